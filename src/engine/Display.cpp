@@ -1,0 +1,73 @@
+#include "engine/Display.h"
+
+#include <QScreen>
+
+#include "engine/Loop.h"
+
+namespace engine {
+namespace {
+
+bool IsTall(QSizeF size) { return size.height() > size.width(); }
+
+}  // namespace
+
+QRectF Letterbox(QSizeF screen, double aspect) {
+    if (screen.isEmpty()) return {0, 0, 1, 1};
+    const double excess = screen.width() / screen.height() / aspect;
+    return excess < 1 ? QRectF(0, (1 - excess) / 2, 1, excess) : QRectF((1 - 1 / excess) / 2, 0, 1 / excess, 1);
+}
+
+Display::Display()
+    : sceneLayer(new QQuickItem(window.contentItem())),
+      canvas(new QQuickItem(window.contentItem())),
+      worldLayer(new QQuickItem(canvas)),
+      uiLayer(new QQuickItem(canvas)),
+      coverLayer(new QQuickItem(canvas)) {
+    window.setColor(Qt::black);
+    window.setMinimumSize({320, 320});
+    window.resize(1280, 720);
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    Arrange();
+
+    for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged})
+        connect(&window, changed, this, [this] {
+            Arrange();
+            emit Resized();
+        });
+    // Only a minimised window is paused, so that two side by side both stay live.
+    connect(&window, &QWindow::windowStateChanged, this, [paused = false](Qt::WindowState state) mutable {
+        if (paused != (state == Qt::WindowMinimized)) Loop::Get().SetPaused(paused = !paused);
+    });
+}
+
+void Display::SetReferenceResolution(QSizeF size) {
+    const bool turns = IsTall(size) != IsTall(reference);
+    reference = size;
+    if (turns && window.windowState() == Qt::WindowNoState) {
+        if (IsTall(size)) wideSize = window.size();
+        const QSize room = window.screen()->availableSize() * 0.9;
+        const QSize turned = wideSize.transposed();
+        window.resize(IsTall(size) ? turned.scaled(turned.boundedTo(room), Qt::KeepAspectRatio) : wideSize);
+    }
+    Arrange();
+}
+
+void Display::SetViewport(const QRectF& fractions) {
+    viewport = fractions;
+    Arrange();
+}
+
+void Display::Arrange() {
+    const QPointF corner(qRound(viewport.x() * window.width()), qRound(viewport.y() * window.height()));
+    const QSizeF size(qRound(viewport.width() * window.width()), qRound(viewport.height() * window.height()));
+    sceneLayer->setPosition(corner);
+    sceneLayer->setSize(size);
+    canvas->setPosition(corner);
+    canvas->setScale(std::max(size.width() / reference.width(), size.height() / reference.height()));
+    canvas->setClip(size.toSize() != window.size());
+    for (QQuickItem* layer : {canvas, worldLayer, uiLayer, coverLayer}) layer->setSize(reference);
+}
+
+}  // namespace engine
+
+#include "moc_Display.cpp"

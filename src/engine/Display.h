@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/Service.h"
+
+namespace engine {
+
+// The largest centred part of a screen that has the given aspect, as fractions of the screen.
+QRectF Letterbox(QSizeF screen, double aspect);
+
+// The window and its layers. All layers fill the viewport; the window's colour shows around it.
+class Display : public QObject, public Service<Display> {
+    Q_OBJECT
+
+public:
+    Display();
+
+    QQuickWindow& Window() { return window; }
+
+    // Bottom to top. The scene layer is measured in window pixels, the others in the units of the reference resolution.
+    QQuickItem* SceneLayer() const { return sceneLayer; }
+    QQuickItem* WorldLayer() const { return worldLayer; }  // what a scene draws over itself
+    QQuickItem* UiLayer() const { return uiLayer; }
+    QQuickItem* CoverLayer() const { return coverLayer; }
+
+    QSizeF ReferenceResolution() const { return reference; }
+    // A change between wide and tall also turns the window, as a phone would turn.
+    void SetReferenceResolution(QSizeF size);
+    void SetViewport(const QRectF& fractions);
+
+signals:
+    void Resized();
+
+private:
+    void Arrange();
+
+    QQuickWindow window;
+    QQuickItem* sceneLayer;
+    QQuickItem* canvas;
+    QQuickItem* worldLayer;
+    QQuickItem* uiLayer;
+    QQuickItem* coverLayer;
+    QSizeF reference{1920, 1080};
+    QRectF viewport{0, 0, 1, 1};
+    QSize wideSize;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QVector2D>
+
+#include "engine/Service.h"
+
+namespace engine {
+
+// The keyboard, as the frames see it. Keys typed into a text field do not count. Pointers go straight to the layouts.
+class Input : public QObject, public Service<Input> {
+public:
+    Input();
+
+    // A key tapped between two frames is held for one.
+    bool IsHeld(Qt::Key key) const { return held.contains(key) || pressed.contains(key); }
+    bool WasPressed(Qt::Key key) const { return pressed.contains(key); }
+
+    bool IsBackHeld() const { return IsHeld(Qt::Key_Escape); }
+    bool WasBackPressed() const { return WasPressed(Qt::Key_Escape); }
+
+    // WASD and the arrows as a joystick: x to the right, y forward, of length 0 or 1.
+    QVector2D Stick() const;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QSet<int> held;
+    QSet<int> pressed;
+};
+
+}  // namespace engine
