@@ -116,7 +116,7 @@ void GameClient::Login(const QString& userName, const QString& zone) {
 
 void GameClient::JoinRoom(const QString& name) { Send(MakeMessage(Op::JoinRoom).PutText(Field::name, name)); }
 
-void GameClient::LeaveRoom() { Send(MakeMessage(Op::LeaveRoom).PutInt(Field::room, RoomId())); }
+void GameClient::LeaveRoom() { Send(MakeMessage(Op::LeaveRoom)); }
 
 void GameClient::SendExtension(const QString& name, const Object& params, const RoomPtr& target) {
     Send(MakeMessage(Op::ExtensionRequest)
