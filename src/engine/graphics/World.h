@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QQuickItem>
+#include <memory>
+
+namespace engine {
+
+class Camera;
+class Stage;
+
+// A 3D view that fills its parent and shows the scene objects declared in it or made below it. The main world, which
+// is the scene's, also shows those that are below no world, such as the persistent ones.
+class World : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    // A view of its own inside the UI: transparent, multisampled, and showing only what is below it.
+    Q_PROPERTY(bool preview MEMBER preview)
+
+public:
+    explicit World(QQuickItem* parent = nullptr);
+    ~World() override;
+
+    static World* Main();
+
+    // The newest active camera. Nothing is drawn without one.
+    Camera* ActiveCamera() const;
+
+    struct Load {
+        int draws = 0;
+        int triangles = 0;
+    };
+    Load LastFrame() const;
+
+protected:
+    void componentComplete() override;
+
+private:
+    void Fill();
+    void DrawFrame();
+
+    bool preview = false;
+    std::unique_ptr<Stage> stage;
+};
+
+}  // namespace engine
