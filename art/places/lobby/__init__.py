@@ -1,0 +1,52 @@
+"""The lobby: a round plaza at dusk. The stage is at bearing 0, with the river behind it and the town opposite."""
+from place import Daylight, Place
+from shapes import polar
+
+from . import cafe, centre, garden, horizon, paving, stage, town
+
+WALL_RADIUS = 25.6
+PORTALS = [(-38, 18.5), (-61, 20.5), (61, 20.5), (-132, 20.5), (132, 20.5), (38, 18.5)]
+
+
+def _bounds(place):
+    place.block(70, 2, 70, y=-2)
+    for bearing in range(0, 360, 15):
+        with place.around(bearing, WALL_RADIUS + 1):
+            place.block(8, 12, 2)
+
+
+def _people(place):
+    place.marker("LobbyStartingPoint", 0, 0, 9, 180)
+    place.marker("Pelio", -4.6, 0, -1.5, 20)
+    place.marker("Mirune", 4.6, 0, -1.5, -20)
+    place.marker("Fan0", -8, 0, 5, 160)
+    place.marker("FanTarget0", -3.4, 0, -15)
+    place.marker("Fan1", 3, 0, 19, 150)
+    place.marker("FanTarget1", 14, 0, 2)
+    place.marker("Fan2", 6.4, 0, -12, -30)
+    place.marker("Fan3", -6, 0, 20, 140)
+    for x, z, yaw in [(17.6, 7.2, 50), (18.9, 8.3, -130), (-15.4, -3.6, 100)]:
+        place.marker("Talk#", x, 0, z, yaw)
+    place.marker("View#", 2.8, 0, -18, 185)
+    place.marker("View#", 20, 0, -5.6, 110)
+    place.marker("Walker#", *polar(158, 22.5), 60)
+
+
+def build():
+    dusk = Daylight(sky=(0.36, 0.29, 0.56), ground=(0.36, 0.22, 0.34), sun=(0.62, 0.3, 0.14),
+                    towards_sun=polar(horizon.SUN_BEARING, 1, 0.42))
+    place = Place(dusk, sectors=5)
+    place.light((0, 4, 0), "#FFD2B0", 0.42, 110)
+    for part in (stage, cafe, centre, town, garden):
+        part.build(place)
+    for bearing, radius in PORTALS:
+        with place.around(bearing, radius):
+            place.marker("Portal#")
+            paving.portal_pad(place)
+    with place.group("Floor"):
+        paving.build(place)
+    with place.group("Horizon"):
+        horizon.build(place)
+    _bounds(place)
+    _people(place)
+    return place

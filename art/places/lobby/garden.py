@@ -1,0 +1,87 @@
+"""What stands in and about the plaza: trees, lamps, garlands, benches, billboards and the river wall."""
+import numpy as np
+
+import props
+from palette import CREAM, GOLD, IRON, LAMPLIGHT, LILAC, MINT, PINK, PRIMARY, ROSE, WOOD, rising
+from shapes import ball, box, gem, heart, join, lathe, panel, polar, star
+
+LAMPS, LAMP_RADIUS, LAMP_TOP = (-158, -112, -68, -33, 33, 68, 112, 158), 13.6, 5.4
+RIVER_WALL = 26.2
+
+
+def _tree_seat(place, foliage, sitter):
+    """A tree in a bed of flowers, with a bench all round."""
+    place.solid(lathe([(1.55, 0), (1.6, 0.34)], 16) + lathe([(1.2, 0.45), (1.2, 0.8), (1.05, 0.8)], 16, False), CREAM)
+    place.solid(lathe([(1.78, 0.34), (1.78, props.SEAT_HEIGHT), (1.2, props.SEAT_HEIGHT)], 16, False), WOOD, 0.1)
+    place.solid(lathe([(1.1, 0.76), (0, 0.95)], 16), "#2F9C86")
+    for bearing in range(0, 360, 72):
+        x, _, z = polar(bearing, 0.66)
+        props.shrub(place, x, z, 0.4, 0.78)
+    with place.at(y=0.5):
+        props.tree(place, foliage, 10)
+    for bearing in (20, 140, 260):
+        props.lantern(place, polar(bearing, 1.55, 2.85), 0.15, power=1.1, reach=4.5)
+    if sitter:
+        place.marker("Seat#", z=1.52)
+    place.block_round(1.75, props.LOW_BLOCK)
+
+
+def _lamps(place):
+    for i, bearing in enumerate(LAMPS):
+        with place.around(bearing, LAMP_RADIUS):
+            props.lamp_post(place, *((PINK, heart(0.27, 14)), (PRIMARY, star(0.3)))[i % 2])
+    tops = [polar(bearing, LAMP_RADIUS, LAMP_TOP) for bearing in LAMPS]
+    for i, bearing in enumerate(LAMPS):
+        # Nothing hangs between the starting point and the big screen.
+        if bearing != -33:
+            props.string_lights(place, tops[i], tops[(i + 1) % len(tops)])
+        if abs(bearing) > 100:
+            props.bunting(place, tops[i], polar(bearing + np.sign(bearing) * 0.5, 26.5, 6.2))
+    for side in (-1, 1):
+        props.bunting(place, polar(side * 33, LAMP_RADIUS, LAMP_TOP), (side * 9.4, 6.4, -24.2))
+        props.string_lights(place, polar(side * 68, LAMP_RADIUS, LAMP_TOP), polar(side * 77, 26.4, 5.4))
+
+
+def _river_wall(place, side):
+    baluster = lathe([(0.07, 0.2), (0.14, 0.42), (0.06, 0.95)], 4)
+    span = 2 * RIVER_WALL * np.tan(np.radians(4))
+    for bearing in range(22, 80, 8):
+        with place.around(side * bearing, RIVER_WALL):
+            rails = [box(span, 0.2, 0.4), box(span, 0.15, 0.36).move(y=0.95), box(0.5, 1.35, 0.5).move(span / 2)]
+            place.solid(join(rails + [baluster.move(x) for x in np.linspace(-1.3, 1.3, 6)]), CREAM, 0.08)
+            props.lantern(place, (span / 2, 1.58, 0), 0.22, power=1.3, reach=4.5)
+
+
+def _billboard(place, number):
+    props.screen(place, "Billboard#", 1.8, 2.7, 2.05, f"poster{number}", CREAM, ROSE)
+    place.marker("Report#", y=2.05, z=0.1, size=(1.8, 2.7, 0.3))
+    place.solid(box(1.7, 0.5, 0.5).move(z=-0.22), LILAC)
+    place.sign(f"poster{number}", 1.8, 0, 2.05, -0.37, panel(1.8, 2.7).flip())
+    place.solid(gem(star(0.32), 0.1).move(0, 3.85, -0.2), GOLD, 0.6)
+    place.light((0, 1.8, 1), ROSE, 0.9, 4)
+    place.block(2.2, 3.6, 0.6, z=-0.22)
+
+
+def build(place):
+    _lamps(place)
+    for bearing, radius, foliage, sitter in ((-66, 10.4, props.BLOSSOM, False), (66, 10.4, props.BLOSSOM, False),
+                                             (-148, 17.5, props.WISTERIA, False), (148, 17.5, props.BLOSSOM, True)):
+        with place.around(bearing, radius):
+            _tree_seat(place, foliage, sitter)
+    for number, (bearing, radius) in enumerate(((-50, 24.2), (50, 24.2), (-114, 23), (114, 23))):
+        with place.around(bearing, radius):
+            _billboard(place, number)
+    place.solid(lathe([(31, -0.7), (30.4, 0), (27.9, -0.01)], 48), rising("#1C6478", "#3FA890"))
+    for side in (-1, 1):
+        _river_wall(place, side)
+        for bearing, radius, size, foliage in ((24, 30, 1.0, props.BLOSSOM), (43, 28.6, 1.1, props.WISTERIA),
+                                               (58, 28.6, 1.25, props.BLOSSOM), (74, 29, 1.3, props.LEAVES),
+                                               (109, 29.5, 1.35, props.BLOSSOM)):
+            with place.around(side * bearing, radius, size=size):
+                props.tree(place, foliage)
+        for bearing in (41, 58, 146, 166):
+            with place.around(side * bearing, 24.7):
+                props.bench(place)
+        for bearing in (36, 45.5, 54, 63, 74, 108):
+            x, _, z = polar(side * bearing, 25.6)
+            props.shrub(place, x, z, 0.7)

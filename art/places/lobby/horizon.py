@@ -1,0 +1,143 @@
+"""Everything out of reach, painted rather than lit: river, skyline, fairground and sky. Nearest first, to save overdraw."""
+import numpy as np
+
+from palette import AQUA, BULB, GOLD, LILAC, PEACH, PINK, ROSE, SKY, WHITE, mix, ramp, rising
+from shapes import (Mesh, ball, band, box, circle, join, lathe, panel, plate, polar, rounded, sheet, star, tube, unit)
+
+SUN_BEARING = -32
+SKY_RADIUS, SHORE, WATER = 160, 108, -0.6
+# By elevation. The player sees only the lowest 20 degrees, so the whole sunset happens there.
+SUNSET = {0: "#FFDCA0", 2.5: "#FFBE8F", 5.5: "#FF8F9C", 9: "#D95FAE", 13: "#8C48BE", 18: "#4C34A2", 28: "#2B2278", 90: "#191450"}
+NIGHTFALL = {0: "#FFB0A6", 2.5: "#F591B0", 5.5: "#CE6DBB", 9: "#9552BE", 13: "#603EAE", 18: "#3A2C90", 28: "#241E6C", 90: "#191450"}
+
+
+def _sky_colour(points):
+    sunward = unit(points * (1, 0, 1)) @ polar(SUN_BEARING, 1) / 2 + 0.5
+    elevation = np.degrees(np.arcsin(unit(points)[:, 1]))
+    return mix(ramp(elevation, NIGHTFALL), ramp(elevation, SUNSET), sunward ** 3)
+
+
+def _on_sky(mesh, bearing, elevation, distance=150):
+    return mesh.move(z=-distance).pitch(elevation).yaw(-bearing)
+
+
+def _dome(place):
+    elevations = np.radians([-1, 1.2, 2.5, 4, 5.5, 7.2, 9, 11, 13, 15.5, 18, 23, 28, 50, 90])
+    for start in range(-36, 324, 72):
+        rows = [[polar(bearing, SKY_RADIUS * np.cos(e), SKY_RADIUS * np.sin(e)) for bearing in np.linspace(start, start + 72, 6)]
+                for e in elevations]
+        place.bright(sheet(rows), _sky_colour)
+
+
+def _river(place):
+    for start in range(-36, 324, 72):
+        rows = [[polar(bearing, radius, WATER) for bearing in np.linspace(start, start + 72, 6)] for radius in (29, 45, 70, 162)]
+        place.bright(sheet(rows), lambda points: ramp(np.hypot(points[:, 0], points[:, 2]),
+                                                      {29: "#5A44AE", 45: "#A45CBC", 70: "#F08FB0", 162: "#FFC49C"}))
+    for _ in range(150):
+        bearing, radius, length = place.random.uniform((-85, 34, 0.8), (85, 90, 2.6))
+        with place.around(bearing, radius, WATER + 0.03):
+            place.bright(plate(circle(1, 4)).scale(length * radius / 50, radius / 130, 1).lay(), place.pick([PEACH, ROSE, "#FFE0B0"]))
+
+
+def _tower(place, width, height, paint, windows):
+    crown = place.random.integers(4)
+    parts = [panel(width, height).move(y=height / 2)]
+    if crown == 0:
+        parts += [panel(width * 0.6, 1.2).move(y=height + 0.6), plate([(-0.25, 0), (0.25, 0), (0, 3)]).move(y=height + 1.2)]
+    elif crown == 1:
+        parts.append(plate(circle(width / 2, 7, (0, 180))).move(y=height))
+    elif crown == 2:
+        parts.append(plate([(-width / 2, 0), (width / 2, 0), (width / 2, 1.6)]).move(y=height))
+    place.bright(join(parts), paint)
+    for y in np.arange(1.6, height - 0.5, 1.1):
+        for x in np.arange(-width / 2 + 0.7, width / 2 - 0.4, 0.9):
+            if place.random.random() < windows:
+                place.bright(panel(0.42, 0.55).move(x, y, 0.2), place.pick(["#FFE2A0", "#FFD08A", "#FFB6C8"]))
+
+
+def _skyline(place):
+    for radius, tallest, paint, windows in ((SHORE, 9.5, rising("#A85CB4", "#6444A8"), 0.36),
+                                            (SHORE + 22, 16, rising("#F59AAC", "#B265B8"), 0)):
+        bearing = -100.0
+        while bearing < 100:
+            width, height, setback = place.random.uniform((3, 0.35, 0), (6, 1, 6))
+            # The city dips where the sun has set.
+            height *= tallest * np.clip(0.4 + abs(bearing - SUN_BEARING) / 30, 0, 1)
+            with place.around(bearing, radius + setback, WATER):
+                _tower(place, width, height + 1, paint, windows)
+            bearing += np.degrees(width / radius) * 0.9
+    ridge = [(bearing, 9 + 4 * np.sin(bearing / 9) + 2 * np.sin(bearing / 3.7)) for bearing in range(92, 272, 4)]
+    for left, right in zip(ridge, ridge[1:]):
+        place.bright(sheet([[polar(b, 142, h * top + WATER) for b, h in (left, right)] for top in (0, 1)]), rising("#C878B8", "#7A4CB0"))
+
+
+def _ferris_wheel(place):
+    radius, hub = 8.6, 11
+    with place.at(y=hub):
+        place.bright(band(circle(radius - 0.14, 36), circle(radius + 0.14, 36)), rising(PINK, "#FFD9EC"))
+        place.bright(band(circle(5.3, 28), circle(5.5, 28)), AQUA)
+        place.bright(plate(star(1.5)).move(z=0.5), GOLD)
+        place.glow(panel(7, 7).move(z=0.7), GOLD, 0.4)
+        for i, point in enumerate(circle(radius, 14)):
+            colour = (GOLD, AQUA, ROSE, SKY)[i % 4]
+            place.bright(panel(radius, 0.15).move(radius / 2, 0, -0.1).roll(i * 360 / 14), "#F7C8EA")
+            place.bright(plate(rounded(1.4, 1.4, 0.5, 3)).move(*point - (0, 0.6), 0.2), colour)
+            place.bright(panel(0.9, 0.45).move(*point - (0, 0.45), 0.3), BULB)
+            place.glow(panel(3.4, 3.4).move(*point - (0, 0.5), 0.5), colour, 0.2)
+    place.bright(join(tube([(x, 0, 0.3), (0, hub, 0.3)], 0.3) for x in (-4.4, 4.4)), rising("#6444A8", LILAC))
+    place.bright(ball(1, 10).scale(13, 1.6, 4), "#5A3F9E")
+
+
+def _air_balloon(place, colours):
+    profile = [(0.5, 0), (1.5, 1.3), (2.2, 2.7), (2.2, 3.7), (1.5, 4.8), (0, 5.3)]
+    for gore in range(12):
+        colour = colours[gore % 2]
+        place.bright(lathe(profile, 1, arc=(gore * 30, gore * 30 + 30)), rising("#FFE2A0", colour, mix(colour, "#6444A8", 0.55)))
+    place.bright(box(0.8, 0.6, 0.8).move(y=-1.3) + lathe([(0.36, -0.7), (0.05, -0.6), (0.45, 0)], 4), "#6B3F86")
+    place.glow(panel(3, 3).move(0, 0, 1.6), GOLD, 0.5)
+
+
+def _firework(place, bearing, elevation, size, colour):
+    for count, reach in ((18, 1), (11, 0.58)):
+        for i in range(count):
+            spark = Mesh([(0.45, 0, 0), (0.94, -0.028, 0), (1, 0, 0), (0.94, 0.028, 0)], [0, 1, 2, 0, 2, 3])
+            spark = _on_sky(spark.scale(size * reach).roll(i * 360 / count + reach * 40), bearing, elevation, 140)
+            place.bright(spark, [_sky_colour(spark.points)[0], *mix(colour, WHITE, np.array([0.1, 0.7, 0.1]))])
+    place.glow(_on_sky(panel(size * 2.6, size * 2.6), bearing, elevation, 138), colour, 0.12)
+
+
+def _cloud(place, bearing, elevation, length):
+    xs = np.linspace(-1, 1, 25)
+    billows = (1 - xs ** 2) ** 0.8 * (0.55 + 0.45 * np.abs(np.sin(xs * 6 + bearing))) * length * 0.2
+    rows = [np.stack([xs * length, billows * share, xs * 0], 1) for share in (-0.18, 0.25, 1)]
+    cloud = _on_sky(sheet(rows), bearing, elevation, 146 + elevation / 4)
+    lining = mix("#FFD2A8", "#F58FC0", np.array(elevation / 13))
+    place.bright(cloud, mix(_sky_colour(cloud.points), lining, np.repeat([0.8, 0.45, 0.14], len(xs))))
+
+
+def _night_sky(place):
+    for _ in range(330):
+        bearing, height, size = place.random.uniform((0, 0, 0.2), (360, 1, 0.8))
+        twinkle = _on_sky(plate(star(size, 4, 0.3) if size > 0.6 else circle(size * 0.55, 4)), bearing, 11 + 50 * height ** 2, 154)
+        place.bright(twinkle, mix(_sky_colour(twinkle.points), BULB, np.array(0.45 + height)))
+    outer = circle(4.2, 15, (-90, 90))
+    place.bright(_on_sky(band(outer * (0.42, 1), outer, closed=False).roll(-35), -21, 12), BULB)
+    place.glow(_on_sky(panel(19, 19).move(1.5, -1), -21, 12, 144), PEACH, 0.14)
+
+
+def build(place):
+    with place.around(27, 92, WATER):
+        _ferris_wheel(place)
+    for bearing, radius, y, size, colours in [(-34, 84, 13.5, 0.85, (PINK, WHITE)), (-62, 100, 19, 0.8, (AQUA, WHITE)),
+                                              (66, 90, 15, 0.9, (GOLD, PINK)), (163, 80, 19, 0.8, (PINK, GOLD))]:
+        with place.around(bearing, radius, y, size=size):
+            _air_balloon(place, colours)
+    _skyline(place)
+    for firework in [(17, 13, 6.5, GOLD), (35, 13.5, 5, AQUA), (52, 12, 7, ROSE), (-50, 13.5, 6, GOLD), (-165, 17, 7, AQUA)]:
+        _firework(place, *firework)
+    for bearing in range(-170, 190, 21):
+        _cloud(place, bearing, 5 + bearing * 7 % 11 * 0.6, place.random.uniform(11, 21))
+    _night_sky(place)
+    _river(place)
+    _dome(place)

@@ -1,0 +1,209 @@
+"""The party room: a small concert hall. The stage is towards -Z and the chat party's door towards -X."""
+import numpy as np
+
+import props
+from palette import (AQUA, BULB, CREAM, GOLD, INK, IRON, LAMPLIGHT, LILAC, MINT, PINK, PLUM, PRIMARY, ROSE, SKY, WHITE,
+                     across, mix, radiating, rgb, rising)
+from place import Daylight, Place
+from shapes import (arch, ball, band, box, circle, cylinder, gem, heart, join, lathe, panel, plate, rounded, slab, star, tube)
+
+HALF_WIDTH, FRONT, BACK, HEIGHT = 14, -15, 19, 10.5
+DECK, STAGE_EDGE, GALLERY = 1.0, -10, 4.3
+ZONE_WIDTH, ZONE_DEPTH = 14, 14
+ZONE_MIDDLE = STAGE_EDGE + ZONE_DEPTH / 2
+STICKS = [PINK, AQUA, GOLD, LILAC, PINK, SKY]
+
+
+def _floor(place):
+    for x in np.arange(-HALF_WIDTH + 0.5, HALF_WIDTH):
+        for z in np.arange(STAGE_EDGE - 4.5, BACK):
+            tile = panel(1, 1).lay().move(x, 0, z)
+            if abs(x) < ZONE_WIDTH / 2 and abs(z - ZONE_MIDDLE) < ZONE_DEPTH / 2:
+                ripple = np.hypot(x, z - ZONE_MIDDLE)
+                colour = mix((PINK, PRIMARY, "#2FA8D8", PRIMARY)[int(ripple / 1.25) % 4], PLUM, place.random.uniform(0.2, 0.8))
+                place.solid(plate(rounded(0.94, 0.94, 0.1, 2)).lay(0.008).move(x, 0, z), radiating(mix(colour, WHITE, 0.1), colour * 0.6), 0.3)
+                place.solid(tile, INK)
+            else:
+                place.solid(tile, rgb("#66509E" if (x + z) % 2 else "#56418C") * place.random.uniform(0.92, 1.05))
+    with place.at(z=ZONE_MIDDLE):
+        edge = [rounded(ZONE_WIDTH + grow, ZONE_DEPTH + grow, 0.3 + grow / 2) for grow in (0, 0.28)]
+        place.bright(band(*edge).lay(0.02), "#7DFFE4")
+        place.marker("StreamingZone", y=3, size=(ZONE_WIDTH, 6, ZONE_DEPTH))
+        for along in np.arange(-6, 7, 2):
+            for spot in ((along, 0.7, 7.2), (-7.2, 0.7, along), (7.2, 0.7, along)):
+                place.light(spot, MINT, 0.8, 2.6)
+    for z in np.arange(6.4, 11, 1.4):
+        chevron = join(panel(0.75, 0.14).move(side * 0.3).roll(-side * 32) for side in (-1, 1))
+        place.bright(chevron.lay(0.02).move(z=z), mix(AQUA, PRIMARY, np.array((z - 6) / 6)))
+    for _ in range(260):
+        x, z, turn = place.random.uniform((-13, -10, 0), (13, 18, 180))
+        place.solid(panel(0.13, 0.07).lay(0.016).yaw(turn).move(x, 0, z), place.pick(STICKS), 0.4)
+
+
+def _shell(place):
+    depth = BACK - FRONT
+    with place.at(z=(FRONT + BACK) / 2):
+        place.block(HALF_WIDTH * 2 + 4, 2, depth + 4, y=-2)
+        place.solid(panel(HALF_WIDTH * 2, depth, 3).pitch(90).move(y=HEIGHT), "#3A2A78")
+        for bearing in range(0, 360, 90):
+            length, distance = (depth, HALF_WIDTH) if bearing % 180 else (HALF_WIDTH * 2, depth / 2)
+            with place.around(bearing, distance):
+                place.solid(panel(length, HEIGHT, 0.9).move(y=HEIGHT / 2), "#5D44A6")
+                place.block(length + 4, HEIGHT, 2, z=-0.8)
+                if bearing:
+                    _gallery(place, length)
+
+
+def _gallery(place, length):
+    """A balcony along a wall, where a crowd in shadow holds up light sticks."""
+    place.solid(box(length, 1, 1.7).move(0, GALLERY, 0.85), "#6A48C0", 0.06)
+    for y, paint in ((GALLERY, across(PINK, PRIMARY, PINK, PRIMARY, PINK)), (GALLERY + 1, "#FFD98F")):
+        place.bright(panel(length, 0.09, 4).move(0, y, 1.72), paint)
+    fan = ball(0.33, 6).move(y=0.62) + lathe([(0.36, -0.3), (0.3, 0.2), (0.1, 0.36)], 5)
+    for x in np.arange(-length / 2 + 2.2, length / 2 - 2, 0.95):
+        lift, lean, colour = place.random.uniform(-0.15, 0.2), place.random.uniform(-28, 28), place.pick(STICKS)
+        with place.at(x, GALLERY + 1 + lift, 1.1):
+            place.bright(fan, rising("#1D1445", mix("#33226E", colour, 0.08)))
+            stick = tube([(0, 0.45), (0, 1.05)], 0.055).roll(lean).move(0.35, 0.35, 0.35)
+            place.bright(stick, mix(colour, WHITE, 0.45))
+            place.halo(stick.points.mean(0), 1.15, colour, 0.6)
+    for x in np.arange(-length / 2 + 1, length / 2, (length - 2) / 6):
+        place.solid(box(0.6, HEIGHT, 0.3, 1.2).move(x, 0, 0.15), "#7C5CD0")
+        props.lantern(place, (x, 3.1, 0.55), 0.16, power=1.7, reach=4.5)
+        place.light((x, GALLERY + 2.4, 1.2), place.pick([PINK, PRIMARY, SKY]), 2.2, 5)
+
+
+def _truss(place, z, y, beams):
+    xs = np.arange(-HALF_WIDTH, HALF_WIDTH + 0.1, 0.7)
+    chords = [tube([(-HALF_WIDTH, y + rise), (0, y + rise), (HALF_WIDTH, y + rise)], 0.06) for rise in (0, 0.6)]
+    place.solid(join([*chords, tube([(x, y + 0.6 * (i % 2)) for i, x in enumerate(xs)], 0.04, 3)]).move(z=z), LILAC, 0.15)
+    for i, x in enumerate((-11, -8.6, -6.2, -2.2, 2.2, 6.2, 8.6, 11)):
+        colour = (PINK, AQUA, LILAC, GOLD)[min(i, 7 - i)]
+        place.solid(lathe([(0.26, 0), (0.22, 0.45), (0, 0.5)], 7).move(x, y - 0.5, z), IRON)
+        place.bright(ball(0.2, 6).move(x, y - 0.5, z), mix(colour, WHITE, 0.6))
+        place.glow(panel(1.7, 1.7).move(x, y - 0.5, z + 0.3), colour, 0.7)
+        if abs(x) in beams:
+            target = (x + np.sign(x) * beams[abs(x)], 0, z + 2)
+            props.beam(place, (x, y - 0.4, z), target, 3.2, colour, 0.3)
+            place.light((target[0], 1.5, target[2]), colour, 2.2, 4.5)
+
+
+def _stage(place):
+    depth = STAGE_EDGE - FRONT
+    with place.at(z=FRONT):
+        place.solid(box(HALF_WIDTH * 2, DECK, depth, 1).move(z=depth / 2), "#4A3596")
+        place.block(HALF_WIDTH * 2, 4, depth, z=depth / 2)
+        place.bright(panel(HALF_WIDTH * 2, 0.1, 2).move(0, DECK - 0.05, depth + 0.02), across(AQUA, PINK, WHITE, PINK, AQUA))
+        for x in np.arange(-13.2, 13.3, 0.4):
+            level = 0.15 + 0.55 * abs(np.sin(x * 0.9) * np.cos(x * 2.3))
+            place.bright(panel(0.26, level).move(x, 0.08 + level / 2, depth + 0.02), rising(PRIMARY, mix(PINK, GOLD, np.array(level - 0.3))))
+        with place.at(0, DECK, 0.1):
+            props.curtain(place, HALF_WIDTH * 2, HEIGHT - DECK, rising("#B02F8C", "#5A2496", "#2C1C6E"), 0.8)
+    with place.at(z=FRONT + 1):
+        props.screen(place, "BigScreen", 11.2, 6.3, 4.6, "festival", INK, across(AQUA, ROSE, AQUA))
+    for x in (-5, 0, 5):
+        place.light((x, 4, FRONT + 5), "#E08FFF", 1.5, 15)
+    with place.at(-8.4, 0, FRONT + 1.8, 14):
+        props.screen(place, "Timer", 3.6, 0.9, 7.1, trim=GOLD)
+        props.screen(place, "PointBoard", 3.6, 2, 5.15, trim=ROSE)
+        props.screen(place, "VitaMeter", 3.6, 1.6, 2.85, trim=AQUA)
+    with place.at(8.4, 0, FRONT + 1.8, -14):
+        props.screen(place, "ScreenChat", 3.6, 5.4, 4.75, "poster3", trim=ROSE)
+    for side in (-1, 1):
+        with place.at(side * 11.7, DECK, STAGE_EDGE - 1.4, -side * 22):
+            props.speaker(place, 1.5, 3)
+        place.solid(gem(star(0.6), 0.2).roll(side * 12).move(side * 6.3, DECK + 0.55, STAGE_EDGE - 0.8), GOLD, 0.6)
+        with place.at(side * 5.6, 0, ZONE_MIDDLE + ZONE_DEPTH / 2 + 0.5):
+            _zone_sign(place)
+
+
+def _zone_sign(place):
+    for yaw in (0, 180):
+        with place.at(yaw=yaw):
+            props.signboard(place, "zone", 2.45, 0.4, 0.85, 0.1, MINT)
+    place.solid(join(cylinder(0.05, 0.7, 6).move(x) + cylinder(0.2, 0.05, 8).move(x) for x in (-0.9, 0.9)), LILAC, 0.2)
+    place.block(2.6, props.LOW_BLOCK, 0.3)
+
+
+def _mirror_ball(place):
+    mirrors = ball(0.75, 12).faceted()
+    glints = np.repeat([rgb(place.pick([WHITE, LILAC, PRIMARY, ROSE, SKY, PLUM])) for _ in mirrors.triangles], 3, 0)
+    place.bright(mirrors, glints)
+    place.bright(tube([(0, 0.7), (0, 3)], 0.03), LILAC)
+    for x, y, size in ((-0.45, 0.35, 1.2), (0.55, -0.3, 0.8)):
+        place.glow(panel(size, size).move(x, y, 0.8), WHITE, 0.9, "sparkle")
+
+
+def _chat_door(place):
+    place.solid(slab(arch(4.2, 4.3, 13), 2.4), rising("#C8307C", PINK), 0.22)
+    place.bright(plate(arch(2.4, 3.1, 11)).move(z=0.03), rising("#FFF0C4", "#FFAE70", "#FF6FA8"))
+    place.solid(tube(arch(2.5, 3.15, 11), 0.11).move(z=0.05), GOLD, 0.5)
+    props.bulbs(place, [(*point, 0.05) for point in [*circle(1.7, 9, (0, 180)) + (0, 1.9), (-1.7, 1.2), (1.7, 1.2), (-1.7, 0.5), (1.7, 0.5)]])
+    place.bright((plate(rounded(1.3, 0.85, 0.35)) + plate([(-0.4, -0.3), (-0.45, -0.7), (0, -0.3)])).move(0, 1.9, 0.06), WHITE)
+    place.bright(join(plate(circle(0.09, 8)).move(x, 1.9, 0.08) for x in (-0.32, 0, 0.32)), PINK)
+    props.signboard(place, "chat", 3.4, 0.85, 4.3, 0.3)
+    place.marker("ChatPartyEntrance", 0, 1.5, 0.5, size=(2.4, 3, 1))
+    place.marker("ChatPartySign", 0, 1.9, 0.14, size=(2.1, 1.4, 1))
+    place.solid(panel(2.4, 2.4, 0.8).lay(0.02).move(z=1.2), "#E8508F", 0.1)
+    place.light((0, 1.6, 1.5), LAMPLIGHT, 3, 6.5)
+    place.block(4.2, 4.3, 4, z=-2)
+
+
+def _info_board(place):
+    props.screen(place, "InfoBoard", 3.6, 2.4, 2.2, trim=GOLD)
+    props.signboard(place, "info", 2.7, 0.6, 3.9, 0.05)
+    place.solid(join(box(0.24, 1, 0.24).move(x, 0, -0.22) for x in (-1.4, 1.4)), LILAC, 0.1)
+    place.light((0, 1.5, 1.2), GOLD, 1.4, 4.5)
+    place.block(4, 4, 0.5, z=-0.35)
+
+
+def _way_out(place):
+    place.marker("Portal7")
+    place.solid(plate(circle(2, 24)).lay(0.02), PLUM, 0.3)
+    place.bright(band(circle(2, 24), circle(2.14, 24)).lay(0.02), GOLD)
+    place.light((0, 1.6, 0.6), "#C07BFF", 3, 6.5)
+
+
+def _lounge(place):
+    """Sofas, posters and neon under the galleries."""
+    seats = [(-HALF_WIDTH, 10, 90), (-HALF_WIDTH, 15.3, 90), (HALF_WIDTH, 10, -90), (HALF_WIDTH, 15.3, -90),
+             (-6.5, BACK, 180), (6.5, BACK, 180)]
+    for i, (x, z, yaw) in enumerate(seats):
+        with place.at(x, 0, z, yaw):
+            with place.at(z=1.1):
+                props.sofa(place, 3, (PINK, MINT, PRIMARY)[i % 3], (GOLD, CREAM))
+            place.solid(slab(rounded(1.46, 2.1, 0.08, 2), 0.08).move(-0.85, 2.65, 0.1), GOLD, 0.3)
+            place.sign(f"poster{i % 4}", 1.3, -0.85, 2.65, 0.13)
+            props.neon(place, heart(0.55) if i % 2 else star(0.62), (AQUA, PINK)[i % 2], 0.9, 2.7, 0.15, 0.04)
+    with place.at(0, 0, BACK - 0.5, 180):
+        props.signboard(place, "quovara", 5.2, 1.2, 2.7)
+        props.balloons(place, -3.4, 0.5, 4)
+        props.balloons(place, 3.4, 0.5, 4)
+    with place.at(HALF_WIDTH - 0.3, 0, 4.6, -90):
+        props.signboard(place, "lobby", 3.1, 0.7, 3.2, trim=AQUA)
+
+
+def build():
+    place = Place(Daylight(sky=(0.24, 0.2, 0.4), ground=(0.15, 0.11, 0.27)))
+    place.light((0, 4, 10), "#FFC0D8", 0.9, 13)
+    _stage(place)
+    with place.at(-11.4, 0, -4.5, 52):
+        _chat_door(place)
+    with place.at(11.2, 0, -5, -48):
+        _info_board(place)
+    with place.at(10.8, 0, 2.5, -55):
+        _way_out(place)
+    _lounge(place)
+    _truss(place, STAGE_EDGE - 1, 9, {6.2: 0.6, 11: -2})
+    _truss(place, -3, 8.6, {8.6: -2})
+    with place.at(0, 8.2, 2):
+        _mirror_ball(place)
+    with place.group("Floor"):
+        _floor(place)
+    with place.group("Walls"):
+        _shell(place)
+    place.marker("PartyRoomStartingPoint", 0, 0, 12, 180)
+    place.marker("InsideStreamingZonePoint", 0, 0, 1.5, 180)
+    place.marker("ChatPartyEnterPoint", -8.4, 0, 0.2, 90)
+    place.marker("ChatPartyEnterCamRotation", -8.4, 0, 0.2, 90)
+    return place
