@@ -3,9 +3,9 @@
 from collections import namedtuple
 
 from motifs.things import light_stick, microphone
-from palette import AQUA, GOLD, INK, LILAC, MINT, PINK, ROSE, SKY, SLATE, VIOLET, WHITE, darker, lighter, mix
-from shapes import ball, egg, glow, heart, slab, soft, solid, star
-from svg import at, box, circle, clipped, group, line, linear, oval, paired, path
+from palette import AQUA, GOLD, INK, LILAC, MINT, PINK, SKY, SLATE, VIOLET, WHITE, darker, lighter, mix
+from shapes import ball, egg, glow, heart, soft, solid, star
+from svg import at, box, circle, clipped, effect, element, group, line, linear, oval, paired, path
 
 Fan = namedtuple("Fan", "style hair skin eyes top trim bottom skirt")
 
@@ -22,8 +22,8 @@ _SOFT_FRINGE = (_CROWN + "Q102,62 84,76Q94,26 84,-18Q74,-10 58,-8Q58,-30 50,-50Q
 _SWEPT_FRINGE = (_CROWN + "L92,40Q94,4 80,-26Q72,-12 56,-6Q60,-34 48,-56Q30,-14 -6,-4Q4,-24 2,-44"
                  "Q-22,-14 -56,-10Q-48,-24 -48,-40Q-66,-18 -86,-12L-92,40Z")
 _ARMS = {
-    "raised": ("M40,112Q96,104 128,48", (134, 34)),
-    "waving": ("M40,112Q96,130 122,96", (131, 85)),
+    "raised": ("M40,114Q104,116 136,66", (143, 52)),
+    "waving": ("M40,114Q96,146 124,108", (131, 94)),
     "hip": ("M40,112Q104,156 66,184", (56, 189)),
 }
 
@@ -55,7 +55,8 @@ def _headwear(fan):
 
 def _eye(fan, x):
     iris = linear((0, INK), (0.5, fan.eyes), (1, lighter(fan.eyes, 0.55)))
-    lash = at(x, 24, path("M-21,-6C-16,-30 16,-32 24,-12L31,-15L25,-2C16,-24 -12,-24 -21,-6Z", INK), scale=(1 if x > 0 else -1, 1))
+    flick = "L31,-15L25,-2" if fan.skirt else "L24,-3"
+    lash = at(x, 24, path(f"M-21,-6C-16,-30 16,-32 24,-12{flick}C16,-24 -12,-24 -21,-6Z", INK), scale=(1 if x > 0 else -1, 1))
     return (oval(x, 25, 21, 22, WHITE) + oval(x, 25, 17, 22, iris) + oval(x, 23, 8, 11, INK) + lash
             + circle(x - 6, 15, 6.5, WHITE) + circle(x + 7, 35, 3, WHITE))
 
@@ -94,18 +95,28 @@ def _hoodie(fan):
 
 def _arm(fan, pose, held=""):
     sleeve, (x, y) = _ARMS[pose]
-    return (line(sleeve, darker(fan.top, 0.08), 34) + at(x, y, circle(-4, 7, 18, fan.trim), held, circle(0, 0, 16, fan.skin)))
+    fingers = line("M-7,-6l-4,-15M1,-8v-17M8,-5l5,-14M-10,4l-11,-5", fan.skin, 9.5) if pose == "waving" else ""
+    hand = circle(0, 0, 15, fan.skin) + fingers
+    return (line(sleeve, darker(fan.top, 0.14), 35) + at(0, -3, line(sleeve, fan.top, 27))
+            + at(x, y, circle(-4, 8, 18, fan.trim), held, hand))
 
 
-def lit_stick(colour):
-    return at(0, 0, glow(0, -62, 95, colour, 0.85), light_stick(colour), scale=1.55, turn=14)
+def _stage_lit(*children):
+    """A dark keyline that lifts a figure off any ground, and a warm rim of light inside its upper edge."""
+    return group(*children, filter=effect(
+        element("feGaussianBlur", stdDeviation=3),
+        element("feColorMatrix", values="0 0 0 0 .18  0 0 0 0 .08  0 0 0 0 .4  0 0 0 14 -0.9", result="keyline"),
+        element("feOffset", in_="SourceGraphic", dx=-5, dy=5, result="shifted"),
+        element("feComposite", in_="SourceGraphic", in2="shifted", operator="out"),
+        element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 .93  0 0 0 0 .85  0 0 0 .6 0", result="rim"),
+        element("feMerge", (element("feMergeNode", in_=layer) for layer in ("keyline", "SourceGraphic", "rim"))),
+        margin=0.1))
 
 
-def held_microphone():
-    return at(8, -30, microphone(), scale=0.95)
-
-
-def figure(fan, mood="open", held=None, free_arm="waving", tilt=0):
-    """A cheering fan who holds something up in the hand on the picture's right: a light stick unless `held` says otherwise."""
-    return group(at(0, 0, _hair_behind(fan), turn=tilt), _legs(fan), at(0, 0, _arm(fan, free_arm), scale=(-1, 1)), _hoodie(fan),
-                 at(0, 0, _head(fan, mood), turn=tilt), _arm(fan, "raised", lit_stick(ROSE) if held is None else held))
+def figure(fan, mood="open", light=PINK, free_arm="waving", tilt=0):
+    """A cheering fan with a light stick of the colour `light`, or a singer with a microphone when that is None."""
+    held = at(0, 0, light_stick(light), scale=1.55, turn=14) if light else at(8, -30, microphone(), scale=0.95)
+    halo = glow(166, -41, 170, light, 0.95) if light else ""
+    return halo + _stage_lit(
+        at(0, 0, _hair_behind(fan), turn=tilt), _legs(fan), at(0, 0, _arm(fan, free_arm), scale=(-1, 1)),
+        _arm(fan, "raised", held), _hoodie(fan), at(0, 0, _head(fan, mood), turn=tilt))

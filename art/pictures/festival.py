@@ -75,7 +75,7 @@ def _speaker_tower():
     return box(-36, -194, 72, 194, "#33207D", 12) + group(cones)
 
 
-def stage(x, y, scale):
+def stage(x, y, scale, mascot=True):
     """The main stage, standing on (x, y): a shell of light rings about a screen."""
     def arch(radius):
         return f"M{-radius},0A{radius},{radius * 0.86} 0 0 1 {radius},0"
@@ -89,7 +89,7 @@ def stage(x, y, scale):
             + heart(138, -62, 24, PINK, 15))
     rim = line(arch(372), "#3E2394", 30) + line(arch(372), CREAM, 9, stroke_dasharray="0.1 29")
     deck = box(-470, -4, 940, 70, linear("#4B2AA8", NIGHT), 12) + line("M-460,0H460", ROSE, 6)
-    return at(x, y, glow(0, -110, 760, PINK, 0.5, 0.62), shell, neon, screen, band, rim, glow(0, -336, 120, GOLD, 0.8),
+    return at(x, y, glow(0, -110, 760, PINK, 0.5, 0.62), shell, neon, screen, band if mascot else "", rim, glow(0, -336, 120, GOLD, 0.8),
               star(0, -334, 44, GOLD), paired(at(424, 0, _speaker_tower())), deck, scale=scale)
 
 
@@ -102,6 +102,7 @@ def tent(x, y, scale, colour):
     roof = "M0,-150Q34,-92 120,-66q-15,26 -40,4q-20,24 -40,2q-20,22 -40,0q-20,22 -40,0q-20,22 -40,-2q-25,22 -40,-4Q-34,-92 0,-150Z"
     stripes = clipped(path(roof, WHITE), paired(path("M0,-156L40,-40H0ZM0,-150L90,-50H150Z", "#FFE3E0", opacity=0.85)))
     return at(x, y, box(-100, -66, 200, 110, linear(GOLD, "#FF8F6B")), paired(box(92, -66, 10, 110, "#4A2494")),
+              heart(-56, -26, 14), star(0, -27, 16, VIOLET), heart(56, -26, 14), box(-104, -10, 208, 54, "#6A2A94", 4),
               line("M0,-148v-36", CREAM, 3), path("M0,-186l32,10l-32,10Z", GOLD), path(roof, colour), stripes,
               glow(0, -20, 170, GOLD, 0.4), scale=scale)
 
@@ -125,7 +126,7 @@ def string_lights(start, end, sag, count, size=1):
 
 _HAIR_OUTLINES = (
     "",
-    paired(circle(26, -27, 14, "inherit")),
+    path("M-32,-8Q-30,-40 4,-36Q30,-34 33,-14L54,-8L30,0Z", "inherit"),
     paired(path("M12,-28L32,-46L33,-12Z", "inherit")),
     paired(path("M24,-22C58,-34 54,18 46,36Q30,20 28,-4Z", "inherit")),
     circle(0, -37, 14, "inherit"),
@@ -145,9 +146,10 @@ def _spectator(chance, colour, rim):
     def silhouette(paint):
         return group(body, line(arm, paint, 15) if cheering else "", fill=paint)
 
-    light = chance.choice((PINK, PINK, GOLD, AQUA, SKY))
+    light = chance.choice((PINK, PINK, "#FFA53D", "#1FE0D0", "#4DA6FF"))
     lamp = (heart if chance.random() < 0.4 else star)(0, -42, 14, lighter(light, 0.55))
-    stick = at(hand_x, hand_y, glow(0, -42, 62, light, 0.75), line("M0,0V-32", lighter(light, 0.6), 5), lamp, turn=hand_x / 4)
+    halo = glow(0, -42, 74, mix(light, VIOLET, 0.2), 0.9)
+    stick = at(hand_x, hand_y, halo, line("M0,0V-32", lighter(light, 0.7), 5), lamp, turn=hand_x / 4)
     return (stick if cheering else "") + at(0, -2.6, silhouette(rim)) + silhouette(colour)
 
 

@@ -3,7 +3,7 @@
 import importlib
 import sys
 
-SETS = ("brand", "key_art", "spots", "stars")
+SETS = ("brand", "key_art", "spots", "stars", "posters", "billboards", "screens", "cafe", "products", "emoticons", "videos")
 
 
 def main(names):

@@ -76,7 +76,7 @@ def note(x, y, size, colour, turn=0):
 
 
 def glow(x, y, radius, colour, opacity=0.6, squash=1):
-    halo = radial((0, colour, opacity), (0.35, colour, opacity * 0.45), (0.7, colour, opacity * 0.1), (1, colour, 0))
+    halo = radial((0, colour, opacity), *((step / 6, colour, opacity * (1 - step / 6) ** 2.2) for step in range(1, 7)))
     return oval(x, y, radius, radius * squash, halo)
 
 
@@ -99,7 +99,7 @@ def confetti(area, count, size, seed, colours=LIGHTS):
 def sticker(*children, border=3.2, shadow=0.28):
     """Gives a drawing the white die-cut edge and the shadow of a sticker."""
     return group(*children, filter=effect(
-        element("feGaussianBlur", in_="SourceAlpha", stdDeviation=border / 1.6),
+        element("feGaussianBlur", stdDeviation=border / 1.6),
         element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 22 -0.7", result="edge"),
         element("feColorMatrix", values=f"0 0 0 0 .16  0 0 0 0 .07  0 0 0 0 .36  0 0 0 {shadow} 0"),
         element("feGaussianBlur", stdDeviation=border * 0.5),
@@ -122,7 +122,7 @@ def _open_eye(x):
 
 _OPEN_EYES = _open_eye(-12) + _open_eye(12)
 _SMILE = line("M-4,5Q0,9.5 4,5", INK, 2)
-_GRIN = path("M-5.5,4.5H5.5Q5,13 0,13T-5.5,4.5Z", INK) + oval(0, 10.6, 3, 2.2, "#FF7A9E")
+_GRIN = path("M-4.5,4.5H4.5Q6,4.5 5.8,6.2C5,15 -5,15 -5.8,6.2Q-6,4.5 -4.5,4.5Z", INK) + oval(0, 10.2, 3, 2, "#FF7A9E")
 _FROWN = line("M-4,9.5Q0,5 4,9.5", INK, 2)
 _GASP = oval(0, 9, 3.2, 4.2, INK)
 
