@@ -47,8 +47,9 @@ def _glow_sprites():
 
 
 GLOWS = Atlas((256, 256), _glow_sprites())
-SIGNS = Atlas((2048, 1152), {
+SIGNS = Atlas((2048, 1280), {
     "festival": graphics.festival_screen(),
+    "hall": graphics.hall_screen(),
     "chart": graphics.star_chart(),
     **{f"poster{number}": graphics.poster(number) for number in range(4)},
     "quovara": graphics.lettering("QUOVARA", PLUM, WHITE, PINK, 624, 144),

@@ -58,7 +58,7 @@ def _face(x, y, size):
 
 
 def lettering(words, ground, colour, trim, width=320, height=72):
-    size = min(height * 0.62, (width - height * 1.15) / len(words) * (1.42 if words.isupper() else 1.85))
+    size = min(height * 0.62, (width - height * 1.4) / len(words) * (1.42 if words.isupper() else 1.85))
     stars = "".join(_shape(star(height * 0.16, 4, 0.38), x, height / 2, trim) for x in (height * 0.36, width - height * 0.36))
     return _render(width, height, [ground] * 2, stars + _text(words, width / 2, height / 2 + size * 0.35, size, colour))
 
@@ -69,6 +69,13 @@ def festival_screen():
     return _render(640, 360, [PRIMARY, PINK, PEACH], _rays(320, 110) + _sparkles(640, 280, 34)
                    + _shape(star(66), 320, 104, GOLD, 18) + _face(320, 102, 1.1) + _text("QUOVARA", 320, 244, 80)
                    + _text("FAN FESTIVAL", 320, 282, 26, INK) + crowd)
+
+
+def hall_screen():
+    levels = "".join(_bar(x, 180 - level, 12, 80, [GOLD, AQUA, ROSE][x % 3], 5)
+                     for x in range(2, 320, 16) for level in [14 + x * 37 % 29])
+    return _render(320, 180, [INK, PRIMARY], _rays(160, 58) + _sparkles(320, 120, 14) + _shape(heart(40, 60), 160, 52, PINK, 4)
+                   + _face(160, 50, 0.75) + _text("LIVE TONIGHT", 160, 126, 32) + levels)
 
 
 def star_chart():

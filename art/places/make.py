@@ -14,11 +14,13 @@ def build(names):
     sys.path.insert(0, str(HERE))
     import bake
     import glb
+    import prune
 
     OUTPUT.mkdir(parents=True, exist_ok=True)
     for name in names:
         place = importlib.import_module(name.lower()).build()
         bake.bake(place)
+        prune.prune(place)
         path = OUTPUT / f"{name}.glb"
         triangles, draws = glb.write(place, path)
         print(f"{path.name}: {triangles} triangles, {draws} draws, {path.stat().st_size // 1024} KB")

@@ -5,7 +5,7 @@ import props
 from palette import (AQUA, BULB, CREAM, GOLD, INK, IRON, LAMPLIGHT, LILAC, MINT, PINK, PLUM, PRIMARY, ROSE, SKY, WHITE,
                      across, mix, radiating, rgb, rising)
 from place import Daylight, Place
-from shapes import (arch, ball, band, box, circle, cylinder, gem, heart, join, lathe, panel, plate, rounded, slab, star, tube)
+from shapes import (arch, ball, band, box, circle, cylinder, flat, gem, heart, join, lathe, panel, plate, rounded, slab, star, tube)
 
 HALF_WIDTH, FRONT, BACK, HEIGHT = 14, -15, 19, 10.5
 DECK, STAGE_EDGE, GALLERY = 1.0, -10, 4.3
@@ -17,14 +17,13 @@ STICKS = [PINK, AQUA, GOLD, LILAC, PINK, SKY]
 def _floor(place):
     for x in np.arange(-HALF_WIDTH + 0.5, HALF_WIDTH):
         for z in np.arange(STAGE_EDGE - 4.5, BACK):
-            tile = panel(1, 1).lay().move(x, 0, z)
             if abs(x) < ZONE_WIDTH / 2 and abs(z - ZONE_MIDDLE) < ZONE_DEPTH / 2:
                 ripple = np.hypot(x, z - ZONE_MIDDLE)
                 colour = mix((PINK, PRIMARY, "#2FA8D8", PRIMARY)[int(ripple / 1.25) % 4], PLUM, place.random.uniform(0.2, 0.8))
-                place.solid(plate(rounded(0.94, 0.94, 0.1, 2)).lay(0.008).move(x, 0, z), radiating(mix(colour, WHITE, 0.1), colour * 0.6), 0.3)
-                place.solid(tile, INK)
+                place.solid(plate(rounded(1, 1, 0, 1)).lay().move(x, 0, z), radiating(mix(colour, WHITE, 0.16), colour * 0.6), 0.36)
             else:
-                place.solid(tile, rgb("#66509E" if (x + z) % 2 else "#56418C") * place.random.uniform(0.92, 1.05))
+                colour = rgb("#7A62B0" if (x + z) % 2 else "#665098") * place.random.uniform(0.92, 1.05)
+                place.solid(panel(1, 1).lay().move(x, 0, z), colour)
     with place.at(z=ZONE_MIDDLE):
         edge = [rounded(ZONE_WIDTH + grow, ZONE_DEPTH + grow, 0.3 + grow / 2) for grow in (0, 0.28)]
         place.bright(band(*edge).lay(0.02), "#7DFFE4")
@@ -32,9 +31,13 @@ def _floor(place):
         for along in np.arange(-6, 7, 2):
             for spot in ((along, 0.7, 7.2), (-7.2, 0.7, along), (7.2, 0.7, along)):
                 place.light(spot, MINT, 0.8, 2.6)
-    for z in np.arange(6.4, 11, 1.4):
-        chevron = join(panel(0.75, 0.14).move(side * 0.3).roll(-side * 32) for side in (-1, 1))
-        place.bright(chevron.lay(0.02).move(z=z), mix(AQUA, PRIMARY, np.array((z - 6) / 6)))
+    place.solid(panel(3, BACK - 4.3, 0.8).lay(0.008).move(z=(BACK + 4.3) / 2), "#B8327E", 0.12)
+    for side in (-1, 1):
+        place.bright(panel(0.08, BACK - 4.3).lay(0.012).move(side * 1.5, 0, (BACK + 4.3) / 2), "#F2B866")
+        for x, z, colour in ((4, 9.6, PINK), (7.5, 7.5, SKY), (6, 14, LILAC)):
+            place.light((side * x, 1.3, z), colour, 3.6, 3.8)
+    for z in np.arange(5.6, BACK, 2.2):
+        place.solid(plate(star(0.5)).lay(0.012).move(z=z), GOLD, 0.3)
     for _ in range(260):
         x, z, turn = place.random.uniform((-13, -10, 0), (13, 18, 180))
         place.solid(panel(0.13, 0.07).lay(0.016).yaw(turn).move(x, 0, z), place.pick(STICKS), 0.4)
@@ -48,7 +51,7 @@ def _shell(place):
         for bearing in range(0, 360, 90):
             length, distance = (depth, HALF_WIDTH) if bearing % 180 else (HALF_WIDTH * 2, depth / 2)
             with place.around(bearing, distance):
-                place.solid(panel(length, HEIGHT, 0.9).move(y=HEIGHT / 2), "#5D44A6")
+                place.solid(panel(length, HEIGHT, 0.9).move(y=HEIGHT / 2), "#7052B4")
                 place.block(length + 4, HEIGHT, 2, z=-0.8)
                 if bearing:
                     _gallery(place, length)
@@ -59,17 +62,18 @@ def _gallery(place, length):
     place.solid(box(length, 1, 1.7).move(0, GALLERY, 0.85), "#6A48C0", 0.06)
     for y, paint in ((GALLERY, across(PINK, PRIMARY, PINK, PRIMARY, PINK)), (GALLERY + 1, "#FFD98F")):
         place.bright(panel(length, 0.09, 4).move(0, y, 1.72), paint)
-    fan = ball(0.33, 6).move(y=0.62) + lathe([(0.36, -0.3), (0.3, 0.2), (0.1, 0.36)], 5)
+    fan = flat(circle(0.33, 10)).move(y=0.62) + flat(arch(0.7, 0.7, 5)).move(y=-0.35)
     for x in np.arange(-length / 2 + 2.2, length / 2 - 2, 0.95):
         lift, lean, colour = place.random.uniform(-0.15, 0.2), place.random.uniform(-28, 28), place.pick(STICKS)
         with place.at(x, GALLERY + 1 + lift, 1.1):
-            place.bright(fan, rising("#1D1445", mix("#33226E", colour, 0.08)))
+            place.bright(fan, rising("#1D1445", mix("#2C1C66", colour, 0.02)))
             stick = tube([(0, 0.45), (0, 1.05)], 0.055).roll(lean).move(0.35, 0.35, 0.35)
             place.bright(stick, mix(colour, WHITE, 0.45))
-            place.halo(stick.points.mean(0), 1.15, colour, 0.6)
+            place.halo(stick.points.mean(0), 1.05, colour, 0.6)
     for x in np.arange(-length / 2 + 1, length / 2, (length - 2) / 6):
         place.solid(box(0.6, HEIGHT, 0.3, 1.2).move(x, 0, 0.15), "#7C5CD0")
-        props.lantern(place, (x, 3.1, 0.55), 0.16, power=1.7, reach=4.5)
+        props.lantern(place, (x, 3.1, 0.55), 0.16, power=3.4, reach=5)
+        place.light((x, 1.2, 1.6), PINK, 1.1, 4)
         place.light((x, GALLERY + 2.4, 1.2), place.pick([PINK, PRIMARY, SKY]), 2.2, 5)
 
 
@@ -84,7 +88,7 @@ def _truss(place, z, y, beams):
         place.glow(panel(1.7, 1.7).move(x, y - 0.5, z + 0.3), colour, 0.7)
         if abs(x) in beams:
             target = (x + np.sign(x) * beams[abs(x)], 0, z + 2)
-            props.beam(place, (x, y - 0.4, z), target, 3.2, colour, 0.3)
+            props.beam(place, (x, y - 0.4, z), target, 3.6, colour, 0.36)
             place.light((target[0], 1.5, target[2]), colour, 2.2, 4.5)
 
 
@@ -100,7 +104,7 @@ def _stage(place):
         with place.at(0, DECK, 0.1):
             props.curtain(place, HALF_WIDTH * 2, HEIGHT - DECK, rising("#B02F8C", "#5A2496", "#2C1C6E"), 0.8)
     with place.at(z=FRONT + 1):
-        props.screen(place, "BigScreen", 11.2, 6.3, 4.6, "festival", INK, across(AQUA, ROSE, AQUA))
+        props.screen(place, "BigScreen", 11.2, 6.3, 4.5, "festival", INK, across(AQUA, ROSE, AQUA))
     for x in (-5, 0, 5):
         place.light((x, 4, FRONT + 5), "#E08FFF", 1.5, 15)
     with place.at(-8.4, 0, FRONT + 1.8, 14):
@@ -166,12 +170,12 @@ def _way_out(place):
 
 def _lounge(place):
     """Sofas, posters and neon under the galleries."""
-    seats = [(-HALF_WIDTH, 10, 90), (-HALF_WIDTH, 15.3, 90), (HALF_WIDTH, 10, -90), (HALF_WIDTH, 15.3, -90),
-             (-6.5, BACK, 180), (6.5, BACK, 180)]
+    seats = [(-HALF_WIDTH, 4.67, 90), (-HALF_WIDTH, 10, 90), (-HALF_WIDTH, 15.3, 90), (HALF_WIDTH, 10, -90),
+             (HALF_WIDTH, 15.3, -90), (-6.5, BACK, 180), (6.5, BACK, 180)]
     for i, (x, z, yaw) in enumerate(seats):
         with place.at(x, 0, z, yaw):
             with place.at(z=1.1):
-                props.sofa(place, 3, (PINK, MINT, PRIMARY)[i % 3], (GOLD, CREAM))
+                props.sofa(place, 3, (PINK, MINT, LILAC)[i % 3], (GOLD, CREAM))
             place.solid(slab(rounded(1.46, 2.1, 0.08, 2), 0.08).move(-0.85, 2.65, 0.1), GOLD, 0.3)
             place.sign(f"poster{i % 4}", 1.3, -0.85, 2.65, 0.13)
             props.neon(place, heart(0.55) if i % 2 else star(0.62), (AQUA, PINK)[i % 2], 0.9, 2.7, 0.15, 0.04)
@@ -179,23 +183,27 @@ def _lounge(place):
         props.signboard(place, "quovara", 5.2, 1.2, 2.7)
         props.balloons(place, -3.4, 0.5, 4)
         props.balloons(place, 3.4, 0.5, 4)
-    with place.at(HALF_WIDTH - 0.3, 0, 4.6, -90):
-        props.signboard(place, "lobby", 3.1, 0.7, 3.2, trim=AQUA)
+    with place.at(HALF_WIDTH - 1.9, 0, -1, -90):
+        props.signboard(place, "lobby", 3.6, 0.8, GALLERY + 0.5, trim=AQUA)
+    with place.at(-HALF_WIDTH, 0, -0.67, 90):
+        props.neon(place, heart(0.9, 28), PINK, 0, 2.3, 0.15)
 
 
 def build():
     place = Place(Daylight(sky=(0.24, 0.2, 0.4), ground=(0.15, 0.11, 0.27)))
-    place.light((0, 4, 10), "#FFC0D8", 0.9, 13)
+    place.viewpoints = [(x, y, z) for x in np.linspace(-HALF_WIDTH + 0.4, HALF_WIDTH - 0.4, 7) for y in (0.4, 2.3, 5.5)
+                        for z in np.linspace(STAGE_EDGE, BACK - 0.4, 8)]
+    place.light((0, 4, 10), "#FFC0D8", 1.6, 14)
     _stage(place)
     with place.at(-11.4, 0, -4.5, 52):
         _chat_door(place)
-    with place.at(11.2, 0, -5, -48):
+    with place.at(10.4, 0, -7.2, -40):
         _info_board(place)
-    with place.at(10.8, 0, 2.5, -55):
+    with place.at(10, 0, -0.1, -45):
         _way_out(place)
     _lounge(place)
-    _truss(place, STAGE_EDGE - 1, 9, {6.2: 0.6, 11: -2})
-    _truss(place, -3, 8.6, {8.6: -2})
+    _truss(place, STAGE_EDGE - 1, 9, {11: 0.5})
+    _truss(place, -3, 8.6, {8.6: -0.6, 11: -1})
     with place.at(0, 8.2, 2):
         _mirror_ball(place)
     with place.group("Floor"):
@@ -203,7 +211,7 @@ def build():
     with place.group("Walls"):
         _shell(place)
     place.marker("PartyRoomStartingPoint", 0, 0, 12, 180)
-    place.marker("InsideStreamingZonePoint", 0, 0, 1.5, 180)
+    place.marker("InsideStreamingZonePoint", 0, 0, 2.4, 180)
     place.marker("ChatPartyEnterPoint", -8.4, 0, 0.2, 90)
     place.marker("ChatPartyEnterCamRotation", -8.4, 0, 0.2, 90)
     return place

@@ -37,6 +37,7 @@ class Place:
         self.daylight, self.sectors = daylight, sectors
         self.pieces, self.lights, self.colliders, self.markers = [], [], [], []
         self.pictures = {}
+        self.viewpoints = []  # spread over the space that the camera stays in; without any, nothing is pruned
         self.random = np.random.default_rng(7)
         self._origin, self._yaw, self._size, self._group = np.zeros(3), 0.0, 1.0, "Scenery"
         self._numbers = Counter()
@@ -87,8 +88,8 @@ class Place:
         for yaw in (0, 90):
             self.glow(panel(size, size).yaw(yaw).move(*position), colour, strength * 0.6)
 
-    def replaceable(self, name, mesh, uvs, picture):
-        """A node of its own, whose picture the app may replace."""
+    def pictured(self, name, mesh, uvs, picture):
+        """A node with a picture of its own, which the app may replace."""
         name = self._numbered(name)
         self.pictures[name] = picture
         self._add(mesh, "#FFFFFF", name, name, uvs=np.asarray(uvs, float))

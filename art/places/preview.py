@@ -17,10 +17,10 @@ from shapes import ball, polar, rotation
 SIZE = (1280, 720)
 VERTEX = """#version 330
 uniform mat4 transform; in vec3 point; in vec3 colour; in vec2 uv; out vec3 tint; out vec2 at;
-void main() { gl_Position = transform * vec4(point, 1); tint = colour; at = uv; }"""
+void main() { gl_Position = transform * vec4(point, 1); tint = pow(colour, vec3(1 / 2.2)); at = uv; }"""
 FRAGMENT = """#version 330
 uniform sampler2D picture; in vec3 tint; in vec2 at; out vec4 pixel;
-void main() { pixel = vec4(pow(tint, vec3(1 / 2.2)) * texture(picture, at).rgb, 1); }"""
+void main() { pixel = vec4(tint * texture(picture, at).rgb, 1); }"""
 
 
 def placed(position, turn=np.eye(3)):

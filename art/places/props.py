@@ -2,8 +2,8 @@
 import numpy as np
 
 from palette import BULB, CREAM, FESTIVE, GOLD, INK, IRON, LAMPLIGHT, PINK, PLUM, ROSE, WHITE, WOOD, mix, radiating, rising
-from shapes import (Mesh, arch, ball, band, box, circle, cushion, gem, join, lathe, panel, plate, rounded, sheet, slab,
-                    star, tube)
+from shapes import (Mesh, arch, ball, band, box, circle, cluster, cushion, flat, gem, join, lathe, panel, plate, polar,
+                    rounded, sheet, slab, star, tube, unit)
 
 SEAT_HEIGHT = 0.45
 # Too high to step on, and low enough for the camera's line of sight to pass over.
@@ -17,20 +17,25 @@ def tree(place, foliage, sides=8):
     trunk = tube([(0, 0), (0.04, 0.5), (-0.08, 1.7), (0.05, 3.2)], [0.32, 0.2, 0.16, 0.13], 6)
     boughs = [tube([(-0.06, 1.8), (0.55, 2.4), (0.9, 3.3)], [0.11, 0.09, 0.06]).yaw(yaw) for yaw in (20, 150, 260)]
     place.solid(join([trunk, *boughs]), "#8A5670")
-    puffs = [ball(1.25, sides).move(y=4.35)]
-    for count, reach, height, radius in ((5, 1.25, 3.55, 0.95), (3, 0.95, 4.65, 0.72)):
+    puffs = [(np.array([0, 4.5, 0]), 1.25)]
+    for count, reach, height, radius in ((6, 1.35, 3.85, 0.85), (3, 0.95, 5.0, 0.75)):
         for turn in range(count):
-            size, lift, twist = place.random.uniform((0.85, -0.2, -15), (1.12, 0.2, 15))
-            puffs.append(ball(radius * size, sides).scale(1, 0.85, 1).move(reach, height + lift).yaw(turn * 360 / count + twist))
-    place.solid(join(puffs), rising(*foliage), shine=0.3)
+            size, lift, twist = place.random.uniform((0.85, -0.2, -12), (1.12, 0.2, 12))
+            puffs.append((polar(turn * 360 / count + twist, reach, height + lift), radius * size))
+    place.solid(cluster(puffs, sides).scale(1, 0.9, 1), rising(*foliage), shine=0.3)
+    for centre, radius in puffs[1:] * (sides // 4):
+        outwards = np.degrees(np.arctan2(centre[0], centre[2]))
+        yaw, pitch, size = place.random.uniform((-60, -40, 0.07), (60, 30, 0.13))
+        fairy_light = panel(size, size).roll(45).move(z=radius).pitch(pitch).yaw(outwards + yaw)
+        place.bright(fairy_light.move(*centre).scale(1, 0.9, 1), BULB)
 
 
 def shrub(place, x, z, radius, y=0.0, flowers=(ROSE, WHITE, GOLD)):
-    body = ball(radius, 7).scale(1, 0.8, 1).move(y=radius * 0.45)
+    body = ball(radius, 7 if radius > 0.45 else 6).scale(1, 0.8, 1).move(y=radius * 0.45)
     with place.at(x, y, z):
         place.solid(body, rising(*LEAVES[:2], "#74D9A4"), shine=0.12)
-        for turn in range(7):
-            bloom = plate(circle(0.05 + radius * 0.09, 5)).move(z=radius * 0.99).pitch(-place.random.uniform(8, 70))
+        for turn in range(6):
+            bloom = flat(circle(0.04 + radius * 0.085, 5)).move(z=radius * 0.97).pitch(-place.random.uniform(8, 60))
             place.solid(bloom.yaw(turn * 137).scale(1, 0.8, 1).move(y=radius * 0.45), place.pick(flowers), shine=0.45)
 
 
@@ -40,7 +45,7 @@ def potted_shrub(place, x, z, colour=CREAM):
 
 
 def lantern(place, position, radius=0.28, colour=LAMPLIGHT, power=1.6, reach=6):
-    place.bright(ball(radius, 8).move(*position), rising(mix(colour, BULB, 0.45), BULB, WHITE))
+    place.bright(ball(radius, 8 if radius > 0.23 else 6).move(*position), rising(mix(colour, BULB, 0.45), BULB, WHITE))
     place.halo(position, radius * 6, colour, 0.6)
     place.light(position, colour, power, reach)
 
@@ -52,7 +57,7 @@ def lamp_post(place, colour, emblem):
     for side in (-1, 1):
         place.solid(tube([(0, 4.3), (side * 0.35, 4.22), (side * 0.62, 4.35), (side * 0.66, 4.6)], 0.045), IRON, 0.15)
         lantern(place, (side * 0.66, 4.8, 0), 0.26, power=0.7, reach=4)
-    place.light((0, 2.2, 0), LAMPLIGHT, 2.3, 6.5)
+    place.light((0, 2.2, 0), LAMPLIGHT, 3.2, 6.5)
     for yaw in (0, 180):
         cloth = plate([(-0.42, 4), (-0.42, 2.6), (0, 2.3), (0.42, 2.6), (0.42, 4)]).move(z=0.11)
         place.bright(cloth.yaw(yaw), rising(mix(colour, PLUM, 0.5), colour))
@@ -68,11 +73,10 @@ def _sagging(start, end, sag, count):
 def string_lights(place, start, end, sag=0.9, spacing=0.85, colours=(LAMPLIGHT, LAMPLIGHT, ROSE)):
     run = np.subtract(end, start)
     place.bright(tube(_sagging(start, end, sag, 9), 0.022, 3), "#5B3F8C")
-    yaw = np.degrees(np.arctan2(-run[2], run[0]))
     for i, point in enumerate(_sagging(start, end, sag, round(np.linalg.norm(run) / spacing))[1:-1] - (0, 0.1, 0)):
         colour = colours[i % len(colours)]
         place.bright(ball(0.085, 4).move(*point), mix(colour, WHITE, 0.65))
-        place.glow(panel(0.7, 0.7).yaw(yaw).move(*point), colour, 0.75)
+        place.halo(point, 0.65, colour, 0.9)
 
 
 def bunting(place, start, end, sag=0.7, size=0.55):
@@ -86,15 +90,15 @@ def bunting(place, start, end, sag=0.7, size=0.55):
 def bulbs(place, points, radius=0.09, colour=LAMPLIGHT):
     """Marquee bulbs at 3D points on something that faces +Z."""
     for point in points:
-        place.bright(plate(circle(radius, 6)).move(*point), BULB)
+        place.bright(flat(circle(radius, 6)).move(*point), BULB)
         place.glow(panel(radius * 7, radius * 7).move(*point).move(z=0.03), colour, 0.6)
 
 
 def neon(place, outline, colour, x=0, y=0, z=0, radius=0.05):
     place.bright(tube(outline, radius, 4, closed=True).move(x, y, z), mix(colour, WHITE, 0.4))
     size = np.ptp(outline, axis=0).max()
-    place.glow(panel(size * 1.9, size * 1.9).move(x, y, z + 0.06), colour, 0.35)
-    place.light((x, y, z + 0.7), colour, 1.6, size * 2.4)
+    place.glow(panel(size * 1.6, size * 1.6).move(x, y, z + 0.06), colour, 0.2, "ring")
+    place.light((x, y, z + 0.7), colour, 1.0, size * 2.4)
 
 
 def balloons(place, x, z, count=5):
@@ -118,9 +122,9 @@ def bench(place, colour=WOOD):
 
 
 def sofa(place, width, colour, pillows):
-    place.solid(cushion(width, SEAT_HEIGHT, 1.1) + cushion(width, 1.15, 0.45).move(z=-0.6), colour, 0.08)
+    place.solid(cushion(width, SEAT_HEIGHT, 1.1) + cushion(width, 1.15, 0.45).move(z=-0.6), colour, 0.15)
     for side, pillow in zip((-1, 1), pillows):
-        place.solid(cushion(0.42, 0.78, 1.3, 10).move(side * width / 2, 0, -0.1), colour, 0.08)
+        place.solid(cushion(0.42, 0.78, 1.3, 8).move(side * width / 2, 0, -0.1), colour, 0.15)
         place.solid(cushion(0.56, 0.52, 0.22, 8).pitch(-15).roll(side * 8).move(side * (width / 2 - 0.6), 0.44, -0.22), pillow, 0.2)
     place.block(width + 0.4, LOW_BLOCK, 1.3, z=-0.15)
 
@@ -153,22 +157,22 @@ def signboard(place, picture, width, height, y, z=0, trim=GOLD):
 def window(place, x, y, width, height, z=0.0, lit=True, frame=CREAM):
     """An arched window whose sill is at y."""
     with place.at(x, y, z):
-        place.solid(band(arch(width, height), arch(width + 0.26, height + 0.13)).move(z=0.05)
+        place.solid(flat(arch(width + 0.26, height + 0.13)).move(z=0.03)
                     + box(width + 0.44, 0.12, 0.3).move(y=-0.12), frame, 0.15)
         glass = rising("#FFE9AE", "#FFA862") if lit else rising("#C583C8", "#54459E")
-        place.bright(plate(arch(width, height)).move(z=0.04), glass)
+        place.bright(flat(arch(width, height)).move(z=0.05), glass)
         bars = panel(0.07, height).move(y=height / 2) + panel(width, 0.07).move(y=height - width / 2)
-        place.bright(bars.move(z=0.07), "#B9715E" if lit else "#B49AD0")
+        place.bright(bars.move(z=0.08), "#B9715E" if lit else "#B49AD0")
 
 
 def awning(place, width, y, colour, depth=1.3):
     count = round(width / 0.55) | 1
     stripe = width / count
-    curve = [(y - 0.75, depth), (y - 0.55, depth), (y - 0.22, depth * 0.66), (y, 0)]
+    curve = [(y - 0.72, depth), (y - 0.42, depth * 0.9), (y, 0)]
     cloth = sheet([[(x, height, z) for x in (-stripe / 2, stripe / 2)] for height, z in curve])
-    scallop = Mesh([(*point, 0) for point in circle(stripe / 2, 5, (180, 360))], [(0, 1, 2), (0, 2, 4), (2, 3, 4)])
+    scallop = flat(circle(stripe / 2, 4, (180, 360)))
     for i in range(count):
-        strip = (cloth + scallop.move(0, y - 0.75, depth)).move((i - count // 2) * stripe)
+        strip = (cloth + scallop.move(0, y - 0.72, depth)).move((i - count // 2) * stripe)
         place.solid(strip.two_sided(), WHITE if i % 2 else colour, 0.22)
 
 
@@ -179,9 +183,8 @@ def curtain(place, width, height, paint, fold=0.5):
 
 
 def beam(place, source, target, width, colour, strength):
-    """A shaft of light, seen best along Z."""
+    """A shaft of light."""
     source, target = np.array(source, float), np.array(target, float)
-    side = np.cross(target - source, (0, 0, 1))
-    side /= np.linalg.norm(side) * 2
-    cone = Mesh([source, target - side * width, target + side * width], [0, 1, 2])
-    place.glow(cone, colour, strength, "beam", [(0.5, 1), (0, 0), (1, 0)])
+    for facing in ((0, 0, 1), (1, 0, 0)):
+        side = unit(np.cross(target - source, facing)) * width / 2
+        place.glow(Mesh([source, target - side, target + side], [0, 1, 2]), colour, strength, "beam", [(0.5, 1), (0, 0), (1, 0)])

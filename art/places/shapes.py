@@ -114,6 +114,18 @@ def ball(radius, sides=8):
     return lathe([(radius * np.sin(a), -radius * np.cos(a)) for a in angles], sides)
 
 
+def cluster(balls, sides):
+    """Overlapping (centre, radius) balls, without the triangles that are buried in a neighbour."""
+    parts = []
+    for i, (centre, radius) in enumerate(balls):
+        part = ball(radius, sides).move(*centre)
+        buried = np.zeros(len(part.triangles), bool)
+        for other, reach in balls[:i] + balls[i + 1:]:
+            buried |= (np.linalg.norm(part.points - other, axis=1) < reach * 0.9)[part.triangles].all(1)
+        parts.append(Mesh(part.points, part.triangles[~buried]))
+    return join(parts)
+
+
 def cushion(width, height, depth, sides=12):
     """A box with plump, rounded edges."""
     mesh = ball(1, sides)
@@ -137,6 +149,11 @@ def plate(outline):
     count = len(outline)
     points = [(*point, 0) for point in [*outline, np.mean(outline, 0)]]
     return Mesh(points, [(count, i, (i + 1) % count) for i in range(count)])
+
+
+def flat(outline):
+    """Fills a convex outline with the fewest triangles."""
+    return Mesh([(*point, 0) for point in outline], [(0, i, i + 1) for i in range(1, len(outline) - 1)])
 
 
 def slab(outline, depth):

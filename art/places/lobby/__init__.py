@@ -17,26 +17,29 @@ def _bounds(place):
 
 def _people(place):
     place.marker("LobbyStartingPoint", 0, 0, 9, 180)
-    place.marker("Pelio", -4.6, 0, -1.5, 20)
-    place.marker("Mirune", 4.6, 0, -1.5, -20)
-    place.marker("Fan0", -8, 0, 5, 160)
+    place.marker("Pelio", -3.2, 0, 0.6, 20)
+    place.marker("Mirune", 3.2, 0, 0.6, -20)
+    place.marker("Fan0", -6.5, 0, 6, 170)
     place.marker("FanTarget0", -3.4, 0, -15)
     place.marker("Fan1", 3, 0, 19, 150)
     place.marker("FanTarget1", 14, 0, 2)
-    place.marker("Fan2", 6.4, 0, -12, -30)
+    place.marker("Fan2", 5.2, 0, -13.5, -30)
     place.marker("Fan3", -6, 0, 20, 140)
     for x, z, yaw in [(17.6, 7.2, 50), (18.9, 8.3, -130), (-15.4, -3.6, 100)]:
         place.marker("Talk#", x, 0, z, yaw)
-    place.marker("View#", 2.8, 0, -18, 185)
+    place.marker("View#", -1.2, 0, -18.6, 185)
     place.marker("View#", 20, 0, -5.6, 110)
     place.marker("Walker#", *polar(158, 22.5), 60)
 
 
 def build():
-    dusk = Daylight(sky=(0.36, 0.29, 0.56), ground=(0.36, 0.22, 0.34), sun=(0.62, 0.3, 0.14),
+    dusk = Daylight(sky=(0.2, 0.19, 0.46), ground=(0.3, 0.2, 0.34), sun=(0.5, 0.22, 0.1),
                     towards_sun=polar(horizon.SUN_BEARING, 1, 0.42))
     place = Place(dusk, sectors=5)
-    place.light((0, 4, 0), "#FFD2B0", 0.42, 110)
+    place.viewpoints = [polar(bearing, radius, y) for radius, step in ((5, 90), (13, 30), (20, 15), (WALL_RADIUS, 8))
+                        for bearing in range(0, 360, step) for y in (0.4, 2.3, 5.5)]
+    place.light((0, 0.5, 0), "#FFE6D0", 0.3, 110)
+    place.light((0, 4, 3.5), "#FFDCA0", 2.3, 13.5)
     for part in (stage, cafe, centre, town, garden):
         part.build(place)
     for bearing, radius in PORTALS:

@@ -5,7 +5,7 @@ import graphics
 import props
 from palette import AQUA, CREAM, GOLD, IRON, LAMPLIGHT, MINT, PINK, PRIMARY, ROSE, WHITE, WOOD, rgb, rising
 from place import QUAD_UVS
-from shapes import ball, box, circle, cylinder, heart, lathe, panel, plate, polar, rounded, slab, tube
+from shapes import arch, ball, box, circle, cylinder, flat, heart, lathe, panel, plate, polar, rounded, sheet, slab, tube
 
 BEARING = -92
 
@@ -17,7 +17,7 @@ def _cup(place, number):
     place.solid(tube([(0.05, 1), (0.1, 1.26), (0.24, 1.34)], 0.03), PINK, 0.4)
     sleeve = lathe([(0.28, 0.16), (0.345, 0.74)], 12, arc=(-180, 180))
     uvs = [(u, v) for v in (1, 0) for u in np.linspace(0, 1, 13)]
-    place.replaceable("Cup#", sleeve, uvs, graphics.cup_sleeve(number))
+    place.pictured("Cup#", sleeve, uvs, graphics.cup_sleeve(number))
 
 
 def _parasol(place, colour):
@@ -46,7 +46,10 @@ def _building(place):
     place.solid(box(14, 5.2, 5, 1.1).move(z=-2.5), "#FFE3CE")
     place.solid(box(14.1, 0.9, 0.16), "#3FB9A2")
     place.solid(box(14.7, 0.3, 5.7).move(0, 5.2, -2.5), CREAM, 0.15)
-    place.solid(lathe([(1, 5.5), (0.93, 6.4), (0.75, 7), (0, 7.1)], 4, False).yaw(45).scale(10.2, 1, 3.9).move(z=-2.5), "#2FA896", 0.1)
+    place.solid(lathe([(1, 5.5), (0.93, 6.4), (0.75, 7), (0, 7.1)], 4, False).yaw(45).scale(10.2, 1, 3.9).move(z=-2.5), rising("#2FA896", AQUA), 0.2)
+    for x in (-5, 5):
+        place.solid(slab(arch(1.4, 1.5), 1.2).move(x, 5.5, 0.3), "#FFE3CE", 0.2)
+        props.window(place, x, 5.8, 0.8, 0.95, 0.3)
     props.signboard(place, "cafe", 5.3, 1.2, 5.4, 0.7)
     with place.at(0, 6.9, -1.4, size=2.1):
         _cup(place, 0)
@@ -57,8 +60,8 @@ def _building(place):
         place.bright(panel(5.6, 0.07).move(0, y, 0.07), "#B9673F")
         for x in np.arange(-2.4, 2.5, 0.48):
             height = place.random.uniform(0.24, 0.42)
-            place.bright(plate(rounded(0.27, height, 0.08, 2)).move(x, y + height / 2 + 0.03, 0.07), place.pick([PINK, WHITE, MINT, "#A8583C"]))
-    place.solid(box(6, 1, 0.7).move(z=0.35), "#3FB9A2")
+            place.bright(flat(rounded(0.27, height, 0.08, 2)).move(x, y + height / 2 + 0.03, 0.07), place.pick([PINK, WHITE, MINT, "#A8583C"]))
+    place.solid(box(6, 1, 0.7).move(z=0.35), "#5FD0B8", 0.15)
     place.solid(box(6.3, 0.1, 0.95).move(0, 1, 0.42), WOOD, 0.2)
     for number, x in ((1, -1.9), (2, 1.9)):
         with place.at(x, 1.1, 0.55, size=0.7):
@@ -66,7 +69,7 @@ def _building(place):
     props.awning(place, 6.8, 4.4, PINK, 1.6)
     for number, x, y, size in ((0, -5, 2.6, 2.3), (1, 4.3, 3, 1.5), (2, 6, 2.3, 1.3)):
         place.solid(slab(rounded(size + 0.26, size + 0.26, 0.1, 3), 0.1).move(x, y, 0.12), GOLD, 0.25)
-        place.replaceable("WallPicture#", panel(size, size).move(x, y, 0.15), QUAD_UVS, graphics.cafe_picture(number))
+        place.pictured("WallPicture#", panel(size, size).move(x, y, 0.15), QUAD_UVS, graphics.cafe_picture(number))
         place.marker("Report#", x, y, 0.3, size=(size, size, 0.3))
     for x in (-5, 0, 5):
         place.light((x, 2.8, 1.8), LAMPLIGHT, 1.7, 6.5)
@@ -78,10 +81,14 @@ def _building(place):
 
 
 def _boards(place):
-    for x in np.arange(-7.25, 7.3, 0.5):
-        length = 8.6 - 0.035 * x * x
-        plank = panel(0.5, length, 1.1).lay(0.022).move(x, 0, length / 2)
-        place.solid(plank, rgb("#E2A47C") * place.random.uniform(0.78, 1.05))
+    def edge(x):
+        return 9 - 0.045 * x * x
+
+    for x in np.arange(-7.5, 7.5, 0.5):
+        plank = sheet([[(side, 0.022, edge(side) * share) for side in (x, x + 0.5)] for share in np.linspace(1, 0, 8)])
+        place.solid(plank, rgb("#F0BC90") * place.random.uniform(0.8, 1.05), 0.06)
+    rim = [(-7.5, 0), *((x, edge(x)) for x in np.arange(-7.5, 7.6, 0.5)), (7.5, 0)]
+    place.solid(sheet([[(x * grow, 0.03, z * grow) for x, z in rim] for grow in (1.02, 0.995)]), CREAM, 0.1)
 
 
 def build(place):

@@ -5,7 +5,7 @@ import props
 from palette import CREAM, GOLD, IRON, LAMPLIGHT, LILAC, MINT, PINK, PRIMARY, ROSE, WOOD, rising
 from shapes import ball, box, gem, heart, join, lathe, panel, polar, star
 
-LAMPS, LAMP_RADIUS, LAMP_TOP = (-158, -112, -68, -33, 33, 68, 112, 158), 13.6, 5.4
+LAMPS, LAMP_RADIUS, LAMP_TOP = (-158, -114, -60, 60, 114, 158), 13.6, 5.4
 RIVER_WALL = 26.2
 
 
@@ -14,9 +14,9 @@ def _tree_seat(place, foliage, sitter):
     place.solid(lathe([(1.55, 0), (1.6, 0.34)], 16) + lathe([(1.2, 0.45), (1.2, 0.8), (1.05, 0.8)], 16, False), CREAM)
     place.solid(lathe([(1.78, 0.34), (1.78, props.SEAT_HEIGHT), (1.2, props.SEAT_HEIGHT)], 16, False), WOOD, 0.1)
     place.solid(lathe([(1.1, 0.76), (0, 0.95)], 16), "#2F9C86")
-    for bearing in range(0, 360, 72):
-        x, _, z = polar(bearing, 0.66)
-        props.shrub(place, x, z, 0.4, 0.78)
+    for bearing in range(0, 360, 90):
+        x, _, z = polar(bearing, 0.62)
+        props.shrub(place, x, z, 0.46, 0.76)
     with place.at(y=0.5):
         props.tree(place, foliage, 10)
     for bearing in (20, 140, 260):
@@ -33,13 +33,13 @@ def _lamps(place):
     tops = [polar(bearing, LAMP_RADIUS, LAMP_TOP) for bearing in LAMPS]
     for i, bearing in enumerate(LAMPS):
         # Nothing hangs between the starting point and the big screen.
-        if bearing != -33:
+        if bearing != -60:
             props.string_lights(place, tops[i], tops[(i + 1) % len(tops)])
         if abs(bearing) > 100:
             props.bunting(place, tops[i], polar(bearing + np.sign(bearing) * 0.5, 26.5, 6.2))
     for side in (-1, 1):
-        props.bunting(place, polar(side * 33, LAMP_RADIUS, LAMP_TOP), (side * 9.4, 6.4, -24.2))
-        props.string_lights(place, polar(side * 68, LAMP_RADIUS, LAMP_TOP), polar(side * 77, 26.4, 5.4))
+        props.string_lights(place, polar(side * 60, LAMP_RADIUS, LAMP_TOP), (side * 8.3, 9.3, -24.3), 0.5, 1.1)
+        props.bunting(place, polar(side * 60, LAMP_RADIUS, LAMP_TOP), polar(side * 78, 26.4, 5.4))
 
 
 def _river_wall(place, side):
@@ -49,7 +49,8 @@ def _river_wall(place, side):
         with place.around(side * bearing, RIVER_WALL):
             rails = [box(span, 0.2, 0.4), box(span, 0.15, 0.36).move(y=0.95), box(0.5, 1.35, 0.5).move(span / 2)]
             place.solid(join(rails + [baluster.move(x) for x in np.linspace(-1.3, 1.3, 6)]), CREAM, 0.08)
-            props.lantern(place, (span / 2, 1.58, 0), 0.22, power=1.3, reach=4.5)
+            if bearing % 16 == 14:
+                props.lantern(place, (span / 2, 1.55, 0), 0.22, power=2, reach=5)
 
 
 def _billboard(place, number):
@@ -64,24 +65,23 @@ def _billboard(place, number):
 
 def build(place):
     _lamps(place)
-    for bearing, radius, foliage, sitter in ((-66, 10.4, props.BLOSSOM, False), (66, 10.4, props.BLOSSOM, False),
+    for bearing, radius, foliage, sitter in ((-76, 10.8, props.BLOSSOM, False), (122, 10.6, props.BLOSSOM, False),
                                              (-148, 17.5, props.WISTERIA, False), (148, 17.5, props.BLOSSOM, True)):
         with place.around(bearing, radius):
             _tree_seat(place, foliage, sitter)
     for number, (bearing, radius) in enumerate(((-50, 24.2), (50, 24.2), (-114, 23), (114, 23))):
         with place.around(bearing, radius):
             _billboard(place, number)
-    place.solid(lathe([(31, -0.7), (30.4, 0), (27.9, -0.01)], 48), rising("#1C6478", "#3FA890"))
+    place.solid(lathe([(31, -0.7), (30.4, 0), (27.4, -0.01)], 48), rising("#1C6478", "#3FA890"))
     for side in (-1, 1):
         _river_wall(place, side)
-        for bearing, radius, size, foliage in ((24, 30, 1.0, props.BLOSSOM), (43, 28.6, 1.1, props.WISTERIA),
-                                               (58, 28.6, 1.25, props.BLOSSOM), (74, 29, 1.3, props.LEAVES),
+        for bearing, radius, size, foliage in ((58, 28.6, 1.2, props.BLOSSOM), (74, 29, 1.3, props.WISTERIA),
                                                (109, 29.5, 1.35, props.BLOSSOM)):
             with place.around(side * bearing, radius, size=size):
                 props.tree(place, foliage)
-        for bearing in (41, 58, 146, 166):
+        for bearing in (58, 166):
             with place.around(side * bearing, 24.7):
                 props.bench(place)
-        for bearing in (36, 45.5, 54, 63, 74, 108):
+        for bearing in (45.5, 54, 63, 108):
             x, _, z = polar(side * bearing, 25.6)
             props.shrub(place, x, z, 0.7)

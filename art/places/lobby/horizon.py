@@ -2,12 +2,12 @@
 import numpy as np
 
 from palette import AQUA, BULB, GOLD, LILAC, PEACH, PINK, ROSE, SKY, WHITE, mix, ramp, rising
-from shapes import (Mesh, ball, band, box, circle, join, lathe, panel, plate, polar, rounded, sheet, star, tube, unit)
+from shapes import (Mesh, ball, band, box, circle, flat, join, lathe, panel, plate, polar, rounded, sheet, star, tube, unit)
 
-SUN_BEARING = -32
+SUN_BEARING = -28
 SKY_RADIUS, SHORE, WATER = 160, 108, -0.6
 # By elevation. The player sees only the lowest 20 degrees, so the whole sunset happens there.
-SUNSET = {0: "#FFDCA0", 2.5: "#FFBE8F", 5.5: "#FF8F9C", 9: "#D95FAE", 13: "#8C48BE", 18: "#4C34A2", 28: "#2B2278", 90: "#191450"}
+SUNSET = {0: "#FFE8A8", 2.5: "#FFCB8F", 5.5: "#FF9C94", 9: "#DC62AC", 13: "#8C48BE", 18: "#4C34A2", 28: "#2B2278", 90: "#191450"}
 NIGHTFALL = {0: "#FFB0A6", 2.5: "#F591B0", 5.5: "#CE6DBB", 9: "#9552BE", 13: "#603EAE", 18: "#3A2C90", 28: "#241E6C", 90: "#191450"}
 
 
@@ -34,21 +34,21 @@ def _river(place):
         rows = [[polar(bearing, radius, WATER) for bearing in np.linspace(start, start + 72, 6)] for radius in (29, 45, 70, 162)]
         place.bright(sheet(rows), lambda points: ramp(np.hypot(points[:, 0], points[:, 2]),
                                                       {29: "#5A44AE", 45: "#A45CBC", 70: "#F08FB0", 162: "#FFC49C"}))
-    for _ in range(150):
+    for _ in range(90):
         bearing, radius, length = place.random.uniform((-85, 34, 0.8), (85, 90, 2.6))
         with place.around(bearing, radius, WATER + 0.03):
-            place.bright(plate(circle(1, 4)).scale(length * radius / 50, radius / 130, 1).lay(), place.pick([PEACH, ROSE, "#FFE0B0"]))
+            place.bright(flat(circle(1, 4)).scale(length * radius / 50, radius / 130, 1).lay(), place.pick([PEACH, ROSE, "#FFE0B0"]))
 
 
 def _tower(place, width, height, paint, windows):
     crown = place.random.integers(4)
     parts = [panel(width, height).move(y=height / 2)]
     if crown == 0:
-        parts += [panel(width * 0.6, 1.2).move(y=height + 0.6), plate([(-0.25, 0), (0.25, 0), (0, 3)]).move(y=height + 1.2)]
+        parts += [panel(width * 0.6, 1.2).move(y=height + 0.6), flat([(-0.25, 0), (0.25, 0), (0, 3)]).move(y=height + 1.2)]
     elif crown == 1:
-        parts.append(plate(circle(width / 2, 7, (0, 180))).move(y=height))
+        parts.append(flat(circle(width / 2, 7, (0, 180))).move(y=height))
     elif crown == 2:
-        parts.append(plate([(-width / 2, 0), (width / 2, 0), (width / 2, 1.6)]).move(y=height))
+        parts.append(flat([(-width / 2, 0), (width / 2, 0), (width / 2, 1.6)]).move(y=height))
     place.bright(join(parts), paint)
     for y in np.arange(1.6, height - 0.5, 1.1):
         for x in np.arange(-width / 2 + 0.7, width / 2 - 0.4, 0.9):
@@ -57,17 +57,17 @@ def _tower(place, width, height, paint, windows):
 
 
 def _skyline(place):
-    for radius, tallest, paint, windows in ((SHORE, 9.5, rising("#A85CB4", "#6444A8"), 0.36),
-                                            (SHORE + 22, 16, rising("#F59AAC", "#B265B8"), 0)):
-        bearing = -100.0
-        while bearing < 100:
+    for radius, tallest, paint, windows in ((SHORE, 8.5, rising("#A85CB4", "#6444A8"), 0.36),
+                                            (SHORE + 22, 13.5, rising("#F59AAC", "#B265B8"), 0)):
+        bearing = -88.0
+        while bearing < 88:
             width, height, setback = place.random.uniform((3, 0.35, 0), (6, 1, 6))
             # The city dips where the sun has set.
-            height *= tallest * np.clip(0.4 + abs(bearing - SUN_BEARING) / 30, 0, 1)
+            height *= tallest * np.clip(0.25 + abs(bearing - SUN_BEARING) / 45, 0, 1)
             with place.around(bearing, radius + setback, WATER):
                 _tower(place, width, height + 1, paint, windows)
             bearing += np.degrees(width / radius) * 0.9
-    ridge = [(bearing, 9 + 4 * np.sin(bearing / 9) + 2 * np.sin(bearing / 3.7)) for bearing in range(92, 272, 4)]
+    ridge = [(bearing, 9 + 4 * np.sin(bearing / 9) + 2 * np.sin(bearing / 3.7)) for bearing in range(80, 284, 6)]
     for left, right in zip(ridge, ridge[1:]):
         place.bright(sheet([[polar(b, 142, h * top + WATER) for b, h in (left, right)] for top in (0, 1)]), rising("#C878B8", "#7A4CB0"))
 
@@ -82,7 +82,7 @@ def _ferris_wheel(place):
         for i, point in enumerate(circle(radius, 14)):
             colour = (GOLD, AQUA, ROSE, SKY)[i % 4]
             place.bright(panel(radius, 0.15).move(radius / 2, 0, -0.1).roll(i * 360 / 14), "#F7C8EA")
-            place.bright(plate(rounded(1.4, 1.4, 0.5, 3)).move(*point - (0, 0.6), 0.2), colour)
+            place.bright(flat(rounded(1.4, 1.4, 0.5, 3)).move(*point - (0, 0.6), 0.2), colour)
             place.bright(panel(0.9, 0.45).move(*point - (0, 0.45), 0.3), BULB)
             place.glow(panel(3.4, 3.4).move(*point - (0, 0.5), 0.5), colour, 0.2)
     place.bright(join(tube([(x, 0, 0.3), (0, hub, 0.3)], 0.3) for x in (-4.4, 4.4)), rising("#6444A8", LILAC))
@@ -108,7 +108,7 @@ def _firework(place, bearing, elevation, size, colour):
 
 
 def _cloud(place, bearing, elevation, length):
-    xs = np.linspace(-1, 1, 25)
+    xs = np.linspace(-1, 1, 19)
     billows = (1 - xs ** 2) ** 0.8 * (0.55 + 0.45 * np.abs(np.sin(xs * 6 + bearing))) * length * 0.2
     rows = [np.stack([xs * length, billows * share, xs * 0], 1) for share in (-0.18, 0.25, 1)]
     cloud = _on_sky(sheet(rows), bearing, elevation, 146 + elevation / 4)
@@ -117,9 +117,10 @@ def _cloud(place, bearing, elevation, length):
 
 
 def _night_sky(place):
-    for _ in range(330):
+    for _ in range(260):
         bearing, height, size = place.random.uniform((0, 0, 0.2), (360, 1, 0.8))
-        twinkle = _on_sky(plate(star(size, 4, 0.3) if size > 0.6 else circle(size * 0.55, 4)), bearing, 11 + 50 * height ** 2, 154)
+        shape = plate(star(size, 4, 0.3)) if size > 0.68 else panel(size * 0.7, size * 0.7).roll(45)
+        twinkle = _on_sky(shape, bearing, 11 + 50 * height ** 2, 154)
         place.bright(twinkle, mix(_sky_colour(twinkle.points), BULB, np.array(0.45 + height)))
     outer = circle(4.2, 15, (-90, 90))
     place.bright(_on_sky(band(outer * (0.42, 1), outer, closed=False).roll(-35), -21, 12), BULB)
@@ -127,16 +128,16 @@ def _night_sky(place):
 
 
 def build(place):
-    with place.around(27, 92, WATER):
+    with place.around(32.5, 92, WATER):
         _ferris_wheel(place)
     for bearing, radius, y, size, colours in [(-34, 84, 13.5, 0.85, (PINK, WHITE)), (-62, 100, 19, 0.8, (AQUA, WHITE)),
                                               (66, 90, 15, 0.9, (GOLD, PINK)), (163, 80, 19, 0.8, (PINK, GOLD))]:
         with place.around(bearing, radius, y, size=size):
             _air_balloon(place, colours)
     _skyline(place)
-    for firework in [(17, 13, 6.5, GOLD), (35, 13.5, 5, AQUA), (52, 12, 7, ROSE), (-50, 13.5, 6, GOLD), (-165, 17, 7, AQUA)]:
+    for firework in [(20, 13, 5.5, GOLD), (30, 14, 4.5, AQUA), (52, 12, 7, ROSE), (-50, 13.5, 6, GOLD), (-165, 17, 7, AQUA)]:
         _firework(place, *firework)
-    for bearing in range(-170, 190, 21):
+    for bearing in range(-107, 120, 21):
         _cloud(place, bearing, 5 + bearing * 7 % 11 * 0.6, place.random.uniform(11, 21))
     _night_sky(place)
     _river(place)

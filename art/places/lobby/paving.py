@@ -2,10 +2,10 @@
 import numpy as np
 
 from palette import CREAM, FESTIVE, GOLD, LILAC, PINK, PLUM, ROSE, mix, rgb
-from shapes import Mesh, band, circle, lathe, panel, plate, polar, sheet, star
+from shapes import Mesh, band, circle, flat, lathe, plate, polar, sheet, star
 
-RADIUS = 28
-SAND, BLUSH, HEATHER, VIOLET, TEAL = "#F6DCD2", "#F0B9C6", "#BFA6E6", "#8C6BD6", "#7FD6CB"
+RADIUS = 27.6
+SAND, BLUSH, HEATHER, VIOLET, TEAL = "#F6E4D6", "#E8C4C8", "#BBA8E6", "#8C6BD6", "#7FD6CB"
 MEDALLION = 4.2
 
 
@@ -43,7 +43,7 @@ def _diamonds(place, inner, outer, rows, count, colour_at):
 
 def _border(place, radius, colour, width=0.3):
     """Lies just above the tiles and covers the seam between two patterns."""
-    place.solid(lathe([(radius + width / 2, 0.008), (radius - width / 2, 0.008)], 72), colour, 0.06)
+    place.solid(lathe([(radius + width / 2, 0.008), (radius - width / 2, 0.008)], 56 if radius < 6 else 72), colour, 0.06)
 
 
 def _medallion(place):
@@ -55,9 +55,9 @@ def _medallion(place):
 
 
 def _confetti(place):
-    for _ in range(700):
+    for _ in range(420):
         bearing, spread, turn = place.random.uniform(0, (360, 1, 180))
-        scrap = panel(0.13, 0.07).lay(0.016).yaw(turn).move(*polar(bearing, 25 * spread ** 0.6))
+        scrap = flat(circle(0.07, 3)).lay(0.016).yaw(turn).move(*polar(bearing, 22 * spread ** 0.6))
         place.solid(scrap, place.pick(FESTIVE), 0.3)
 
 
@@ -75,13 +75,13 @@ def build(place):
 
     def avenues(i, bearing):
         off_axis = abs((bearing + 22.5) % 45 - 22.5)
-        return mix(HEATHER, VIOLET, 0.3 * (i % 2)) if off_axis < 5 else mix(SAND, BLUSH, place.random.uniform(0, 0.7))
+        return mix(HEATHER, VIOLET, 0.3 * (i % 2)) if off_axis < 5 else mix(SAND, BLUSH, place.random.uniform(0, 0.5) + 0.6 * (i % 2))
 
     _medallion(place)
     _zigzag(place, MEDALLION, 5, 40, (TEAL, CREAM))
     _diamonds(place, 5, 13, 16, 56, petals)
     _zigzag(place, 13, 14.2, 72, (VIOLET, SAND))
-    radii = np.linspace(14.2, RADIUS, 12)
+    radii = np.geomspace(14.2, RADIUS, 11)
     for row, (inner, outer) in enumerate(zip(radii, radii[1:])):
         _course(place, inner, outer, 96, lambda i, bearing: avenues(i + row, bearing))
     for radius, colour in ((MEDALLION, GOLD), (5, CREAM), (13, CREAM), (14.2, TEAL)):

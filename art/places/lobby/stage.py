@@ -11,7 +11,7 @@ DECK = 1.1
 def _arch(half_width, height, count=25):
     """An arch with square shoulders, from right to left."""
     points = circle(1, count, (0, 180)).round(9)
-    return np.sign(points) * np.abs(points) ** 0.55 * (half_width, height)
+    return np.sign(points) * np.abs(points) ** 0.48 * (half_width, height)
 
 
 def _shell(place):
@@ -51,7 +51,7 @@ def _deck(place):
 
 def _wing(place, side):
     with place.at(side * 13.3, 0, 3.4, -side * 18):
-        props.screen(place, "HallScreen#", 4.8, 2.7, 6.3, "festival", trim=across(AQUA, ROSE))
+        props.screen(place, "HallScreen#", 4.8, 2.7, 6.3, "hall", trim=across(AQUA, ROSE))
         for x in (-1.7, 1.7):
             place.solid(box(0.24, 5, 0.24).move(x, 0, -0.3), LILAC)
         place.solid(slab(rounded(3.9, 0.3, 0.14), 0.3).move(0, 4.5, -0.1), CREAM, 0.2)
@@ -59,13 +59,13 @@ def _wing(place, side):
     with place.at(side * 7.7, DECK, 3.4, -side * 14):
         props.speaker(place, 1.35, 2.7)
     props.balloons(place, side * 10.7, 4.6, 6)
-    for x, lean, colour in ((8, 9, ROSE), (11, 22, AQUA)):
-        props.beam(place, (side * x, 3, -2), (side * (x + lean * 0.7), 24, -2), 4.5, colour, 0.2)
+    for x, lean, colour in ((9, 12, ROSE), (11, 24, AQUA)):
+        props.beam(place, (side * x, 3, -2), (side * (x + lean * 0.7), 24, -2), 4, colour, 0.16)
 
 
 def build(place):
     with place.around(0, 27.5):
-        props.screen(place, "BigScreen", 11.52, 6.48, 4.9, "festival", trim=rising(PINK, GOLD))
+        props.screen(place, "BigScreen", 11.52, 6.48, 4.8, "festival", trim=rising(PINK, GOLD))
         _shell(place)
         _deck(place)
         for side in (-1, 1):

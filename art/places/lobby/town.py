@@ -3,13 +3,13 @@ import numpy as np
 
 import props
 from palette import CREAM, GOLD, IRON, LAMPLIGHT, LILAC, MINT, PINK, PLUM, PRIMARY, SKY, WHITE, across, mix, rising
-from shapes import arch, band, box, circle, gem, heart, join, lathe, panel, plate, polar, rounded, slab, star, tube
+from shapes import arch, band, box, circle, flat, gem, heart, join, lathe, panel, plate, polar, rounded, slab, star, tube
 
 FRONT, WIDTH = 26.6, 5.62
 SHOPS = [("Records", "#FFC2D4", PRIMARY), ("Light Sticks", "#B6EADC", PINK), ("Photo Booth", "#FFE1A6", PRIMARY),
          ("Flowers", "#CDB8FA", MINT), ("Karaoke", "#FFC7A8", SKY), ("Sweets", "#B9D9FF", PINK), ("Merch", "#FFC2D4", GOLD),
          ("Arcade", "#FFE1A6", MINT), ("Fan Mail", "#B6EADC", PRIMARY), ("Plushies", "#CDB8FA", PINK)]
-GOODS = [star(0.26), heart(0.24, 12), circle(0.22, 10)]
+GOODS = [star(0.28), heart(0.26, 10), circle(0.22, 8)]
 
 
 def _roof(place, style, wall, colour):
@@ -24,27 +24,27 @@ def _roof(place, style, wall, colour):
         place.solid(plate(edge), wall, 0.08)
         place.solid(slab(edge * 1.04, 4.6).move(z=-0.05), colour, 0.1)
         place.solid(tube(edge * 1.03, 0.17).move(z=0.08), CREAM if style else colour, 0.2)
-        place.solid(band(circle(0.36, 10), circle(0.5, 10)).move(0, 0.8, 0.05), CREAM, 0.2)
-        place.bright(plate(circle(0.36, 10)).move(0, 0.8, 0.05), rising("#FFE9AE", "#FFA862"))
+        place.solid(flat(circle(0.5, 10)).move(0, 0.8, 0.05), CREAM, 0.2)
+        place.bright(flat(circle(0.36, 10)).move(0, 0.8, 0.08), rising("#FFE9AE", "#FFA862"))
     place.solid(box(0.55, 1.9, 0.55).move(1.8, 0.2, -2), "#C97C94", 0.1)
 
 
 def _shop(place, number, name, wall, accent):
     height = (6.3, 6.9, 6.1, 6.6)[number % 4]
-    place.solid(box(WIDTH, height, 5, 1.5).move(z=-2.5), wall)
+    place.solid(box(WIDTH, height, 5, 5).move(z=-2.52) + panel(WIDTH, height, 1).move(y=height / 2), wall)
     place.solid(box(WIDTH + 0.1, 0.2, 0.4).move(y=height - 0.1) + box(WIDTH, 0.45, 0.12), CREAM, 0.08)
     with place.at(y=height):
         _roof(place, number % 3, wall, mix(accent, PLUM, 0.6))
     for x in (-1.75, 0, 1.75):
         props.window(place, x, 4.55, 0.8, 1.3, lit=place.random.random() < 0.72)
-    place.solid(slab(rounded(3.2, 2.1, 0.12, 2), 0.1).move(-0.8, 1.65, 0.1), CREAM, 0.1)
+    place.solid(box(3.2, 2.1, 0.2, 4).move(-0.8, 0.6, 0), CREAM, 0.1)
     place.bright(panel(2.9, 1.8).move(-0.8, 1.65, 0.13), rising("#FFF0C4", "#FFAE70"))
     for row, y in enumerate((1.1, 1.85)):
         place.bright(panel(2.9, 0.06).move(-0.8, y - 0.27, 0.16), "#C47A54")
-        for i in range(4):
-            place.bright(plate(GOODS[(number + row) % 3]).move(-1.85 + i * 0.7, y, 0.16), (accent, WHITE, PINK)[(i + row) % 3])
+        for i in range(3):
+            place.bright(plate(GOODS[(number + row) % 3]).move(-1.7 + i * 0.9, y, 0.16), (accent, WHITE, PINK)[(i + row) % 3])
     place.solid(slab(arch(1.3, 2.5), 0.1).move(1.8, 0, 0.16), mix(accent, PLUM, 0.35), 0.1)
-    place.bright(plate(arch(0.7, 1)).move(1.8, 1.25, 0.19), rising("#FFF0C4", "#FFAE70"))
+    place.bright(flat(arch(0.7, 1)).move(1.8, 1.25, 0.19), rising("#FFF0C4", "#FFAE70"))
     props.awning(place, WIDTH - 0.5, 3.4, accent, 1)
     props.signboard(place, name, 3.1, 0.7, 3.85, 0.25, CREAM)
     props.potted_shrub(place, -2.7, 0.55)
@@ -62,7 +62,7 @@ def _gate(place):
         place.bright(join([*bars, panel(4.4, 0.1).move(0, 0.5, 0.1), panel(4.4, 0.1).move(0, 2, 0.1)]), IRON)
         place.solid(gem(heart(0.55), 0.15).move(0, 2, 0.2), GOLD, 0.5)
     with place.at(z=-0.1):
-        props.screen(place, "HallScreen#", 4.8, 2.7, 6.15, "festival", trim=across(PINK, GOLD))
+        props.screen(place, "HallScreen#", 4.8, 2.7, 6.15, "hall", trim=across(PINK, GOLD))
     props.signboard(place, "quovara", 4.8, 1.1, 8.7, 0)
     for side in (-1, 1):
         with place.at(side * 4, 0, -0.3):
