@@ -1,0 +1,160 @@
+"""Heads and their pictures. All share one cranium, so every hair fits; the jaw and the painting differ.
+
+The picture holds the face from the front, a small copy with eyes for the light model, and the mouth die's sides.
+Faces are drawn in thousandths of a unit, from the centre of the head, y downwards.
+"""
+from dataclasses import dataclass
+
+import numpy as np
+
+import eyes
+from mesh import ball, cushion, grid, heart_outline, join
+from paint import GOLD, PINK, WHITE, both_sides, box, clipped, fill, glow, heart, line, mix, oval, picture, placed, star
+from rig import AVATAR, EYE_SIDES, MOUTH_SIDES
+from rotation import Z, euler, unit
+
+SKIN_TONES = {"Porcelain": "#FFE6D8", "Honey": "#F7CBA4", "Amber": "#D39A6C", "Cocoa": "#96603F"}
+CENTRE = AVATAR.head_centre
+_SIZE = np.array([768, 512])
+_SPAN = .84
+_EYE = np.array([.168, 1.628])
+_MOUTH, _MOUTH_SIZE = np.array([0, 1.472]), np.array([.17, .113])
+_HEART_COLOUR = (736, 480)
+_LIP, _THROAT, _TONGUE = "#8C3546", "#7A2340", "#FF8496"
+
+
+@dataclass(frozen=True)
+class Face:
+    jaw: float
+    eye_size: tuple
+    brow: str
+    mouth: str
+    marks: str = ""
+    blush: float = .55
+
+
+def _open_mouth(outline, teeth=True):
+    inside = fill(outline, _THROAT) + oval(0, 36, 30, 24, _TONGUE) + (box(-60, -50, 120, 33, WHITE) if teeth else "")
+    return clipped(f"mouth{sum(outline.encode())}", outline, inside) + line(outline, _LIP, 4)
+
+
+_SOFT_BROW = fill("M104 -72Q168 -112 238 -76Q170 -94 106 -62Z", "#54303A", .9)
+_BOLD_BROW = fill("M92 -74Q170 -108 250 -80L246 -68Q170 -82 94 -54Z", "#44283A", .92)
+_KEEN_BROW = fill("M90 -62Q180 -104 254 -92Q176 -80 94 -42Z", "#44283A", .92)
+_FRECKLES = both_sides("".join(oval(x, y, 5, 5, "#9C5230", .55) for x, y in ((176, 214), (212, 224), (244, 206), (200, 200), (146, 222))))
+_PLASTER = placed(box(-42, -16, 84, 32, "#8FE3D0", 12) + box(-14, -16, 28, 32, WHITE, 0, .8), 232, 212, angle=-18)
+_SMILE = line("M-36 -10Q0 22 36 -10", _LIP, 8)
+_CAT = line("M-42 -10Q-22 18 0 -6Q22 18 42 -10", _LIP, 7.5)
+_SMALL_LAUGH = _open_mouth("M-33 -14Q0 -8 33 -14Q30 30 0 30Q-30 30 -33 -14Z", teeth=False)
+
+FACES = {
+    "Female": (Face(2.45, (.275, .28), _SOFT_BROW, _SMALL_LAUGH),
+               Face(2.2, (.28, .262), _SOFT_BROW, _SMILE + oval(0, 20, 17, 7, PINK, .4),
+                    star(246, 204, 22, GOLD) + star(286, 176, 11, WHITE) + heart(-250, 204, 17, PINK), .45),
+               Face(2.7, (.268, .285), _SOFT_BROW, _CAT, _FRECKLES, .65)),
+    "Male": (Face(2.45, (.258, .24), _BOLD_BROW, line("M-42 -10Q0 22 42 -10", _LIP, 8), blush=.32),
+             Face(2.2, (.266, .218), _KEEN_BROW, line("M-32 0Q8 14 40 -14", _LIP, 8), oval(-236, 186, 6.5, 6.5, "#54303A"), .22),
+             Face(2.7, (.254, .252), _BOLD_BROW, _open_mouth("M-44 -24Q0 -18 44 -24Q38 26 0 26Q-38 26 -44 -24Z"), _PLASTER, .4)),
+}
+MOUTHS = {
+    "laugh": _open_mouth("M-54 -30Q0 -22 54 -30Q50 42 0 42Q-50 42 -54 -30Z"),
+    "round": _open_mouth("M0 -28C32 -28 32 36 0 36C-32 36 -32 -28 0 -28Z", teeth=False),
+    "frown": line("M-36 14Q0 -22 36 14", _LIP, 9),
+    "wail": _open_mouth("M-54 30Q-50 -34 0 -34Q50 -34 54 30Q28 40 0 32Q-28 40 -54 30Z"),
+    "grin": fill("M-56 -20Q0 -10 56 -20Q46 28 0 28Q-46 28 -56 -20Z", WHITE) + line("M-56 -20Q0 -10 56 -20Q46 28 0 28Q-46 28 -56 -20Z", _LIP, 6),
+}
+
+
+def _girth(y, jaw):
+    """The head's size at a height, 1 at the temples."""
+    height = np.where(y > CENTRE[1], (y - CENTRE[1]) / .38, (CENTRE[1] - y) / .375).clip(0, 1)
+    power = np.where(y > CENTRE[1], 2, jaw + .15)
+    return (1 - height ** power) ** (1 / np.where(y > CENTRE[1], 2, jaw))
+
+
+def _chin(y):
+    """How far the lower face is drawn forward."""
+    return .07 * ((CENTRE[1] - y) / .375).clip(0) ** 2
+
+
+def _soft_normals(positions):
+    # Tipped up and forward, so that no shadow edge crosses the eyes or the mouth.
+    return unit(unit(positions - CENTRE + (0, .16, 0)) + .35 * Z * (positions[:, 2:] > 0) * positions[:, 2:] / .37)
+
+
+def _front_uv(x, y, origin, size):
+    return (np.stack(np.broadcast_arrays(x / _SPAN + .5, (CENTRE[1] - y) / _SPAN + .5), -1) * size + origin) / _SIZE
+
+
+def _skull(face, far):
+    levels = [2.0, 1.8, 1.6, 1.43, 1.345] if far else [2.06, 1.96, 1.84, 1.73, 1.63, 1.54, 1.465, 1.405, 1.365, 1.345]
+    half = [0, 28, 58, 90, 135, 180] if far else [0, 15, 30, 45, 60, 76, 94, 118, 148, 180]
+    angle = np.radians([-a for a in half[:0:-1]] + half)
+    y = np.array(levels)[:, None]
+    girth = _girth(y, face.jaw)
+    x, z = .395 * girth * np.sin(angle), .365 * girth * np.cos(angle) + _chin(y)
+    behind = np.abs(angle) > np.radians(100)
+    uvs = _front_uv(np.where(behind, np.sign(angle) * .405, x), y, *(((512, 0), 256) if far else ((0, 0), 512)))
+    skull = grid(np.stack(np.broadcast_arrays(x, y, z), -1), uvs)
+    skull.soften(_soft_normals(skull.positions), 1)
+    return skull.without((skull.positions[:, 1] > 1.7) & (skull.positions[:, 2] < 0))
+
+
+def _decal(face, centre, size, cells, lift):
+    """A patch lying on the face, and its points in the unit square."""
+    square = np.stack(np.meshgrid(np.linspace(0, 1, cells[0] + 1), np.linspace(0, 1, cells[1] + 1)), -1)
+    x, y = np.moveaxis(centre + (square - .5) * size * np.array([1, -1]), -1, 0)
+    girth = _girth(y, face.jaw)
+    z = .365 * np.sqrt((girth ** 2 - (x / .395) ** 2).clip(0)) + _chin(y)
+    patch = grid(np.stack([x, y, z], -1))
+    patch.soften(_soft_normals(patch.positions), 1)
+    return patch.move(unit(patch.positions - CENTRE) * lift), square.reshape(-1, 2)
+
+
+def on_die(rig, joint, side, patch):
+    """Stows a patch so that turning the die to `side` puts it back where it was."""
+    return patch.turn(rig.die_turn(joint, side).T, rig.at[joint]).bind(joint)
+
+
+def _mouth_cell(side):
+    return np.array([512 + (side - 1) % 2 * 128, 256 + (side - 1) // 2 * 85])
+
+
+def face_mesh(face, far=False):
+    parts = [_skull(face, far).bind("Head")]
+    if not far:
+        ear = ball((.035, .068, .05), 5, 3).turn(euler(yaw=-25)).move((.392, 1.615, .01)).paint(_front_uv(.36, 1.55, (0, 0), 512))
+        parts.append(ear.soften((.5, .2, .8), .6).shade(.97).bind("Head").paired())
+        for side in range(1, len(MOUTH_SIDES)):
+            patch, square = _decal(face, _MOUTH, _MOUTH_SIZE, (2, 2), .006)
+            parts.append(on_die(AVATAR, "MouthDie", side, patch.paint((_mouth_cell(side) + square * (128, 85)) / _SIZE)))
+        # The heart waits upside down in the skull; half a turn of its joint lifts it over the head.
+        love = cushion(heart_outline(.23), .1).move(2 * AVATAR.at["Heart"] - CENTRE - (0, .04, 0))
+        parts.append(love.turn(euler(roll=180), AVATAR.at["Heart"]).paint(_HEART_COLOUR / _SIZE).bind("Heart"))
+    return join(parts)
+
+
+def eye_meshes(face):
+    """The left eye and the right one."""
+    meshes = []
+    for joint in ("LeftEyeDie", "RightEyeDie"):
+        sides = []
+        for side in range(len(EYE_SIDES)):
+            patch, square = _decal(face, _EYE, face.eye_size, (3, 3) if side == 0 else (3, 2), .006 if side == 0 else .011)
+            patch.paint(eyes.uv(side, square))
+            sides.append(on_die(AVATAR, joint, side, patch if joint == "LeftEyeDie" else patch.mirrored()))
+        meshes.append(join(sides))
+    return meshes
+
+
+def face_picture(face, skin):
+    warm = mix(skin, "#B0452F", .4)
+    mouth_y, eye_x, eye_y = 1000 * (CENTRE[1] - _MOUTH[1]), 1000 * _EYE[0], 1000 * (CENTRE[1] - _EYE[1])
+    features = (both_sides(oval(232, 200, 88, 56, "url(#blush)", face.blush) + face.brow)
+                + line("M-8 176Q0 183 8 176", warm, 7, .8) + face.marks + placed(face.mouth, 0, mouth_y))
+    far_eye = placed(eyes.open_eye(eyes.STYLES[0], "#6B4A7A"), eye_x, eye_y, face.eye_size[0] * 5, face.eye_size[1] * 5)
+    shapes = glow("blush", mix("#FF5F86", skin, .12)) + box(0, 0, *_SIZE, skin)
+    shapes += placed(features, 256, 256, .512 / _SPAN) + placed(features + both_sides(far_eye), 640, 128, .256 / _SPAN)
+    for side, name in enumerate(MOUTH_SIDES[1:], 1):
+        shapes += placed(MOUTHS[name], *(_mouth_cell(side) + (64, 42.5)), .128 / _MOUTH_SIZE[0])
+    return picture(*_SIZE, shapes + box(_HEART_COLOUR[0] - 32, _HEART_COLOUR[1] - 32, 64, 64, PINK))

@@ -1,0 +1,126 @@
+"""What hair is sculpted from, and its picture.
+
+A place on the head is (azimuth, drop, lift): degrees from the nose towards the figure's left, degrees down from the crown
+(past 90 the hair falls, 0.007 units a degree), and units above the scalp.
+"""
+import numpy as np
+
+from mesh import ball, grid, ramp, spline, tube
+from paint import GOLD, PINK, WHITE, box, fill, gradient, line, mix, picture
+from rig import AVATAR
+from rotation import unit
+
+# Root, body, tips, and the ribbon or hat that goes with them.
+COLOURS = {
+    "Midnight": ("#2A2344", "#3D3560", "#5D4E96", PINK),
+    "Chestnut": ("#6E3B2B", "#9A5A3A", "#C98650", "#19C9A7"),
+    "Blonde": ("#E9B160", "#FFD98A", "#FFEBC0", "#6C3FE8"),
+    "Candy": ("#F06AA8", "#FF9BC6", "#FFCFD8", "#7B52F0"),
+    "Lilac": ("#8F78E6", "#B8A6FA", "#A9E4F5", "#FF5C9F"),
+}
+CENTRE = AVATAR.head_centre
+RIBBON, PALE, GILT = (.9, .16), (.9, .5), (.9, .84)
+_STRANDS = .74
+
+
+def hair_picture(root, body, tips, ribbon):
+    """One lock, root at the top, with a band of shine; the accessories' colours are beside it."""
+    edge, shine = mix(root, "#2A1040", .35), mix(body, WHITE, .5)
+    shapes = gradient("hair", (0, root), (.25, body), (.6, body), (1, tips)) + box(0, 0, 104, 256, "url(#hair)")
+    shapes += fill("M8 70L16 62L24 68L34 58L47 65L60 58L70 68L78 62L87 70L80 78L70 75L60 88L48 77L35 86L25 75L16 80Z", shine, .7)
+    for width, opacity in ((26, .1), (14, .16), (5, .35)):
+        shapes += line("M0 0V256M95 0V256", edge, width, opacity)
+    shapes += line("M30 104V190M64 120V226", edge, 2, .2)
+    return picture(128, 256, shapes + box(104, 0, 24, 85, ribbon) + box(104, 85, 24, 86, WHITE) + box(104, 171, 24, 85, GOLD))
+
+
+def _strand_uv(across, along):
+    return np.stack(np.broadcast_arrays(.01 + across * (_STRANDS - .01), np.clip(along, .01, .99)), -1)
+
+
+def _along(drop, tip):
+    """The shine circles the head at one height; below it the picture stretches to the tips."""
+    return np.interp(drop, [0, 70, max(tip, 140)], [0, .39, 1])
+
+
+class Scalp:
+    """The surface the hair lies on. `fall` is its girth below the temples as (drop, share), `far` asks for the light model."""
+
+    def __init__(self, far, fall=((110, .95), (135, .72))):
+        self.far = far
+        self._fall = np.array([(90, 1), *fall]).T
+
+    def at(self, azimuth, drop, lift=0):
+        azimuth, drop, lift = np.broadcast_arrays(np.radians(azimuth), np.asarray(drop, float), lift)
+        polar = np.radians(np.minimum(drop, 90))
+        girth = np.sin(polar) * np.interp(drop, *self._fall)
+        out = lift * np.sin(polar)
+        y = (.425 + lift) * np.cos(polar) - np.maximum(drop - 90, 0) * .007
+        return CENTRE + np.stack([(.432 * girth + out) * np.sin(azimuth), y, (.405 * girth + out) * np.cos(azimuth)], -1)
+
+    def shell(self, hem, points=14, ridge=.028, locks=14):
+        """The mass of the hair, ridged into locks. `hem` is its drop by azimuth, `points` how far each lock's tip passes it."""
+        locks = 7 if self.far else locks
+        column = np.arange(2 * locks + 1)
+        azimuth, crest = column * 180 / locks, column % 2
+        length = np.interp(180 - np.abs(azimuth - 180), *np.array(hem).T)
+        length = length + crest * points * (length > 90)
+        longest = length.max()
+        rows = [0, 32, 64, 100] if self.far else [0, 20, 42, 66, 90, 112]
+        rows += list(np.linspace(rows[-1], longest, 2 if self.far or longest < 145 else 4)[1:])
+        drop = np.minimum(np.array(rows)[:, None], length)
+        lift = (.025 if self.far else crest * ridge * ramp(drop, -10, 50))
+        outside = self.at(azimuth, drop, lift)
+        # The hem folds back to the nape, so the hair has an inside.
+        lining = self.at(azimuth, np.minimum(length - 12, 112), -.12)
+        uvs = _strand_uv(np.abs(column / 2 % 2 - 1), _along(drop, longest))
+        mass = self.finish(grid(outside, uvs), .55)
+        inside = self.finish(grid(np.array([outside[-1], lining]), uvs[-1]), 0).shade(.68)
+        return [mass, inside.without(inside.positions[:, 1] > CENTRE[1] + (-.05 if self.far else .05))]
+
+    def lock(self, path, width, thick=.036, blunt=0.0):
+        """A pointed lock lying along places on the head; `blunt` keeps it wide nearer to its tip."""
+        count = 4 if self.far else 6
+        places = spline(path, 25)[np.round(np.linspace(0, 1, count) ** .8 * 24).astype(int)]
+        centres = self.at(*places.T)
+        t = np.linspace(0, 1, count)
+        half = width / 2 * np.interp(t, [0, .35, .6, .8, 1], [.35, .95, 1, .68 + .3 * blunt, .55 * blunt])[:, None]
+        along = unit(np.gradient(centres, axis=0))
+        across = unit(np.cross(_outward(centres), along))
+        out = np.cross(along, across)
+        sunk = centres - out * (half ** 2 / .8 - (.018 if self.far else 0))
+        crest = centres + out * thick * half / (width / 2)
+        points = np.stack([sunk - across * half, crest, sunk + across * half], 1)
+        uvs = _strand_uv(np.array([0, .5, 1]), _along(places[:, 1:2], places[-1, 1]))
+        top = self.finish(grid(points, uvs), .55)
+        if self.far:
+            return [top]
+        return [top, self.finish(grid(points[-3:, ::-2], uvs[-3:, ::-2]), 0).shade(.75)]
+
+    def tail(self, path, flat=.8, facing=(0, 0, 1), sides=6, count=8):
+        """A free bunch of hair through points (x, y, z, radius)."""
+        sides, count = (3, min(count, 4)) if self.far else (sides, count)
+        bunch = tube(path, sides, count, flat, facing)
+        stripe = np.abs(np.round(bunch.uvs[:, 0] * sides) / 2 % 2 - 1)
+        bunch.uvs = _strand_uv(stripe, .08 + .92 * bunch.uvs[:, 1])
+        return [self.finish(bunch, 0)]
+
+    def puff(self, centre, radius, sides=8, rows=5):
+        sides, rows = (5, 3) if self.far else (sides, rows)
+        bun = ball(radius, sides, rows)
+        column, row = np.meshgrid(np.arange(sides + 1), np.linspace(.08, .7, rows + 1))
+        bun.uvs = _strand_uv(np.abs(column / 2 % 2 - 1), row).reshape(-1, 2)
+        return bun.move(centre).bind("Head")
+
+    @staticmethod
+    def finish(mesh, softness):
+        """Whatever hangs low behind the ears, or stands well off the head, swings with the Hair joint."""
+        x, y, z = mesh.positions.T
+        loose = np.maximum(ramp(y, 1.6, 1.0), ramp(np.hypot(x, z), .5, .8) * ramp(y, 2.05, 1.6)) * ramp(z, .2, .05)
+        return mesh.soften(_outward(mesh.positions), softness).bind("Head").bind("Hair", loose)
+
+
+def _outward(points):
+    offset = points - CENTRE
+    offset[:, 1] = np.maximum(offset[:, 1], offset[:, 1] * .15)
+    return unit(offset)
