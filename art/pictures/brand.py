@@ -9,7 +9,7 @@ from svg import at, blur, box, circle, clipped, document, group, line, linear, p
 LOGO_SIZE = (1200, 400)
 OUTLINE = "#2A1470"
 
-_TAIL = "M8,34C60,26 84,76 126,92Q150,100 176,90C164,140 96,152 58,108Q34,78 8,34Z"
+_TAIL = "M4,30L30,14C66,40 84,84 120,102Q144,113 170,108C150,152 88,152 54,108Q30,74 4,30Z"
 
 
 def _letter_q(colour, swell):
@@ -22,7 +22,7 @@ def emblem():
     trail = (clipped(circle(0, 0, 129, WHITE), path(_TAIL, OUTLINE, stroke=OUTLINE, stroke_width=18))
              + path(_TAIL, linear(GOLD, (0.3, "#C8F7B0"), (0.55, AQUA), (1, "#2FC8E8"), end=(1, 0.7))))
     shine = line("M-104,-34A110,110 0 0 1 -52,-97M-31,-106l2,-.6", WHITE, 11, opacity=0.75)
-    return (circle(0, 0, 90, OUTLINE) + portal + shine + trail + line("M70,94Q92,122 124,118", WHITE, 7, opacity=0.7)
+    return (circle(0, 0, 90, OUTLINE) + portal + shine + trail + line("M66,94Q88,126 120,127", WHITE, 7, opacity=0.7)
             + star(-3, -2, 62, GOLD, -14) + line("M-17,-24L-13,-38", WHITE, 7, opacity=0.8))
 
 
@@ -31,7 +31,7 @@ def _lettering(fill, stroke, swell):
 
 
 def _silhouette(colour, swell):
-    return _letter_q(colour, swell) + box(0, -26, 880, 92, colour) + _lettering(colour, colour, swell)
+    return _letter_q(colour, swell) + box(0, -26, 910, 92, colour) + _lettering(colour, colour, swell)
 
 
 def wordmark():

@@ -33,9 +33,9 @@ def _laugh(beat):
 
 
 def _cheer(beat):
-    sticks = (at(side * 38, 26, things.light_stick(colour), scale=0.62, turn=side * 10 + beat * 18)
+    sticks = (at(side * 40, 34, things.light_stick(colour), scale=0.56, turn=side * 14 + beat * 14)
               for side, colour in ((-1, PINK), (1, VIOLET)))
-    return "".join(sticks) + _sway(nature.little_star("joy"), beat, 5)
+    return _sway(nature.little_star("joy"), beat, 5) + "".join(sticks)
 
 
 def _tear(x, y, turn=0):

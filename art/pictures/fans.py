@@ -4,7 +4,7 @@ from collections import namedtuple
 
 from motifs.things import light_stick, microphone
 from palette import AQUA, GOLD, INK, LILAC, MINT, PINK, SKY, SLATE, VIOLET, WHITE, darker, lighter, mix
-from shapes import ball, egg, glow, heart, soft, solid, star
+from shapes import STAR, ball, egg, glow, heart, soft, solid, sparkle, star
 from svg import at, box, circle, clipped, effect, element, group, line, linear, oval, paired, path
 
 Fan = namedtuple("Fan", "style hair skin eyes top trim bottom skirt")
@@ -38,7 +38,9 @@ def _hair_behind(fan):
         return paired(ball(84, -104, 46, fan.hair), line("M72,-132Q104,-138 116,-108", lighter(fan.hair, 0.3), 6),
                       egg(68, -88, 36, 14, PINK, 38)) + oval(0, 10, 108, 74, colour)
     if fan.style == "long":
-        return solid("M-104,-30C-130,50 -104,110 -134,170Q-100,204 -60,182H60Q100,204 134,170C104,110 130,50 104,-30Z", colour)
+        return box(-80, 0, 160, 150, strand) + paired(
+            solid("M104,-30C134,40 104,90 138,150Q124,156 112,146Q122,180 100,204Q96,186 84,180Q78,196 58,198Q84,120 60,20Z", colour),
+            line("M104,70Q98,110 108,140", strand, 4, opacity=0.5))
     spikes = "M-100,20L-126,4L-108,-16L-132,-50L-100,-58L-104,-98L-66,-98L-44,-138L-12,-116Q4,-152 38,-150Q24,-134 30,-116" \
              "L80,-124L76,-96L122,-76L106,-48L130,-12L104,-4L100,30Z"
     return solid(spikes, fan.hair, stroke=fan.hair, stroke_width=5) if fan.style == "tousled" else ""
@@ -47,7 +49,7 @@ def _hair_behind(fan):
 def _headwear(fan):
     if fan.style == "cap":
         return (solid("M-112,-46C-112,-160 112,-160 112,-46Q0,-84 -112,-46Z", PINK)
-                + solid("M-116,-44Q-10,-104 116,-52Q150,-34 132,-26Q0,-70 -116,-44Z", WHITE) + star(0, -104, 19, GOLD))
+                + solid("M-114,-46Q-10,-100 112,-58Q160,-36 146,-20Q20,-62 -114,-38Z", AQUA) + star(0, -104, 19, GOLD))
     if fan.style == "long":
         return star(72, -66, 24, GOLD, 15) + star(96, -34, 13, WHITE, -10)
     return heart(-70, -52, 15, AQUA, -25) if fan.style == "twintails" else ""
@@ -106,9 +108,9 @@ def _stage_lit(*children):
     return group(*children, filter=effect(
         element("feGaussianBlur", stdDeviation=3),
         element("feColorMatrix", values="0 0 0 0 .18  0 0 0 0 .08  0 0 0 0 .4  0 0 0 14 -0.9", result="keyline"),
-        element("feOffset", in_="SourceGraphic", dx=-5, dy=5, result="shifted"),
+        element("feOffset", in_="SourceGraphic", dx=-3.5, dy=5, result="shifted"),
         element("feComposite", in_="SourceGraphic", in2="shifted", operator="out"),
-        element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 .93  0 0 0 0 .85  0 0 0 .6 0", result="rim"),
+        element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 .76  0 0 0 0 .84  0 0 0 .6 0", result="rim"),
         element("feMerge", (element("feMergeNode", in_=layer) for layer in ("keyline", "SourceGraphic", "rim"))),
         margin=0.1))
 
@@ -116,7 +118,11 @@ def _stage_lit(*children):
 def figure(fan, mood="open", light=PINK, free_arm="waving", tilt=0):
     """A cheering fan with a light stick of the colour `light`, or a singer with a microphone when that is None."""
     held = at(0, 0, light_stick(light), scale=1.55, turn=14) if light else at(8, -30, microphone(), scale=0.95)
-    halo = glow(166, -41, 170, light, 0.95) if light else ""
-    return halo + _stage_lit(
+    body = _stage_lit(
         at(0, 0, _hair_behind(fan), turn=tilt), _legs(fan), at(0, 0, _arm(fan, free_arm), scale=(-1, 1)),
         _arm(fan, "raised", held), _hoodie(fan), at(0, 0, _head(fan, mood), turn=tilt))
+    if not light:
+        return body
+    globe = (166, -41)
+    shine = at(*globe, path(STAR, WHITE), scale=0.44, turn=14) + sparkle(194, -72, 20)
+    return glow(*globe, 190, light, 0.95) + body + glow(*globe, 84, lighter(light, 0.3), 0.8) + shine

@@ -3,7 +3,7 @@
 import random
 
 from motifs import nature, things
-from palette import AQUA, CREAM, GOLD, LIGHTS, LILAC, NIGHT, PEACH, PINK, ROSE, SKY, VIOLET, WHITE, lighter, mix
+from palette import AQUA, CREAM, GOLD, LIGHTS, LILAC, NIGHT, PEACH, PINK, ROSE, VIOLET, WHITE, lighter, mix
 from shapes import glow, heart, polar, rays, sparkle, star, sticker
 from svg import around, at, blur, box, circle, clipped, group, line, linear, oval, paired, path, ring
 
@@ -111,17 +111,17 @@ def balloon(x, y, scale):
     return at(x, y, glow(0, 10, 90, PEACH, 0.35), things.balloon(), scale=scale)
 
 
-def string_lights(start, end, sag, count, size=1):
+def string_lights(start, end, sag, count):
     """A hanging wire with bulbs and pennants by turns."""
     (x0, y0), (x1, y1) = start, end
-    yield line(f"M{x0},{y0}Q{(x0 + x1) / 2},{(y0 + y1) / 2 + 2 * sag} {x1},{y1}", "#1A1040", 3.5 * size)
+    yield line(f"M{x0},{y0}Q{(x0 + x1) / 2},{(y0 + y1) / 2 + 2 * sag} {x1},{y1}", "#1A1040", 3.5)
     for i in range(1, count):
         t = i / count
         slope = (y1 - y0 + 4 * sag * (1 - 2 * t)) / (x1 - x0)
         bulb = glow(0, 18, 58, GOLD, 0.7) + box(-4, 0, 8, 10, "#1A1040") + circle(0, 18, 10, "#FFF3C4")
         colour = LIGHTS[i // 2 % 5]
         pennant = path(f"M-21,{-21 * slope}L21,{21 * slope}L0,52Z", linear(colour, mix(colour, VIOLET, 0.35)))
-        yield at(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + 4 * sag * t * (1 - t), bulb if i % 2 else pennant, scale=size)
+        yield at(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + 4 * sag * t * (1 - t), bulb if i % 2 else pennant)
 
 
 _HAIR_OUTLINES = (

@@ -21,10 +21,10 @@ def _loading():
         confetti((300, 440, 1320, 260), 50, 6, 4), festival.stage(960, 826, 0.88), festival.crowd(960),
         festival.string_lights((-30, 130), (620, -40), 50, 12), festival.string_lights((1300, -40), (1950, 130), 50, 12),
         festival.bokeh(26, 1), foot,
-        at(142, 812, fans.figure(fans.JUNO, "joy", AQUA, tilt=-4), scale=0.86, turn=-3),
-        at(366, 908, fans.figure(fans.ROSIE, "wink", tilt=5), scale=0.82, turn=4),
-        at(1790, 836, fans.figure(fans.TEO, "open", SKY, "hip", tilt=-3), scale=(-0.84, 0.84), turn=3),
-        at(1590, 922, fans.figure(fans.AMARA, "joy", GOLD, tilt=4), scale=(-0.8, 0.8), turn=-4))
+        at(196, 806, fans.figure(fans.JUNO, "open", AQUA, "hip", tilt=4), scale=(-0.84, 0.84), turn=-2),
+        at(412, 922, fans.figure(fans.ROSIE, "wink", tilt=5), scale=0.8, turn=4),
+        at(1722, 826, fans.figure(fans.TEO, "joy", SKY, "hip", tilt=3), scale=0.84, turn=2),
+        at(1520, 930, fans.figure(fans.AMARA, "open", GOLD, tilt=4), scale=(-0.8, 0.8), turn=-4))
 
 
 def _sign_in():
@@ -37,9 +37,9 @@ def _sign_in():
         festival.tent(1400, 836, 0.8, PINK), festival.tent(1830, 838, 0.7, SKY), festival.crowd(660),
         festival.string_lights((-30, 80), (820, -40), 50, 16), festival.string_lights((700, -40), (1950, 10), 50, 22),
         festival.bokeh(30, 2),
-        at(290, 806, fans.figure(fans.AMARA, "joy", GOLD, tilt=5), scale=(-1.04, 1.04), turn=-5),
-        at(1020, 806, fans.figure(fans.JUNO, "open", AQUA, tilt=4), scale=1.04, turn=5),
-        at(650, 752, fans.figure(fans.ROSIE, "wink", tilt=-5), scale=1.22))
+        at(270, 812, fans.figure(fans.AMARA, "joy", GOLD, tilt=5), scale=(-1.04, 1.04), turn=-5),
+        at(1030, 812, fans.figure(fans.JUNO, "open", AQUA, "hip", tilt=4), scale=1.04, turn=5),
+        at(644, 752, fans.figure(fans.ROSIE, "wink", tilt=-5), scale=1.22))
 
 
 def make():

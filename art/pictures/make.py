@@ -3,7 +3,8 @@
 import importlib
 import sys
 
-SETS = ("brand", "key_art", "spots", "stars", "posters", "billboards", "screens", "cafe", "products", "emoticons", "videos")
+SETS = ("brand", "key_art", "spots", "stars", "posters", "billboards", "screens", "cafe", "products", "emoticons",
+        "videos")
 
 
 def main(names):

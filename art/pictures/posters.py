@@ -9,7 +9,7 @@ from shapes import confetti, glow, headline, note, sparkle, sticker
 from stars import backdrop, catalogue
 from svg import BODY_FONT, at, box, circle, clipped, document, line, linear, oval, path, text
 
-SIZE = (600, 840)
+SIZE = (600, 900)
 
 
 def _concert(singer, mood):
@@ -62,8 +62,8 @@ def make():
     stars = catalogue()
     for number, (index, title, subtitle, colour, scene) in enumerate(POSTERS):
         name, _, look = stars[index]
-        foot = path("M0,706Q300,668 600,706V840H0Z", INK)
-        words = (headline(300, 122, name, min(96, 1000 / len(name))) + text(300, 758, title, 54, colour)
-                 + text(300, 802, subtitle, 22, WHITE, font=BODY_FONT, letter_spacing=4))
-        picture = document(SIZE, backdrop(look, SIZE, (300, 400), 4.4), scene(look), foot, words)
+        foot = path("M0,746Q300,708 600,746V900H0Z", INK)
+        words = (headline(300, 134, name, min(96, (780 if name.isupper() else 1000) / len(name))) + text(300, 806, title, 54, colour)
+                 + text(300, 854, subtitle, 22, WHITE, font=BODY_FONT, letter_spacing=4))
+        picture = document(SIZE, backdrop(look, SIZE, (300, 440), 4.6), at(0, 40, scene(look)), foot, words)
         save_picture(f"Images/Posters/Poster{number}.jpg", picture, 480)

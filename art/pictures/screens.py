@@ -15,11 +15,11 @@ SIZE = (festival.WIDTH, festival.HEIGHT)
 def _normal():
     friends = ((fans.TEO, "joy", SKY), (fans.AMARA, "open", GOLD), (fans.ROSIE, "wink", PINK), (fans.JUNO, "open", AQUA),
                (fans.SELENE, "joy", VIOLET))
-    row = (at(220 + i * 362, 880 + 26 * (i % 2), fans.figure(*friend, tilt=(-5, 5)[i % 2]), scale=0.95)
+    row = (at(220 + i * 362, 836 + 26 * (i % 2), fans.figure(*friend, tilt=(-5, 5)[i % 2]), scale=0.95)
            for i, friend in enumerate(friends))
     return document(SIZE, dusk(*SIZE, "#4A2BD1", "#B845D6", PINK, "#FFB07A"), rays(960, 330, 1500, 22, WHITE, 0.1),
                     glow(960, 330, 900, WHITE, 0.45, 0.6), confetti((20, 20, 1880, 700), 70, 15, 9), row,
-                    at(960, 280, brand.wordmark(), scale=1.35), headline(960, 620, "Welcome to the festival!", 104))
+                    at(960, 280, brand.wordmark(), scale=1.35), headline(960, 600, "Welcome to the festival!", 104))
 
 
 def _soon():

@@ -43,7 +43,7 @@ def _line_up(progress):
     """Each star's card opens out of the middle of the one before."""
     def card(index, age):
         name, _, look = stars[LINE_UP[index % len(LINE_UP)]]
-        return (backdrop(look, SIZE, (320, 150), 3 + 0.25 * age) + headline(320, 326, name, 62)
+        return (backdrop(look, SIZE, (320, 150), 3 + 0.25 * age) + headline(320, 326, name, 62 * _pop(age * 2.5))
                 + at(320, 140, sticker(look.motif()), scale=2.2 * _pop(age * 2.5), turn=6 * _wave(age, 1)))
 
     stars = catalogue()
