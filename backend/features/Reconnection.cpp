@@ -1,0 +1,58 @@
+#include "Server.h"
+#include "protocol/Message.h"
+
+namespace backend {
+namespace {
+
+using namespace protocol;
+
+/// Runs on joining, when there is no position yet, and again on leaving.
+void RememberPlace(Server& server, const Session& user) {
+    const auto coordinate = [&](Name name) {
+        const double* value = user.variables.Get(name).If<double>();
+        return value && std::isfinite(*value) ? *value : QVariant();
+    };
+    try {
+        server.database.Run("REPLACE INTO places VALUES (?, ?, ?, ?, ?)",
+                            {user.midx, user.room->name, coordinate(UserVariable::x), coordinate(UserVariable::y),
+                             coordinate(UserVariable::z)});
+    } catch (const std::exception& error) {
+        qWarning() << "cannot remember where member" << user.midx << "was:" << error.what();
+    }
+}
+
+void ReplyWithPlace(Server& server, const Request& request) {
+    const Database::Row place =
+        server.database.Run("SELECT room, x, y, z FROM places WHERE midx = ?", {request.session.midx}).value(0);
+    const Room* room = server.rooms.Find(place.value(0).toString());
+    Object reply;
+    reply.PutInt(Flag::FLAG_RESULT, room ? 1 : 0);
+    if (room) {
+        const bool hasPosition = std::ranges::none_of(place, &QVariant::isNull);
+        reply.PutInt(Flag::FLAG_STATE, hasPosition ? 0 : 1)
+            .PutInt(Flag::FLAG_ROOM_TYPE, room->star ? 1 : 0)
+            .PutText(Flag::FLAG_ROOM_NAME, room->name)
+            .PutObject(Flag::FLAG_POSITION, Object()
+                                                .PutFloat(Flag::FLAG_X, place[1].toFloat())
+                                                .PutFloat(Flag::FLAG_Y, place[2].toFloat())
+                                                .PutFloat(Flag::FLAG_Z, place[3].toFloat()));
+    }
+    request.Reply(reply);
+}
+
+}  // namespace
+
+void AddReconnection(Server& server) {
+    server.database.Run(R"(CREATE TABLE IF NOT EXISTS places (
+        midx INTEGER PRIMARY KEY REFERENCES members, room TEXT NOT NULL, x REAL, y REAL, z REAL))");
+    const auto remember = [&server](const Session& user) { RememberPlace(server, user); };
+    QObject::connect(&server.rooms, &Rooms::Joined, remember);
+    QObject::connect(&server.rooms, &Rooms::Leaving, remember);
+
+    const auto acknowledge = [](const Request& request) { request.Reply(); };
+    server.commands.Add(Packet::PACKET_RECONNECTION, {server.Bind(ReplyWithPlace)});
+    server.commands.Add(Packet::PACKET_USER_APPEAR, {acknowledge});
+    server.commands.Add(Packet::PACKET_USER_DISAPPEAR, {acknowledge});
+}
+
+}  // namespace backend

@@ -1,0 +1,154 @@
+#include "game/GameServer.h"
+
+#include "protocol/Message.h"
+
+namespace backend {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Well under the app's 20 ms step, and long enough that a write carries dozens of updates in a crowd.
+constexpr auto batchDelay = 8ms;
+constexpr qsizetype maxNameLength = 128;
+
+bool IsForOwnRoom(const Session& session, const Object& message) {
+    return session.room && session.room->id == message.GetInt(Field::room);
+}
+
+}  // namespace
+
+GameServer::GameServer(Members& members, Rooms& rooms, const Commands& commands)
+    : members(members), rooms(rooms), commands(commands) {
+    promptTimer.setSingleShot(true);
+    batchTimer.setSingleShot(true);
+    batchTimer.setTimerType(Qt::PreciseTimer);
+    batchTimer.setInterval(batchDelay);
+    connect(&promptTimer, &QTimer::timeout, this, [this] { Flush(Pace::Prompt); });
+    connect(&batchTimer, &QTimer::timeout, this, [this] { Flush(Pace::Batched); });
+    connect(&listener, &QTcpServer::newConnection, this, &GameServer::Accept);
+}
+
+GameServer::~GameServer() {
+    for (const auto& session : sessions) session->End("the server is shutting down");
+    RemoveEndedSessions();
+}
+
+std::vector<Session*> GameServer::Sessions() const {
+    std::vector<Session*> live;
+    for (const auto& session : sessions) {
+        if (!session->HasEnded()) live.push_back(session.get());
+    }
+    return live;
+}
+
+Session* GameServer::SessionOf(Midx midx) const {
+    const std::vector<Session*> live = Sessions();
+    const auto found = std::ranges::find(live, midx, &Session::midx);
+    return found == live.end() ? nullptr : *found;
+}
+
+void GameServer::PushToMembers(const QString& command, const Object& params) const {
+    for (const auto& session : sessions) {
+        if (session->midx) session->Push(command, params);
+    }
+}
+
+void GameServer::Accept() {
+    while (QTcpSocket* socket = listener.nextPendingConnection()) {
+        Session* session = sessions.emplace_back(std::make_unique<Session>(++lastSessionId, socket)).get();
+        connect(session, &Session::Received, this, [this, session](const Object& message) {
+            try {
+                Handle(*session, message);
+            } catch (const std::exception& error) {
+                session->End(error.what());
+            }
+        });
+        connect(session, &Session::FlushWanted, this, [this](Pace pace) {
+            QTimer& timer = pace == Pace::Prompt ? promptTimer : batchTimer;
+            if (!timer.isActive()) timer.start();
+        });
+        connect(session, &Session::Ended, this, &GameServer::RemoveEndedSessions, Qt::QueuedConnection);
+    }
+}
+
+void GameServer::Handle(Session& session, const Object& message) {
+    switch (OpOf(message)) {
+    case Op::Login:
+        if (!StrikesFault(session, "Login")) Login(session, message);
+        return;
+    case Op::JoinRoom:
+        if (!StrikesFault(session, "JoinRoom")) JoinRoom(session, message.GetText(Field::name));
+        return;
+    case Op::LeaveRoom:
+        if (StrikesFault(session, "LeaveRoom")) return;
+        rooms.Leave(session);
+        return session.Send(MakeMessage(Op::RoomLeft));
+    case Op::ExtensionRequest: return RunCommand(session, message.GetObject(Field::params));
+    case Op::SetUserVariables:
+        if (IsForOwnRoom(session, message)) rooms.SetUserVariables(session, message.GetObject(Field::variables));
+        return;
+    case Op::SendPublicMessage:
+        if (IsForOwnRoom(session, message)) rooms.SendPublicMessage(session, message.GetText(Field::text));
+        return;
+    default: session.End("unknown operation");
+    }
+}
+
+void GameServer::Login(Session& session, const Object& message) {
+    const auto refuse = [&](const char* reason) {
+        session.Send(MakeMessage(Op::LoginError).PutText(Field::reason, reason));
+    };
+    const QString device = message.GetText(Field::name);
+    if (!session.device.isEmpty()) return refuse("already logged in");
+    if (message.GetText(Field::zone) != zoneName) return refuse("no such zone");
+    if (device.isEmpty() || device.size() > maxNameLength) return refuse("bad user name");
+
+    for (Session* other : Sessions()) {
+        if (other->device == device) other->End("this device connected again");
+    }
+    session.device = device;
+    session.Send(MakeMessage(Op::LoggedIn)
+                     .PutObject(Field::user, Object().PutInt(Field::id, session.id).PutText(Field::name, device)));
+}
+
+void GameServer::JoinRoom(Session& session, const QString& name) {
+    const auto refuse = [&](const char* reason) {
+        session.Send(MakeMessage(Op::RoomJoinError).PutText(Field::reason, reason));
+    };
+    if (!session.midx) return refuse("not signed in");
+    const Member member = members.Get(session.midx);
+    if (!member.HasCharacter()) return refuse("sign-up is not complete");
+    Room* room = rooms.Find(name);
+    if (!room) return refuse("no such room");
+    session.canBeSignedOut = true;
+    rooms.Join(session, *room, member.name);
+}
+
+void GameServer::RunCommand(Session& session, const Object& params) {
+    const QString* command = params.Get(Flag::FLAG_COMMAND).If<QString>();
+    if (!command || command->size() > maxNameLength)
+        qInfo() << "session" << session.id << "sent a request without a command";
+    else if (!StrikesFault(session, *command))
+        commands.Dispatch({session, *command, params});
+}
+
+bool GameServer::StrikesFault(Session& session, const QString& name) const {
+    if (!faults.contains(name)) return false;
+    if (faults[name] == Fault::Disconnect) session.End("dropped at " + name);
+    return true;
+}
+
+void GameServer::Flush(Pace pace) {
+    for (const auto& session : sessions) session->Flush(pace);
+}
+
+void GameServer::RemoveEndedSessions() {
+    for (const auto& session : sessions) {
+        if (session->HasEnded()) rooms.Leave(*session);
+    }
+    std::erase_if(sessions, [](const auto& session) { return session->HasEnded() && !session->room; });
+}
+
+}  // namespace backend

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/Commands.h"
+#include "game/Rooms.h"
+
+#include <QTcpServer>
+#include <QTimer>
+
+namespace backend {
+
+inline constexpr protocol::Name zoneName = u"Quovara";
+
+/// Accepts clients and hands each of their messages to the rooms or to a command's handler.
+class GameServer : public QObject {
+public:
+    /// A way of mishandling a request on purpose, to see how the app copes.
+    enum class Fault { Ignore, Disconnect };
+
+    GameServer(Members& members, Rooms& rooms, const Commands& commands);
+    ~GameServer() override;
+
+    QTcpServer& Listener() { return listener; }
+    /// The sessions that have not ended, oldest first.
+    std::vector<Session*> Sessions() const;
+    Session* SessionOf(Midx midx) const;
+    void PushToMembers(const QString& command, const protocol::Object& params) const;
+
+    /// By command, or by "JoinRoom", "LeaveRoom" or "Login" for those messages.
+    QHash<QString, Fault> faults;
+
+private:
+    void Accept();
+    void Handle(Session& session, const protocol::Object& message);
+    void Login(Session& session, const protocol::Object& message);
+    void JoinRoom(Session& session, const QString& name);
+    void RunCommand(Session& session, const protocol::Object& params);
+    bool StrikesFault(Session& session, const QString& name) const;
+    void Flush(Pace pace);
+    void RemoveEndedSessions();
+
+    Members& members;
+    Rooms& rooms;
+    const Commands& commands;
+    QTcpServer listener;
+    QTimer promptTimer;
+    QTimer batchTimer;
+    std::vector<std::unique_ptr<Session>> sessions;
+    qint32 lastSessionId = 0;
+};
+
+}  // namespace backend

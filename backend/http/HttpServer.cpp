@@ -1,0 +1,123 @@
+#include "http/HttpServer.h"
+
+#include "core/Failure.h"
+#include "core/Files.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace backend {
+namespace {
+
+/// Qt's server gathers a request of any size in memory. This socket stops feeding it one that is too large.
+class MeteredSocket : public QTcpSocket {
+public:
+    explicit MeteredSocket(QObject* parent) : QTcpSocket(parent) {
+        connect(this, &QTcpSocket::readyRead, this, [this] {
+            requestSize += bytesAvailable();
+            if (requestSize <= maxHttpBody + maxHead) return;
+            readAll();
+            QMetaObject::invokeMethod(this, &QTcpSocket::abort, Qt::QueuedConnection);
+        });
+    }
+
+    void EndRequest() { requestSize = 0; }
+
+private:
+    static constexpr qint64 maxHead = 64 * 1024;
+    qint64 requestSize = 0;
+};
+
+class MeteredListener : public QTcpServer {
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new MeteredSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        addPendingConnection(socket);
+    }
+};
+
+/// Cuts the body to a single range of bytes and returns the Content-Range. Other forms of Range get the whole body.
+QByteArray ApplyRange(HttpResponse& response, const QByteArray& range) {
+    static const QRegularExpression form(R"(^bytes=(?:(\d{1,18})-(\d{0,18})|-(\d{1,18}))$)");
+    const QRegularExpressionMatch match = form.match(QString::fromLatin1(range));
+    if (response.status != 200 || !match.hasMatch()) return {};
+
+    const qint64 size = response.body.size();
+    const qint64 first = match.hasCaptured(1) ? match.captured(1).toLongLong()
+                                              : std::max<qint64>(size - match.captured(3).toLongLong(), 0);
+    const qint64 last = match.captured(2).isEmpty() ? size - 1 : std::min(match.captured(2).toLongLong(), size - 1);
+    if (first > last) {
+        response = HttpResponse::Error(416, "range not satisfiable");
+        return "bytes */" + QByteArray::number(size);
+    }
+    response.status = 206;
+    response.body = response.body.sliced(first, last - first + 1);
+    return QString("bytes %1-%2/%3").arg(first).arg(last).arg(size).toLatin1();
+}
+
+}  // namespace
+
+HttpResponse HttpResponse::Json(const QJsonObject& object) {
+    return {200, "application/json", QJsonDocument(object).toJson(QJsonDocument::Compact)};
+}
+
+HttpResponse HttpResponse::File(const QString& path) {
+    if (!QFileInfo(path).isFile()) return NotFound();
+    return {200, QMimeDatabase().mimeTypeForFile(path).name().toLatin1(), ReadFile(path)};
+}
+
+HttpServer::HttpServer() : listener(new MeteredListener) { listener->setParent(this); }
+
+void HttpServer::SetDown(const QString& name, bool down) {
+    if (!services.contains(name)) throw Failure("the services are " + services.keys().join(", "));
+    if (down)
+        servicesDown.insert(name);
+    else
+        servicesDown.remove(name);
+}
+
+bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    using Method = QHttpServerRequest::Method;
+    static_cast<MeteredSocket*>(socket)->EndRequest();
+
+    const bool isHead = request.method() == Method::Head;
+    const QByteArray method = QMetaEnum::fromType<Method>().valueToKey(int(isHead ? Method::Get : request.method()));
+    protocol::Headers headers;
+    for (const auto& [name, value] : request.headers()) headers.insert(name.toLower(), value);
+
+    HttpResponse response = Serve({method.toUpper(), request.url(), {}, headers, request.body()});
+    const QByteArray contentRange = ApplyRange(response, headers.value("range"));
+
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+    responder.writeHeaders({{"Content-Type", response.contentType},
+                            {"Content-Length", QByteArray::number(response.body.size())},
+                            {"Accept-Ranges", "bytes"}});
+    if (!contentRange.isEmpty()) responder.writeHeader("Content-Range", contentRange);
+    responder.writeBody(isHead ? QByteArray() : response.body);
+    return true;
+}
+
+HttpResponse HttpServer::Serve(HttpRequest request) const {
+    request.path = request.url.path().split('/', Qt::SkipEmptyParts);
+    const auto isUnsafe = [](const QString& segment) { return segment.startsWith('.') || segment.contains(QChar(0)); };
+    if (request.path.isEmpty() || std::ranges::any_of(request.path, isUnsafe)) return HttpResponse::NotFound();
+
+    const QString name = request.path.takeFirst();
+    if (!services.contains(name)) return HttpResponse::NotFound();
+    if (servicesDown.contains(name)) return HttpResponse::Error(503, "service unavailable");
+    try {
+        return services[name](request);
+    } catch (const std::exception& error) {
+        qWarning() << "the" << name << "service failed:" << error.what();
+        return HttpResponse::Error(500, "server error");
+    }
+}
+
+}  // namespace backend
