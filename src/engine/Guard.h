@@ -40,4 +40,12 @@ public:
     }
 };
 
+// Makes an object that a layout will call, owned by `parent`.
+template <class T, class... Arguments>
+T* MakeGuarded(QObject* parent, Arguments&&... arguments) {
+    T* object = new Guarded<T>(std::forward<Arguments>(arguments)...);
+    object->setParent(parent);
+    return object;
+}
+
 }  // namespace engine

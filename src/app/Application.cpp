@@ -1,0 +1,75 @@
+#include "app/Application.h"
+
+#include <sys/stat.h>
+#include <QCommandLineParser>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlExtensionPlugin>
+#include <cstdio>
+
+#include "engine/Guard.h"
+#include "ui/UIInstance.h"
+
+Q_IMPORT_QML_PLUGIN(Quovara_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(QuovaraPlugin)
+
+namespace {
+
+QString ContentFolder() { return QCoreApplication::applicationDirPath() + "/content"; }
+
+QStringList SettingsFiles(const LaunchOptions& options) {
+    QStringList files{ContentFolder() + "/settings.ini"};
+    if (!options.settingsFile.isEmpty()) files.append(options.settingsFile);
+    return files;
+}
+
+LaunchOptions ReadCommandLine() {
+    const QCommandLineOption profile("profile", "Run as the user of this profile.", "name", "default");
+    const QCommandLineOption settings("settings", "Read addresses and keys from this file.", "file");
+    const QCommandLineOption link("link", "Open this deep link.", "url");
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions({profile, settings, link});
+    parser.process(*qApp);
+    if (!parser.positionalArguments().isEmpty())
+        throw engine::Error("Unexpected argument '" + parser.positionalArguments().first() + "'.");
+
+    const QString name = parser.value(profile);
+    QGuiApplication::setApplicationDisplayName(profile.defaultValues().contains(name) ? "Quovara" : "Quovara · " + name);
+    return {platform::Profile::FolderOf(name), parser.value(settings), parser.value(link)};
+}
+
+}  // namespace
+
+int Application::Main(int argc, char** argv, const std::function<void(Application&)>& start) {
+    umask(S_IRWXG | S_IRWXO);
+    engine::Engine::PrepareProcess();
+    const QGuiApplication qt(argc, argv);
+    QGuiApplication::setApplicationName("quovara");
+    try {
+        Application application(ReadCommandLine());
+        start(application);
+        return QGuiApplication::exec();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quovara: %s\n", error.what());
+        return 1;
+    }
+}
+
+Application::Application(LaunchOptions launch)
+    : options(std::move(launch)),
+      profile(options.profileFolder),
+      settings(SettingsFiles(options)),
+      engine(ContentFolder(), profile.PathOf("preferences.ini")) {
+    QGuiApplication::setApplicationVersion(QUOVARA_VERSION);
+    QGuiApplication::setFont(QFont({"Inter", "Noto Sans CJK KR", "Noto Color Emoji"}));
+}
+
+void Application::Start(const QString& scene) {
+    QGuiApplication::setWindowIcon(QIcon(engine::Resources::Get().Require("Images/WindowIcon").File()));
+    if (!scene.isEmpty()) engine::Scenes::Get().Load(scene);
+    UIInstance::Instance();  // keeps the picture letterboxed from the first frame on
+    engine::Display::Get().Window().show();
+    engine::Loop::Get().Run();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Engine.h"
+#include "platform/Profile.h"
+#include "platform/Settings.h"
+
+struct LaunchOptions {
+    QString profileFolder;
+    QString settingsFile;  // overrides content/settings.ini; may be empty
+    QString link;          // the deep link that opened the app; may be empty
+};
+
+// One run of the app: its profile, its settings and the engine.
+class Application : public engine::Service<Application> {
+public:
+    // Reads the command line, makes the application, hands it to `start` and runs until it quits.
+    static int Main(int argc, char** argv, const std::function<void(Application&)>& start);
+
+    explicit Application(LaunchOptions launch);
+
+    // Shows the window with its first scene, if one is named, and starts the loop.
+    void Start(const QString& scene);
+
+    const LaunchOptions options;
+
+private:
+    platform::Profile profile;
+    platform::Settings settings;
+    engine::Engine engine;
+};

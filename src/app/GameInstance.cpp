@@ -1,0 +1,96 @@
+#include "app/GameInstance.h"
+
+#include <QRegularExpression>
+
+#include "app/state/QuovaraFSM.h"
+#include "chatroom/BlockWordListInfo.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "ui/UIInstance.h"
+#include "ui/loading/LoadingInstance.h"
+#include "ui/popups/TapExitPopup.h"
+#include "ui/popups/UIErrorPopup.h"
+#include "ui/popups/UIQuovaraNotice.h"
+
+GameInstance::GameInstance() : blockWordInfos(std::make_unique<BlockWordListInfo>()) {}
+
+GameInstance::~GameInstance() = default;
+
+void GameInstance::Initialized() {
+    // WIRE(startup): start the attribution service and the social SDK
+    Logger::Log("GameManager Created!");
+}
+
+void GameInstance::Next(eQuovaraStates state) {
+    engine::After(this, 0, [state] {
+        if (!QuovaraFSM::Instance) throw engine::Error("The state machine has not started.");
+        QuovaraFSM::Instance->Process(state);
+    });
+}
+
+eQuovaraStates GameInstance::GetCurrentState() const {
+    return QuovaraFSM::Instance ? QuovaraFSM::Instance->getCurrentState() : eQuovaraStates::None;
+}
+
+void GameInstance::LoadScene(const QString& sceneName, std::function<void()> finish) {
+    IsSceneLoading = true;
+    engine::StartRoutine(this, [this, sceneName, finish = std::move(finish)]() -> engine::Routine {
+        co_await engine::Seconds(0.01);
+        const auto load = engine::Scenes::Get().Load(sceneName, false);
+        while (!load->isDone) {
+            if (load->progress >= engine::SceneLoad::Ready) load->allowActivation = true;
+            co_await engine::NextFrame();
+        }
+        IsSceneLoading = false;
+        if (finish) engine::Guard(finish);
+        LoadingInstance::Instance()->ShowLoadingHide();
+    });
+}
+
+QString GameInstance::CheckBadWord(QString text) const {
+    for (const auto& blocked : blockWordInfos->blockWordInfos)
+        if (!blocked.word.isEmpty()) text.replace(blocked.word, QString(blocked.word.size(), '*'));
+    return text;
+}
+
+QString GameInstance::GetChatMsgURL(const QString& text) {
+    constexpr auto AnyCase = QRegularExpression::CaseInsensitiveOption;
+    static const QRegularExpression secure("(https://|www.)[a-z0-9/.~]*", AnyCase);
+    static const QRegularExpression plain("(http://|www.)[a-z0-9/.~]*", AnyCase);
+    return (text.contains("https") ? secure : plain).match(text).captured();
+}
+
+void GameInstance::ShowQuovaraNotice(const QString& text, float seconds) {
+    if (noticeObj) noticeObj->Dispose();
+    noticeObj = nullptr;
+    if (seconds == 0) return;
+    noticeObj = UIInstance::Instance()->Create<UIQuovaraNotice>("UIQuovaraNotice");
+    noticeObj->SetInfo(text, seconds);
+}
+
+void GameInstance::ResetJoinPartyRoomInfo() {
+    partyRoomStarName.clear();
+    partyRoomFandomName.clear();
+    partyRoomAmbassadorName.clear();
+    ambassadorMidx = 0;
+    // WIRE(rooms): PartyroomManager::SetInitializeInfo_StreamingState(None)
+}
+
+void GameInstance::ResponseData(qint64 midx, const QString& name, const QString& gender, int hair, int face, int costume,
+                                int eye) {
+    myCharacterInfo = {midx, name, gender, hair, face, costume, eye};
+}
+
+void GameInstance::OnFrame() {
+    if (!engine::Input::Get().IsBackHeld() || bFirstLogin || bOpenTapExit) return;
+    if (UIInstance::Instance()->IsOpen(ePopupType::UIWebview)) return;
+    UIInstance::Instance()->Create<TapExitPopup>("TapExitPopup");
+    bOpenTapExit = true;
+}
+
+void GameInstance::OnPause(bool paused) {
+    const bool resumed = std::exchange(bPaused, paused) && !paused;
+    const bool connectionLost = false;  // WIRE(startup): the client exists and is not connected
+    if (!resumed || IsAssetDownload || !connectionLost) return;
+    UIErrorPopup::Open("Connection was lost", [] { Logger::Log("Connection was lost", LogLevel::DEBUG); });
+}

@@ -1,0 +1,56 @@
+#include "app/state/QuovaraFSM.h"
+
+#include "app/GameInstance.h"
+#include "app/state/QuovaraState.h"
+#include "engine/Clock.h"
+#include "ui/UIInstance.h"
+
+void QuovaraFSM::SetupStateHandlers() {
+    GameInstance::Instance()->IsAssetDownload = false;
+    engine::Clock::Get().targetFrameRate = 30;
+    setParent(engine::Persistent());
+
+    // WIRE(data): the resource tables, the star catalogue, the emoticon manager, the picture cache, the friend manager
+
+    Instance = this;
+    UIInstance::Instance()->InitScreen(eScreenType::Landscape);
+    DoInitState();
+}
+
+template <class T>
+void QuovaraFSM::AddState() {
+    QuovaraState* component = new T;
+    component->setParent(this);
+    const State& state = component->GetStateInstance();
+    if (!StateList.emplace(state.Id, &state).second) throw engine::Error("Registered twice: " + state.ToString());
+}
+
+void QuovaraFSM::DoInitState() {
+    // WIRE(startup): AddState<IntroState>(), LoginState
+
+    // WIRE(signup): EnterBirthday, ChooseStar, ChooseStarList, AddMoreStar, CharacterCheck, CharacterSelect, CreateCharacter
+
+    // WIRE(rooms): Lobby, Chatting, Partyroom
+
+    // WIRE(startup): Reconnection
+
+    if (!StateList.contains(eQuovaraStates::Intro)) throw engine::Error("시작 State 지정 하세요.버그임");
+    UpdateState(*StateList.at(eQuovaraStates::Intro));
+}
+
+void QuovaraFSM::Process(eQuovaraStates state) { _Process(state == eQuovaraStates::Current ? getCurrentState() : state); }
+
+void QuovaraFSM::_Process(eQuovaraStates state) {
+    if (!StateList.contains(state)) throw engine::Error(Format("{0} 사용하고 있습니다. 버그임", NameOf(state)));
+    UpdateState(*StateList.at(state));
+}
+
+bool QuovaraFSM::IsLeavingRoom() const {
+    return false;  // WIRE(rooms): !RoomTransitionManager::LeaveRoomCompleted
+}
+
+bool QuovaraFSM::IsReconnecting() const {
+    return false;  // WIRE(startup): ServerInstance::isReconnecting
+}
+
+#include "moc_QuovaraFSM.cpp"

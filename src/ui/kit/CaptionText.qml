@@ -1,0 +1,7 @@
+import QtQuick
+import Quovara
+
+BodyText {
+    color: Theme.muted
+    font.pixelSize: Theme.captionSize
+}

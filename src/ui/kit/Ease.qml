@@ -1,0 +1,7 @@
+import QtQuick
+import Quovara
+
+NumberAnimation {
+    duration: Theme.quick
+    easing.type: Easing.OutCubic
+}

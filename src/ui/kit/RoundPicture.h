@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+// A picture that fills a rounded frame; by default a circle. It shows `image`, or until there is one the resource `path`.
+class RoundPicture : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage image MEMBER image NOTIFY Changed)
+    Q_PROPERTY(QString path MEMBER path NOTIFY Changed)
+    Q_PROPERTY(double radius MEMBER radius NOTIFY Changed)
+
+public:
+    explicit RoundPicture(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+
+signals:
+    void Changed();
+
+protected:
+    QImage image;
+
+private:
+    QString path;
+    double radius = -1;
+};

@@ -1,0 +1,10 @@
+import QtQuick
+import Quovara
+
+InputBlocker {
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        Ease on opacity { from: 0; to: 1 }
+    }
+}

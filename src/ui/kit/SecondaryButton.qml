@@ -1,0 +1,7 @@
+import QtQuick
+import Quovara
+
+PrimaryButton {
+    fill: Theme.tint
+    ink: Theme.primary
+}

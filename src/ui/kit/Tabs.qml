@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Quovara
+
+// A row of choices. Each tab's objectName is "tab" and its index.
+Rectangle {
+    id: root
+    property var titles: []
+    property var glyphs: []
+    property int current
+
+    signal selected(int index)
+
+    implicitWidth: row.implicitWidth + 16
+    implicitHeight: Theme.buttonHeight
+    radius: height / 2
+    color: Theme.tint
+
+    RowLayout {
+        id: row
+        anchors { fill: parent; margins: 8 }
+        spacing: 0
+
+        Repeater {
+            model: root.titles
+
+            TextButton {
+                required property int index
+                required property string modelData
+
+                objectName: "tab" + index
+                Layout.fillWidth: true
+                horizontalPadding: 24
+                text: modelData
+                glyph: root.glyphs[index] ?? ""
+                fill: index === root.current ? Theme.primary : "transparent"
+                ink: index === root.current ? Theme.surface : Theme.muted
+                onClicked: root.selected(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/UIBase.h"
+
+class P_UINoticePopup : public UIPopupBase {
+    Q_OBJECT
+    QML_SCREEN
+
+public:
+    struct InInfo : UIData {
+        QString desc;
+        std::function<void()> callback;  // runs after OK has closed the popup
+        bool enableCancelButton = true;  // counts only with a callback
+    };
+
+    void Init() override;
+    void Init(const UIData& InData) override;
+    Q_INVOKABLE void OnClick_OK();
+    Q_INVOKABLE void OnClick_Exit() { ExitPopup(); }
+
+    VIEW_PROPERTY(QString, desc);
+    VIEW_PROPERTY(bool, canCancel);
+
+private:
+    InInfo ininfo;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/UIBase.h"
+
+// A fixed notice: its text is in its layout.
+class P_NoticePopup : public UIPopupBase {};
+
+// Opened and closed through UIInstance while the user waits for a reply.
+class UIWaitingForReceiveData : public UIPopupBase {};
+
+// Asks before leaving a portrait screen.
+class UIExitCheckPopup : public UIPopupBase {
+    Q_OBJECT
+    QML_SCREEN
+
+public:
+    Q_INVOKABLE void OnClick_OK();
+    Q_INVOKABLE void OnClick_Cancel() { ExitPopup(); }
+};

@@ -1,0 +1,13 @@
+import QtQuick
+import Quovara
+
+MessageDialog {
+    id: root
+    required property UIErrorPopup popup
+
+    picture: "Images/Spots/Error"
+    title: "Something went wrong"
+    message: popup.ErrorDesc
+    messageName: "ErrorDesc"
+    onAccepted: popup.OnClick_OkBtn()
+}

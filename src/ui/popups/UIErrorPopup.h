@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/UIBase.h"
+
+class UIErrorPopup : public UIPopupBase {
+    Q_OBJECT
+    QML_SCREEN
+
+public:
+    struct ErrorData : UIData {
+        QString ErrorDesc;
+        std::function<void()> OnClickEvent;  // runs after OK has closed the popup
+    };
+
+    static void Open(const QString& text, std::function<void()> onOk = {});
+
+    void Init(const UIData& InData) override;
+    Q_INVOKABLE void OnClick_OkBtn();
+
+    VIEW_PROPERTY(QString, ErrorDesc);
+
+private:
+    ErrorData PopupData;
+};
