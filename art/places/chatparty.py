@@ -4,7 +4,7 @@ import numpy as np
 import props
 from palette import AQUA, BULB, CREAM, GOLD, LAMPLIGHT, LILAC, MINT, PINK, PRIMARY, ROSE, WHITE, WOOD, rgb, rising
 from place import Daylight, Place
-from shapes import arch, band, box, circle, cylinder, heart, lathe, panel, plate, rounded, sheet, slab, star, tube
+from shapes import arch, band, box, circle, cylinder, heart, lathe, panel, plate, rounded, slab, star, tube
 
 WIDTH, DEPTH, HEIGHT = 16, 18, 7
 

@@ -2,7 +2,7 @@
 import numpy as np
 
 import props
-from palette import (AQUA, BULB, CREAM, GOLD, INK, IRON, LAMPLIGHT, LILAC, MINT, PINK, PLUM, PRIMARY, ROSE, SKY, WHITE,
+from palette import (AQUA, CREAM, GOLD, INK, IRON, LAMPLIGHT, LILAC, MINT, PINK, PLUM, PRIMARY, ROSE, SKY, WHITE,
                      across, mix, radiating, rgb, rising)
 from place import Daylight, Place
 from shapes import (arch, ball, band, box, circle, cylinder, flat, gem, heart, join, lathe, panel, plate, rounded, slab, star, tube)
@@ -62,6 +62,8 @@ def _gallery(place, length):
     place.solid(box(length, 1, 1.7).move(0, GALLERY, 0.85), "#6A48C0", 0.06)
     for y, paint in ((GALLERY, across(PINK, PRIMARY, PINK, PRIMARY, PINK)), (GALLERY + 1, "#FFD98F")):
         place.bright(panel(length, 0.09, 4).move(0, y, 1.72), paint)
+    place.solid(panel(length, 1.1, 1.1).move(0, 0.55, 0.05), "#8A3C9E")
+    place.bright(panel(length, 0.05).move(0, 1.12, 0.06), "#D99A6C")
     fan = flat(circle(0.33, 10)).move(y=0.62) + flat(arch(0.7, 0.7, 5)).move(y=-0.35)
     for x in np.arange(-length / 2 + 2.2, length / 2 - 2, 0.95):
         lift, lean, colour = place.random.uniform(-0.15, 0.2), place.random.uniform(-28, 28), place.pick(STICKS)
@@ -100,7 +102,7 @@ def _stage(place):
         place.bright(panel(HALF_WIDTH * 2, 0.1, 2).move(0, DECK - 0.05, depth + 0.02), across(AQUA, PINK, WHITE, PINK, AQUA))
         for x in np.arange(-13.2, 13.3, 0.4):
             level = 0.15 + 0.55 * abs(np.sin(x * 0.9) * np.cos(x * 2.3))
-            place.bright(panel(0.26, level).move(x, 0.08 + level / 2, depth + 0.02), rising(PRIMARY, mix(PINK, GOLD, np.array(level - 0.3))))
+            place.bright(panel(0.26, level).move(x, 0.08 + level / 2, depth + 0.02), rising(PRIMARY, mix(PINK, GOLD, level - 0.3)))
         with place.at(0, DECK, 0.1):
             props.curtain(place, HALF_WIDTH * 2, HEIGHT - DECK, rising("#B02F8C", "#5A2496", "#2C1C6E"), 0.8)
     with place.at(z=FRONT + 1):
@@ -156,7 +158,7 @@ def _chat_door(place):
 def _info_board(place):
     props.screen(place, "InfoBoard", 3.6, 2.4, 2.2, trim=GOLD)
     props.signboard(place, "info", 2.7, 0.6, 3.9, 0.05)
-    place.solid(join(box(0.24, 1, 0.24).move(x, 0, -0.22) for x in (-1.4, 1.4)), LILAC, 0.1)
+    place.solid(join(box(0.24, 1, 0.18).move(x, 0, -0.23) for x in (-1.4, 1.4)), LILAC, 0.1)
     place.light((0, 1.5, 1.2), GOLD, 1.4, 4.5)
     place.block(4, 4, 0.5, z=-0.35)
 
@@ -179,14 +181,19 @@ def _lounge(place):
             place.solid(slab(rounded(1.46, 2.1, 0.08, 2), 0.08).move(-0.85, 2.65, 0.1), GOLD, 0.3)
             place.sign(f"poster{i % 4}", 1.3, -0.85, 2.65, 0.13)
             props.neon(place, heart(0.55) if i % 2 else star(0.62), (AQUA, PINK)[i % 2], 0.9, 2.7, 0.15, 0.04)
-    with place.at(0, 0, BACK - 0.5, 180):
-        props.signboard(place, "quovara", 5.2, 1.2, 2.7)
-        props.balloons(place, -3.4, 0.5, 4)
-        props.balloons(place, 3.4, 0.5, 4)
+    with place.at(0, 0, BACK - 0.9, 180):
+        place.solid(box(6, 4.3, 0.7, 0.8).move(z=-0.55), PLUM, 0.2)
+        props.signboard(place, "quovara", 5.2, 1.2, 3)
+        props.balloons(place, -3.4, 0.3, 4)
+        props.balloons(place, 3.4, 0.3, 4)
+        place.block(7.4, 4, 1, z=-0.3)
     with place.at(HALF_WIDTH - 1.9, 0, -1, -90):
         props.signboard(place, "lobby", 3.6, 0.8, GALLERY + 0.5, trim=AQUA)
     with place.at(-HALF_WIDTH, 0, -0.67, 90):
-        props.neon(place, heart(0.9, 28), PINK, 0, 2.3, 0.15)
+        props.neon(place, heart(0.9, 28), PINK, 0, 2.5, 0.15)
+    for z, colour in ((4.67, GOLD), (-6, AQUA)):
+        with place.at(HALF_WIDTH, 0, z, -90):
+            props.neon(place, star(0.95), colour, 0, 2.5, 0.15)
 
 
 def build():

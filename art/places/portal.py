@@ -21,9 +21,9 @@ def _whirl_picture():
 def _face(place, picture):
     whirl = flat(circle(RADIUS, SIDES))
     place.pictured("Whirl", whirl.move(0, MIDDLE, 0.01), whirl.points[:, :2] / RADIUS / 2 + 0.5, picture)
-    place.bright(band(circle(RADIUS - 0.17, SIDES), circle(RADIUS - 0.08, SIDES)).move(0, MIDDLE, 0.06), "#E2FFFA")
+    place.bright(band(circle(RADIUS - 0.17, SIDES), circle(RADIUS - 0.1, SIDES)).move(0, MIDDLE, 0.03), "#E2FFFA")
     for x, y in circle(RADIUS + 0.04, 10, (-25, 205)):
-        place.bright(flat(circle(0.06, 6)).move(x, y + MIDDLE, 0.16), BULB)
+        place.bright(flat(circle(0.06, 6)).move(x, y + MIDDLE, 0.145), BULB)
     for x, y, size in ((-0.7, 2.1, 0.5), (0.8, 1.1, 0.4), (1.75, 2.6, 0.55)):
         place.glow(panel(size, size).move(x, y, 0.22), BULB, 1, "sparkle")
 

@@ -18,7 +18,7 @@ def tree(place, foliage, sides=8):
     boughs = [tube([(-0.06, 1.8), (0.55, 2.4), (0.9, 3.3)], [0.11, 0.09, 0.06]).yaw(yaw) for yaw in (20, 150, 260)]
     place.solid(join([trunk, *boughs]), "#8A5670")
     puffs = [(np.array([0, 4.5, 0]), 1.25)]
-    for count, reach, height, radius in ((6, 1.35, 3.85, 0.85), (3, 0.95, 5.0, 0.75)):
+    for count, reach, height, radius in ((6, 1.35, 3.85, 0.85), (4, 0.92, 4.75, 0.72)):
         for turn in range(count):
             size, lift, twist = place.random.uniform((0.85, -0.2, -12), (1.12, 0.2, 12))
             puffs.append((polar(turn * 360 / count + twist, reach, height + lift), radius * size))
@@ -35,7 +35,7 @@ def shrub(place, x, z, radius, y=0.0, flowers=(ROSE, WHITE, GOLD)):
     with place.at(x, y, z):
         place.solid(body, rising(*LEAVES[:2], "#74D9A4"), shine=0.12)
         for turn in range(6):
-            bloom = flat(circle(0.04 + radius * 0.085, 5)).move(z=radius * 0.97).pitch(-place.random.uniform(8, 60))
+            bloom = flat(circle(0.04 + radius * 0.085, 5)).move(z=radius * 1.0).pitch(-place.random.uniform(8, 60))
             place.solid(bloom.yaw(turn * 137).scale(1, 0.8, 1).move(y=radius * 0.45), place.pick(flowers), shine=0.45)
 
 
@@ -97,7 +97,7 @@ def bulbs(place, points, radius=0.09, colour=LAMPLIGHT):
 def neon(place, outline, colour, x=0, y=0, z=0, radius=0.05):
     place.bright(tube(outline, radius, 4, closed=True).move(x, y, z), mix(colour, WHITE, 0.4))
     size = np.ptp(outline, axis=0).max()
-    place.glow(panel(size * 1.6, size * 1.6).move(x, y, z + 0.06), colour, 0.2, "ring")
+    place.glow(panel(size * 2, size * 2).move(x, y, z + 0.06), colour, 0.16)
     place.light((x, y, z + 0.7), colour, 1.0, size * 2.4)
 
 

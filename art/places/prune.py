@@ -5,21 +5,26 @@ from mathutils.bvhtree import BVHTree
 
 from shapes import Mesh, join
 
-# Only a small triangle can be judged hidden from a few points on it.
-SMALL = 2.0
-PROBES = np.array([(1 / 3, 1 / 3, 1 / 3), (0.96, 0.02, 0.02), (0.02, 0.96, 0.02), (0.02, 0.02, 0.96)])
+# Only a small triangle can be judged hidden from a few points on it, and only a tiny one beside a visible neighbour.
+SMALL, TINY = 2.0, 0.62
+PROBES = np.array([(1, 1, 1), (48, 1, 1), (1, 48, 1), (1, 1, 48), (1, 24, 24), (24, 1, 24), (24, 24, 1)], float)
+PROBES /= PROBES.sum(1, keepdims=True)
 
 
-def _is_seen(tree, corners, normal, viewpoints):
-    facing = viewpoints[(viewpoints - corners[0]) @ normal > 0]
-    if len(facing) == 0 or np.ptp(corners, axis=0).max() > SMALL:
-        return len(facing) > 0
+def _is_seen(tree, corners, eyes):
     probes = [Vector(point) for point in PROBES @ corners]
-    for eye in map(Vector, facing):
-        for probe in probes:
-            if tree.ray_cast(eye, probe - eye, (probe - eye).length - 0.03)[0] is None:
-                return True
-    return False
+    return any(tree.ray_cast(eye, probe - eye, (probe - eye).length - 0.03)[0] is None
+               for eye in map(Vector, eyes) for probe in probes)
+
+
+def _visible(tree, mesh, viewpoints):
+    corners = mesh.points[mesh.triangles]
+    sizes = np.ptp(corners, axis=1).max(1)
+    facing = np.einsum("tvk,tk->tv", viewpoints - corners[:, :1], mesh.face_normals()) > 0
+    seen = np.array([faces.any() and (size > SMALL or _is_seen(tree, triangle, viewpoints[faces]))
+                     for triangle, size, faces in zip(corners, sizes, facing)])
+    beside_seen = np.isin(mesh.triangles, mesh.triangles[seen]).any(1)
+    return Mesh(mesh.points, mesh.triangles[seen | (beside_seen & facing.any(1) & (sizes > TINY))])
 
 
 def prune(place):
@@ -30,7 +35,4 @@ def prune(place):
     tree = BVHTree.FromPolygons(whole.points.tolist(), whole.triangles.tolist())
     for piece in place.pieces:
         if piece.material != "Glow":
-            mesh = piece.mesh
-            seen = [_is_seen(tree, corners, normal, viewpoints)
-                    for corners, normal in zip(mesh.points[mesh.triangles], mesh.face_normals())]
-            piece.mesh = Mesh(mesh.points, mesh.triangles[seen])
+            piece.mesh = _visible(tree, piece.mesh, viewpoints)

@@ -19,15 +19,15 @@ def _people(place):
     place.marker("LobbyStartingPoint", 0, 0, 9, 180)
     place.marker("Pelio", -3.2, 0, 0.6, 20)
     place.marker("Mirune", 3.2, 0, 0.6, -20)
-    place.marker("Fan0", -6.5, 0, 6, 170)
-    place.marker("FanTarget0", -3.4, 0, -15)
-    place.marker("Fan1", 3, 0, 19, 150)
-    place.marker("FanTarget1", 14, 0, 2)
+    place.marker("Fan0", -6.5, 0, 6, 177)
+    place.marker("FanTarget0", -5.4, 0, -15)
+    place.marker("Fan1", -10, 0, -7, 80)
+    place.marker("FanTarget1", 17.5, 0, -2.6)
     place.marker("Fan2", 5.2, 0, -13.5, -30)
     place.marker("Fan3", -6, 0, 20, 140)
-    for x, z, yaw in [(17.6, 7.2, 50), (18.9, 8.3, -130), (-15.4, -3.6, 100)]:
+    for x, z, yaw in [(16.2, 4.6, 50), (17.5, 5.7, -130), (-15.4, -3.6, 100)]:
         place.marker("Talk#", x, 0, z, yaw)
-    place.marker("View#", -1.2, 0, -18.6, 185)
+    place.marker("View#", -2.6, 0, -18.6, 185)
     place.marker("View#", 20, 0, -5.6, 110)
     place.marker("Walker#", *polar(158, 22.5), 60)
 
@@ -40,6 +40,8 @@ def build():
                         for bearing in range(0, 360, step) for y in (0.4, 2.3, 5.5)]
     place.light((0, 0.5, 0), "#FFE6D0", 0.3, 110)
     place.light((0, 4, 3.5), "#FFDCA0", 2.3, 13.5)
+    for bearing in (-176, -135, -92, 92, 135):
+        place.light(polar(bearing, 18.5, 3), "#FFDCA0", 1.1, 8)
     for part in (stage, cafe, centre, town, garden):
         part.build(place)
     for bearing, radius in PORTALS:

@@ -5,7 +5,7 @@ import graphics
 import props
 from palette import AQUA, CREAM, GOLD, IRON, LAMPLIGHT, MINT, PINK, PRIMARY, ROSE, WHITE, WOOD, rgb, rising
 from place import QUAD_UVS
-from shapes import arch, ball, box, circle, cylinder, flat, heart, lathe, panel, plate, polar, rounded, sheet, slab, tube
+from shapes import arch, ball, box, cylinder, flat, heart, lathe, panel, rounded, sheet, slab, tube
 
 BEARING = -92
 
@@ -24,7 +24,7 @@ def _parasol(place, colour):
     place.solid(cylinder(0.045, 3.9, 5) + ball(0.1, 6).move(y=3.95), CREAM, 0.2)
     for gore in range(10):
         cloth = lathe([(1.85, 2.92), (1.85, 3.12), (1.1, 3.6), (0, 3.88)], 1, arc=(gore * 36, gore * 36 + 36))
-        place.solid(cloth.two_sided(), WHITE if gore % 2 else colour, 0.25)
+        place.solid(cloth.two_sided(), CREAM if gore % 2 else colour, 0.4)
     props.lantern(place, (0.3, 2.75, 0), 0.14, power=2, reach=4.6)
 
 
@@ -35,8 +35,8 @@ def _table(place, colour, sitters):
     _parasol(place, colour)
     for seat, bearing in enumerate((-80, 80, 0)):
         with place.around(bearing, 1.3):
-            place.solid(lathe([(0.26, 0), (0.18, 0.3), (0.38, 0.34), (0.36, 0.43), (0, props.SEAT_HEIGHT)], 8), colour, 0.1)
-            place.solid(slab(heart(0.36, 14), 0.06).move(0, 0.74, -0.34), colour, 0.15)
+            place.solid(lathe([(0.26, 0), (0.18, 0.3), (0.38, 0.34), (0.36, 0.43), (0, props.SEAT_HEIGHT)], 8), colour, 0.25)
+            place.solid(slab(heart(0.38, 16), 0.06).move(0, 0.72, -0.34), colour, 0.3)
             if seat < sitters:
                 place.marker("Seat#")
     place.block_round(1.45, props.LOW_BLOCK)
@@ -63,20 +63,19 @@ def _building(place):
             place.bright(flat(rounded(0.27, height, 0.08, 2)).move(x, y + height / 2 + 0.03, 0.07), place.pick([PINK, WHITE, MINT, "#A8583C"]))
     place.solid(box(6, 1, 0.7).move(z=0.35), "#5FD0B8", 0.15)
     place.solid(box(6.3, 0.1, 0.95).move(0, 1, 0.42), WOOD, 0.2)
-    for number, x in ((1, -1.9), (2, 1.9)):
-        with place.at(x, 1.1, 0.55, size=0.7):
+    for number, x in ((1, -2.1), (2, 1.2), (3, 2.2)):
+        with place.at(x, 1.1, 0.55, size=0.75):
             _cup(place, number)
     props.awning(place, 6.8, 4.4, PINK, 1.6)
-    for number, x, y, size in ((0, -5, 2.6, 2.3), (1, 4.3, 3, 1.5), (2, 6, 2.3, 1.3)):
-        place.solid(slab(rounded(size + 0.26, size + 0.26, 0.1, 3), 0.1).move(x, y, 0.12), GOLD, 0.25)
-        place.pictured("WallPicture#", panel(size, size).move(x, y, 0.15), QUAD_UVS, graphics.cafe_picture(number))
-        place.marker("Report#", x, y, 0.3, size=(size, size, 0.3))
+    for number, x in enumerate((-5.95, -4.2, 4.2, 5.95)):
+        place.solid(slab(rounded(1.6, 2.16, 0.1, 3), 0.1).move(x, 2.45, 0.12), GOLD, 0.25)
+        place.pictured("WallPicture#", panel(1.4, 1.96).move(x, 2.45, 0.15), QUAD_UVS, graphics.cafe_picture(number))
+        place.marker("Report#", x, 2.45, 0.3, size=(1.4, 1.96, 0.3))
     for x in (-5, 0, 5):
         place.light((x, 2.8, 1.8), LAMPLIGHT, 1.7, 6.5)
     for side in (-1, 1):
         props.string_lights(place, (side * 7.2, 5.1, 0.45), (side * 2.8, 5.1, 0.45), 0.5, 0.6)
-        props.potted_shrub(place, side * 3.7, 0.6, ROSE)
-        props.potted_shrub(place, side * 6.8, 0.7, ROSE)
+        props.potted_shrub(place, side * 5.05, 0.6, ROSE)
     place.block(14, 6, 2, z=-0.1)
 
 

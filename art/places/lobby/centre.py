@@ -2,8 +2,8 @@
 import numpy as np
 
 import props
-from palette import AQUA, CREAM, GOLD, LAMPLIGHT, LILAC, PINK, PRIMARY, ROSE, WHITE, rising
-from shapes import Mesh, arch, band, box, gem, heart, lathe, panel, plate, slab, star, tube
+from palette import AQUA, GOLD, LAMPLIGHT, LILAC, PINK, PRIMARY, ROSE, WHITE, rising
+from shapes import Mesh, arch, box, flat, gem, heart, lathe, panel, plate, slab, star, tube
 
 BEARING = 92
 STONE = "#F3E4FA"
@@ -27,18 +27,22 @@ def _portico(place):
     place.solid(tube(gable, 0.15, closed=True).move(z=2.1), GOLD, 0.35)
     props.neon(place, heart(0.45), PINK, 0, 5.85, 2.15)
     props.signboard(place, "centre", 6.1, 1, 4.58, 2.3)
-    place.solid(band(arch(2.5, 3.4), arch(3, 3.65)).move(z=0.08), GOLD, 0.3)
-    props.window(place, 0, 0, 2.5, 3.4, 0.05)
+    place.solid(tube(arch(2.6, 3.5, 11), 0.17).move(z=0.08), GOLD, 0.4)
+    place.bright(flat(arch(2.6, 3.5, 11)).move(z=0.04), rising("#FFF0C4", "#FFAE70"))
+    for side in (-1, 1):
+        place.solid(box(1.15, 2.25, 0.2).move(side * 0.6), PRIMARY, 0.25)
+        place.bright(plate(heart(0.3)).move(side * 0.6, 1.5, 0.12), "#FFE2A0")
     place.solid(panel(2.8, 6, 1).lay(0.024).move(z=3), "#E8508F", 0.05)
     place.solid(panel(3.1, 6.15, 1).lay(0.018).move(z=3.07), GOLD, 0.1)
-    place.light((0, 2.4, 2.6), LAMPLIGHT, 2.4, 8)
+    place.light((0, 2.4, 3.4), LAMPLIGHT, 2.8, 9)
 
 
 def build(place):
     with place.around(BEARING, 26.4):
         place.marker("CommunityCentre", z=2.4)
         place.solid(box(13, 5.4, 7, 1.2).move(z=-3.5), STONE)
-        place.solid(box(13.4, 0.3, 7.4).move(0, 5.4, -3.5) + box(13.1, 0.7, 0.2), LILAC, 0.1)
+        place.solid(box(13.4, 0.3, 7.4).move(0, 5.4, -3.5), LILAC, 0.1)
+        place.solid(box(5, 0.7, 0.2).move(-4) + box(5, 0.7, 0.2).move(4), LILAC, 0.1)
         _portico(place)
         with place.at(0, 5.6, -3.4):
             place.solid(lathe([(3, 0), (3, 1.4)], 16), STONE, 0.15)
@@ -63,6 +67,6 @@ def build(place):
     with place.around(69, 24.6):
         props.screen(place, "StarChart", 4, 3.6, 3, "chart")
         for x in (-1.6, 1.6):
-            place.solid(box(0.3, 1.2, 0.3).move(x, 0, -0.25), LILAC)
+            place.solid(box(0.3, 1.1, 0.2).move(x, 0, -0.23), LILAC)
         place.solid(gem(star(0.6), 0.2).move(0, 5.3, 0), GOLD, 0.6)
         place.block(4.4, 5, 0.6, z=-0.2)

@@ -2,10 +2,10 @@
 import numpy as np
 
 import props
-from palette import CREAM, GOLD, IRON, LAMPLIGHT, LILAC, MINT, PINK, PRIMARY, ROSE, WOOD, rising
-from shapes import ball, box, gem, heart, join, lathe, panel, polar, star
+from palette import CREAM, GOLD, LILAC, PINK, PRIMARY, ROSE, WOOD, rising
+from shapes import box, gem, heart, join, lathe, polar, star
 
-LAMPS, LAMP_RADIUS, LAMP_TOP = (-158, -114, -60, 60, 114, 158), 13.6, 5.4
+LAMPS, LAMP_RADIUS, LAMP_TOP = (-158, -114, -67, 67, 114, 158), 13.6, 5.4
 RIVER_WALL = 26.2
 
 
@@ -33,13 +33,13 @@ def _lamps(place):
     tops = [polar(bearing, LAMP_RADIUS, LAMP_TOP) for bearing in LAMPS]
     for i, bearing in enumerate(LAMPS):
         # Nothing hangs between the starting point and the big screen.
-        if bearing != -60:
+        if bearing != -67:
             props.string_lights(place, tops[i], tops[(i + 1) % len(tops)])
         if abs(bearing) > 100:
             props.bunting(place, tops[i], polar(bearing + np.sign(bearing) * 0.5, 26.5, 6.2))
     for side in (-1, 1):
-        props.string_lights(place, polar(side * 60, LAMP_RADIUS, LAMP_TOP), (side * 8.3, 9.3, -24.3), 0.5, 1.1)
-        props.bunting(place, polar(side * 60, LAMP_RADIUS, LAMP_TOP), polar(side * 78, 26.4, 5.4))
+        props.string_lights(place, polar(side * 67, LAMP_RADIUS, LAMP_TOP), (side * 8.3, 9.3, -24.3), 0.35, 1.1)
+        props.bunting(place, polar(side * 67, LAMP_RADIUS, LAMP_TOP), polar(side * 78, 26.4, 5.4))
 
 
 def _river_wall(place, side):
@@ -54,22 +54,25 @@ def _river_wall(place, side):
 
 
 def _billboard(place, number):
-    props.screen(place, "Billboard#", 1.8, 2.7, 2.05, f"poster{number}", CREAM, ROSE)
-    place.marker("Report#", y=2.05, z=0.1, size=(1.8, 2.7, 0.3))
-    place.solid(box(1.7, 0.5, 0.5).move(z=-0.22), LILAC)
-    place.sign(f"poster{number}", 1.8, 0, 2.05, -0.37, panel(1.8, 2.7).flip())
-    place.solid(gem(star(0.32), 0.1).move(0, 3.85, -0.2), GOLD, 0.6)
-    place.light((0, 1.8, 1), ROSE, 0.9, 4)
-    place.block(2.2, 3.6, 0.6, z=-0.22)
+    """The app draws on its front; two posters hang on its back."""
+    props.screen(place, "Billboard#", 4, 2.25, 2.45, ("festival", "hall")[number % 2], CREAM, ROSE)
+    place.marker("Report#", y=2.45, z=0.1, size=(4, 2.25, 0.3))
+    with place.at(z=-0.38, yaw=180):
+        for side in (0, 1):
+            place.sign(f"poster{(number + side) % 4}", 1.45, side * 1.8 - 0.9, 2.45)
+    place.solid(join(box(0.2, 1.15, 0.16).move(x, 0, -0.23) for x in (-1.5, 1.5)), LILAC)
+    place.solid(gem(star(0.32), 0.1).move(0, 4.0, -0.2), GOLD, 0.6)
+    place.light((0, 1.8, 1.2), ROSE, 1.4, 5)
+    place.block(4.4, 3.8, 0.5, z=-0.22)
 
 
 def build(place):
     _lamps(place)
-    for bearing, radius, foliage, sitter in ((-76, 10.8, props.BLOSSOM, False), (122, 10.6, props.BLOSSOM, False),
+    for bearing, radius, foliage, sitter in ((-79, 11, props.BLOSSOM, False), (122, 10.6, props.BLOSSOM, False),
                                              (-148, 17.5, props.WISTERIA, False), (148, 17.5, props.BLOSSOM, True)):
         with place.around(bearing, radius):
             _tree_seat(place, foliage, sitter)
-    for number, (bearing, radius) in enumerate(((-50, 24.2), (50, 24.2), (-114, 23), (114, 23))):
+    for number, (bearing, radius) in enumerate(((-49, 24.8), (49, 24.8), (-70, 24.8), (114, 23.6))):
         with place.around(bearing, radius):
             _billboard(place, number)
     place.solid(lathe([(31, -0.7), (30.4, 0), (27.4, -0.01)], 48), rising("#1C6478", "#3FA890"))
@@ -79,9 +82,9 @@ def build(place):
                                                (109, 29.5, 1.35, props.BLOSSOM)):
             with place.around(side * bearing, radius, size=size):
                 props.tree(place, foliage)
-        for bearing in (58, 166):
+        for bearing in (58.5, 166):
             with place.around(side * bearing, 24.7):
                 props.bench(place)
-        for bearing in (45.5, 54, 63, 108):
+        for bearing in (42.5, 63, 108):
             x, _, z = polar(side * bearing, 25.6)
             props.shrub(place, x, z, 0.7)

@@ -112,7 +112,7 @@ def _cloud(place, bearing, elevation, length):
     billows = (1 - xs ** 2) ** 0.8 * (0.55 + 0.45 * np.abs(np.sin(xs * 6 + bearing))) * length * 0.2
     rows = [np.stack([xs * length, billows * share, xs * 0], 1) for share in (-0.18, 0.25, 1)]
     cloud = _on_sky(sheet(rows), bearing, elevation, 146 + elevation / 4)
-    lining = mix("#FFD2A8", "#F58FC0", np.array(elevation / 13))
+    lining = mix("#FFD2A8", "#F58FC0", elevation / 13)
     place.bright(cloud, mix(_sky_colour(cloud.points), lining, np.repeat([0.8, 0.45, 0.14], len(xs))))
 
 
@@ -121,7 +121,7 @@ def _night_sky(place):
         bearing, height, size = place.random.uniform((0, 0, 0.2), (360, 1, 0.8))
         shape = plate(star(size, 4, 0.3)) if size > 0.68 else panel(size * 0.7, size * 0.7).roll(45)
         twinkle = _on_sky(shape, bearing, 11 + 50 * height ** 2, 154)
-        place.bright(twinkle, mix(_sky_colour(twinkle.points), BULB, np.array(0.45 + height)))
+        place.bright(twinkle, mix(_sky_colour(twinkle.points), BULB, 0.45 + height))
     outer = circle(4.2, 15, (-90, 90))
     place.bright(_on_sky(band(outer * (0.42, 1), outer, closed=False).roll(-35), -21, 12), BULB)
     place.glow(_on_sky(panel(19, 19).move(1.5, -1), -21, 12, 144), PEACH, 0.14)

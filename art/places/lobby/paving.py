@@ -2,7 +2,7 @@
 import numpy as np
 
 from palette import CREAM, FESTIVE, GOLD, LILAC, PINK, PLUM, ROSE, mix, rgb
-from shapes import Mesh, band, circle, flat, lathe, plate, polar, sheet, star
+from shapes import Mesh, band, circle, flat, lathe, plate, polar, star
 
 RADIUS = 27.6
 SAND, BLUSH, HEATHER, VIOLET, TEAL = "#F6E4D6", "#E8C4C8", "#BBA8E6", "#8C6BD6", "#7FD6CB"
@@ -13,13 +13,6 @@ def _tile(place, mesh, colour):
     """No two tiles are quite alike, and each is a little lighter on one side, as worn stone is."""
     shade = place.random.uniform(0.94, 1.04) * np.linspace(1.04, 0.94, len(mesh.points))
     place.solid(mesh, rgb(colour) * shade[:, None])
-
-
-def _course(place, inner, outer, count, colour_at, stagger=0.0):
-    for i in range(count):
-        start, end = (np.array([i, i + 1]) + stagger) * 360 / count
-        tile = sheet([[polar(start, radius), polar(end, radius)] for radius in (inner, outer)])
-        _tile(place, tile, colour_at(i, (start + end) / 2))
 
 
 def _zigzag(place, inner, outer, count, colours):
@@ -73,17 +66,19 @@ def build(place):
         edge = 8 + 4.6 * np.cos(np.radians(bearing * 8))
         return (SAND, BLUSH)[row % 2] if row > edge - 3 else (HEATHER, mix(HEATHER, VIOLET, 0.55))[row % 2]
 
-    def avenues(i, bearing):
+    def avenues(row, bearing):
+        """Eight violet avenues lead outwards, with swags of rose between them."""
         off_axis = abs((bearing + 22.5) % 45 - 22.5)
-        return mix(HEATHER, VIOLET, 0.3 * (i % 2)) if off_axis < 5 else mix(SAND, BLUSH, place.random.uniform(0, 0.5) + 0.6 * (i % 2))
+        if off_axis < 4.5:
+            return (HEATHER, mix(HEATHER, VIOLET, 0.7))[row % 2]
+        swag = row - 5 * np.cos(np.radians(off_axis * 4))
+        return (ROSE, mix(ROSE, SAND, 0.5))[row % 2] if 4 < swag < 7 else (SAND, BLUSH)[row % 2]
 
     _medallion(place)
     _zigzag(place, MEDALLION, 5, 40, (TEAL, CREAM))
     _diamonds(place, 5, 13, 16, 56, petals)
     _zigzag(place, 13, 14.2, 72, (VIOLET, SAND))
-    radii = np.geomspace(14.2, RADIUS, 11)
-    for row, (inner, outer) in enumerate(zip(radii, radii[1:])):
-        _course(place, inner, outer, 96, lambda i, bearing: avenues(i + row, bearing))
+    _diamonds(place, 14.2, RADIUS, 16, 88, avenues)
     for radius, colour in ((MEDALLION, GOLD), (5, CREAM), (13, CREAM), (14.2, TEAL)):
         _border(place, radius, colour, 0.18)
     _confetti(place)

@@ -3,7 +3,7 @@ import numpy as np
 
 import props
 from palette import AQUA, CREAM, GOLD, LILAC, MINT, PINK, PLUM, PRIMARY, ROSE, WHITE, across, mix, rising
-from shapes import box, circle, gem, heart, lathe, panel, plate, rounded, sheet, slab, star, tube
+from shapes import box, circle, gem, heart, lathe, plate, rounded, sheet, slab, star, tube
 
 DECK = 1.1
 

@@ -2,8 +2,8 @@
 import numpy as np
 
 import props
-from palette import CREAM, GOLD, IRON, LAMPLIGHT, LILAC, MINT, PINK, PLUM, PRIMARY, SKY, WHITE, across, mix, rising
-from shapes import arch, band, box, circle, flat, gem, heart, join, lathe, panel, plate, polar, rounded, slab, star, tube
+from palette import CREAM, GOLD, IRON, LAMPLIGHT, MINT, PINK, PLUM, PRIMARY, SKY, WHITE, across, mix, rising
+from shapes import arch, box, circle, flat, gem, heart, join, lathe, panel, plate, slab, star, tube
 
 FRONT, WIDTH = 26.6, 5.62
 SHOPS = [("Records", "#FFC2D4", PRIMARY), ("Light Sticks", "#B6EADC", PINK), ("Photo Booth", "#FFE1A6", PRIMARY),
@@ -48,7 +48,7 @@ def _shop(place, number, name, wall, accent):
     props.awning(place, WIDTH - 0.5, 3.4, accent, 1)
     props.signboard(place, name, 3.1, 0.7, 3.85, 0.25, CREAM)
     props.potted_shrub(place, -2.7, 0.55)
-    place.light((0, 1.8, 1.7), LAMPLIGHT, 1.9, 6)
+    place.light((0, 1.8, 2.2), LAMPLIGHT, 2.3, 6.5)
 
 
 def _gate(place):
@@ -56,7 +56,7 @@ def _gate(place):
     place.solid(box(9.6, 0.3, 2.4).move(0, 8, -1.4), CREAM, 0.15)
     with place.at(z=-0.36):
         opening = arch(4.4, 4.1, 11)
-        place.bright(plate(opening), rising("#FFD9A0", "#F078B0", "#7A4CD0"))
+        place.bright(flat(opening), rising("#FFD9A0", "#F078B0", "#7A4CD0"))
         place.solid(tube(opening, 0.2).move(z=0.1), GOLD, 0.3)
         bars = [panel(0.08, top).move(x, top / 2, 0.1) for x in np.linspace(-1.8, 1.8, 9) for top in [1.9 + (4.84 - x * x) ** 0.5]]
         place.bright(join([*bars, panel(4.4, 0.1).move(0, 0.5, 0.1), panel(4.4, 0.1).move(0, 2, 0.1)]), IRON)
