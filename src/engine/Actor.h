@@ -22,6 +22,9 @@ public:
     QString tag;
     bool enabled = true;  // a disabled actor is not started and gets no frames or steps
 
+    // An inactive actor is treated as a disabled one.
+    virtual bool IsActive() const { return true; }
+
 protected:
     virtual void OnCreate() {}  // only when placed by a layout: its settings have been applied
     virtual void OnStart() {}   // before its first step or frame

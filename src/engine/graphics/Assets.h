@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/Future.h"
 #include "engine/graphics/Model.h"
 
 namespace engine {
 
-// Models and pictures by resource path, each read once and shared. Both throw when it is missing or unsound.
+// Models and pictures by resource path, each read once and shared. These throw when it is missing or unsound.
 std::shared_ptr<const Model> LoadModel(const QString& path);
 QImage LoadPicture(const QString& path);
 
-// Reads the models and pictures of a folder on a worker thread, so that no later frame has to.
-void PreloadFolder(const QString& folder);
+// Decodes on a worker thread. An unsound picture is logged and arrives as a null image.
+Future<QImage> FetchPicture(const QString& path);
+// Reads the models of a folder on worker threads, so that no later frame has to.
+void PreloadModels(const QString& folder);
 
 }  // namespace engine

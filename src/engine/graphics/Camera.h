@@ -14,6 +14,8 @@ public:
     Frustum(const Pose& eye, float fieldOfView, float aspect);
 
     bool Contains(const QVector3D& centre, float radius) const;
+    // The same for a box between two corners, placed by a pose.
+    bool Contains(const Pose& pose, const QVector3D& corner, const QVector3D& opposite) const;
     // x and y as fractions of the view from its top left, z the depth; none for a point behind the eye.
     std::optional<QVector3D> Project(const QVector3D& point) const;
     Ray RayThrough(const QPointF& fractions) const;
@@ -42,7 +44,8 @@ public:
     explicit Camera(QObject* parent = nullptr);
     ~Camera() override;
 
-    static Camera* Main();  // the main world's active camera, if there is one
+    static Camera* Main();                        // the main world's active camera, if there is one
+    static Camera* ActiveIn(const World* world);  // the newest; a world without one shows nothing
 
     Frustum View() const;
     Ray ScreenRay(const QPointF& canvasPoint) const;
@@ -52,7 +55,6 @@ public:
     float fieldOfView = 40;  // vertical, in degrees
 
 private:
-    friend class World;
     QRectF CanvasArea() const;
 
     static inline QList<Camera*> all;

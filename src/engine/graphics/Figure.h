@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Future.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Drawable.h"
 
@@ -18,7 +19,8 @@ public:
     // A resource that cannot be read is logged and changes nothing.
     const QString& Source() const { return source; }
     bool SetSource(const QString& path);
-    // The picture of every mesh that has none of its own from SetOverlay().
+    // The picture of every mesh that has no overlay. In the main world it is decoded on a worker thread, and the
+    // figure shows once its pictures are there.
     const QString& MaterialPath() const { return materialPath; }
     bool SetMaterial(const QString& path);
     // Gives one mesh node, such as an eye, a picture with alpha.
@@ -34,15 +36,16 @@ private:
         std::shared_ptr<const Mesh> mesh;
         Material material;
         Range range = Range::Any;
+        bool isOverlay = false;
     };
 
-    void Dress();
+    bool Dress();
     void Bind(const Model& skeleton);
 
     QString source, materialPath;
     std::shared_ptr<const Model> model;
-    QImage picture;
-    QHash<QString, QImage> overlays;
+    QHash<QString, Future<QImage>> pictures;  // the overlays by node, and the material under the empty name
+    bool isDressed = false;
     std::vector<Piece> pieces;
     const Model* boundTo = nullptr;
     std::vector<int> jointOfBinding;

@@ -85,7 +85,7 @@ struct Model {
     std::vector<Collider> colliders;
     QMap<QString, Pose> markers;
 
-    std::vector<Joint> joints;  // the skin's joints and the nodes above them
+    std::vector<Joint> joints;  // every node, when there is a skin or a clip
     std::vector<Binding> skin;  // what an influence counts in
     QHash<QString, Clip> clips;
 };

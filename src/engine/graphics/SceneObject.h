@@ -52,7 +52,7 @@ public:
     void SetYaw(float degrees) { SetRotation(YawRotation(degrees)); }
     void LookAt(const QVector3D& point);
 
-    SceneObject* Parent() const { return qobject_cast<SceneObject*>(parent()); }
+    SceneObject* Parent() const;
     QList<SceneObject*> Children() const;  // the living ones, oldest first
     // Keeps the world position and rotation; QObject::setParent keeps the local ones.
     void Reparent(QObject* parent);

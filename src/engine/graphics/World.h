@@ -5,11 +5,10 @@
 
 namespace engine {
 
-class Camera;
 class Stage;
 
-// A 3D view that fills its parent and shows the scene objects declared in it or made below it. The main world, which
-// is the scene's, also shows those that are below no world, such as the persistent ones.
+// A 3D view that fills its parent, unless it is given a size, and shows the scene objects declared in it or made below
+// it. The main world, which is the scene's, also shows those that are below no world, such as the persistent ones.
 class World : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -22,9 +21,6 @@ public:
 
     static World* Main();
 
-    // The newest active camera. Nothing is drawn without one.
-    Camera* ActiveCamera() const;
-
     struct Load {
         int draws = 0;
         int triangles = 0;
@@ -35,9 +31,9 @@ protected:
     void componentComplete() override;
 
 private:
-    void Fill();
     void DrawFrame();
 
+    static inline QList<World*> all;
     bool preview = false;
     std::unique_ptr<Stage> stage;
 };

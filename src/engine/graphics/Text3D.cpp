@@ -1,0 +1,116 @@
+#include "engine/graphics/Text3D.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBoundaryFinder>
+
+#include "engine/graphics/Stage.h"
+
+namespace engine {
+namespace {
+
+// The letters in use, white with a dark outline, in one picture.
+class Alphabet {
+public:
+    static constexpr int FontSize = 44;
+    static constexpr int Cell = 64;
+    static constexpr int Columns = 16;
+
+    struct Letter {
+        QRectF uv;
+        float advance = 0;  // in font sizes
+    };
+
+    Alphabet() {
+        font.setFamilies({"Quicksand", "Inter", "Noto Sans CJK KR", "Noto Color Emoji"});
+        font.setPixelSize(FontSize);
+        font.setBold(true);
+        Clear();
+    }
+
+    void Include(const QStringList& wanted) {
+        const auto isMissing = [this](const QString& text) { return !letters.contains(text); };
+        if (letters.size() + std::ranges::count_if(wanted, isMissing) > Columns * Columns) Clear();
+        for (const QString& text : wanted)
+            if (isMissing(text) && letters.size() < Columns * Columns) Add(text);
+    }
+
+    Letter operator[](const QString& text) const { return letters.value(text); }
+    const QImage& Picture() const { return picture; }
+
+private:
+    static constexpr QRgb Outline = 0x231942;
+
+    void Clear() {
+        letters.clear();
+        picture = QImage(Columns * Cell, Columns * Cell, QImage::Format_RGBA8888);
+        picture.fill(QColor::fromRgba(Outline));
+    }
+
+    void Add(const QString& text) {
+        const QRectF cell(letters.size() % Columns * Cell, letters.size() / Columns * Cell, Cell, Cell);
+        const double advance = QFontMetricsF(font).horizontalAdvance(text);
+        const QPointF start = cell.center() + QPointF(-advance / 2, FontSize * 0.35);
+        QPainterPath shape;
+        shape.addText(start, font, text);
+
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(cell.adjusted(1, 1, -1, -1));
+        painter.strokePath(shape, QPen(QColor(Outline), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(start, text);
+        letters.insert(text, {{cell.topLeft() / picture.width(), cell.size() / picture.width()},
+                              static_cast<float>(advance / FontSize)});
+    }
+
+    QFont font;
+    QImage picture;
+    QHash<QString, Letter> letters;
+};
+
+Alphabet& TheAlphabet() {
+    static Alphabet alphabet;
+    return alphabet;
+}
+
+}  // namespace
+
+void Text3D::SetText(const QString& value) {
+    text = value;
+    letters.clear();
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0; graphemes.toNextBoundary() > 0; start = graphemes.position())
+        letters.append(text.mid(start, graphemes.position() - start));
+    TheAlphabet().Include(letters);
+}
+
+bool Text3D::Draw(Stage& stage) {
+    Pose pose = WorldPose();
+    if (facesCamera) pose.rotation = stage.View().Eye().rotation;
+    pose.scale *= height;
+    const bool isTurnedAway = pose.Unmap(stage.View().Eye().position).z() > 0 && !doubleSided;
+    if (letters.isEmpty() || isTurnedAway || !stage.View().Contains(pose.position, pose.scale.x() * letters.size()))
+        return false;
+
+    Alphabet& alphabet = TheAlphabet();
+    alphabet.Include(letters);
+    float x = 0;
+    for (const QString& letter : std::as_const(letters)) x -= alphabet[letter].advance / 2;
+
+    constexpr float Size = float(Alphabet::Cell) / Alphabet::FontSize;
+    const QQuaternion towardsViewer = YawRotation(180);
+    Batch& batch = stage.BatchFor({alphabet.Picture(), Blend::Alpha, true}, Stage::Turn::Late);
+    for (const QString& letter : std::as_const(letters)) {
+        const auto [uv, advance] = alphabet[letter];
+        batch.AddQuad(pose * Pose{{x + advance / 2, 0, 0}, towardsViewer, {Size, Size, 1}}, uv, Tint(color, opacity));
+        x += advance;
+    }
+    return true;
+}
+
+}  // namespace engine
+
+#include "moc_Text3D.cpp"

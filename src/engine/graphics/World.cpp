@@ -1,0 +1,49 @@
+#include "engine/graphics/World.h"
+
+#include <QQmlProperty>
+
+#include "engine/Guard.h"
+#include "engine/Loop.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/graphics/Stage.h"
+
+namespace engine {
+
+World::World(QQuickItem* parent) : QQuickItem(parent) {
+    all.append(this);
+    connect(&Loop::Get(), &Loop::FrameEnded, this, [this] { Guard([this] { DrawFrame(); }); });
+}
+
+World::~World() { all.removeOne(this); }
+
+World* World::Main() {
+    for (World* world : all | std::views::reverse)
+        if (!world->preview) return world;
+    return nullptr;
+}
+
+World::Load World::LastFrame() const { return stage ? stage->LastFrame() : Load{}; }
+
+void World::componentComplete() {
+    QQuickItem::componentComplete();
+    if (size().isNull() && parentItem()) QQmlProperty::write(this, "anchors.fill", QVariant::fromValue(parentItem()));
+}
+
+void World::DrawFrame() {
+    const Camera* camera = isVisible() && !size().isEmpty() ? Camera::ActiveIn(this) : nullptr;
+    if (!stage && !camera) return;
+    if (!stage) stage = std::make_unique<Stage>(*this, preview);
+
+    stage->Begin(camera);
+    // By index, since coming into view may make more.
+    for (qsizetype i = 0; i < Drawable::all.size(); ++i)
+        if (Drawable* drawable = Drawable::all[i]; drawable->ShownIn() == this)
+            Guard([&] {
+                drawable->SetInView(camera && drawable->opacity > 0 && drawable->IsActive() && drawable->Draw(*stage));
+            });
+    stage->End();
+}
+
+}  // namespace engine
+
+#include "moc_World.cpp"

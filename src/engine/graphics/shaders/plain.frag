@@ -1,0 +1,3 @@
+VARYING vec4 colour;
+
+void MAIN() { FRAGCOLOR = colour; }

@@ -1,0 +1,8 @@
+VARYING vec4 colour;
+
+void MAIN() {
+    vec4 tinted = COLOR * tint;
+    float alpha = mix(1.0, tinted.a, heedsAlpha);
+    colour = vec4(tinted.rgb * alpha, alpha * covers);
+    POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
+}
