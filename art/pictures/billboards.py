@@ -20,7 +20,8 @@ LAYOUTS = (
 
 
 def _trio(main, left, right):
-    return (at(0, -10, sticker(main(), border=2.2), scale=3.4, turn=6) + at(-132, 160, sticker(left()), scale=1.35, turn=-14)
+    return (at(0, -10, sticker(main(), border=2.2), scale=3.4, turn=6)
+            + at(-132, 160, sticker(left()), scale=1.35, turn=-14)
             + at(138, 164, sticker(right()), scale=1.35, turn=12))
 
 
@@ -49,19 +50,21 @@ def _words(layout, lines, slogan, pill):
 
 def _everyday(advert, layout):
     size, centre = layout.size, layout.picture_centre
-    return document(size, dusk(*size, *advert.colours), rays(*centre, 900, 16, WHITE, 0.12), glow(*centre, 380, WHITE, 0.6),
-                    confetti((10, 10, size[0] - 20, 60), size[0] // 60, 10, 1, (WHITE, GOLD)), at(*centre, advert.picture()),
-                    _words(layout, advert.lines, advert.slogan, WHITE))
+    return document(size, dusk(*size, *advert.colours), rays(*centre, 900, 16, WHITE, 0.12),
+                    glow(*centre, 380, WHITE, 0.6),
+                    confetti((10, 10, size[0] - 20, 60), size[0] // 60, 10, 1, (WHITE, GOLD)),
+                    at(*centre, advert.picture()), _words(layout, advert.lines, advert.slogan, WHITE))
 
 
 def _festival_season(advert, layout):
     (width, height), (x, y) = layout.size, layout.picture_centre
     first, second = advert.colours
-    return document(layout.size, dusk(width, height, darker(NIGHT, 0.3), darker(first, 0.45), second), glow(x, y, 420, PINK, 0.7),
-                    festival.firework(x - 186, y - 120, 62, AQUA), festival.firework(x + 180, y - 110, 74, GOLD),
+    return document(layout.size, dusk(width, height, darker(NIGHT, 0.3), darker(first, 0.45), second),
+                    glow(x, y, 420, PINK, 0.7), festival.firework(x - 186, y - 120, 62, AQUA),
+                    festival.firework(x + 180, y - 110, 74, GOLD),
                     at(0, height - 540, festival.crowd_row(1030, 1.1, NIGHT, PINK, 8), scale=0.5),
-                    festival.string_lights((-20, -6), (width + 20, -6), width // 36, width // 54), at(x, y, advert.picture()),
-                    _words(layout, advert.lines, advert.season_slogan, GOLD))
+                    festival.string_lights((-20, -6), (width + 20, -6), width // 36, width // 54),
+                    at(x, y, advert.picture()), _words(layout, advert.lines, advert.season_slogan, GOLD))
 
 
 def make():

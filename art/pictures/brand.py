@@ -38,8 +38,9 @@ def wordmark():
     """The logo about its centre, 1100 units wide."""
     paint = linear((0.45, WHITE), (1, "#FFD3EA"))
     sparkles = sparkle(912, -104, 36, GOLD) + sparkle(856, -122, 17) + sparkle(142, -116, 24)
-    return at(-400, -8, group(_silhouette(PINK, 44), filter=blur(13), opacity=0.55), at(0, 13, _silhouette("#3B1C9C", 30)),
-              _silhouette(OUTLINE, 30), emblem(), _lettering(paint, paint, 0), sparkles)
+    return at(-400, -8, group(_silhouette(PINK, 44), filter=blur(13), opacity=0.55),
+              at(0, 13, _silhouette("#3B1C9C", 30)), _silhouette(OUTLINE, 30), emblem(), _lettering(paint, paint, 0),
+              sparkles)
 
 
 def _window_icon():
@@ -49,16 +50,18 @@ def _window_icon():
 
 
 def _watermark():
+
     def mark(colour, swell):
         return _letter_q(colour, swell) + _lettering(colour, colour, swell)
 
-    return document(LOGO_SIZE, at(208, 186, group(mark(INK, 22), filter=blur(9), opacity=0.6), mark(WHITE, 0),
-                                  star(-3, 0, 58, GOLD, -10)))
+    return document(
+        LOGO_SIZE,
+        at(208, 186, group(mark(INK, 22), filter=blur(9), opacity=0.6), mark(WHITE, 0), star(-3, 0, 58, GOLD, -10)))
 
 
 def _default_profile():
-    return document((256, 256), dusk(256, 256, LILAC, "#8A68F0"),
-                    at(128, 126, little_star("calm", WHITE), scale=1.75), sparkle(54, 62, 11), sparkle(208, 168, 8))
+    return document((256, 256), dusk(256, 256, LILAC, "#8A68F0"), at(128, 126, little_star("calm", WHITE), scale=1.75),
+                    sparkle(54, 62, 11), sparkle(208, 168, 8))
 
 
 def make():

@@ -9,8 +9,8 @@ from svg import at, box, clipped, document, line, text
 WALL_SIZE = (760, 760)
 CUP_SIZE = (768, 240)
 CUP_STARS = (4, 13, 20, 15)
-WALL_GREETINGS = ((4, "Happy birthday"), (35, "1,000 days"), (8, "We love you"), (15, "Welcome back"), (16, "Number one!"),
-                  (23, "Best debut"))
+WALL_GREETINGS = ((4, "Happy birthday"), (35, "1,000 days"), (8, "We love you"), (15, "Welcome back"),
+                  (16, "Number one!"), (23, "Best debut"))
 
 
 def _wall_picture(star, greeting):

@@ -8,7 +8,7 @@ from svg import at, document, paired
 
 # The chat plays an emoticon once and leaves its last frame showing, so it swings three times and comes to rest.
 BEATS = (0, 1, -1)
-SEQUENCE = (0, 1, 0, 2) * 3 + (0,)
+SEQUENCE = (0, 1, 0, 2) * 3 + (0, )
 DELAY = 0.11
 
 
@@ -68,7 +68,8 @@ def _birthday(beat):
 
 
 def _groove(beat):
-    return _sway(things.headphones(), beat) + note(-44, -40 + 4 * beat, 10, VIOLET, -12) + note(45, -38 - 4 * beat, 10, PINK, 12)
+    return _sway(things.headphones(), beat) + note(-44, -40 + 4 * beat, 10, VIOLET, -12) + note(
+        45, -38 - 4 * beat, 10, PINK, 12)
 
 
 def _okay(beat):
@@ -79,8 +80,8 @@ def _okay(beat):
 TABS = (
     ((_hello, "Hi!", AQUA), (_love, "Love it", PINK), (_laugh, "Ha ha", GOLD), (_cheer, "Let's go!", AQUA),
      (_groove, "My jam", PINK), (_birthday, "Hooray", GOLD)),
-    ((_okay, "Okay", AQUA), (_thanks, "Thanks", PINK), (_surprise, "Whoa", GOLD), (_cry, "Oh no", SKY), (_cross, "Grr", RED),
-     (_sleep, "Night", LILAC)),
+    ((_okay, "Okay", AQUA), (_thanks, "Thanks", PINK), (_surprise, "Whoa", GOLD), (_cry, "Oh no", SKY),
+     (_cross, "Grr", RED), (_sleep, "Night", LILAC)),
 )
 
 

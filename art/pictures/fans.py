@@ -1,4 +1,4 @@
-"""Festival-goers with the proportions of the avatars. The origin is the middle of the head; the soles are at y = 350."""
+"""Festival-goers in the style of the avatars. The origin is the middle of the head; the soles are at y = 350."""
 
 from collections import namedtuple
 
@@ -21,6 +21,10 @@ _SOFT_FRINGE = (_CROWN + "Q102,62 84,76Q94,26 84,-18Q74,-10 58,-8Q58,-30 50,-50Q
                 "Q-4,-22 -34,-10Q-34,-30 -40,-48Q-58,-16 -84,-14Q-94,26 -84,76Q-102,62 -106,26Z")
 _SWEPT_FRINGE = (_CROWN + "L92,40Q94,4 80,-26Q72,-12 56,-6Q60,-34 48,-56Q30,-14 -6,-4Q4,-24 2,-44"
                  "Q-22,-14 -56,-10Q-48,-24 -48,-40Q-66,-18 -86,-12L-92,40Z")
+_PIGTAIL = "M78,-88C160,-136 190,-30 168,44Q158,96 186,134Q142,138 130,100Q126,128 138,152C70,110 124,10 78,-40Z"
+_LONG_LOCK = "M104,-30C134,40 104,90 138,150Q124,156 112,146Q122,180 100,204Q96,186 84,180Q78,196 58,198Q84,120 60,20Z"
+_SPIKES = ("M-100,20L-126,4L-108,-16L-132,-50L-100,-58L-104,-98L-66,-98L-44,-138L-12,-116Q4,-152 38,-150"
+           "Q24,-134 30,-116L80,-124L76,-96L122,-76L106,-48L130,-12L104,-4L100,30Z")
 _ARMS = {
     "raised": ("M40,114Q104,116 136,66", (143, 52)),
     "waving": ("M40,114Q96,146 124,108", (131, 94)),
@@ -32,18 +36,15 @@ def _hair_behind(fan):
     colour = darker(fan.hair, 0.14)
     strand = darker(fan.hair, 0.34)
     if fan.style == "twintails":
-        return paired(solid("M78,-88C160,-136 190,-30 168,44Q158,96 186,134Q142,138 130,100Q126,128 138,152C70,110 124,10 78,-40Z", colour),
-                      line("M134,-66Q160,-20 142,52", strand, 4, opacity=0.5), egg(96, -80, 13, 22, GOLD, -30))
+        return paired(solid(_PIGTAIL, colour), line("M134,-66Q160,-20 142,52", strand, 4, opacity=0.5),
+                      egg(96, -80, 13, 22, GOLD, -30))
     if fan.style == "buns":
         return paired(ball(84, -104, 46, fan.hair), line("M72,-132Q104,-138 116,-108", lighter(fan.hair, 0.3), 6),
                       egg(68, -88, 36, 14, PINK, 38)) + oval(0, 10, 108, 74, colour)
     if fan.style == "long":
-        return box(-80, 0, 160, 150, strand) + paired(
-            solid("M104,-30C134,40 104,90 138,150Q124,156 112,146Q122,180 100,204Q96,186 84,180Q78,196 58,198Q84,120 60,20Z", colour),
-            line("M104,70Q98,110 108,140", strand, 4, opacity=0.5))
-    spikes = "M-100,20L-126,4L-108,-16L-132,-50L-100,-58L-104,-98L-66,-98L-44,-138L-12,-116Q4,-152 38,-150Q24,-134 30,-116" \
-             "L80,-124L76,-96L122,-76L106,-48L130,-12L104,-4L100,30Z"
-    return solid(spikes, fan.hair, stroke=fan.hair, stroke_width=5) if fan.style == "tousled" else ""
+        locks = paired(solid(_LONG_LOCK, colour), line("M104,70Q98,110 108,140", strand, 4, opacity=0.5))
+        return box(-80, 0, 160, 150, strand) + locks
+    return solid(_SPIKES, fan.hair, stroke=fan.hair, stroke_width=5) if fan.style == "tousled" else ""
 
 
 def _headwear(fan):
@@ -58,7 +59,8 @@ def _headwear(fan):
 def _eye(fan, x):
     iris = linear((0, INK), (0.5, fan.eyes), (1, lighter(fan.eyes, 0.55)))
     flick = "L31,-15L25,-2" if fan.skirt else "L24,-3"
-    lash = at(x, 24, path(f"M-21,-6C-16,-30 16,-32 24,-12{flick}C16,-24 -12,-24 -21,-6Z", INK), scale=(1 if x > 0 else -1, 1))
+    lash = at(x, 24, path(f"M-21,-6C-16,-30 16,-32 24,-12{flick}C16,-24 -12,-24 -21,-6Z", INK),
+              scale=(1 if x > 0 else -1, 1))
     return (oval(x, 25, 21, 22, WHITE) + oval(x, 25, 17, 22, iris) + oval(x, 23, 8, 11, INK) + lash
             + circle(x - 6, 15, 6.5, WHITE) + circle(x + 7, 35, 3, WHITE))
 
@@ -68,7 +70,8 @@ def _face(fan, mood):
     eyes = {"open": _eye(fan, -43) + _eye(fan, 43), "wink": _eye(fan, -43) + shut, "joy": paired(shut)}[mood]
     mouth = "M-15,52Q0,55 15,52Q14,74 0,74T-15,52Z"
     return (paired(glow(64, 52, 30, PINK, 0.75, 0.62)) + eyes + oval(0, 42, 3, 2, darker(fan.skin, 0.25))
-            + path(mouth, "#8F2350") + clipped(path(mouth, WHITE), oval(0, 73, 11, 9, "#FF8FA8"), box(-15, 50, 30, 7, WHITE)))
+            + path(mouth, "#8F2350")
+            + clipped(path(mouth, WHITE), oval(0, 73, 11, 9, "#FF8FA8"), box(-15, 50, 30, 7, WHITE)))
 
 
 def _head(fan, mood):
@@ -80,13 +83,14 @@ def _head(fan, mood):
 
 
 def _legs(fan):
-    shoe = (solid("M10,322Q28,304 48,320Q68,328 66,344H8Z", WHITE) + box(6, 340, 62, 11, fan.trim if fan.skirt else fan.top, 5)
-            + line("M28,324h14", LILAC, 4))
+    shoe = (solid("M10,322Q28,304 48,320Q68,328 66,344H8Z", WHITE)
+            + box(6, 340, 62, 11, fan.trim if fan.skirt else fan.top, 5) + line("M28,324h14", LILAC, 4))
     if not fan.skirt:
         return paired(line("M24,210L30,304", fan.bottom, 42), shoe, line("M13,312H47", lighter(fan.bottom), 11))
     pleats = line("M-24,204L-34,250M0,204V254M24,204L34,250", darker(fan.bottom, 0.3), 3)
-    return (paired(line("M24,230L28,310", fan.skin, 29), line("M27,296L28,318", WHITE, 31), line("M14,292H40", fan.trim, 5), shoe)
-            + solid("M-48,192H48L76,244Q0,270 -76,244Z", fan.bottom) + pleats + line("M-70,238Q0,262 70,238", WHITE, 4))
+    return (paired(line("M24,230L28,310", fan.skin, 29), line("M27,296L28,318", WHITE, 31),
+                   line("M14,292H40", fan.trim, 5), shoe) + solid("M-48,192H48L76,244Q0,270 -76,244Z", fan.bottom)
+            + pleats + line("M-70,238Q0,262 70,238", WHITE, 4))
 
 
 def _hoodie(fan):
@@ -105,22 +109,22 @@ def _arm(fan, pose, held=""):
 
 def _stage_lit(*children):
     """A dark keyline that lifts a figure off any ground, and a warm rim of light inside its upper edge."""
-    return group(*children, filter=effect(
-        element("feGaussianBlur", stdDeviation=3),
-        element("feColorMatrix", values="0 0 0 0 .18  0 0 0 0 .08  0 0 0 0 .4  0 0 0 14 -0.9", result="keyline"),
-        element("feOffset", in_="SourceGraphic", dx=-3.5, dy=5, result="shifted"),
-        element("feComposite", in_="SourceGraphic", in2="shifted", operator="out"),
-        element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 .76  0 0 0 0 .84  0 0 0 .6 0", result="rim"),
-        element("feMerge", (element("feMergeNode", in_=layer) for layer in ("keyline", "SourceGraphic", "rim"))),
-        margin=0.1))
+    return group(
+        *children, filter=effect(
+            element("feGaussianBlur", stdDeviation=3),
+            element("feColorMatrix", values="0 0 0 0 .18  0 0 0 0 .08  0 0 0 0 .4  0 0 0 14 -0.9", result="keyline"),
+            element("feOffset", in_="SourceGraphic", dx=-3.5, dy=5, result="shifted"),
+            element("feComposite", in_="SourceGraphic", in2="shifted", operator="out"),
+            element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 .76  0 0 0 0 .84  0 0 0 .6 0", result="rim"),
+            element("feMerge", (element("feMergeNode", in_=layer) for layer in ("keyline", "SourceGraphic", "rim"))),
+            margin=0.1))
 
 
 def figure(fan, mood="open", light=PINK, free_arm="waving", tilt=0):
     """A cheering fan with a light stick of the colour `light`, or a singer with a microphone when that is None."""
     held = at(0, 0, light_stick(light), scale=1.55, turn=14) if light else at(8, -30, microphone(), scale=0.95)
-    body = _stage_lit(
-        at(0, 0, _hair_behind(fan), turn=tilt), _legs(fan), at(0, 0, _arm(fan, free_arm), scale=(-1, 1)),
-        _arm(fan, "raised", held), _hoodie(fan), at(0, 0, _head(fan, mood), turn=tilt))
+    body = _stage_lit(at(0, 0, _hair_behind(fan), turn=tilt), _legs(fan), at(0, 0, _arm(fan, free_arm), scale=(-1, 1)),
+                      _arm(fan, "raised", held), _hoodie(fan), at(0, 0, _head(fan, mood), turn=tilt))
     if not light:
         return body
     globe = (166, -41)

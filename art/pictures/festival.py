@@ -13,14 +13,16 @@ HORIZON = 830
 
 def sky(sun_x):
     chance = random.Random(3)
-    yield box(0, 0, WIDTH, HEIGHT, linear((0, "#150F45"), (0.22, "#30208A"), (0.42, "#7433B5"), (0.57, "#DB4C9F"),
-                                          (0.68, "#FF8F8C"), (0.77, "#FFD29A")))
+    yield box(
+        0, 0, WIDTH, HEIGHT,
+        linear((0, "#150F45"), (0.22, "#30208A"), (0.42, "#7433B5"), (0.57, "#DB4C9F"), (0.68, "#FF8F8C"),
+               (0.77, "#FFD29A")))
     yield glow(sun_x, HORIZON - 40, 900, "#FFE3A8", 0.75, 0.42)
     for i in range(190):
-        x, y = chance.uniform(0, WIDTH), 520 * chance.random() ** 1.5
+        x, y = chance.uniform(0, WIDTH), 520 * chance.random()**1.5
         opacity = chance.uniform(0.4, 1) * (1 - y / 620)
-        yield (circle(x, y, chance.uniform(1, 2.4), WHITE, opacity=opacity) if i % 9
-               else sparkle(x, y, chance.uniform(7, 14), CREAM, opacity=opacity))
+        yield (circle(x, y, chance.uniform(1, 2.4), WHITE, opacity=opacity) if i
+               % 9 else sparkle(x, y, chance.uniform(7, 14), CREAM, opacity=opacity))
 
 
 def cloud(x, y, scale, opacity=0.6):
@@ -47,7 +49,8 @@ def skyline(seed, tallest, top, bottom, lit):
         width, height = chance.randrange(48, 104), tallest * chance.uniform(0.35, 1)
         roof, middle = HORIZON - height, x + width / 2
         yield chance.choice(("", line(f"M{middle},{roof}v-34", top, 3), box(x + 12, roof - 16, width - 24, 20, top, 3),
-                             circle(middle, roof + 6, width / 2 - 8, top), path(f"M{x},{roof + 3}L{middle},{roof - 32}L{x + width},{roof + 3}Z", top)))
+                             circle(middle, roof + 6, width / 2 - 8,
+                                    top), path(f"M{x},{roof + 3}L{middle},{roof - 32}L{x + width},{roof + 3}Z", top)))
         yield box(x, roof, width, height + 60, paint, 4)
         for window_y in range(int(roof) + 16, HORIZON, 20):
             yield from (box(window_x, window_y, 6, 9, CREAM, 1.5, opacity=chance.uniform(0.4, 0.95))
@@ -59,10 +62,12 @@ def ferris_wheel(x, y, scale):
     frame = "#4A2494"
     cabins = (at(*polar(200, 30 * i + 8), glow(0, 20, 52, LIGHTS[i % 5], 0.6), box(-19, 4, 38, 36, LIGHTS[i % 5], 14),
                  box(-13, 11, 26, 13, CREAM, 5)) for i in range(12))
-    return at(x, y, glow(0, 0, 300, PINK, 0.3), line("M-110,330L0,0L110,330M-70,210H70", frame, 13),
-              around(12, line("M0,0V-200", frame, 5), line("M0,-40V-190", ROSE, 3.5, stroke_dasharray="0.1 15"), start=8),
-              ring(0, 0, 200, frame, 11), ring(0, 0, 140, frame, 6), around(48, circle(0, -200, 3.4, CREAM)),
-              ring(0, 0, 140, AQUA, 2), cabins, circle(0, 0, 34, frame), glow(0, 0, 80, GOLD), star(0, 0, 28, GOLD), scale=scale)
+    return at(
+        x, y, glow(0, 0, 300, PINK, 0.3), line("M-110,330L0,0L110,330M-70,210H70", frame, 13),
+        around(12, line("M0,0V-200", frame, 5), line("M0,-40V-190", ROSE, 3.5, stroke_dasharray="0.1 15"), start=8),
+        ring(0, 0, 200, frame, 11), ring(0, 0, 140, frame, 6), around(48, circle(0, -200, 3.4, CREAM)),
+        ring(0, 0, 140, AQUA, 2), cabins, circle(0, 0, 34, frame), glow(0, 0, 80, GOLD), star(0, 0, 28, GOLD),
+        scale=scale)
 
 
 def beam(x, y, turn, colour, length=900, spread=95):
@@ -77,6 +82,7 @@ def _speaker_tower():
 
 def stage(x, y, scale, mascot=True):
     """The main stage, standing on (x, y): a shell of light rings about a screen."""
+
     def arch(radius):
         return f"M{-radius},0A{radius},{radius * 0.86} 0 0 1 {radius},0"
 
@@ -89,8 +95,9 @@ def stage(x, y, scale, mascot=True):
             + heart(138, -62, 24, PINK, 15))
     rim = line(arch(372), "#3E2394", 30) + line(arch(372), CREAM, 9, stroke_dasharray="0.1 29")
     deck = box(-470, -4, 940, 70, linear("#4B2AA8", NIGHT), 12) + line("M-460,0H460", ROSE, 6)
-    return at(x, y, glow(0, -110, 760, PINK, 0.5, 0.62), shell, neon, screen, band if mascot else "", rim, glow(0, -336, 120, GOLD, 0.8),
-              star(0, -334, 44, GOLD), paired(at(424, 0, _speaker_tower())), deck, scale=scale)
+    return at(x, y, glow(0, -110, 760, PINK, 0.5, 0.62), shell, neon, screen, band if mascot else "", rim,
+              glow(0, -336, 120, GOLD, 0.8), star(0, -334, 44, GOLD), paired(at(424, 0, _speaker_tower())), deck,
+              scale=scale)
 
 
 def stage_beams(x, y, scale):
@@ -99,7 +106,8 @@ def stage_beams(x, y, scale):
 
 
 def tent(x, y, scale, colour):
-    roof = "M0,-150Q34,-92 120,-66q-15,26 -40,4q-20,24 -40,2q-20,22 -40,0q-20,22 -40,0q-20,22 -40,-2q-25,22 -40,-4Q-34,-92 0,-150Z"
+    roof = ("M0,-150Q34,-92 120,-66q-15,26 -40,4q-20,24 -40,2q-20,22 -40,0q-20,22 -40,0q-20,22 -40,-2q-25,22 -40,-4"
+            "Q-34,-92 0,-150Z")
     stripes = clipped(path(roof, WHITE), paired(path("M0,-156L40,-40H0ZM0,-150L90,-50H150Z", "#FFE3E0", opacity=0.85)))
     return at(x, y, box(-100, -66, 200, 110, linear(GOLD, "#FF8F6B")), paired(box(92, -66, 10, 110, "#4A2494")),
               heart(-56, -26, 14), star(0, -27, 16, VIOLET), heart(56, -26, 14), box(-104, -10, 208, 54, "#6A2A94", 4),

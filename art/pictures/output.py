@@ -17,13 +17,14 @@ def _destination(name):
 
 
 def render(document, width):
-    png = subprocess.run(["rsvg-convert", "--width", str(width)], input=document.encode(),
-                         stdout=subprocess.PIPE, check=True).stdout
+    png = subprocess.run(["rsvg-convert", "--width", str(width)], input=document.encode(), stdout=subprocess.PIPE,
+                         check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
 def _indexed(picture):
     """The quantiser's palette is good, but its own mapping leaves stray pixels in smooth gradients."""
+
     def premultiplied(colours):
         return numpy.column_stack((colours[:, :3] * (colours[:, 3:] / 255), colours[:, 3]))
 
@@ -55,12 +56,16 @@ def save_picture(name, document, width, indexed=False):
 def save_video(name, documents, width, frames_per_second, bitrate):
     """Writes a silent VP8 video with one frame for each document."""
     frames = [render(document, width).convert("RGB") for document in documents]
-    source = ["-f", "rawvideo", "-pixel_format", "rgb24", "-video_size", "{}x{}".format(*frames[0].size),
-              "-framerate", str(frames_per_second), "-i", "-"]
-    encoding = ["-c:v", "libvpx", "-pix_fmt", "yuv420p", "-b:v", bitrate, "-g", str(2 * frames_per_second),
-                "-threads", "1", "-fflags", "+bitexact"]
-    subprocess.run(["ffmpeg", "-y", "-loglevel", "error", *source, *encoding, _destination(name)],
-                   input=b"".join(frame.tobytes() for frame in frames), check=True)
+    source = [
+        "-f", "rawvideo", "-pixel_format", "rgb24", "-video_size", "{}x{}".format(*frames[0].size), "-framerate",
+        str(frames_per_second), "-i", "-"
+    ]
+    encoding = [
+        "-c:v", "libvpx", "-pix_fmt", "yuv420p", "-b:v", bitrate, "-g",
+        str(2 * frames_per_second), "-threads", "1", "-fflags", "+bitexact"
+    ]
+    subprocess.run(["ffmpeg", "-y", "-loglevel", "error", *source, *encoding,
+                    _destination(name)], input=b"".join(frame.tobytes() for frame in frames), check=True)
 
 
 def save_text(name, content):

@@ -13,8 +13,8 @@ SIZE = (festival.WIDTH, festival.HEIGHT)
 
 
 def _normal():
-    friends = ((fans.TEO, "joy", SKY), (fans.AMARA, "open", GOLD), (fans.ROSIE, "wink", PINK), (fans.JUNO, "open", AQUA),
-               (fans.SELENE, "joy", VIOLET))
+    friends = ((fans.TEO, "joy", SKY), (fans.AMARA, "open", GOLD), (fans.ROSIE, "wink", PINK),
+               (fans.JUNO, "open", AQUA), (fans.SELENE, "joy", VIOLET))
     row = (at(220 + i * 362, 836 + 26 * (i % 2), fans.figure(*friend, tilt=(-5, 5)[i % 2]), scale=0.95)
            for i, friend in enumerate(friends))
     return document(SIZE, dusk(*SIZE, "#4A2BD1", "#B845D6", PINK, "#FFB07A"), rays(960, 330, 1500, 22, WHITE, 0.1),
@@ -36,14 +36,16 @@ def _soon():
 
 def _party_idle():
     heights = (90, 170, 260, 140, 320, 210, 120, 60)
-    bars = (box(960 + side * (330 + i * 76) - 22, 380 - height / 2, 44, height, LIGHTS[i % 5], 22)
-            for side in (-1, 1) for i, height in enumerate(heights))
-    play = (glow(0, 0, 520, PINK, 0.8) + ring(0, 0, 236, WHITE, 6, opacity=0.35) + circle(0, 0, 200, linear(PINK, VIOLET))
+    bars = (box(960 + side * (330 + i * 76) - 22, 380 - height / 2, 44, height, LIGHTS[i % 5], 22) for side in (-1, 1)
+            for i, height in enumerate(heights))
+    play = (glow(0, 0, 520, PINK, 0.8) + ring(0, 0, 236, WHITE, 6, opacity=0.35)
+            + circle(0, 0, 200, linear(PINK, VIOLET))
             + solid(rounded_polygon([(-72, -116), (128, 0), (-72, 116)], 0.14), WHITE))
     return document(SIZE, dusk(*SIZE, NIGHT, "#4A24B0", "#A835A8"), festival.beam(300, 1080, 14, SKY, 1200, 200),
-                    festival.beam(1620, 1080, -14, ROSE, 1200, 200), bars, at(960, 380, play), note(560, 130, 56, GOLD, -12),
-                    note(1380, 140, 46, AQUA, 12), festival.crowd_row(1050, 1.2, INK, PINK, 7),
-                    headline(960, 770, "The show starts soon", 132), text(960, 872, "Get your light stick ready", 66, GOLD))
+                    festival.beam(1620, 1080, -14, ROSE, 1200, 200), bars, at(960, 380, play),
+                    note(560, 130, 56, GOLD, -12), note(1380, 140, 46, AQUA, 12),
+                    festival.crowd_row(1050, 1.2, INK, PINK, 7), headline(960, 770, "The show starts soon", 132),
+                    text(960, 872, "Get your light stick ready", 66, GOLD))
 
 
 def make():

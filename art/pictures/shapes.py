@@ -76,7 +76,7 @@ def note(x, y, size, colour, turn=0):
 
 
 def glow(x, y, radius, colour, opacity=0.6, squash=1):
-    halo = radial((0, colour, opacity), *((step / 6, colour, opacity * (1 - step / 6) ** 2.2) for step in range(1, 7)))
+    halo = radial((0, colour, opacity), *((step / 6, colour, opacity * (1 - step / 6)**2.2) for step in range(1, 7)))
     return oval(x, y, radius, radius * squash, halo)
 
 
@@ -98,14 +98,14 @@ def confetti(area, count, size, seed, colours=LIGHTS):
 
 def sticker(*children, border=3.2, shadow=0.28):
     """Gives a drawing the white die-cut edge and the shadow of a sticker."""
-    return group(*children, filter=effect(
-        element("feGaussianBlur", stdDeviation=border / 1.6),
-        element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 22 -0.7", result="edge"),
-        element("feColorMatrix", values=f"0 0 0 0 .16  0 0 0 0 .07  0 0 0 0 .36  0 0 0 {shadow} 0"),
-        element("feGaussianBlur", stdDeviation=border * 0.5),
-        element("feOffset", dy=border, result="shadow"),
-        element("feMerge", (element("feMergeNode", in_=layer) for layer in ("shadow", "edge", "SourceGraphic"))),
-        margin=0.3))
+    return group(
+        *children, filter=effect(
+            element("feGaussianBlur", stdDeviation=border / 1.6),
+            element("feColorMatrix", values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 22 -0.7", result="edge"),
+            element("feColorMatrix", values=f"0 0 0 0 .16  0 0 0 0 .07  0 0 0 0 .36  0 0 0 {shadow} 0"),
+            element("feGaussianBlur", stdDeviation=border * 0.5), element("feOffset", dy=border, result="shadow"),
+            element("feMerge", (element("feMergeNode", in_=layer) for layer in ("shadow", "edge", "SourceGraphic"))),
+            margin=0.3))
 
 
 def headline(x, y, words, size, fill=WHITE, edge=INK, anchor="middle"):
@@ -127,19 +127,31 @@ _FROWN = line("M-4,9.5Q0,5 4,9.5", INK, 2)
 _GASP = oval(0, 9, 3.2, 4.2, INK)
 
 _EXPRESSIONS = {
-    "smile": _OPEN_EYES + _SMILE,
-    "happy": _OPEN_EYES + _GRIN,
-    "joy": paired(line("M8,1.5Q12,-5 16,1.5", INK, 2.4)) + _GRIN,
-    "laugh": paired(line("M16,-4L8.5,0L16,3", INK, 2.4)) + _GRIN,
-    "calm": paired(line("M8,-.5Q12,4.5 16,-.5", INK, 2.2)) + _SMILE,
-    "wink": _open_eye(-12) + line("M16,-3.5L8.5,0L16,3", INK, 2.4) + _GRIN,
-    "wow": _OPEN_EYES + _GASP,
-    "sad": _OPEN_EYES + paired(line("M8,-9.5L16,-6.5", INK, 1.8)) + _FROWN,
-    "cross": _OPEN_EYES + paired(line("M7,-4.5L17,-9", INK, 2.4)) + _FROWN,
-    "love": paired(heart(12, -1, 7.5, "#FF2D75")) + _GRIN,
-    "cool": paired(path("M1,-5H22Q22,6 12,6T1,-2Z", INK), line("M0,-4H22", INK, 2.4)) + gloss("M-16,1l3,-3M8,1l3,-3", 1.4)
+    "smile":
+    _OPEN_EYES + _SMILE,
+    "happy":
+    _OPEN_EYES + _GRIN,
+    "joy":
+    paired(line("M8,1.5Q12,-5 16,1.5", INK, 2.4)) + _GRIN,
+    "laugh":
+    paired(line("M16,-4L8.5,0L16,3", INK, 2.4)) + _GRIN,
+    "calm":
+    paired(line("M8,-.5Q12,4.5 16,-.5", INK, 2.2)) + _SMILE,
+    "wink":
+    _open_eye(-12) + line("M16,-3.5L8.5,0L16,3", INK, 2.4) + _GRIN,
+    "wow":
+    _OPEN_EYES + _GASP,
+    "sad":
+    _OPEN_EYES + paired(line("M8,-9.5L16,-6.5", INK, 1.8)) + _FROWN,
+    "cross":
+    _OPEN_EYES + paired(line("M7,-4.5L17,-9", INK, 2.4)) + _FROWN,
+    "love":
+    paired(heart(12, -1, 7.5, "#FF2D75")) + _GRIN,
+    "cool":
+    paired(path("M1,-5H22Q22,6 12,6T1,-2Z", INK), line("M0,-4H22", INK, 2.4)) + gloss("M-16,1l3,-3M8,1l3,-3", 1.4)
     + line("M-3,10Q2,13 6,8.5", INK, 2),
-    "eyes": _OPEN_EYES,
+    "eyes":
+    _OPEN_EYES,
 }
 
 

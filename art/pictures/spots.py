@@ -16,8 +16,9 @@ def _error():
 def _maintenance():
     cone = "M-7,-44Q0,-50 7,-44L30,36H-30Z"
     cog = around(8, slab(-5, -24, 10, 12, LILAC, 3)) + ball(0, 0, 18, LILAC) + circle(0, 0, 7, WHITE)
-    return at(29, -20, cog) + at(-7, 2, solid(cone, ORANGE), clipped(path(cone, WHITE), box(-40, -27, 80, 12, CREAM),
-                                 box(-40, -4, 80, 27, CREAM)), slab(-39, 33, 78, 11, SLATE, 5), face(0, 7, "calm", 0.78))
+    return at(29, -20, cog) + at(-7, 2, solid(cone, ORANGE),
+                                 clipped(path(cone, WHITE), box(-40, -27, 80, 12, CREAM), box(-40, -4, 80, 27, CREAM)),
+                                 slab(-39, 33, 78, 11, SLATE, 5), face(0, 7, "calm", 0.78))
 
 
 def _download():
@@ -33,7 +34,8 @@ def _empty():
 
 def _tip():
     beams = "".join(at(0, -8, line("M0,-41V-48", ORANGE, 4.5), turn=turn) for turn in (-80, -40, 0, 40, 80))
-    return (beams + egg(0, 45, 8, 6, SLATE) + solid("M-14,30C-14,16 -32,10 -32,-9A32,32 0 0 1 32,-9C32,10 14,16 14,30Z", GOLD)
+    return (beams + egg(0, 45, 8, 6, SLATE)
+            + solid("M-14,30C-14,16 -32,10 -32,-9A32,32 0 0 1 32,-9C32,10 14,16 14,30Z", GOLD)
             + slab(-15, 28, 30, 16, LILAC, 6) + gloss("M-22,-16Q-19,-28 -8,-32") + face(0, -5, "wink", 0.95))
 
 
@@ -46,18 +48,28 @@ def _bell():
 def _exit():
     doorway = path("M-34,46V-14A32,32 0 0 1 30,-14V46Z", VIOLET) + path("M-27,46V-14A25,25 0 0 1 23,-14V46Z", SLATE)
     return (doorway + at(11, 10, nature.little_star("wink"), scale=0.66, turn=18)
-            + solid("M-27,46V-14Q-27,-32 -9,-40V52Z", ROSE) + circle(-14, 10, 2.8, WHITE) + line("M44,-10q6,5 6,13", PINK, 3.5))
+            + solid("M-27,46V-14Q-27,-32 -9,-40V52Z", ROSE) + circle(-14, 10, 2.8, WHITE)
+            + line("M44,-10q6,5 6,13", PINK, 3.5))
 
 
 SPOTS = {
-    "Error": _error, "Maintenance": _maintenance, "Update": things.rocket, "Download": _download, "Birthday": things.cake,
-    "Star": nature.little_star, "Empty": _empty, "Tip": _tip, "Bell": _bell, "Exit": _exit,
+    "Error": _error,
+    "Maintenance": _maintenance,
+    "Update": things.rocket,
+    "Download": _download,
+    "Birthday": things.cake,
+    "Star": nature.little_star,
+    "Empty": _empty,
+    "Tip": _tip,
+    "Bell": _bell,
+    "Exit": _exit,
 }
 
 
 def make():
     backdrop = path("M-60,-22C-48,-66 20,-72 50,-44S74,30 40,56S-74,50 -60,-22Z", LILAC, opacity=0.28)
-    glitter = sparkle(-60, -46, 9, GOLD) + sparkle(64, 38, 7, PINK) + circle(58, -54, 3, MINT) + circle(-62, 46, 2.6, VIOLET)
+    glitter = sparkle(-60, -46, 9, GOLD) + sparkle(64, 38, 7, PINK) + circle(58, -54, 3, MINT) + circle(
+        -62, 46, 2.6, VIOLET)
     for name, draw in SPOTS.items():
         picture = document((150, 150), at(75, 75, backdrop, glitter, sticker(draw(), shadow=0.2)))
         save_picture(f"Images/Spots/{name}.png", picture, 384, indexed=True)

@@ -15,8 +15,9 @@ Star = namedtuple("Star", "name fandom look")
 
 def _grid(piece, step):
     reach = 130 // step
-    return group(at((column + row % 2 / 2) * step, row * step * 0.8, piece)
-                 for row in range(-reach, reach + 1) for column in range(-reach, reach + 1))
+    return group(
+        at((column + row % 2 / 2) * step, row * step * 0.8, piece) for row in range(-reach, reach + 1)
+        for column in range(-reach, reach + 1))
 
 
 # Patterns are white, and cover at least 100 units about the origin.
@@ -27,7 +28,8 @@ HEARTS = _grid(at(0, 0, path(HEART, WHITE), scale=0.14), 26)
 TWINKLES = _grid(at(0, 0, path(SPARKLE, WHITE), scale=0.16), 26)
 STRIPES = at(0, 0, (box(x, -170, 11, 340, WHITE) for x in range(-170, 170, 24)), turn=35)
 WAVES = group(line(f"M-130,{y}q10,-9 20,0" + "t20,0" * 12, WHITE, 5) for y in range(-120, 130, 17))
-CHECKS = at(0, 0, (box(x * 20, y * 20, 20, 20, WHITE) for x in range(-8, 8) for y in range(-8, 8) if (x + y) % 2), turn=15)
+CHECKS = at(0, 0, (box(x * 20, y * 20, 20, 20, WHITE) for x in range(-8, 8) for y in range(-8, 8) if (x + y) % 2),
+            turn=15)
 
 LOOKS = {
     1: Look(nature.sun, "#FF7A59", "#D9308A", BURST),
@@ -96,8 +98,10 @@ LOOKS = {
 def catalogue():
     """The stars of the shipped table by index. A star without a look is an error."""
     with open(CONTENT / "Data/StarDatas.tsv", encoding="utf-8", newline="") as table:
-        return {int(row["Index"]): Star(row["StarName"], row["FandomName"], LOOKS[int(row["Index"])])
-                for row in csv.DictReader(table, delimiter="\t")}
+        return {
+            int(row["Index"]): Star(row["StarName"], row["FandomName"], LOOKS[int(row["Index"])])
+            for row in csv.DictReader(table, delimiter="\t")
+        }
 
 
 def backdrop(look, size, centre, scale):
@@ -109,5 +113,6 @@ def backdrop(look, size, centre, scale):
 def make():
     glitter = sparkle(25, 40, 6) + sparkle(124, 104, 5) + circle(116, 32, 2, WHITE)
     for index, (_, _, look) in catalogue().items():
-        picture = document((148, 148), backdrop(look, (148, 148), (74, 74), 1), glitter, at(74, 73, sticker(look.motif())))
+        picture = document((148, 148), backdrop(look, (148, 148), (74, 74), 1), glitter,
+                           at(74, 73, sticker(look.motif())))
         save_picture(f"cdn/StarImage/{index}.png", picture, 256, indexed=True)

@@ -91,8 +91,8 @@ def box(x, y, width, height, fill, corner=0, **style):
 
 
 def text(x, y, words, size, fill, anchor="middle", font=TITLE_FONT, **style):
-    return element("text", escape(words), x=x, y=y, font_size=size, fill=fill, text_anchor=anchor,
-                   font_family=font, font_weight="bold", **style)
+    return element("text", escape(words), x=x, y=y, font_size=size, fill=fill, text_anchor=anchor, font_family=font,
+                   font_weight="bold", **style)
 
 
 def _stops(stops):

@@ -25,15 +25,15 @@ def _wave(progress, cycles, phase=0):
 def _pop(progress):
     """Grows from 0 to 1 with a little overshoot."""
     rest = min(progress, 1) - 1
-    return max(1 + 2.7 * rest ** 3 + 1.7 * rest ** 2, 0.01)
+    return max(1 + 2.7 * rest**3 + 1.7 * rest**2, 0.01)
 
 
 def _dancing_star(progress):
     hop, sway = abs(_wave(progress, 6)), _wave(progress, 3, 0.25)
-    heights = (70 + 55 * _wave(progress, 6 + 3 * (i % 3), i * 0.37) + 1.4 * (i - 7.5) ** 2 for i in range(16))
+    heights = (70 + 55 * _wave(progress, 6 + 3 * (i % 3), i * 0.37) + 1.4 * (i - 7.5)**2 for i in range(16))
     bars = (box(5 + i * 40, 360 - height, 30, height + 20, LIGHTS[i % 5], 15) for i, height in enumerate(heights))
-    dancer = at(320 + 40 * sway, 196 - 44 * hop, sticker(nature.little_star("cool")), scale=(2.5 - 0.25 * hop, 2.15 + 0.3 * hop),
-                turn=12 * sway)
+    dancer = at(320 + 40 * sway, 196 - 44 * hop, sticker(nature.little_star("cool")),
+                scale=(2.5 - 0.25 * hop, 2.15 + 0.3 * hop), turn=12 * sway)
     return document(SIZE, dusk(*SIZE, "#3A1FB0", VIOLET), rays(320, 170, 460, 12, WHITE, 0.14, progress * 90),
                     glow(320, 170, 260, PINK, 0.9), bars, note(96, 84 + 14 * sway, 34, AQUA, -14 * sway),
                     note(544, 84 - 14 * sway, 34, GOLD, -14 * sway), dancer)
@@ -41,6 +41,7 @@ def _dancing_star(progress):
 
 def _line_up(progress):
     """Each star's card opens out of the middle of the one before."""
+
     def card(index, age):
         name, _, look = stars[LINE_UP[index % len(LINE_UP)]]
         return (backdrop(look, SIZE, (320, 150), 3 + 0.25 * age) + headline(320, 326, name, 62 * _pop(age * 2.5))
@@ -57,27 +58,29 @@ def _line_up(progress):
 def _heart_tunnel(progress):
     colours = (PINK, "#FF8FC0", GOLD, "#A05CFF")
     depth = progress * 2 * len(colours)
-    hearts = (at(320, 176, path(HEART, colours[(i - int(depth)) % len(colours)]), scale=0.12 * 1.5 ** (i + depth % 1))
+    hearts = (at(320, 176, path(HEART, colours[(i - int(depth)) % len(colours)]), scale=0.12 * 1.5**(i + depth % 1))
               for i in range(13, -1, -1))
     sway = _wave(progress, 6)
-    cheering = (at(x, 520, at(0, -420, fans.figure(fan, "joy", light, tilt=5 * sway * side)), scale=(0.62 * side, 0.62), turn=6 * sway)
-                for x, fan, light, side in ((116, fans.JUNO, AQUA, 1), (524, fans.AMARA, SKY, -1)))
+    cheering = (at(x, 520, at(0, -420, fans.figure(fan, "joy", light, tilt=5 * sway * side)), scale=(0.62 * side, 0.62),
+                   turn=6 * sway) for x, fan, light, side in ((116, fans.JUNO, AQUA, 1), (524, fans.AMARA, SKY, -1)))
     word = ("Sing", "Dance", "Cheer")[int(progress * 3)]
-    return document(SIZE, hearts, cheering, at(320, 104, headline(0, 30, word + "!", 108), scale=_pop(0.3 + progress * 3 % 1 * 4)))
+    return document(SIZE, hearts, cheering,
+                    at(320, 104, headline(0, 30, word + "!", 108), scale=_pop(0.3 + progress * 3 % 1 * 4)))
 
 
 def _numeral(second, age):
     colour = LIGHTS[second]
     sweep = ring(0, 0, 128, colour, 18, stroke_dasharray=f"{804 * (1 - age)} 900")
     return (dusk(*SIZE, NIGHT, mix(colour, VIOLET, 0.65)) + rays(320, 180, 460, 12, WHITE, 0.08, 15 * (second + age))
-            + ring(320, 180, 140 + 260 * age, colour, 10, opacity=0.6 * (1 - age)) + circle(320, 180, 128, INK)
-            + at(320, 180, sweep, turn=-90) + at(320, 180, headline(0, 62, str(5 - second), 180), scale=_pop(0.2 + age * 3)))
+            + ring(320, 180, 140 + 260 * age, colour, 10, opacity=0.6 *
+                   (1 - age)) + circle(320, 180, 128, INK) + at(320, 180, sweep, turn=-90)
+            + at(320, 180, headline(0, 62, str(5 - second), 180), scale=_pop(0.2 + age * 3)))
 
 
 def _celebration(age):
     bursts = ((110, 100, GOLD, 0), (530, 90, AQUA, 0.35), (70, 230, SKY, 0.6), (570, 220, WHITE, 0.8))
-    fireworks = (group(festival.firework(x, y, 20 + 90 * math.sqrt((age + delay) % 1), colour), opacity=1 - ((age + delay) % 1) ** 3)
-                 for x, y, colour, delay in bursts)
+    fireworks = (group(festival.firework(x, y, 20 + 90 * math.sqrt((age + delay) % 1), colour), opacity=1 -
+                       ((age + delay) % 1)**3) for x, y, colour, delay in bursts)
     return group(dusk(*SIZE, VIOLET, PINK), rays(320, 140, 460, 12, WHITE, 0.14, 15 * age), fireworks,
                  confetti((0, -300 + 70 * age, 640, 660), 50, 8, 1),
                  at(320, 136, sticker(things.trophy()), scale=2.2 * _pop(age * 2), turn=6 * _wave(age, 1)),

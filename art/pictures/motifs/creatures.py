@@ -21,7 +21,8 @@ def cat(mood="wink"):
 def fox():
     ears = paired(solid("M8,-24Q22,-46 38,-48Q46,-28 36,-6Z", ORANGE), path("M21,-24L34,-38L34,-16Z", SLATE))
     return (ears + solid("M0,-30C30,-30 38,-10 50,12Q28,38 0,42Q-28,38 -50,12C-38,-10 -30,-30 0,-30Z", ORANGE)
-            + paired(path("M50,12Q14,0 0,30V42Q28,38 50,12Z", CREAM)) + face(0, 5, "eyes", 1.3) + oval(0, 29, 5.5, 4, INK))
+            + paired(path("M50,12Q14,0 0,30V42Q28,38 50,12Z", CREAM)) + face(0, 5, "eyes", 1.3)
+            + oval(0, 29, 5.5, 4, INK))
 
 
 def bunny(mood="happy"):
@@ -30,8 +31,8 @@ def bunny(mood="happy"):
 
 
 def bear():
-    return (paired(ball(30, -27, 15, COCOA), circle(30, -27, 8, PEACH)) + egg(0, 4, 43, 38, COCOA) + oval(0, 17, 15, 12, CREAM)
-            + face(0, 0, "eyes", 1.4) + _muzzle(13))
+    return (paired(ball(30, -27, 15, COCOA), circle(30, -27, 8, PEACH)) + egg(0, 4, 43, 38, COCOA)
+            + oval(0, 17, 15, 12, CREAM) + face(0, 0, "eyes", 1.4) + _muzzle(13))
 
 
 def panda():
@@ -58,19 +59,21 @@ def penguin():
 
 
 def chick():
-    return (line("M-9,36v10M9,36v10M0,-30q-2,-12 -9,-13M1,-30q2,-10 8,-11", ORANGE, 4) + paired(egg(36, 6, 8, 15, GOLD, 50))
-            + ball(0, 4, 35, "#FFDE59") + face(0, -1, "eyes", 1.1) + solid("M-7,5L0,0L7,5L0,12Z", ORANGE)
-            + note(36, -33, 12, PINK, 10))
+    return (line("M-9,36v10M9,36v10M0,-30q-2,-12 -9,-13M1,-30q2,-10 8,-11", ORANGE, 4)
+            + paired(egg(36, 6, 8, 15, GOLD, 50)) + ball(0, 4, 35, "#FFDE59") + face(0, -1, "eyes", 1.1)
+            + solid("M-7,5L0,0L7,5L0,12Z", ORANGE) + note(36, -33, 12, PINK, 10))
 
 
 def frog():
-    eyes = paired(ball(23, -21, 17, LEAF), circle(23, -22, 10.5, WHITE), circle(22, -21, 6, INK), circle(24, -24, 2, WHITE))
+    eyes = paired(ball(23, -21, 17, LEAF), circle(23, -22, 10.5, WHITE), circle(22, -21, 6, INK),
+                  circle(24, -24, 2, WHITE))
     return (egg(0, 10, 47, 32, LEAF) + eyes + path("M-18,9H18Q16,28 0,28T-18,9Z", INK) + oval(0, 23, 9, 4.5, ROSE)
             + paired(oval(32, 10, 6.5, 4, ROSE)))
 
 
 def whale():
-    body = "M-48,8C-48,-30 14,-32 22,4Q32,8 33,-6Q22,-12 24,-24Q34,-22 38,-15Q44,-22 53,-20Q52,-8 44,-5C46,48 -48,56 -48,8Z"
+    body = ("M-48,8C-48,-30 14,-32 22,4Q32,8 33,-6Q22,-12 24,-24Q34,-22 38,-15Q44,-22 53,-20Q52,-8 44,-5"
+            "C46,48 -48,56 -48,8Z")
     return (line("M-14,-24V-34q-2,-12 -13,-7M-14,-34q2,-12 13,-7", AQUA, 5) + solid(body, BLUE)
             + clipped(path(body, WHITE), oval(-12, 42, 44, 20, ICE)) + face(-14, 4, "happy", 0.95))
 
@@ -82,15 +85,17 @@ def fish():
 
 
 def jellyfish():
-    arms = "".join(line(f"M{x},10q-7,10 0,18t0,{length}", colour, 6)
-                   for x, length, colour in ((-24, 12, AQUA), (-8, 19, ROSE), (8, 16, AQUA), (24, 12, ROSE)))
+    arms = "".join(
+        line(f"M{x},10q-7,10 0,18t0,{length}", colour, 6)
+        for x, length, colour in ((-24, 12, AQUA), (-8, 19, ROSE), (8, 16, AQUA), (24, 12, ROSE)))
     return (arms + solid("M-41,6C-44,-60 44,-60 41,6q-8,14 -20,4q-10,12 -21,0q-11,12 -21,0q-12,10 -20,-4Z", "#E59BFF")
             + gloss("M-28,-20Q-22,-32 -10,-35") + face(0, -11, "calm"))
 
 
 def octopus():
     arms = paired(line("M20,10Q40,28 46,10M14,16Q22,46 37,34M5,18Q4,40 12,44", "#F2607F", 11))
-    return arms + egg(0, -9, 35, 34, "#FF7390") + solid("M-24,-34Q-6,-58 22,-40Q0,-30 -24,-34Z", SLATE) + face(0, -4, "wink")
+    return arms + egg(0, -9, 35, 34, "#FF7390") + solid("M-24,-34Q-6,-58 22,-40Q0,-30 -24,-34Z", SLATE) + face(
+        0, -4, "wink")
 
 
 def butterfly():
@@ -102,8 +107,8 @@ def butterfly():
 def bee():
     stripes = clipped(oval(0, 10, 43, 31, WHITE), line("M12,-24Q21,10 12,44M31,-24Q38,10 31,44", SLATE, 9))
     return (egg(2, -28, 12, 19, ICE, -12) + egg(22, -25, 11, 17, ICE, 30) + path("M40,4L54,11L40,17Z", SLATE)
-            + line("M-24,-14Q-26,-28 -34,-31", SLATE, 3) + circle(-35, -32, 4, SLATE) + egg(0, 10, 43, 31, GOLD) + stripes
-            + face(-17, 9, "happy", 0.85))
+            + line("M-24,-14Q-26,-28 -34,-31", SLATE, 3) + circle(-35, -32, 4, SLATE) + egg(0, 10, 43, 31, GOLD)
+            + stripes + face(-17, 9, "happy", 0.85))
 
 
 def ghost(mood="laugh"):

@@ -1,7 +1,7 @@
 """The sky, the weather and things that grow."""
 
-from palette import (AQUA, BLUE, COCOA, CREAM, GOLD, ICE, LEAF, LILAC, MINT, ORANGE, PEACH, PINK, RED, ROSE, SKY, VIOLET,
-                     WHITE)
+from palette import (AQUA, BLUE, COCOA, CREAM, GOLD, ICE, LEAF, LILAC, MINT, ORANGE, PEACH, PINK, RED, ROSE, SKY,
+                     VIOLET, WHITE)
 from shapes import (STAR, ball, egg, face, gloss, heart, rounded_polygon, slab, solid, sparkle, star)
 from svg import around, at, circle, line, oval, paired, path
 
@@ -37,8 +37,9 @@ def little_star(mood="happy", colour=GOLD):
 
 
 def comet():
-    trail = "".join(line(f"M{10 + 9 * i},{-10 + 9 * i}l{-42 + 6 * abs(i)},{42 - 6 * abs(i)}", colour, 12)
-                    for i, colour in ((-1, PINK), (0, LILAC), (1, AQUA)))
+    trail = "".join(
+        line(f"M{10 + 9 * i},{-10 + 9 * i}l{-42 + 6 * abs(i)},{42 - 6 * abs(i)}", colour, 12)
+        for i, colour in ((-1, PINK), (0, LILAC), (1, AQUA)))
     return trail + at(11, -12, little_star("joy"), scale=0.74, turn=14)
 
 
@@ -51,8 +52,9 @@ def rain_cloud():
 
 
 def rainbow():
-    bands = "".join(line(f"M{-r},14A{r},{r} 0 0 1 {r},14", colour, 9.5)
-                    for r, colour in ((42, PINK), (33, GOLD), (24, MINT), (15, VIOLET)))
+    bands = "".join(
+        line(f"M{-r},14A{r},{r} 0 0 1 {r},14", colour, 9.5)
+        for r, colour in ((42, PINK), (33, GOLD), (24, MINT), (15, VIOLET)))
     return bands + paired(at(29, 20, cloud("joy"), scale=0.52))
 
 
@@ -62,8 +64,9 @@ def snowflake():
 
 
 def flame(mood="happy"):
-    return (solid("M2,-52C10,-34 22,-30 24,-16L31,-27C52,6 40,46 0,46S-50,12 -31,-19L-24,-9C-24,-28 -6,-32 2,-52Z", "#FF6238")
-            + solid("M0,-18C8,-4 27,2 27,20Q26,42 0,42T-27,20C-27,2 -8,-4 0,-18Z", GOLD) + face(0, 19, mood, 0.85))
+    return (solid("M2,-52C10,-34 22,-30 24,-16L31,-27C52,6 40,46 0,46S-50,12 -31,-19L-24,-9C-24,-28 -6,-32 2,-52Z",
+                  "#FF6238") + solid("M0,-18C8,-4 27,2 27,20Q26,42 0,42T-27,20C-27,2 -8,-4 0,-18Z", GOLD)
+            + face(0, 19, mood, 0.85))
 
 
 def mountain():
@@ -73,18 +76,21 @@ def mountain():
 
 
 def blossom():
-    return around(5, egg(0, -28, 19, 21, ROSE), line("M0,-20V-33", PINK, 2.5)) + ball(0, 0, 21, GOLD) + face(0, -2, "joy", 0.72)
+    return around(5, egg(0, -28, 19, 21, ROSE), line("M0,-20V-33", PINK, 2.5)) + ball(0, 0, 21, GOLD) + face(
+        0, -2, "joy", 0.72)
 
 
 def lotus():
     petal = "M0,0C-26,-16 -20,-50 0,-68C20,-50 26,-16 0,0Z"
     sides = paired(at(0, 30, solid(petal, PINK), turn=62, scale=0.85), at(0, 30, solid(petal, "#FF7DB4"), turn=32))
-    return egg(0, 31, 42, 11, MINT) + sides + at(0, 32, solid(petal, "#FFD0E4"), scale=(1.3, 1.1)) + face(0, 2, "calm", 0.72)
+    return egg(0, 31, 42, 11, MINT) + sides + at(0, 32, solid(petal, "#FFD0E4"), scale=(1.3, 1.1)) + face(
+        0, 2, "calm", 0.72)
 
 
 def tulip():
     return (line("M0,10V48", LEAF, 6) + paired(solid("M0,47Q4,18 36,18Q32,46 0,47Z", LEAF)) + egg(0, -24, 16, 25, PINK)
-            + solid("M-31,-42Q-10,-40 0,-24Q10,-40 31,-42C38,0 22,18 0,18S-38,0 -31,-42Z", "#FF7F96") + face(0, -6, "smile", 0.9))
+            + solid("M-31,-42Q-10,-40 0,-24Q10,-40 31,-42C38,0 22,18 0,18S-38,0 -31,-42Z", "#FF7F96")
+            + face(0, -6, "smile", 0.9))
 
 
 def clover():
@@ -100,19 +106,23 @@ def cactus():
 
 def mushroom():
     spots = circle(-24, -16, 7, WHITE) + circle(3, -29, 8, WHITE) + circle(27, -12, 6, WHITE)
-    return (solid("M-21,0H21Q34,46 0,46T-21,0Z", CREAM) + solid("M-47,0C-47,-58 47,-58 47,0Q47,9 0,9T-47,0Z", RED) + spots
-            + face(0, 24, "smile", 0.8))
+    return (solid("M-21,0H21Q34,46 0,46T-21,0Z", CREAM) + solid("M-47,0C-47,-58 47,-58 47,0Q47,9 0,9T-47,0Z", RED)
+            + spots + face(0, 24, "smile", 0.8))
 
 
 def cherries():
     return (line("M-23,4Q-16,-26 6,-42Q20,-20 24,8", "#2E9E57", 4) + solid("M6,-42Q28,-54 42,-32Q20,-24 6,-42Z", LEAF)
-            + ball(-23, 15, 24, RED) + ball(23, 22, 24, "#FF5C7C") + face(-24, 14, "smile", 0.72) + face(23, 21, "wink", 0.72))
+            + ball(-23, 15, 24, RED) + ball(23, 22, 24, "#FF5C7C") + face(-24, 14, "smile", 0.72)
+            + face(23, 21, "wink", 0.72))
 
 
 def strawberry():
-    seeds = "".join(oval(x, y, 1.7, 2.8, CREAM) for x, y in ((-27, -11), (27, -11), (-13, 24), (13, 24), (0, 35), (0, -13)))
-    return (solid("M0,-32C50,-44 50,8 12,43Q0,53 -12,43C-50,8 -50,-44 0,-32Z", RED) + seeds + line("M0,-34L4,-48", LEAF, 6)
-            + solid("M0,-40Q20,-46 29,-30L14,-29L13,-18L0,-27L-13,-18L-14,-29L-29,-30Q-20,-46 0,-40Z", LEAF) + face(0, 2, "joy"))
+    seeds = "".join(
+        oval(x, y, 1.7, 2.8, CREAM) for x, y in ((-27, -11), (27, -11), (-13, 24), (13, 24), (0, 35), (0, -13)))
+    return (solid("M0,-32C50,-44 50,8 12,43Q0,53 -12,43C-50,8 -50,-44 0,-32Z", RED) + seeds
+            + line("M0,-34L4,-48", LEAF, 6)
+            + solid("M0,-40Q20,-46 29,-30L14,-29L13,-18L0,-27L-13,-18L-14,-29L-29,-30Q-20,-46 0,-40Z", LEAF)
+            + face(0, 2, "joy"))
 
 
 def tangerine():
@@ -122,7 +132,8 @@ def tangerine():
 
 def peach():
     return (solid("M0,-44C14,-28 44,-22 44,8C44,40 10,44 0,38C-10,44 -44,40 -44,8C-44,-22 -14,-28 0,-44Z", "#FFA294")
-            + paired(solid("M0,40Q18,22 42,38Q20,56 0,40Z", LEAF)) + gloss("M-32,-2Q-28,-14 -18,-20") + face(0, 5, "wink", 1.1))
+            + paired(solid("M0,40Q18,22 42,38Q20,56 0,40Z", LEAF)) + gloss("M-32,-2Q-28,-14 -18,-20")
+            + face(0, 5, "wink", 1.1))
 
 
 def melon():
@@ -132,7 +143,8 @@ def melon():
 
 
 def shell():
-    ribs = "".join(at(0, 32, solid("M0,0L-15,-56A15,16 0 0 1 15,-56Z", colour), turn=turn, scale=size)
-                   for turn, colour, size in ((-52, LILAC, 0.82), (52, LILAC, 0.82), (-26, ROSE, 0.98), (26, ROSE, 0.98),
-                                              (0, "#FFD0E4", 1.06)))
+    ribs = "".join(
+        at(0, 32, solid("M0,0L-15,-56A15,16 0 0 1 15,-56Z", colour), turn=turn, scale=size)
+        for turn, colour, size in ((-52, LILAC, 0.82), (52, LILAC, 0.82), (-26, ROSE, 0.98), (26, ROSE, 0.98),
+                                   (0, "#FFD0E4", 1.06)))
     return ribs + slab(-24, 26, 48, 16, BLUE, 8) + ball(0, 14, 20, "#F1EAFF") + face(0, 13, "calm", 0.66)

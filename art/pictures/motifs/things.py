@@ -1,7 +1,7 @@
 """Toys, treats and instruments."""
 
-from palette import (AQUA, COCOA, CREAM, GOLD, ICE, INK, LILAC, MINT, ORANGE, PINK, RED, ROSE, SKY, SLATE,
-                     VIOLET, WHITE)
+from palette import (AQUA, COCOA, CREAM, GOLD, ICE, INK, LILAC, MINT, ORANGE, PINK, RED, ROSE, SKY, SLATE, VIOLET,
+                     WHITE)
 from shapes import HEART, ball, egg, face, gloss, heart, polar, rounded_polygon, slab, solid, sparkle, star
 from svg import at, box, circle, clipped, line, oval, paired, path, ring
 
@@ -24,19 +24,21 @@ def crown():
 
 
 def gem():
-    return (solid("M-28,-34H28L48,-9L0,46L-48,-9Z", AQUA) + path("M-28,-34L-18,-9H-48ZM28,-34L18,-9H48ZM0,-34L18,-9H-18Z", ICE)
-            + path("M-48,-9H-18L0,46Z", SKY) + path("M48,-9H18L0,46Z", LILAC) + sparkle(30, -34, 15, GOLD))
+    return (solid("M-28,-34H28L48,-9L0,46L-48,-9Z", AQUA)
+            + path("M-28,-34L-18,-9H-48ZM28,-34L18,-9H48ZM0,-34L18,-9H-18Z", ICE) + path("M-48,-9H-18L0,46Z", SKY)
+            + path("M48,-9H18L0,46Z", LILAC) + sparkle(30, -34, 15, GOLD))
 
 
 def cassette():
     return at(0, 0, slab(-47, -32, 94, 64, PINK, 9), box(-39, -24, 78, 38, CREAM, 5), box(-39, -19, 78, 4, MINT),
-              box(-28, -11, 56, 20, SLATE, 10), paired(ring(17, -1, 5, WHITE, 3)), path("M-26,32L-21,19H21L26,32Z", VIOLET),
-              line("M-6,24Q0,29 6,24", WHITE, 2.4), turn=-10)
+              box(-28, -11, 56, 20, SLATE, 10), paired(ring(17, -1, 5, WHITE, 3)),
+              path("M-26,32L-21,19H21L26,32Z", VIOLET), line("M-6,24Q0,29 6,24", WHITE, 2.4), turn=-10)
 
 
 def record():
     return (ball(0, 0, 47, "#2E2459") + ring(0, 0, 39, SLATE, 1.6) + ring(0, 0, 32, "#5A4C94", 1.6)
-            + gloss("M-36,-15A39,39 0 0 1 -15,-36M36,15A39,39 0 0 1 15,36", 3) + ball(0, 0, 24, ORANGE) + face(0, -2, "cool", 0.78))
+            + gloss("M-36,-15A39,39 0 0 1 -15,-36M36,15A39,39 0 0 1 15,36", 3) + ball(0, 0, 24, ORANGE)
+            + face(0, -2, "cool", 0.78))
 
 
 def headphones():
@@ -50,7 +52,8 @@ def microphone():
 
 
 def ice_cream():
-    return (solid("M-25,8H25L4,52Q0,57 -4,52Z", "#F2B264") + line("M-16,22L6,40M-4,14L13,28M16,22L-6,40M4,14L-13,28", COCOA, 1.6)
+    return (solid("M-25,8H25L4,52Q0,57 -4,52Z", "#F2B264")
+            + line("M-16,22L6,40M-4,14L13,28M16,22L-6,40M4,14L-13,28", COCOA, 1.6)
             + solid("M-30,-2C-40,-52 40,-52 30,-2Q40,12 22,14Q12,22 2,14Q-10,22 -20,14Q-40,12 -30,-2Z", AQUA)
             + ball(3, -43, 8, RED) + face(0, -10, "joy", 0.9))
 
@@ -63,22 +66,24 @@ def lollipop():
 
 def doughnut():
     dough = ring(0, 0, 29, "#F2B264", 35) + ring(0, -2, 27, "#FF8FC0", 27)
-    sprinkles = "".join(at(*polar(24 + 9 * (i % 2), i * 26), line("M-2.5,0H2.5", (WHITE, GOLD, AQUA, VIOLET)[i % 4], 3), turn=i * 70)
-                        for i in range(14))
+    sprinkles = "".join(
+        at(*polar(24 + 9 * (i % 2), i * 26), line("M-2.5,0H2.5", (WHITE, GOLD, AQUA, VIOLET)[i % 4], 3), turn=i * 70)
+        for i in range(14))
     return dough + at(0, -2, sprinkles)
 
 
 def teacup():
-    return (line("M-12,-26q-7,-7 0,-13t0,-9M8,-26q-7,-7 0,-13", CREAM, 4.5) + egg(-2, 37, 44, 8, LILAC) + ring(35, 5, 12, SKY, 7)
-            + solid("M-38,-14H34C34,22 20,36 -2,36S-38,22 -38,-14Z", SKY) + oval(-2, -14, 36, 7, ICE) + oval(-2, -13, 30, 4.4, COCOA)
-            + face(-2, 9, "calm", 0.95))
+    return (line("M-12,-26q-7,-7 0,-13t0,-9M8,-26q-7,-7 0,-13", CREAM, 4.5) + egg(-2, 37, 44, 8, LILAC)
+            + ring(35, 5, 12, SKY, 7) + solid("M-38,-14H34C34,22 20,36 -2,36S-38,22 -38,-14Z", SKY)
+            + oval(-2, -14, 36, 7, ICE) + oval(-2, -13, 30, 4.4, COCOA) + face(-2, 9, "calm", 0.95))
 
 
 def cake():
-    candles = "".join(slab(x - 3, -34, 6, 22, colour, 2) + solid(f"M{x},-52q11,14 0,16q-11,-2 0,-16Z", ORANGE)
-                      for x, colour in ((-20, MINT), (0, VIOLET), (20, SKY)))
-    return (candles + egg(0, 41, 50, 7, LILAC) + slab(-40, -14, 80, 55, ROSE, 10)
-            + solid("M-41,-5Q-41,-16 -30,-16H30Q41,-16 41,-5V2q-7,12 -16,0q-8,9 -16,-1q-9,9 -18,0q-8,10 -16,1q-9,12 -16,0Z", CREAM)
+    candles = "".join(
+        slab(x - 3, -34, 6, 22, colour, 2) + solid(f"M{x},-52q11,14 0,16q-11,-2 0,-16Z", ORANGE)
+        for x, colour in ((-20, MINT), (0, VIOLET), (20, SKY)))
+    return (candles + egg(0, 41, 50, 7, LILAC) + slab(-40, -14, 80, 55, ROSE, 10) + solid(
+        "M-41,-5Q-41,-16 -30,-16H30Q41,-16 41,-5V2q-7,12 -16,0q-8,9 -16,-1q-9,9 -18,0q-8,10 -16,1q-9,12 -16,0Z", CREAM)
             + face(0, 21, "joy"))
 
 
@@ -115,10 +120,12 @@ def umbrella():
 def balloon():
     envelope = "M-13,24C-62,-12 -36,-50 0,-50S62,-12 13,24Z"
     return (line("M-11,24L-8,38M11,24L8,38", SLATE, 2) + solid(envelope, PINK)
-            + solid("M-7,24C-36,-12 -22,-50 0,-50S36,-12 7,24Z", CREAM) + slab(-11, 35, 22, 15, COCOA) + face(0, -17, "joy", 0.75))
+            + solid("M-7,24C-36,-12 -22,-50 0,-50S36,-12 7,24Z", CREAM) + slab(-11, 35, 22, 15, COCOA)
+            + face(0, -17, "joy", 0.75))
 
 
 def dice():
+
     def die(colour, pip, pips):
         return slab(-25, -25, 50, 50, colour, 11) + "".join(circle(x * 12, y * 13, 4.6, pip) for x, y in pips)
 
@@ -127,13 +134,15 @@ def dice():
 
 
 def gift():
-    return (paired(line("M0,-22C10,-52 42,-36 18,-24Z", GOLD, 6)) + slab(-35, -8, 70, 52, VIOLET, 7) + slab(-41, -23, 82, 20, LILAC, 6)
-            + box(-7, -23, 14, 67, GOLD) + star(-21, 20, 7, WHITE) + heart(21, 20, 7, ROSE))
+    return (paired(line("M0,-22C10,-52 42,-36 18,-24Z", GOLD, 6)) + slab(-35, -8, 70, 52, VIOLET, 7)
+            + slab(-41, -23, 82, 20, LILAC, 6) + box(-7, -23, 14, 67, GOLD) + star(-21, 20, 7, WHITE)
+            + heart(21, 20, 7, ROSE))
 
 
 def trophy():
-    return (paired(line("M26,-32H43Q44,-4 20,0", ORANGE, 6)) + slab(-6, 8, 12, 26, ORANGE) + slab(-24, 31, 48, 15, VIOLET, 5)
-            + solid("M-31,-42H31C33,0 18,16 0,16S-33,0 -31,-42Z", GOLD) + gloss("M-23,-34v9") + face(0, -17, "joy", 0.85))
+    return (paired(line("M26,-32H43Q44,-4 20,0", ORANGE, 6)) + slab(-6, 8, 12, 26, ORANGE)
+            + slab(-24, 31, 48, 15, VIOLET, 5) + solid("M-31,-42H31C33,0 18,16 0,16S-33,0 -31,-42Z", GOLD)
+            + gloss("M-23,-34v9") + face(0, -17, "joy", 0.85))
 
 
 def light_stick(colour=PINK):
