@@ -102,16 +102,16 @@ def poster(number):
 
 
 def cafe_picture(number):
-    colours, words, subject = [
-        ([PINK, PEACH], "latte love", _line("M176 132c46 -6 40 56 -6 50", WHITE, 12) + _bar(66, 108, 116, 100, WHITE, 34)
+    colours, subject = [
+        ([ROSE, PEACH], _line("M176 132c46 -6 40 56 -6 50", WHITE, 12) + _bar(66, 108, 116, 100, WHITE, 34)
          + _bar(66, 104, 116, 40, WHITE) + _bar(52, 206, 144, 12, PINK) + _face(124, 154, 1.2)
          + _shape(heart(24, 40), 124, 66, PINK)),
-        ([PRIMARY, LILAC], "our star", _shape(star(82), 128, 136, GOLD, 22) + _face(128, 134, 1.4)),
-        (["#0E9F88", AQUA], "happy day", _bar(56, 116, 144, 92, CREAM, 14) + _bar(52, 102, 152, 36, PINK, 18) + _bar(42, 206, 172, 12, WHITE)
+        ([PRIMARY, LILAC], _shape(star(82), 128, 136, GOLD, 22) + _face(128, 134, 1.4)),
+        ([MINT, AQUA], _bar(56, 116, 144, 92, CREAM, 14) + _bar(52, 102, 152, 36, PINK, 18) + _bar(42, 206, 172, 12, WHITE)
          + _bar(123, 68, 10, 36, WHITE, 3) + _shape(star(16), 128, 52, GOLD, 5) + _face(128, 166, 1.2)),
-        ([PLUM, PINK], "with love", _shape(heart(84, 60), 128, 130, WHITE, 6) + _face(128, 128, 1.4)),
-    ][number]
-    return _render(255, 357, colours[::-1], _rays(128, 136) + _sparkles(255, 260, 9 + number) + subject + _text(words, 128, 304, 42))
+        ([PLUM, PINK], _shape(heart(84, 60), 128, 130, WHITE, 6) + _face(128, 128, 1.4)),
+    ][number % 4]
+    return _render(256, 256, colours, _rays(128, 136) + _sparkles(256, 256, 9 + number) + subject)
 
 
 def cup_sleeve(number):

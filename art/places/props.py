@@ -46,7 +46,7 @@ def potted_shrub(place, x, z, colour=CREAM):
 
 def lantern(place, position, radius=0.28, colour=LAMPLIGHT, power=1.6, reach=6):
     place.bright(ball(radius, 8 if radius > 0.23 else 6).move(*position), rising(mix(colour, BULB, 0.45), BULB, WHITE))
-    place.halo(position, radius * 6, colour, 0.6)
+    place.halo(position, radius * 5, colour, 0.7)
     place.light(position, colour, power, reach)
 
 
@@ -76,7 +76,7 @@ def string_lights(place, start, end, sag=0.9, spacing=0.85, colours=(LAMPLIGHT, 
     for i, point in enumerate(_sagging(start, end, sag, round(np.linalg.norm(run) / spacing))[1:-1] - (0, 0.1, 0)):
         colour = colours[i % len(colours)]
         place.bright(ball(0.085, 4).move(*point), mix(colour, WHITE, 0.65))
-        place.halo(point, 0.65, colour, 0.9)
+        place.halo(point, 0.55, colour, 1)
 
 
 def bunting(place, start, end, sag=0.7, size=0.55):
@@ -91,7 +91,7 @@ def bulbs(place, points, radius=0.09, colour=LAMPLIGHT):
     """Marquee bulbs at 3D points on something that faces +Z."""
     for point in points:
         place.bright(flat(circle(radius, 6)).move(*point), BULB)
-        place.glow(panel(radius * 7, radius * 7).move(*point).move(z=0.03), colour, 0.6)
+        place.glow(panel(radius * 5.5, radius * 5.5).move(*point).move(z=0.03), colour, 0.6)
 
 
 def neon(place, outline, colour, x=0, y=0, z=0, radius=0.05):
@@ -182,9 +182,10 @@ def curtain(place, width, height, paint, fold=0.5):
     place.solid(cloth, paint(cloth.points) * np.where(cloth.points[:, 2:] > 0, 1, 0.4), 0.2)
 
 
-def beam(place, source, target, width, colour, strength):
-    """A shaft of light."""
+def beam(place, source, target, width, colour, strength, facings=((0, 0, 1), (1, 0, 0))):
+    """A shaft of light: one triangle for each direction that it is seen from."""
     source, target = np.array(source, float), np.array(target, float)
-    for facing in ((0, 0, 1), (1, 0, 0)):
+    for facing in facings:
         side = unit(np.cross(target - source, facing)) * width / 2
-        place.glow(Mesh([source, target - side, target + side], [0, 1, 2]), colour, strength, "beam", [(0.5, 1), (0, 0), (1, 0)])
+        shaft = Mesh([source, target - side, target + side], [0, 1, 2])
+        place.glow(shaft, colour, strength, "beam", [(0.5, 1), (0, 0), (1, 0)])

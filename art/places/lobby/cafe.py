@@ -67,15 +67,16 @@ def _building(place):
         with place.at(x, 1.1, 0.55, size=0.75):
             _cup(place, number)
     props.awning(place, 6.8, 4.4, PINK, 1.6)
-    for number, x in enumerate((-5.95, -4.2, 4.2, 5.95)):
-        place.solid(slab(rounded(1.6, 2.16, 0.1, 3), 0.1).move(x, 2.45, 0.12), GOLD, 0.25)
-        place.pictured("WallPicture#", panel(1.4, 1.96).move(x, 2.45, 0.15), QUAD_UVS, graphics.cafe_picture(number))
-        place.marker("Report#", x, 2.45, 0.3, size=(1.4, 1.96, 0.3))
+    frames = [(side * x, y, size) for x, y, size in ((4.3, 2.5, 1.9), (6.15, 3.15, 1.05), (6.15, 1.8, 1.05)) for side in (-1, 1)]
+    for number, (x, y, size) in enumerate(frames):
+        place.solid(box(size + 0.2, size + 0.2, 0.2).move(x, y - size / 2 - 0.1), GOLD, 0.25)
+        place.pictured("WallPicture#", panel(size, size).move(x, y, 0.13), QUAD_UVS, graphics.cafe_picture(number))
+        place.marker("Report#", x, y, 0.3, size=(size, size, 0.3))
     for x in (-5, 0, 5):
         place.light((x, 2.8, 1.8), LAMPLIGHT, 1.7, 6.5)
     for side in (-1, 1):
         props.string_lights(place, (side * 7.2, 5.1, 0.45), (side * 2.8, 5.1, 0.45), 0.5, 0.6)
-        props.potted_shrub(place, side * 5.05, 0.6, ROSE)
+        props.potted_shrub(place, side * 3.7, 0.6, ROSE)
     place.block(14, 6, 2, z=-0.1)
 
 

@@ -54,16 +54,14 @@ def _river_wall(place, side):
 
 
 def _billboard(place, number):
-    """The app draws on its front; two posters hang on its back."""
-    props.screen(place, "Billboard#", 4, 2.25, 2.45, ("festival", "hall")[number % 2], CREAM, ROSE)
-    place.marker("Report#", y=2.45, z=0.1, size=(4, 2.25, 0.3))
+    props.screen(place, "Billboard#", 2, 3, 2.2, f"poster{number}", CREAM, ROSE)
+    place.marker("Report#", y=2.2, z=0.1, size=(2, 3, 0.3))
     with place.at(z=-0.38, yaw=180):
-        for side in (0, 1):
-            place.sign(f"poster{(number + side) % 4}", 1.45, side * 1.8 - 0.9, 2.45)
-    place.solid(join(box(0.2, 1.15, 0.16).move(x, 0, -0.23) for x in (-1.5, 1.5)), LILAC)
-    place.solid(gem(star(0.32), 0.1).move(0, 4.0, -0.2), GOLD, 0.6)
+        place.sign(f"poster{3 - number}", 2, y=2.2)
+    place.solid(box(1.8, 0.5, 0.5).move(z=-0.22), LILAC)
+    place.solid(gem(star(0.32), 0.1).move(0, 4.12, -0.2), GOLD, 0.6)
     place.light((0, 1.8, 1.2), ROSE, 1.4, 5)
-    place.block(4.4, 3.8, 0.5, z=-0.22)
+    place.block(2.4, 3.9, 0.6, z=-0.22)
 
 
 def build(place):
@@ -72,7 +70,7 @@ def build(place):
                                              (-148, 17.5, props.WISTERIA, False), (148, 17.5, props.BLOSSOM, True)):
         with place.around(bearing, radius):
             _tree_seat(place, foliage, sitter)
-    for number, (bearing, radius) in enumerate(((-49, 24.8), (49, 24.8), (-70, 24.8), (114, 23.6))):
+    for number, (bearing, radius) in enumerate(((-47, 24.9), (47, 24.9), (-70, 24.8), (112, 23.6))):
         with place.around(bearing, radius):
             _billboard(place, number)
     place.solid(lathe([(31, -0.7), (30.4, 0), (27.4, -0.01)], 48), rising("#1C6478", "#3FA890"))

@@ -78,13 +78,13 @@ def _ferris_wheel(place):
         place.bright(band(circle(radius - 0.14, 36), circle(radius + 0.14, 36)), rising(PINK, "#FFD9EC"))
         place.bright(band(circle(5.3, 28), circle(5.5, 28)), AQUA)
         place.bright(plate(star(1.5)).move(z=0.5), GOLD)
-        place.glow(panel(7, 7).move(z=0.7), GOLD, 0.4)
+        place.glow(panel(5, 5).move(z=0.7), GOLD, 0.25)
         for i, point in enumerate(circle(radius, 14)):
             colour = (GOLD, AQUA, ROSE, SKY)[i % 4]
             place.bright(panel(radius, 0.15).move(radius / 2, 0, -0.1).roll(i * 360 / 14), "#F7C8EA")
             place.bright(flat(rounded(1.4, 1.4, 0.5, 3)).move(*point - (0, 0.6), 0.2), colour)
             place.bright(panel(0.9, 0.45).move(*point - (0, 0.45), 0.3), BULB)
-            place.glow(panel(3.4, 3.4).move(*point - (0, 0.5), 0.5), colour, 0.2)
+            place.glow(panel(2.6, 2.6).move(*point - (0, 0.5), 0.5), colour, 0.15)
     place.bright(join(tube([(x, 0, 0.3), (0, hub, 0.3)], 0.3) for x in (-4.4, 4.4)), rising("#6444A8", LILAC))
     place.bright(ball(1, 10).scale(13, 1.6, 4), "#5A3F9E")
 
@@ -104,7 +104,6 @@ def _firework(place, bearing, elevation, size, colour):
             spark = Mesh([(0.45, 0, 0), (0.94, -0.028, 0), (1, 0, 0), (0.94, 0.028, 0)], [0, 1, 2, 0, 2, 3])
             spark = _on_sky(spark.scale(size * reach).roll(i * 360 / count + reach * 40), bearing, elevation, 140)
             place.bright(spark, [_sky_colour(spark.points)[0], *mix(colour, WHITE, np.array([0.1, 0.7, 0.1]))])
-    place.glow(_on_sky(panel(size * 2.6, size * 2.6), bearing, elevation, 138), colour, 0.12)
 
 
 def _cloud(place, bearing, elevation, length):
@@ -123,8 +122,7 @@ def _night_sky(place):
         twinkle = _on_sky(shape, bearing, 11 + 50 * height ** 2, 154)
         place.bright(twinkle, mix(_sky_colour(twinkle.points), BULB, 0.45 + height))
     outer = circle(4.2, 15, (-90, 90))
-    place.bright(_on_sky(band(outer * (0.42, 1), outer, closed=False).roll(-35), -21, 12), BULB)
-    place.glow(_on_sky(panel(19, 19).move(1.5, -1), -21, 12, 144), PEACH, 0.14)
+    place.bright(_on_sky(band(outer * (0.42, 1), outer, closed=False).roll(-35), -23.5, 13), BULB)
 
 
 def build(place):

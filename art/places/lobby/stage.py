@@ -60,7 +60,7 @@ def _wing(place, side):
         props.speaker(place, 1.35, 2.7)
     props.balloons(place, side * 10.7, 4.6, 6)
     for x, lean, colour in ((9, 12, ROSE), (11, 24, AQUA)):
-        props.beam(place, (side * x, 3, -2), (side * (x + lean * 0.7), 24, -2), 4, colour, 0.16)
+        props.beam(place, (side * x, 3, -2), (side * (x + lean * 0.7), 24, -2), 4, colour, 0.22, [(0, 0, 1)])
 
 
 def build(place):
