@@ -140,7 +140,6 @@ struct Stage::Node {
 
 Stage::Stage(QQuickItem& world, bool isPreview)
     : world(world),
-      isPreview(isPreview),
       view(qobject_cast<QQuickItem*>(
           Resources::Get().Require("Stage").Instantiate(&world, {{"multisampled", isPreview || HasGraphicsCard()}}))),
       root(view->property("stageRoot").value<QQuick3DObject*>()),
@@ -151,8 +150,9 @@ Stage::Stage(QQuickItem& world, bool isPreview)
 Stage::~Stage() = default;
 
 void Stage::Fit() {
-    // A preview lies on the scaled canvas, and is rendered at the size in pixels that it ends up with.
-    const double scale = isPreview ? Display::Get().UiLayer()->mapRectToScene({0, 0, 1, 1}).width() : 1;
+    // A view on the scaled canvas is rendered at the size in pixels that it ends up with.
+    const QQuickItem* canvas = Display::Get().UiLayer()->parentItem();
+    const double scale = canvas->isAncestorOf(&world) ? canvas->scale() : 1;
     if (scale <= 0) return;
     view->setSize((world.size() * scale).toSize());
     view->setScale(1 / scale);

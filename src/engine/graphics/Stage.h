@@ -68,7 +68,6 @@ private:
     void Fit();
 
     QQuickItem& world;
-    bool isPreview;
     std::unique_ptr<QQuickItem> view;
     QQuick3DObject* root;
     QQmlComponent nodeLayout;

@@ -1,5 +1,7 @@
 #include "engine/graphics/Surface.h"
 
+#include <QQmlProperty>
+
 #include "engine/Display.h"
 #include "engine/graphics/Assets.h"
 #include "engine/graphics/Stage.h"
@@ -26,7 +28,11 @@ void Surface::SetItem(QQuickItem* value) {
         wings->setOpacity(0);
         wings->setX(-100000);
     }
+    // The renderer makes it a focus scope, which an item can only become outside a window.
+    item->setParentItem(nullptr);
+    item->setFlag(QQuickItem::ItemIsFocusScope);
     item->setParentItem(wings);
+    for (const char* setting : {"layer.mipmap", "layer.smooth", "layer.enabled"}) QQmlProperty::write(item, setting, true);
 }
 
 Pose Surface::Quad(const Pose* eye) const {

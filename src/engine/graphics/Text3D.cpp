@@ -25,7 +25,6 @@ public:
     Alphabet() {
         font.setFamilies({"Quicksand", "Inter", "Noto Sans CJK KR", "Noto Color Emoji"});
         font.setPixelSize(FontSize);
-        font.setBold(true);
         Clear();
     }
 
@@ -50,6 +49,8 @@ private:
 
     void Add(const QString& text) {
         const QRectF cell(letters.size() % Columns * Cell, letters.size() / Columns * Cell, Cell, Cell);
+        // Colour glyphs have no bold form.
+        font.setBold(!text.front().isSurrogate());
         const double advance = QFontMetricsF(font).horizontalAdvance(text);
         const QPointF start = cell.center() + QPointF(-advance / 2, FontSize * 0.35);
         QPainterPath shape;
