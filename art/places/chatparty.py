@@ -15,7 +15,8 @@ def _room(place):
     with place.at(z=DEPTH / 2 - 4):
         place.solid(panel(WIDTH, DEPTH, 3).pitch(90).move(y=HEIGHT), LILAC)
         place.block(WIDTH + 2, 1, DEPTH + 2, y=-1)
-        for bearing, length, distance in ((0, WIDTH, DEPTH), (90, DEPTH, WIDTH), (180, WIDTH, DEPTH), (270, DEPTH, WIDTH)):
+        for bearing, length, distance in ((0, WIDTH, DEPTH), (90, DEPTH, WIDTH), (180, WIDTH, DEPTH), (270, DEPTH,
+                                                                                                       WIDTH)):
             with place.around(bearing, distance / 2):
                 place.solid(panel(length, HEIGHT, 1.5 if bearing else 0.5).move(y=HEIGHT / 2), "#C9A0E8")
                 place.solid(box(length, 1.2, 0.1, 0.8), "#8A66D0")
@@ -52,7 +53,9 @@ def build():
             props.sofa(place, 3.2, colour, (GOLD, CREAM))
             for offset in (-0.7, 0.7):
                 place.marker("Seat#", offset, 0, 0.2)
-    place.solid(lathe([(0.5, 0), (0.15, 0.12), (0.15, 0.4), (0.95, 0.44), (0.95, 0.52), (0, 0.52)], 24, False).move(z=0.5), WHITE)
+    place.solid(
+        lathe([(0.5, 0), (0.15, 0.12), (0.15, 0.4), (0.95, 0.44), (0.95, 0.52), (0, 0.52)], 24, False).move(z=0.5),
+        WHITE)
     props.lantern(place, (0, 0.7, 0.5), 0.17, power=0.8, reach=3)
     for side, outline, colour in ((-1, heart(0.55, 28), PINK), (1, star(0.62), AQUA)):
         with place.at(side * 2.75, 0, -3.85):

@@ -66,7 +66,8 @@ class _Document:
         root = dict(asset={"version": "2.0"}, extensionsUsed=[UNLIT], scene=0, **self.lists)
         text = json.dumps(root, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data),
+                                                                              b"BIN") + self.data
         path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
 
 

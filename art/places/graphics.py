@@ -26,7 +26,8 @@ def _text(words, x, y, size, colour=WHITE):
 
 def _shape(outline, x, y, colour, soften=0):
     points = " ".join(f"{x + dx:.1f},{y - dy:.1f}" for dx, dy in outline)
-    return f'<polygon points="{points}" fill="{colour}" stroke="{colour}" stroke-width="{soften}" stroke-linejoin="round"/>'
+    return (f'<polygon points="{points}" fill="{colour}" stroke="{colour}" stroke-width="{soften}" '
+            'stroke-linejoin="round"/>')
 
 
 def _disc(x, y, radius, colour, opacity=1):
@@ -42,8 +43,8 @@ def _line(path, colour, width):
 
 
 def _rays(x, y):
-    return "".join(f'<path d="M0 0L-55 -600L55 -600Z" fill="#fff" opacity=".1" transform="translate({x} {y}) rotate({a})"/>'
-                   for a in range(0, 360, 24))
+    ray = '<path d="M0 0L-55 -600L55 -600Z" fill="#fff" opacity=".1" transform="translate({} {}) rotate({})"/>'
+    return "".join(ray.format(x, y, angle) for angle in range(0, 360, 24))
 
 
 def _sparkles(width, height, count):
@@ -52,14 +53,16 @@ def _sparkles(width, height, count):
 
 
 def _face(x, y, size):
-    eyes = "".join(_disc(side * 15, 0, 5.5, INK) + _disc(side * 15 + 2, -2, 2, WHITE) + _disc(side * 26, 10, 6, PINK, 0.5)
-                   for side in (-1, 1))
+    eyes = "".join(
+        _disc(side * 15, 0, 5.5, INK) + _disc(side * 15 + 2, -2, 2, WHITE) + _disc(side * 26, 10, 6, PINK, 0.5)
+        for side in (-1, 1))
     return f'<g transform="translate({x} {y}) scale({size})">{eyes}{_line("M-6 8Q0 16 6 8", INK, 3)}</g>'
 
 
 def lettering(words, ground, colour, trim, width=320, height=72):
     size = min(height * 0.62, (width - height * 1.4) / len(words) * (1.42 if words.isupper() else 1.85))
-    stars = "".join(_shape(star(height * 0.16, 4, 0.38), x, height / 2, trim) for x in (height * 0.36, width - height * 0.36))
+    stars = "".join(
+        _shape(star(height * 0.16, 4, 0.38), x, height / 2, trim) for x in (height * 0.36, width - height * 0.36))
     return _render(width, height, [ground] * 2, stars + _text(words, width / 2, height / 2 + size * 0.35, size, colour))
 
 
@@ -74,8 +77,10 @@ def festival_screen():
 def hall_screen():
     levels = "".join(_bar(x, 180 - level, 12, 80, [GOLD, AQUA, ROSE][x % 3], 5)
                      for x in range(2, 320, 16) for level in [14 + x * 37 % 29])
-    return _render(320, 180, [INK, PRIMARY], _rays(160, 58) + _sparkles(320, 120, 14) + _shape(heart(40, 60), 160, 52, PINK, 4)
-                   + _face(160, 50, 0.75) + _text("LIVE TONIGHT", 160, 126, 32) + levels)
+    return _render(
+        320, 180, [INK, PRIMARY],
+        _rays(160, 58) + _sparkles(320, 120, 14) + _shape(heart(40, 60), 160, 52, PINK, 4) + _face(160, 50, 0.75)
+        + _text("LIVE TONIGHT", 160, 126, 32) + levels)
 
 
 def star_chart():
@@ -87,11 +92,11 @@ def star_chart():
 
 def poster(number):
     colours, emblem, title, caption = [
-        ([INK, PRIMARY, PINK], _disc(120, 136, 76, CREAM) + _disc(86, 100, 12, PEACH, 0.5) + _disc(160, 112, 8, PEACH, 0.5)
-         + _face(120, 146, 1.4) + _line("M38 140C30 22 210 22 202 140", PINK, 12) + _bar(22, 116, 30, 60, GOLD, 14)
-         + _bar(188, 116, 30, 60, GOLD, 14), "MOONLIT", "live every night"),
-        ([PEACH, PINK, "#B21E7B"], _shape(heart(84, 60), 120, 130, WHITE, 6) + _face(120, 128, 1.4),
-         "FAN LOVE", "cheer together"),
+        ([INK, PRIMARY, PINK], _disc(120, 136, 76, CREAM) + _disc(86, 100, 12, PEACH, 0.5)
+         + _disc(160, 112, 8, PEACH, 0.5) + _face(120, 146, 1.4) + _line("M38 140C30 22 210 22 202 140", PINK, 12)
+         + _bar(22, 116, 30, 60, GOLD, 14) + _bar(188, 116, 30, 60, GOLD, 14), "MOONLIT", "live every night"),
+        ([PEACH, PINK,
+          "#B21E7B"], _shape(heart(84, 60), 120, 130, WHITE, 6) + _face(120, 128, 1.4), "FAN LOVE", "cheer together"),
         ([AQUA, MINT, "#136F8F"], _disc(120, 136, 88, INK) + _disc(120, 136, 70, PLUM) + _disc(120, 136, 66, INK)
          + _disc(120, 136, 44, GOLD) + _face(120, 132, 1), "ON REPEAT", "listening party"),
         ([GOLD, "#FF7A59", PRIMARY], _bar(106, 160, 28, 84, WHITE, 12) + _disc(120, 112, 70, WHITE, 0.45)
@@ -107,7 +112,8 @@ def cafe_picture(number):
          + _bar(66, 104, 116, 40, WHITE) + _bar(52, 206, 144, 12, PINK) + _face(124, 154, 1.2)
          + _shape(heart(24, 40), 124, 66, PINK)),
         ([PRIMARY, LILAC], _shape(star(82), 128, 136, GOLD, 22) + _face(128, 134, 1.4)),
-        ([MINT, AQUA], _bar(56, 116, 144, 92, CREAM, 14) + _bar(52, 102, 152, 36, PINK, 18) + _bar(42, 206, 172, 12, WHITE)
+        ([MINT,
+          AQUA], _bar(56, 116, 144, 92, CREAM, 14) + _bar(52, 102, 152, 36, PINK, 18) + _bar(42, 206, 172, 12, WHITE)
          + _bar(123, 68, 10, 36, WHITE, 3) + _shape(star(16), 128, 52, GOLD, 5) + _face(128, 166, 1.2)),
         ([PLUM, PINK], _shape(heart(84, 60), 128, 130, WHITE, 6) + _face(128, 128, 1.4)),
     ][number % 4]

@@ -5,7 +5,8 @@ import props
 from palette import (AQUA, CREAM, GOLD, INK, IRON, LAMPLIGHT, LILAC, MINT, PINK, PLUM, PRIMARY, ROSE, SKY, WHITE,
                      across, mix, radiating, rgb, rising)
 from place import Daylight, Place
-from shapes import (arch, ball, band, box, circle, cylinder, flat, gem, heart, join, lathe, panel, plate, rounded, slab, star, tube)
+from shapes import (arch, ball, band, box, circle, cylinder, flat, gem, heart, join, lathe, panel, plate, rounded, slab,
+                    star, tube)
 
 HALF_WIDTH, FRONT, BACK, HEIGHT = 14, -15, 19, 10.5
 DECK, STAGE_EDGE, GALLERY = 1.0, -10, 4.3
@@ -19,8 +20,11 @@ def _floor(place):
         for z in np.arange(STAGE_EDGE - 4.5, BACK):
             if abs(x) < ZONE_WIDTH / 2 and abs(z - ZONE_MIDDLE) < ZONE_DEPTH / 2:
                 ripple = np.hypot(x, z - ZONE_MIDDLE)
-                colour = mix((PINK, PRIMARY, "#2FA8D8", PRIMARY)[int(ripple / 1.25) % 4], PLUM, place.random.uniform(0.2, 0.8))
-                place.solid(plate(rounded(1, 1, 0, 1)).lay().move(x, 0, z), radiating(mix(colour, WHITE, 0.16), colour * 0.6), 0.36)
+                colour = mix((PINK, PRIMARY, "#2FA8D8", PRIMARY)[int(ripple / 1.25) % 4], PLUM,
+                             place.random.uniform(0.2, 0.8))
+                place.solid(
+                    plate(rounded(1, 1, 0, 1)).lay().move(x, 0, z), radiating(mix(colour, WHITE, 0.16), colour * 0.6),
+                    0.36)
             else:
                 colour = rgb("#7A62B0" if (x + z) % 2 else "#665098") * place.random.uniform(0.92, 1.05)
                 place.solid(panel(1, 1).lay().move(x, 0, z), colour)
@@ -82,7 +86,8 @@ def _gallery(place, length):
 def _truss(place, z, y, beams):
     xs = np.arange(-HALF_WIDTH, HALF_WIDTH + 0.1, 0.7)
     chords = [tube([(-HALF_WIDTH, y + rise), (0, y + rise), (HALF_WIDTH, y + rise)], 0.06) for rise in (0, 0.6)]
-    place.solid(join([*chords, tube([(x, y + 0.6 * (i % 2)) for i, x in enumerate(xs)], 0.04, 3)]).move(z=z), LILAC, 0.15)
+    place.solid(
+        join([*chords, tube([(x, y + 0.6 * (i % 2)) for i, x in enumerate(xs)], 0.04, 3)]).move(z=z), LILAC, 0.15)
     for i, x in enumerate((-11, -8.6, -6.2, -2.2, 2.2, 6.2, 8.6, 11)):
         colour = (PINK, AQUA, LILAC, GOLD)[min(i, 7 - i)]
         place.solid(lathe([(0.26, 0), (0.22, 0.45), (0, 0.5)], 7).move(x, y - 0.5, z), IRON)
@@ -99,10 +104,13 @@ def _stage(place):
     with place.at(z=FRONT):
         place.solid(box(HALF_WIDTH * 2, DECK, depth, 1).move(z=depth / 2), "#4A3596")
         place.block(HALF_WIDTH * 2, 4, depth, z=depth / 2)
-        place.bright(panel(HALF_WIDTH * 2, 0.1, 2).move(0, DECK - 0.05, depth + 0.02), across(AQUA, PINK, WHITE, PINK, AQUA))
+        place.bright(
+            panel(HALF_WIDTH * 2, 0.1, 2).move(0, DECK - 0.05, depth + 0.02), across(AQUA, PINK, WHITE, PINK, AQUA))
         for x in np.arange(-13.2, 13.3, 0.4):
             level = 0.15 + 0.55 * abs(np.sin(x * 0.9) * np.cos(x * 2.3))
-            place.bright(panel(0.26, level).move(x, 0.08 + level / 2, depth + 0.02), rising(PRIMARY, mix(PINK, GOLD, level - 0.3)))
+            place.bright(
+                panel(0.26, level).move(x, 0.08 + level / 2, depth + 0.02), rising(PRIMARY,
+                                                                                   mix(PINK, GOLD, level - 0.3)))
         with place.at(0, DECK, 0.1):
             props.curtain(place, HALF_WIDTH * 2, HEIGHT - DECK, rising("#B02F8C", "#5A2496", "#2C1C6E"), 0.8)
     with place.at(z=FRONT + 1):
@@ -144,8 +152,10 @@ def _chat_door(place):
     place.solid(slab(arch(4.2, 4.3, 13), 2.4), rising("#C8307C", PINK), 0.22)
     place.bright(plate(arch(2.4, 3.1, 11)).move(z=0.03), rising("#FFF0C4", "#FFAE70", "#FF6FA8"))
     place.solid(tube(arch(2.5, 3.15, 11), 0.11).move(z=0.05), GOLD, 0.5)
-    props.bulbs(place, [(*point, 0.05) for point in [*circle(1.7, 9, (0, 180)) + (0, 1.9), (-1.7, 1.2), (1.7, 1.2), (-1.7, 0.5), (1.7, 0.5)]])
-    place.bright((plate(rounded(1.3, 0.85, 0.35)) + plate([(-0.4, -0.3), (-0.45, -0.7), (0, -0.3)])).move(0, 1.9, 0.06), WHITE)
+    marquee = [*circle(1.7, 9, (0, 180)) + (0, 1.9), *((x, y) for x in (-1.7, 1.7) for y in (0.5, 1.2))]
+    props.bulbs(place, [(x, y, 0.05) for x, y in marquee])
+    place.bright((plate(rounded(1.3, 0.85, 0.35)) + plate([(-0.4, -0.3), (-0.45, -0.7), (0, -0.3)])).move(0, 1.9, 0.06),
+                 WHITE)
     place.bright(join(plate(circle(0.09, 8)).move(x, 1.9, 0.08) for x in (-0.32, 0, 0.32)), PINK)
     props.signboard(place, "chat", 3.4, 0.85, 4.3, 0.3)
     place.marker("ChatPartyEntrance", 0, 1.5, 0.5, size=(2.4, 3, 1))

@@ -12,7 +12,8 @@ def build():
     place.bright(lathe([(r, 0) for r in (RADIUS - 0.06, 0.7, 0.35, 0)], SIDES), radiating(WHITE, "#FBF0FF", "#DCCBFF"))
     place.bright(band(circle(0.88, SIDES), circle(0.91, SIDES)).lay(0.002), across(ROSE, LILAC))
     place.bright(plate(star(0.8, 5, 0.48)).lay(0.002), radiating(WHITE, "#FFC6E0"))
-    place.solid(lathe([(RADIUS, -0.07), (RADIUS + 0.015, -0.035), (RADIUS - 0.01, -0.005), (RADIUS - 0.06, 0)], SIDES), GOLD, 0.3)
+    place.solid(lathe([(RADIUS, -0.07), (RADIUS + 0.015, -0.035), (RADIUS - 0.01, -0.005), (RADIUS - 0.06, 0)], SIDES),
+                GOLD, 0.3)
     place.solid(lathe([(RADIUS - 0.02, -0.26), (RADIUS - 0.02, -0.07)], SIDES), rising(PINK, PRIMARY), 0.35)
     place.bright(lathe([(RADIUS + 0.02, -0.29), (RADIUS + 0.01, -0.26), (RADIUS - 0.02, -0.25)], SIDES), "#FFE6F4")
     step = [(RADIUS + 0.15, -0.41), (RADIUS + 0.18, -0.35), (RADIUS + 0.15, -0.3), (RADIUS, -0.29)]

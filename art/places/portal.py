@@ -31,13 +31,15 @@ def _face(place, picture):
 def build():
     place = Place(Daylight(sky=(0.8, 0.7, 0.85), ground=(0.5, 0.35, 0.6)))
     place.light((0, MIDDLE, 0), AQUA, 1.2, 3.5)
-    place.solid(tube(circle(RADIUS + 0.04, SIDES), 0.19, 4, closed=True).move(y=MIDDLE), rising(PRIMARY, PINK, GOLD), 0.35)
+    place.solid(
+        tube(circle(RADIUS + 0.04, SIDES), 0.19, 4, closed=True).move(y=MIDDLE), rising(PRIMARY, PINK, GOLD), 0.35)
     place.bright(gem(star(0.32), 0.3).move(y=MIDDLE + RADIUS + 0.06), rising(GOLD, BULB))
     picture = _whirl_picture()
     for side in (-1, 1):
         with place.at(yaw=90 + side * 90):
             _face(place, picture)
-        cloud = [((side * x, y, 0), radius) for x, y, radius in ((1.0, 0.1, 0.36), (1.42, 0.14, 0.44), (1.82, 0.06, 0.28))]
+        cloud = [((side * x, y, 0), radius)
+                 for x, y, radius in ((1.0, 0.1, 0.36), (1.42, 0.14, 0.44), (1.82, 0.06, 0.28))]
         place.solid(cluster(cloud, 8), rising(LILAC, WHITE), 0.3)
     # A ring-shaped mesh spares the pixels in the middle, where the sprite is black.
     aura = band(circle(1.3, 12), circle(2.15, 12))

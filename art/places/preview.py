@@ -69,8 +69,9 @@ class Renderer:
                 material = root["materials"][primitive["material"]]
                 texture = material["pbrMetallicRoughness"].get("baseColorTexture")
                 picture = texture and Image.open(io.BytesIO(view(root["images"][texture["index"]])))
-                draws.append(self.upload(columns["POSITION"], array(primitive["indices"]), columns["COLOR_0"][:, :3] / 65535,
-                                         columns.get("TEXCOORD_0"), picture, material["name"].startswith("Glow")))
+                draws.append(
+                    self.upload(columns["POSITION"], array(primitive["indices"]), columns["COLOR_0"][:, :3] / 65535,
+                                columns.get("TEXCOORD_0"), picture, material["name"].startswith("Glow")))
         return draws, markers
 
     def render(self, items, eye, bearing, pitch):
@@ -108,7 +109,8 @@ def main(name, output, *spots):
     contact = Image.new("RGB", (SIZE[0] * columns, SIZE[1] * -(-len(spots) // columns)))
     for i, spot in enumerate(spots):
         x, z, bearing, pitch = [*map(float, spot.split(",")), -5][:4]
-        shot = renderer.render(items + [(figure, placed((x, 0, z)))], polar(bearing, -5, 2.3) + (x, 0, z), bearing, pitch)
+        shot = renderer.render(items + [(figure, placed((x, 0, z)))],
+                               polar(bearing, -5, 2.3) + (x, 0, z), bearing, pitch)
         contact.paste(shot, (i % columns * SIZE[0], i // columns * SIZE[1]))
     contact.save(output)
 

@@ -117,7 +117,8 @@ def bench(place, colour=WOOD):
     slats += [slab(rounded(2.4, 0.2, 0.09, 3), 0.06).move(0, y, -0.32 - y * 0.06) for y in (0.7, 0.96)]
     place.solid(join(slats), colour, 0.1)
     frame = [(0, 0, 0.28), (0, 0.36, 0.22), (0, 0.34, -0.4), (0, 1, -0.47)]
-    place.solid(join(tube(path, 0.05).move(x) for x in (-1, 1) for path in (frame, [(0, 0, -0.42), (0, 0.36, -0.36)])), IRON)
+    place.solid(join(tube(path, 0.05).move(x) for x in (-1, 1) for path in (frame, [(0, 0, -0.42), (0, 0.36, -0.36)])),
+                IRON)
     place.block(2.4, LOW_BLOCK, 0.7, z=-0.08)
 
 
@@ -125,14 +126,17 @@ def sofa(place, width, colour, pillows):
     place.solid(cushion(width, SEAT_HEIGHT, 1.1) + cushion(width, 1.15, 0.45).move(z=-0.6), colour, 0.15)
     for side, pillow in zip((-1, 1), pillows):
         place.solid(cushion(0.42, 0.78, 1.3, 8).move(side * width / 2, 0, -0.1), colour, 0.15)
-        place.solid(cushion(0.56, 0.52, 0.22, 8).pitch(-15).roll(side * 8).move(side * (width / 2 - 0.6), 0.44, -0.22), pillow, 0.2)
+        place.solid(
+            cushion(0.56, 0.52, 0.22, 8).pitch(-15).roll(side * 8).move(side * (width / 2 - 0.6), 0.44, -0.22), pillow,
+            0.2)
     place.block(width + 0.4, LOW_BLOCK, 1.3, z=-0.15)
 
 
 def speaker(place, width, height):
     place.solid(box(width, height, width * 0.8), "#352868", 0.15)
     for y in np.arange(width / 2, height - width * 0.4, width * 0.92):
-        place.bright(band(circle(width * 0.33, 12), circle(width * 0.39, 12)).move(0, y, width * 0.41), rising(PINK, "#9D7BFF"))
+        place.bright(
+            band(circle(width * 0.33, 12), circle(width * 0.39, 12)).move(0, y, width * 0.41), rising(PINK, "#9D7BFF"))
         place.bright(plate(circle(width * 0.33, 12)).move(0, y, width * 0.41), radiating("#6A55B0", INK))
 
 

@@ -40,6 +40,8 @@ def build():
                         for bearing in range(0, 360, step) for y in (0.4, 2.3, 5.5)]
     place.light((0, 0.5, 0), "#FFE6D0", 0.3, 110)
     place.light((0, 4, 3.5), "#FFDCA0", 2.3, 13.5)
+    for side in (-1, 1):
+        place.light((side * 5.5, 3, -9), "#FFDCB8", 1.1, 9)
     for bearing in (-176, -135, -92, 92, 135):
         place.light(polar(bearing, 18.5, 3), "#FFDCA0", 1.1, 8)
     for part in (stage, cafe, centre, town, garden):

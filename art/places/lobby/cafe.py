@@ -35,7 +35,8 @@ def _table(place, colour, sitters):
     _parasol(place, colour)
     for seat, bearing in enumerate((-80, 80, 0)):
         with place.around(bearing, 1.3):
-            place.solid(lathe([(0.26, 0), (0.18, 0.3), (0.38, 0.34), (0.36, 0.43), (0, props.SEAT_HEIGHT)], 8), colour, 0.25)
+            place.solid(lathe([(0.26, 0), (0.18, 0.3), (0.38, 0.34), (0.36, 0.43), (0, props.SEAT_HEIGHT)], 8), colour,
+                        0.25)
             place.solid(slab(heart(0.38, 16), 0.06).move(0, 0.72, -0.34), colour, 0.3)
             if seat < sitters:
                 place.marker("Seat#")
@@ -46,7 +47,9 @@ def _building(place):
     place.solid(box(14, 5.2, 5, 1.1).move(z=-2.5), "#FFE3CE")
     place.solid(box(14.1, 0.9, 0.16), "#3FB9A2")
     place.solid(box(14.7, 0.3, 5.7).move(0, 5.2, -2.5), CREAM, 0.15)
-    place.solid(lathe([(1, 5.5), (0.93, 6.4), (0.75, 7), (0, 7.1)], 4, False).yaw(45).scale(10.2, 1, 3.9).move(z=-2.5), rising("#2FA896", AQUA), 0.2)
+    place.solid(
+        lathe([(1, 5.5), (0.93, 6.4), (0.75, 7), (0, 7.1)], 4, False).yaw(45).scale(10.2, 1, 3.9).move(z=-2.5),
+        rising("#2FA896", AQUA), 0.2)
     for x in (-5, 5):
         place.solid(slab(arch(1.4, 1.5), 1.2).move(x, 5.5, 0.3), "#FFE3CE", 0.2)
         props.window(place, x, 5.8, 0.8, 0.95, 0.3)
@@ -60,14 +63,17 @@ def _building(place):
         place.bright(panel(5.6, 0.07).move(0, y, 0.07), "#B9673F")
         for x in np.arange(-2.4, 2.5, 0.48):
             height = place.random.uniform(0.24, 0.42)
-            place.bright(flat(rounded(0.27, height, 0.08, 2)).move(x, y + height / 2 + 0.03, 0.07), place.pick([PINK, WHITE, MINT, "#A8583C"]))
+            place.bright(
+                flat(rounded(0.27, height, 0.08, 2)).move(x, y + height / 2 + 0.03, 0.07),
+                place.pick([PINK, WHITE, MINT, "#A8583C"]))
     place.solid(box(6, 1, 0.7).move(z=0.35), "#5FD0B8", 0.15)
     place.solid(box(6.3, 0.1, 0.95).move(0, 1, 0.42), WOOD, 0.2)
     for number, x in ((1, -2.1), (2, 1.2), (3, 2.2)):
         with place.at(x, 1.1, 0.55, size=0.75):
             _cup(place, number)
     props.awning(place, 6.8, 4.4, PINK, 1.6)
-    frames = [(side * x, y, size) for x, y, size in ((4.3, 2.5, 1.9), (6.15, 3.15, 1.05), (6.15, 1.8, 1.05)) for side in (-1, 1)]
+    frames = [(side * x, y, size) for x, y, size in ((4.3, 2.5, 1.9), (6.15, 3.15, 1.05), (6.15, 1.8, 1.05))
+              for side in (-1, 1)]
     for number, (x, y, size) in enumerate(frames):
         place.solid(box(size + 0.2, size + 0.2, 0.2).move(x, y - size / 2 - 0.1), GOLD, 0.25)
         place.pictured("WallPicture#", panel(size, size).move(x, y, 0.13), QUAD_UVS, graphics.cafe_picture(number))
@@ -95,6 +101,7 @@ def build(place):
     with place.around(BEARING, 25.8):
         _building(place)
         _boards(place)
-        for x, z, colour, sitters in ((-5.4, 4.2, PINK, 0), (-2.2, 7, GOLD, 2), (2.6, 7, MINT, 0), (5.6, 4, PRIMARY, 1)):
+        for x, z, colour, sitters in ((-5.4, 4.2, PINK, 0), (-2.2, 7, GOLD, 2), (2.6, 7, MINT, 0), (5.6, 4, PRIMARY,
+                                                                                                    1)):
             with place.at(x, 0, z):
                 _table(place, colour, sitters)

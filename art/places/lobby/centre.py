@@ -10,7 +10,8 @@ STONE = "#F3E4FA"
 
 
 def _dome(place, radius, sides):
-    profile = np.array([(0.92, 0), (1, 0.22), (0.92, 0.48), (0.66, 0.74), (0.28, 0.93), (0.06, 1.08), (0, 1.3)]) * radius
+    profile = np.array([(0.92, 0), (1, 0.22), (0.92, 0.48), (0.66, 0.74), (0.28, 0.93), (0.06, 1.08),
+                        (0, 1.3)]) * radius
     for gore in range(sides):
         paint = rising(PRIMARY, LILAC) if gore % 2 else rising("#B04FE0", ROSE)
         place.solid(lathe(profile, 1, arc=(gore * 360 / sides, (gore + 1) * 360 / sides)), paint, 0.3)

@@ -1,20 +1,23 @@
-"""Everything out of reach, painted rather than lit: river, skyline, fairground and sky. Nearest first, to save overdraw."""
+"""River, skyline, fairground and sky: painted rather than lit, and added nearest first to save overdraw."""
 import numpy as np
 
 from palette import AQUA, BULB, GOLD, LILAC, PEACH, PINK, ROSE, SKY, WHITE, mix, ramp, rising
-from shapes import (Mesh, ball, band, box, circle, flat, join, lathe, panel, plate, polar, rounded, sheet, star, tube, unit)
+from shapes import (Mesh, ball, band, box, circle, flat, join, lathe, panel, plate, polar, rounded, sheet, star, tube,
+                    unit)
 
 SUN_BEARING = -28
 SKY_RADIUS, SHORE, WATER = 160, 108, -0.6
 # By elevation. The player sees only the lowest 20 degrees, so the whole sunset happens there.
-SUNSET = {0: "#FFE8A8", 2.5: "#FFCB8F", 5.5: "#FF9C94", 9: "#DC62AC", 13: "#8C48BE", 18: "#4C34A2", 28: "#2B2278", 90: "#191450"}
-NIGHTFALL = {0: "#FFB0A6", 2.5: "#F591B0", 5.5: "#CE6DBB", 9: "#9552BE", 13: "#603EAE", 18: "#3A2C90", 28: "#241E6C", 90: "#191450"}
+ELEVATIONS = (0, 2.5, 5.5, 9, 13, 18, 28, 90)
+SUNSET = ("#FFE8A8", "#FFCB8F", "#FF9C94", "#DC62AC", "#8C48BE", "#4C34A2", "#2B2278", "#191450")
+NIGHTFALL = ("#FFB0A6", "#F591B0", "#CE6DBB", "#9552BE", "#603EAE", "#3A2C90", "#241E6C", "#191450")
 
 
 def _sky_colour(points):
     sunward = unit(points * (1, 0, 1)) @ polar(SUN_BEARING, 1) / 2 + 0.5
     elevation = np.degrees(np.arcsin(unit(points)[:, 1]))
-    return mix(ramp(elevation, NIGHTFALL), ramp(elevation, SUNSET), sunward ** 3)
+    away, towards = (ramp(elevation, dict(zip(ELEVATIONS, colours))) for colours in (NIGHTFALL, SUNSET))
+    return mix(away, towards, sunward ** 3)
 
 
 def _on_sky(mesh, bearing, elevation, distance=150):
@@ -24,27 +27,35 @@ def _on_sky(mesh, bearing, elevation, distance=150):
 def _dome(place):
     elevations = np.radians([-1, 1.2, 2.5, 4, 5.5, 7.2, 9, 11, 13, 15.5, 18, 23, 28, 50, 90])
     for start in range(-36, 324, 72):
-        rows = [[polar(bearing, SKY_RADIUS * np.cos(e), SKY_RADIUS * np.sin(e)) for bearing in np.linspace(start, start + 72, 6)]
-                for e in elevations]
+        rows = [[
+            polar(bearing, SKY_RADIUS * np.cos(e), SKY_RADIUS * np.sin(e))
+            for bearing in np.linspace(start, start + 72, 6)
+        ] for e in elevations]
         place.bright(sheet(rows), _sky_colour)
 
 
 def _river(place):
     for start in range(-36, 324, 72):
-        rows = [[polar(bearing, radius, WATER) for bearing in np.linspace(start, start + 72, 6)] for radius in (29, 45, 70, 162)]
+        rows = [[polar(bearing, radius, WATER) for bearing in np.linspace(start, start + 72, 6)]
+                for radius in (29, 45, 70, 162)]
         place.bright(sheet(rows), lambda points: ramp(np.hypot(points[:, 0], points[:, 2]),
                                                       {29: "#5A44AE", 45: "#A45CBC", 70: "#F08FB0", 162: "#FFC49C"}))
     for _ in range(90):
         bearing, radius, length = place.random.uniform((-85, 34, 0.8), (85, 90, 2.6))
         with place.around(bearing, radius, WATER + 0.03):
-            place.bright(flat(circle(1, 4)).scale(length * radius / 50, radius / 130, 1).lay(), place.pick([PEACH, ROSE, "#FFE0B0"]))
+            place.bright(
+                flat(circle(1, 4)).scale(length * radius / 50, radius / 130, 1).lay(),
+                place.pick([PEACH, ROSE, "#FFE0B0"]))
 
 
 def _tower(place, width, height, paint, windows):
     crown = place.random.integers(4)
     parts = [panel(width, height).move(y=height / 2)]
     if crown == 0:
-        parts += [panel(width * 0.6, 1.2).move(y=height + 0.6), flat([(-0.25, 0), (0.25, 0), (0, 3)]).move(y=height + 1.2)]
+        parts += [
+            panel(width * 0.6, 1.2).move(y=height + 0.6),
+            flat([(-0.25, 0), (0.25, 0), (0, 3)]).move(y=height + 1.2)
+        ]
     elif crown == 1:
         parts.append(flat(circle(width / 2, 7, (0, 180))).move(y=height))
     elif crown == 2:
@@ -69,7 +80,8 @@ def _skyline(place):
             bearing += np.degrees(width / radius) * 0.9
     ridge = [(bearing, 9 + 4 * np.sin(bearing / 9) + 2 * np.sin(bearing / 3.7)) for bearing in range(80, 284, 6)]
     for left, right in zip(ridge, ridge[1:]):
-        place.bright(sheet([[polar(b, 142, h * top + WATER) for b, h in (left, right)] for top in (0, 1)]), rising("#C878B8", "#7A4CB0"))
+        place.bright(sheet([[polar(b, 142, h * top + WATER) for b, h in (left, right)] for top in (0, 1)]),
+                     rising("#C878B8", "#7A4CB0"))
 
 
 def _ferris_wheel(place):
@@ -93,7 +105,8 @@ def _air_balloon(place, colours):
     profile = [(0.5, 0), (1.5, 1.3), (2.2, 2.7), (2.2, 3.7), (1.5, 4.8), (0, 5.3)]
     for gore in range(12):
         colour = colours[gore % 2]
-        place.bright(lathe(profile, 1, arc=(gore * 30, gore * 30 + 30)), rising("#FFE2A0", colour, mix(colour, "#6444A8", 0.55)))
+        place.bright(lathe(profile, 1, arc=(gore * 30, gore * 30 + 30)),
+                     rising("#FFE2A0", colour, mix(colour, "#6444A8", 0.55)))
     place.bright(box(0.8, 0.6, 0.8).move(y=-1.3) + lathe([(0.36, -0.7), (0.05, -0.6), (0.45, 0)], 4), "#6B3F86")
     place.glow(panel(3, 3).move(0, 0, 1.6), GOLD, 0.5)
 
@@ -133,7 +146,8 @@ def build(place):
         with place.around(bearing, radius, y, size=size):
             _air_balloon(place, colours)
     _skyline(place)
-    for firework in [(20, 13, 5.5, GOLD), (30, 14, 4.5, AQUA), (52, 12, 7, ROSE), (-50, 13.5, 6, GOLD), (-165, 17, 7, AQUA)]:
+    for firework in [(20, 13, 5.5, GOLD), (30, 14, 4.5, AQUA), (52, 12, 7, ROSE), (-50, 13.5, 6, GOLD),
+                     (-165, 17, 7, AQUA)]:
         _firework(place, *firework)
     for bearing in range(-107, 120, 21):
         _cloud(place, bearing, 5 + bearing * 7 % 11 * 0.6, place.random.uniform(11, 21))

@@ -36,7 +36,8 @@ def _diamonds(place, inner, outer, rows, count, colour_at):
 
 def _border(place, radius, colour, width=0.3):
     """Lies just above the tiles and covers the seam between two patterns."""
-    place.solid(lathe([(radius + width / 2, 0.008), (radius - width / 2, 0.008)], 56 if radius < 6 else 72), colour, 0.06)
+    place.solid(lathe([(radius + width / 2, 0.008), (radius - width / 2, 0.008)], 56 if radius < 6 else 72), colour,
+                0.06)
 
 
 def _medallion(place):

@@ -18,7 +18,8 @@ def _shell(place):
     ribs = [(7.4, 9.3, 0.0, PRIMARY), (8.1, 9.7, 1.0, "#B04FE0"), (8.8, 10.05, 2.0, PINK), (9.5, 10.4, 3.0, CREAM)]
     place.bright(plate(_arch(7.5, 9.4)).move(z=-0.4), rising("#7A3CC8", "#2C1C6E"))
     for (width, height, z, colour), (outer_width, outer_height, outer_z, _) in zip(ribs, ribs[1:]):
-        rows = [[(*point, depth) for point in _arch(w, h)] for w, h, depth in ((outer_width, outer_height, outer_z), (width, height, z))]
+        rows = [[(*point, depth) for point in _arch(w, h)]
+                for w, h, depth in ((outer_width, outer_height, outer_z), (width, height, z))]
         place.bright(sheet(rows), np.repeat([mix(colour, PLUM, 0.65), mix(colour, ROSE, 0.25)], len(rows[0]), 0))
         place.bright(tube(_arch(width, height), 0.08).move(z=z), mix(colour, WHITE, 0.55))
     front = _arch(9.6, 10.5, 33)
@@ -27,14 +28,16 @@ def _shell(place):
     place.solid(sheet(back), PLUM, 0.2)
     along = np.append(0, np.cumsum(np.linalg.norm(np.diff(front, axis=0), axis=1)))
     stops = np.linspace(1.6, along[-1] - 1.6, 36)
-    props.bulbs(place, [(np.interp(s, along, front[:, 0]), np.interp(s, along, front[:, 1]), 3.46) for s in stops], 0.15)
+    props.bulbs(place, [(np.interp(s, along, front[:, 0]), np.interp(s, along, front[:, 1]), 3.46) for s in stops],
+                0.15)
     props.signboard(place, "quovara", 6.5, 1.5, 10.3, 3.7)
     for side in (-1, 1):
         place.solid(gem(star(0.85), 0.3).roll(-side * 14).move(side * 4.1, 10.6, 3.8), GOLD, 0.6)
 
 
 def _deck(place):
-    apron = lathe([(1, 0), (1, DECK - 0.15), (1.012, DECK - 0.15), (1.012, DECK), (0.5, DECK), (0, DECK)], 20, False, (-90, 90))
+    apron = lathe([(1, 0), (1, DECK - 0.15), (1.012, DECK - 0.15), (1.012, DECK), (0.5, DECK), (0, DECK)], 20, False,
+                  (-90, 90))
     place.solid(apron.scale(10.4, 1, 6.6), rising(PLUM, "#9670E8"), 0.15)
     rim = circle(1, 21, (0, 180)) * (10.56, 6.72)
     place.bright(tube([(x, DECK - 0.08, z) for x, z in rim], 0.07), across(AQUA, ROSE, WHITE, ROSE, AQUA))

@@ -7,8 +7,9 @@ from shapes import arch, box, circle, flat, gem, heart, join, lathe, panel, plat
 
 FRONT, WIDTH = 26.6, 5.62
 SHOPS = [("Records", "#FFC2D4", PRIMARY), ("Light Sticks", "#B6EADC", PINK), ("Photo Booth", "#FFE1A6", PRIMARY),
-         ("Flowers", "#CDB8FA", MINT), ("Karaoke", "#FFC7A8", SKY), ("Sweets", "#B9D9FF", PINK), ("Merch", "#FFC2D4", GOLD),
-         ("Arcade", "#FFE1A6", MINT), ("Fan Mail", "#B6EADC", PRIMARY), ("Plushies", "#CDB8FA", PINK)]
+         ("Flowers", "#CDB8FA", MINT), ("Karaoke", "#FFC7A8", SKY), ("Sweets", "#B9D9FF", PINK),
+         ("Merch", "#FFC2D4", GOLD), ("Arcade", "#FFE1A6", MINT), ("Fan Mail", "#B6EADC", PRIMARY),
+         ("Plushies", "#CDB8FA", PINK)]
 GOODS = [star(0.28), heart(0.26, 10), circle(0.22, 8)]
 
 
@@ -42,7 +43,8 @@ def _shop(place, number, name, wall, accent):
     for row, y in enumerate((1.1, 1.85)):
         place.bright(panel(2.9, 0.06).move(-0.8, y - 0.27, 0.16), "#C47A54")
         for i in range(3):
-            place.bright(plate(GOODS[(number + row) % 3]).move(-1.7 + i * 0.9, y, 0.16), (accent, WHITE, PINK)[(i + row) % 3])
+            place.bright(
+                plate(GOODS[(number + row) % 3]).move(-1.7 + i * 0.9, y, 0.16), (accent, WHITE, PINK)[(i + row) % 3])
     place.solid(slab(arch(1.3, 2.5), 0.1).move(1.8, 0, 0.16), mix(accent, PLUM, 0.35), 0.1)
     place.bright(flat(arch(0.7, 1)).move(1.8, 1.25, 0.19), rising("#FFF0C4", "#FFAE70"))
     props.awning(place, WIDTH - 0.5, 3.4, accent, 1)
@@ -58,7 +60,8 @@ def _gate(place):
         opening = arch(4.4, 4.1, 11)
         place.bright(flat(opening), rising("#FFD9A0", "#F078B0", "#7A4CD0"))
         place.solid(tube(opening, 0.2).move(z=0.1), GOLD, 0.3)
-        bars = [panel(0.08, top).move(x, top / 2, 0.1) for x in np.linspace(-1.8, 1.8, 9) for top in [1.9 + (4.84 - x * x) ** 0.5]]
+        xs = np.linspace(-1.8, 1.8, 9)
+        bars = [panel(0.08, top).move(x, top / 2, 0.1) for x, top in zip(xs, 1.9 + np.sqrt(2.2 ** 2 - xs ** 2))]
         place.bright(join([*bars, panel(4.4, 0.1).move(0, 0.5, 0.1), panel(4.4, 0.1).move(0, 2, 0.1)]), IRON)
         place.solid(gem(heart(0.55), 0.15).move(0, 2, 0.2), GOLD, 0.5)
     with place.at(z=-0.1):
