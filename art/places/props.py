@@ -1,7 +1,8 @@
 """Furniture that several places share. Each stands at the current frame's origin and faces +Z."""
 import numpy as np
 
-from palette import BULB, CREAM, FESTIVE, GOLD, INK, IRON, LAMPLIGHT, PINK, PLUM, ROSE, WHITE, WOOD, mix, radiating, rising
+from palette import (BULB, CREAM, FESTIVE, GOLD, INK, IRON, LAMPLIGHT, PINK, PLUM, ROSE, WHITE, WOOD, mix,
+                     radiating, rising)
 from shapes import (Mesh, arch, ball, band, box, circle, cluster, cushion, flat, gem, join, lathe, panel, plate, polar,
                     rounded, sheet, slab, star, tube, unit)
 

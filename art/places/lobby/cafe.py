@@ -8,6 +8,8 @@ from place import QUAD_UVS
 from shapes import arch, ball, box, cylinder, flat, heart, lathe, panel, rounded, sheet, slab, tube
 
 BEARING = -92
+# x, z, colour and the number of patrons seated
+TABLES = [(-5.4, 4.2, PINK, 0), (-2.2, 7, GOLD, 2), (2.6, 7, MINT, 0), (5.6, 4, PRIMARY, 1)]
 
 
 def _cup(place, number):
@@ -101,7 +103,6 @@ def build(place):
     with place.around(BEARING, 25.8):
         _building(place)
         _boards(place)
-        for x, z, colour, sitters in ((-5.4, 4.2, PINK, 0), (-2.2, 7, GOLD, 2), (2.6, 7, MINT, 0), (5.6, 4, PRIMARY,
-                                                                                                    1)):
+        for x, z, colour, sitters in TABLES:
             with place.at(x, 0, z):
                 _table(place, colour, sitters)

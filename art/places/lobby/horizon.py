@@ -27,10 +27,8 @@ def _on_sky(mesh, bearing, elevation, distance=150):
 def _dome(place):
     elevations = np.radians([-1, 1.2, 2.5, 4, 5.5, 7.2, 9, 11, 13, 15.5, 18, 23, 28, 50, 90])
     for start in range(-36, 324, 72):
-        rows = [[
-            polar(bearing, SKY_RADIUS * np.cos(e), SKY_RADIUS * np.sin(e))
-            for bearing in np.linspace(start, start + 72, 6)
-        ] for e in elevations]
+        bearings = np.linspace(start, start + 72, 6)
+        rows = [[polar(bearing, np.cos(e), np.sin(e)) * SKY_RADIUS for bearing in bearings] for e in elevations]
         place.bright(sheet(rows), _sky_colour)
 
 
