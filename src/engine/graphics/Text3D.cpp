@@ -49,12 +49,12 @@ private:
 
     void Add(const QString& text) {
         const QRectF cell(letters.size() % Columns * Cell, letters.size() / Columns * Cell, Cell, Cell);
-        // Colour glyphs have no bold form.
+        // Colour glyphs have no bold form and no outline.
         font.setBold(!text.front().isSurrogate());
         const double advance = QFontMetricsF(font).horizontalAdvance(text);
         const QPointF start = cell.center() + QPointF(-advance / 2, FontSize * 0.35);
         QPainterPath shape;
-        shape.addText(start, font, text);
+        if (font.bold()) shape.addText(start, font, text);
 
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);

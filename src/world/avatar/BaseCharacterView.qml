@@ -1,0 +1,11 @@
+import QtQuick
+import Quovara
+
+BaseCharacter {
+    tag: "Player"
+    namePosObj: namePos
+    zoomCameraPivot: zoomPivot
+
+    SceneObject { id: namePos; position: Qt.vector3d(0, 2.32, 0) }
+    SceneObject { id: zoomPivot; position: Qt.vector3d(0, 1, 0) }
+}
