@@ -11,15 +11,12 @@ namespace {
 
 QList<QXmlStreamAttributes> ReadRecords(const QString& path, QStringView element) {
     QList<QXmlStreamAttributes> records;
-    if (!QFile::exists(path)) {
-        qWarning().noquote() << path << "is missing, so no character can be made";
-        return records;
-    }
     QXmlStreamReader xml(ReadFile(path));
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element) records.append(xml.attributes());
     }
-    if (xml.hasError()) throw Failure(QString("%1, line %2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString()));
+    if (xml.hasError())
+        throw Failure(QString("%1, line %2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString()));
     return records;
 }
 

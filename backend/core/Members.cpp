@@ -87,7 +87,8 @@ void Members::SetRole(Midx midx, Role role, int star) {
 
 QStringList Members::BlockedWords(Midx midx) const {
     QStringList words;
-    for (const Database::Row& row : database.Run("SELECT word FROM blocked_words WHERE midx = ? ORDER BY rowid", {midx}))
+    for (const Database::Row& row :
+         database.Run("SELECT word FROM blocked_words WHERE midx = ? ORDER BY rowid", {midx}))
         words.append(row[0].toString());
     return words;
 }

@@ -133,7 +133,8 @@ QString SetRole(Server& server, const QStringList& arguments) {
     const Member member = server.members.Get(arguments[0]);
     const auto role = static_cast<Role>(ParseChoice(arguments[1], {"ambassador", "co-creator", "moderator", "none"}));
     if (!member.HasCharacter()) throw Failure("the member has not completed sign-up");
-    server.members.SetRole(member.midx, role, arguments.size() > 2 ? server.ParseStar(arguments[2]).index : *member.star);
+    server.members.SetRole(member.midx, role,
+                           arguments.size() > 2 ? server.ParseStar(arguments[2]).index : *member.star);
     RefreshRooms(server);
     return {};
 }
@@ -177,7 +178,8 @@ void AddFandoms(Server& server) {
     commands.Add(Packet::PACKET_STREAMING_JOINING_ADMINS, {server.Bind(JoinStreaming)});
     commands.Add(Packet::PACKET_CHECK_VITAPOINTS, {server.Bind(ReplyWithVitaPoints)});
     commands.Add(Packet::PACKET_FANDOMSHOP_STATUS, {server.Bind(ReplyWithShopState), ReplyWithClosedShop});
-    commands.Add(Packet::PACKET_EVENT_STATUS, {[&server](const Request& request) { request.Reply(EventStatus(server)); }});
+    commands.Add(Packet::PACKET_EVENT_STATUS,
+                 {[&server](const Request& request) { request.Reply(EventStatus(server)); }});
     // The app takes any reply to these as points earned, and this backend gives none for check-ins or links.
     for (const Name command : {Packet::PACKET_CHECKIN_NOTI, Packet::PACKET_LINK_ADD_POINT})
         commands.Add(command, {[](const Request&) {}, Commands::Silently});

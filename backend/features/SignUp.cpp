@@ -150,12 +150,10 @@ QString AddMember(Server& server, const QStringList& arguments) {
         Looks looks = server.catalogue.SampleLooks(genders[gender], midx);
         for (const auto& [option, id] : {std::pair{"hair", &looks.hair}, std::pair{"face", &looks.face},
                                          std::pair{"costume", &looks.costume}, std::pair{"eye", &looks.eye}}) {
-            if (!parser.isSet(option)) continue;
-            *id = static_cast<int>(ParseNumber(parser.value(option)));
-            RequireValid(server, looks);
+            if (parser.isSet(option)) *id = static_cast<int>(ParseNumber(parser.value(option)));
         }
         server.members.SetStar(midx, star.index);
-        server.members.SetCharacter(midx, name, looks);
+        server.members.SetCharacter(midx, name, RequireValid(server, looks));
         for (const QString& word : parser.values("block")) server.members.BlockWord(midx, word);
         output = QString("%1 %2").arg(midx).arg(server.members.MakeAccessKey(midx));
     });

@@ -6,11 +6,11 @@ namespace {
 void LogStep(Server& server, const Request& request) {
     const protocol::Object& record = request.params;
     const auto optional = [&](const QString& key) { return record.Contains(key) ? record.GetInt(key) : QVariant(); };
-    server.database.Run("INSERT INTO steps VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                        {QDateTime::currentMSecsSinceEpoch(), record.GetInt(Flag::FLAG_STEP), request.session.device,
-                         request.session.midx, optional(Flag::FLAG_LOGIN_TYPE),
-                         optional(Flag::FLAG_LOBBY_PARTYROOM_TYPE), record.GetText(Flag::FLAG_PARTYROOM_NAME).left(128),
-                         optional(Flag::FLAG_PARTY_TYPE)});
+    server.database.Run(
+        "INSERT INTO steps VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {QDateTime::currentMSecsSinceEpoch(), record.GetInt(Flag::FLAG_STEP), request.session.device,
+         request.session.midx, optional(Flag::FLAG_LOGIN_TYPE), optional(Flag::FLAG_LOBBY_PARTYROOM_TYPE),
+         record.GetText(Flag::FLAG_PARTYROOM_NAME).left(128), optional(Flag::FLAG_PARTY_TYPE)});
 }
 
 void LogLaunch(Server& server, const Request& request) {

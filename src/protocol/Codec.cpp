@@ -15,8 +15,7 @@ namespace {
 enum class Tag : quint64 { Byte = 50001, Long, IntArray, LongArray, TextArray };
 
 void Require(bool condition, const char* reason) {
-    if (!condition)
-        throw FrameError(reason);
+    if (!condition) throw FrameError(reason);
 }
 
 /// The limits on depth and item count, kept by both sides so that whatever can be sent can be read.
@@ -89,7 +88,7 @@ private:
     Budget budget;
 };
 
-} // namespace
+}  // namespace
 
 class Decoder {
 public:
@@ -106,20 +105,13 @@ private:
     Value ReadValue() {
         switch (reader.type()) {
         case QCborStreamReader::UnsignedInteger:
-        case QCborStreamReader::NegativeInteger:
-            return ReadInteger<qint32>();
-        case QCborStreamReader::String:
-            return ReadText();
-        case QCborStreamReader::Map:
-            return ReadObject();
-        case QCborStreamReader::Array:
-            return ReadArray(&Decoder::ReadObject);
-        case QCborStreamReader::Float:
-            return Take(reader.toFloat());
-        case QCborStreamReader::Double:
-            return Take(reader.toDouble());
-        case QCborStreamReader::Tag:
-            return ReadTagged();
+        case QCborStreamReader::NegativeInteger: return ReadInteger<qint32>();
+        case QCborStreamReader::String: return ReadText();
+        case QCborStreamReader::Map: return ReadObject();
+        case QCborStreamReader::Array: return ReadArray(&Decoder::ReadObject);
+        case QCborStreamReader::Float: return Take(reader.toFloat());
+        case QCborStreamReader::Double: return Take(reader.toDouble());
+        case QCborStreamReader::Tag: return ReadTagged();
         default:
             Require(reader.isBool() || reader.isNull(), "frame holds a value of no known type");
             return Take(reader.isNull() ? Value() : Value(reader.toBool()));
@@ -128,16 +120,11 @@ private:
 
     Value ReadTagged() {
         switch (Take(static_cast<Tag>(reader.toTag()))) {
-        case Tag::Byte:
-            return ReadInteger<quint8>();
-        case Tag::Long:
-            return ReadInteger<qint64>();
-        case Tag::IntArray:
-            return ReadArray(&Decoder::ReadInteger<qint32>);
-        case Tag::LongArray:
-            return ReadArray(&Decoder::ReadInteger<qint64>);
-        case Tag::TextArray:
-            return ReadArray(&Decoder::ReadText);
+        case Tag::Byte: return ReadInteger<quint8>();
+        case Tag::Long: return ReadInteger<qint64>();
+        case Tag::IntArray: return ReadArray(&Decoder::ReadInteger<qint32>);
+        case Tag::LongArray: return ReadArray(&Decoder::ReadInteger<qint64>);
+        case Tag::TextArray: return ReadArray(&Decoder::ReadText);
         }
         throw FrameError("frame holds an unknown tag");
     }
@@ -147,8 +134,7 @@ private:
         Object object;
         const qsizetype count = Enter();
         object.entries.reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            object.entries.append({ReadText(), ReadValue()});
+        for (qsizetype i = 0; i < count; ++i) object.entries.append({ReadText(), ReadValue()});
         Leave();
         return object;
     }
@@ -159,8 +145,7 @@ private:
         QList<T> values;
         const qsizetype count = Enter();
         values.reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            values.append((this->*readElement)());
+        for (qsizetype i = 0; i < count; ++i) values.append((this->*readElement)());
         Leave();
         return values;
     }
@@ -170,7 +155,7 @@ private:
         Require(reader.isInteger(), "frame lacks an integer where one belongs");
         // toInteger() wraps beyond 64 signed bits, so the range is judged by the magnitude. A negative 0 is -2^64.
         const bool negative = reader.isNegativeInteger();
-        const quint64 magnitude = negative ? static_cast<quint64>(reader.toNegativeInteger()) - 1 //
+        const quint64 magnitude = negative ? static_cast<quint64>(reader.toNegativeInteger()) - 1  //
                                            : reader.toUnsignedInteger();
         Require(magnitude <= quint64{std::numeric_limits<T>::max()} && (!negative || std::is_signed_v<T>),
                 "frame holds an integer too large for its type");
@@ -242,14 +227,12 @@ void FrameReader::Append(const QByteArray& bytes) {
 
 std::optional<Object> FrameReader::Next() {
     const QByteArrayView rest = QByteArrayView(buffer).sliced(consumed);
-    if (rest.size() < frameHeaderSize)
-        return std::nullopt;
+    if (rest.size() < frameHeaderSize) return std::nullopt;
     const qsizetype length = qFromBigEndian<quint32>(rest.data());
     Require(length <= maxFrameSize, "frame is too large");
-    if (rest.size() < frameHeaderSize + length)
-        return std::nullopt;
+    if (rest.size() < frameHeaderSize + length) return std::nullopt;
     consumed += frameHeaderSize + length;
     return DecodePayload(rest.sliced(frameHeaderSize, length));
 }
 
-} // namespace protocol
+}  // namespace protocol

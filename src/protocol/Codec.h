@@ -39,4 +39,4 @@ private:
     qsizetype consumed = 0;
 };
 
-} // namespace protocol
+}  // namespace protocol

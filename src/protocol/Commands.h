@@ -236,4 +236,4 @@ inline constexpr Name PacketChatPartyMessages = u"PacketChatPartyMessages";
 inline constexpr Name PacketChatPartyModifyMessage = u"PacketChatPartyModifyMessage";
 inline constexpr Name PacketChatPartyNewMessage = u"PacketChatPartyNewMessage";
 
-} // namespace Packet
+}  // namespace Packet

@@ -201,4 +201,4 @@ inline constexpr Name FLAG_X = u"FLAG_X";
 inline constexpr Name FLAG_Y = u"FLAG_Y";
 inline constexpr Name FLAG_Z = u"FLAG_Z";
 
-} // namespace Flag
+}  // namespace Flag

@@ -46,7 +46,7 @@ inline constexpr Name text = u"text";
 inline constexpr Name user = u"user";
 inline constexpr Name variables = u"vars";
 inline constexpr Name zone = u"zone";
-} // namespace Field
+}  // namespace Field
 
 /// The user variables that make up an avatar's presence.
 namespace UserVariable {
@@ -56,7 +56,7 @@ inline constexpr Name z = u"z";
 inline constexpr Name rot = u"rot";
 inline constexpr Name action = u"action";
 inline constexpr Name body = u"body";
-} // namespace UserVariable
+}  // namespace UserVariable
 
 namespace RoomVariable {
 inline constexpr Name Administrators = u"Administrators";
@@ -65,7 +65,7 @@ inline constexpr Name FandomVita = u"FandomVita";
 inline constexpr Name UserCount = u"UserCount";
 inline constexpr Name StreamingDuration = u"StreamingDuration";
 inline constexpr Name TimeUntilNextCheck = u"TimeUntilNextCheck";
-} // namespace RoomVariable
+}  // namespace RoomVariable
 
 /// The room id that stands for the zone, or for no room.
 inline constexpr qint32 noRoom = -1;
@@ -78,4 +78,4 @@ inline Object MakeMessage(Op op) {
 
 inline Op OpOf(const Object& message) { return static_cast<Op>(message.GetInt(Field::op)); }
 
-} // namespace protocol
+}  // namespace protocol

@@ -23,4 +23,4 @@ private:
     qsizetype size;
 };
 
-} // namespace protocol
+}  // namespace protocol

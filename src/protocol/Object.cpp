@@ -76,8 +76,7 @@ bool Object::Contains(const QString& key) const { return Find(key) != nullptr; }
 QStringList Object::Keys() const {
     QStringList keys;
     keys.reserve(entries.size());
-    for (const Entry& entry : entries)
-        keys.append(entry.key);
+    for (const Entry& entry : entries) keys.append(entry.key);
     return keys;
 }
 
@@ -88,8 +87,9 @@ const Entry* Object::end() const { return entries.constData() + entries.size(); 
 bool Object::operator==(const Object& other) const { return entries == other.entries; }
 
 const char* TypeName(Type type) {
-    static constexpr std::array names{"null", "bool",   "byte",        "int32",       "int64",      "float",       "double",
-                                      "text", "object", "int32 array", "int64 array", "text array", "object array"};
+    static constexpr std::array names{"null",        "bool",       "byte",        "int32",  "int64",
+                                      "float",       "double",     "text",        "object", "int32 array",
+                                      "int64 array", "text array", "object array"};
     static_assert(names.size() == std::variant_size_v<Value::Variant>);
     return names[static_cast<std::size_t>(type)];
 }
@@ -105,8 +105,7 @@ QDebug operator<<(QDebug debug, const Object& object) {
     const QDebugStateSaver saver(debug);
     debug.nospace() << '{';
     const char* separator = "";
-    for (const auto& [key, value] : object)
-        debug << std::exchange(separator, ", ") << key << ": " << value;
+    for (const auto& [key, value] : object) debug << std::exchange(separator, ", ") << key << ": " << value;
     return debug << '}';
 }
 
@@ -122,4 +121,4 @@ QDebug operator<<(QDebug debug, const Value& value) {
     return debug;
 }
 
-} // namespace protocol
+}  // namespace protocol

@@ -85,7 +85,21 @@ private:
     QList<Entry> entries;
 };
 
-enum class Type { Null, Bool, Byte, Int, Long, Float, Double, Text, Object, IntArray, LongArray, TextArray, ObjectArray };
+enum class Type {
+    Null,
+    Bool,
+    Byte,
+    Int,
+    Long,
+    Float,
+    Double,
+    Text,
+    Object,
+    IntArray,
+    LongArray,
+    TextArray,
+    ObjectArray
+};
 
 const char* TypeName(Type type);
 
@@ -124,10 +138,8 @@ public:
     /// The value as a T. Null reads as T's zero; another type throws TypeError, which names `key` if given.
     template <typename T>
     T As(const QString& key = {}) const {
-        if (const T* value = If<T>())
-            return *value;
-        if (!IsNull())
-            ThrowMismatch(key, Value(T{}).GetType());
+        if (const T* value = If<T>()) return *value;
+        if (!IsNull()) ThrowMismatch(key, Value(T{}).GetType());
         return T{};
     }
 
@@ -150,6 +162,6 @@ struct Entry {
 QDebug operator<<(QDebug debug, const Object& object);
 QDebug operator<<(QDebug debug, const Value& value);
 
-} // namespace protocol
+}  // namespace protocol
 
 Q_DECLARE_TYPEINFO(protocol::Entry, Q_RELOCATABLE_TYPE);

@@ -30,8 +30,7 @@ QByteArray CanonicalQuery(const QUrl& url) {
         items.append({QUrl::toPercentEncoding(name), QUrl::toPercentEncoding(value)});
     std::sort(items.begin(), items.end());
     QByteArrayList pairs;
-    for (const auto& [name, value] : items)
-        pairs.append(name + '=' + value);
+    for (const auto& [name, value] : items) pairs.append(name + '=' + value);
     return pairs.join('&');
 }
 
@@ -49,8 +48,7 @@ QByteArray Signature(const QByteArray& method, const QUrl& url, const Headers& s
 
     const QByteArrayList scope = Scope(signedHeaders, credentials);
     QByteArray key = "AWS4" + credentials.secretKey;
-    for (const QByteArray& step : scope)
-        key = Hmac(key, step);
+    for (const QByteArray& step : scope) key = Hmac(key, step);
     const QByteArrayList text{algorithm, signedHeaders[dateHeader], scope.join('/'), HexHash(request.join('\n'))};
     return Hmac(key, text.join('\n')).toHex();
 }
@@ -59,7 +57,7 @@ QByteArray Credential(const Headers& headers, const StoreCredentials& credential
     return credentials.accessKey + '/' + Scope(headers, credentials).join('/');
 }
 
-} // namespace
+}  // namespace
 
 Headers SignStoreRequest(const QByteArray& method, const QUrl& url, Headers headers, const QByteArray& body,
                          const StoreCredentials& credentials, const QDateTime& now) {
@@ -80,15 +78,13 @@ bool VerifyStoreRequest(const QByteArray& method, const QUrl& url, const Headers
     const QRegularExpressionMatch claim = form.match(QString::fromLatin1(headers["authorization"]));
 
     Headers signedHeaders;
-    for (const QByteArray& name : claim.captured(2).toLatin1().split(';'))
-        signedHeaders[name] = headers[name];
+    for (const QByteArray& name : claim.captured(2).toLatin1().split(';')) signedHeaders[name] = headers[name];
     if (!signedHeaders.contains("host") || !signedHeaders.contains(dateHeader) ||
         claim.captured(1).toLatin1() != Credential(headers, credentials))
         return false;
 
     const QDateTime signedAt = QDateTime::fromString(QString::fromLatin1(headers[dateHeader]), timeFormat);
-    if (!signedAt.isValid() || std::abs(signedAt.secsTo(now)) > maxSkewSeconds)
-        return false;
+    if (!signedAt.isValid() || std::abs(signedAt.secsTo(now)) > maxSkewSeconds) return false;
 
     const QByteArray bodyHash = headers[bodyHashHeader] == "UNSIGNED-PAYLOAD" ? headers[bodyHashHeader] : HexHash(body);
     // Comparing hashes keeps the time taken from telling how much of a guess was right.
@@ -96,4 +92,4 @@ bool VerifyStoreRequest(const QByteArray& method, const QUrl& url, const Headers
            HexHash(Signature(method, url, signedHeaders, bodyHash, credentials));
 }
 
-} // namespace protocol
+}  // namespace protocol

@@ -25,4 +25,4 @@ Headers SignStoreRequest(const QByteArray& method, const QUrl& url, Headers head
 bool VerifyStoreRequest(const QByteArray& method, const QUrl& url, const Headers& headers, const QByteArray& body,
                         const StoreCredentials& credentials, const QDateTime& now);
 
-} // namespace protocol
+}  // namespace protocol

@@ -38,7 +38,7 @@ using RoomPtr = std::shared_ptr<const Room>;
 namespace DisconnectionReason {
 inline const QString manual = QStringLiteral("manual");
 inline const QString unknown = QStringLiteral("unknown");
-} // namespace DisconnectionReason
+}  // namespace DisconnectionReason
 
 struct ConnectionEvent {
     bool success = false;
@@ -88,4 +88,4 @@ struct PublicMessageEvent {
     QString message;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -27,8 +27,7 @@ public:
     void Subscribe(Owner* owner, Handler handler) {
         Unsubscribe(owner);
         auto entry = std::make_shared<Entry>(Entry{owner, std::move(handler), {}});
-        if constexpr (std::is_base_of_v<QObject, Owner>)
-            entry->life = owner;
+        if constexpr (std::is_base_of_v<QObject, Owner>) entry->life = owner;
         auto extended = std::make_shared<Entries>(*entries);
         extended->push_back(std::move(entry));
         entries = std::move(extended);
@@ -52,8 +51,7 @@ public:
         const std::shared_ptr<const Entries> held = entries;
         for (const auto& entry : *held) {
             try {
-                if (entry->IsLive())
-                    entry->handler(args);
+                if (entry->IsLive()) entry->handler(args);
             } catch (const std::exception& error) {
                 qWarning() << "A game-client event handler failed:" << error.what();
             }
@@ -84,4 +82,4 @@ private:
     std::shared_ptr<const Entries> entries = std::make_shared<Entries>();
 };
 
-} // namespace platform
+}  // namespace platform

@@ -37,7 +37,7 @@ std::shared_ptr<User> ReadUser(const Object& record) {
     return user;
 }
 
-} // namespace
+}  // namespace
 
 GameClient::GameClient() = default;
 
@@ -50,8 +50,7 @@ GameClient::~GameClient() {
 }
 
 void GameClient::Connect(const QString& host, quint16 port) {
-    if (state != State::Closed)
-        return;
+    if (state != State::Closed) return;
     state = State::Connecting;
     frames = {};
     socket = new QTcpSocket;
@@ -74,8 +73,7 @@ void GameClient::Disconnect() { Close(DisconnectionReason::manual); }
 bool GameClient::IsConnected() const { return state == State::Connected; }
 
 void GameClient::Close(const QString& reason) {
-    if (state == State::Closed)
-        return;
+    if (state == State::Closed) return;
     if (state == State::Connecting)
         arrivals.emplace_back(ConnectionEvent{false});
     else
@@ -91,8 +89,7 @@ void GameClient::ReadFrames() {
     frames.Append(socket->readAll());
     try {
         while (std::optional<Object> message = frames.Next()) {
-            if (OpOf(*message) == Op::Goodbye)
-                return Close(message->GetText(Field::reason));
+            if (OpOf(*message) == Op::Goodbye) return Close(message->GetText(Field::reason));
             arrivals.emplace_back(std::move(*message));
         }
     } catch (const std::exception& error) {
@@ -102,8 +99,7 @@ void GameClient::ReadFrames() {
 }
 
 void GameClient::Send(const Object& message) {
-    if (!IsConnected())
-        return;
+    if (!IsConnected()) return;
     socket->write(EncodeFrame(message));
     socket->flush();
 }
@@ -166,28 +162,18 @@ void GameClient::Deliver(const Object& message) {
         mySelf = ReadUser(message.GetObject(Field::user));
         mySelf->isItMe = true;
         return onLogin.Raise({mySelf});
-    case Op::LoginError:
-        return onLoginError.Raise({message.GetText(Field::reason)});
-    case Op::RoomJoined:
-        return DeliverRoomJoined(message);
-    case Op::RoomJoinError:
-        return onRoomJoinError.Raise({message.GetText(Field::reason)});
-    case Op::RoomCreationError:
-        return onRoomCreationError.Raise({message.GetText(Field::reason)});
-    case Op::RoomLeft:
-        return ForgetRoom();
+    case Op::LoginError: return onLoginError.Raise({message.GetText(Field::reason)});
+    case Op::RoomJoined: return DeliverRoomJoined(message);
+    case Op::RoomJoinError: return onRoomJoinError.Raise({message.GetText(Field::reason)});
+    case Op::RoomCreationError: return onRoomCreationError.Raise({message.GetText(Field::reason)});
+    case Op::RoomLeft: return ForgetRoom();
     case Op::ExtensionResponse:
         return onExtensionResponse.Raise({message.GetText(Field::command), message.GetObject(Field::params)});
-    case Op::UserVariables:
-        return DeliverUserVariables(message);
-    case Op::RoomVariables:
-        return DeliverRoomVariables(message);
-    case Op::ProximityList:
-        return DeliverProximityList(message);
-    case Op::PublicMessage:
-        return DeliverPublicMessage(message);
-    default:
-        qWarning() << "Skipped a message from the game server: unknown operation" << message.GetInt(Field::op);
+    case Op::UserVariables: return DeliverUserVariables(message);
+    case Op::RoomVariables: return DeliverRoomVariables(message);
+    case Op::ProximityList: return DeliverProximityList(message);
+    case Op::PublicMessage: return DeliverPublicMessage(message);
+    default: qWarning() << "Skipped a message from the game server: unknown operation" << message.GetInt(Field::op);
     }
 }
 
@@ -204,24 +190,20 @@ void GameClient::DeliverUserVariables(const Object& message) {
 }
 
 void GameClient::DeliverRoomVariables(const Object& message) {
-    if (room)
-        onRoomVariablesUpdate.Raise({room, ApplyVariables(room->variables, message.GetObject(Field::variables))});
+    if (room) onRoomVariablesUpdate.Raise({room, ApplyVariables(room->variables, message.GetObject(Field::variables))});
 }
 
 void GameClient::DeliverProximityList(const Object& message) {
-    if (!room)
-        return;
+    if (!room) return;
     ProximityListEvent event{room, {}, {}};
     for (const Object& record : message.GetObjectArray(Field::added)) {
         const auto user = ReadUser(record);
-        if (mySelf && user->id == mySelf->id)
-            continue;
+        if (mySelf && user->id == mySelf->id) continue;
         usersInRange.insert(user->id, user);
         event.addedUsers.append(user);
     }
     for (const qint32 id : message.GetIntArray(Field::removed)) {
-        if (const auto user = usersInRange.take(id))
-            event.removedUsers.append(user);
+        if (const auto user = usersInRange.take(id)) event.removedUsers.append(user);
     }
     onProximityListUpdate.Raise(event);
 }
@@ -241,4 +223,4 @@ void GameClient::ForgetRoom() {
     usersInRange.clear();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -98,4 +98,4 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -1,0 +1,88 @@
+#include "support/Backend.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QUrl>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+namespace support {
+namespace {
+
+constexpr int patienceMs = 60'000;
+
+MemberKey ParseMemberKey(const QString& line) { return {line.section(' ', 0, 0).toLongLong(), line.section(' ', 1)}; }
+
+}  // namespace
+
+Backend::Backend() {
+    process.setStandardErrorFile(folder.filePath("backend.log"), QIODevice::Append);
+    // A test that crashes leaves no backend behind.
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    Start(0, 0);
+}
+
+Backend::~Backend() { Kill(); }
+
+QString Backend::Program() { return QUOVARA_BACKEND_PROGRAM; }
+
+void Backend::Start(int gamePort, int httpPort) {
+    process.start(Program(), {"--data", DataFolder(), "--game-port", QString::number(gamePort), "--http-port",
+                              QString::number(httpPort)});
+    while (process.readLine() != "ready\n") {
+        if (!process.waitForReadyRead(patienceMs))
+            throw std::runtime_error("the backend did not start: " + Log().toStdString());
+    }
+}
+
+void Backend::Kill() {
+    process.kill();
+    process.waitForFinished(patienceMs);
+}
+
+int Backend::Stop() {
+    process.terminate();
+    process.waitForFinished(patienceMs);
+    if (process.state() != QProcess::NotRunning) throw std::runtime_error("the backend did not stop");
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void Backend::Restart() {
+    Kill();
+    Start(Setting("game/port").toInt(), QUrl(Setting("gateway/url")).port());
+}
+
+QString Backend::Admin(const QStringList& words) const {
+    QProcess admin;
+    admin.start(Program(), QStringList{"admin", "--data", DataFolder()} + words);
+    if (!admin.waitForFinished(patienceMs) || admin.exitStatus() != QProcess::NormalExit || admin.exitCode() != 0)
+        throw std::runtime_error(("admin " + words.join(' ') + ": " + admin.readAllStandardError()).toStdString());
+    const QString output = admin.readAllStandardOutput();
+    return output.left(output.size() - 1);
+}
+
+MemberKey Backend::AddMember(const QString& name, const QStringList& options) const {
+    return ParseMemberKey(Admin(QStringList{"add-member", name} + options));
+}
+
+MemberKey Backend::AddNewcomer() const { return ParseMemberKey(Admin({"key"})); }
+
+void Backend::ReplaceCdnFile(const QString& path, const QByteArray& bytes) const {
+    QFile file(DataFolder() + "/cdn/" + path);
+    QDir().mkpath(QFileInfo(file).path());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+}
+
+QString Backend::Setting(const QString& key) const {
+    return QSettings(SettingsFile(), QSettings::IniFormat).value(key).toString();
+}
+
+QString Backend::Log() const {
+    QFile file(folder.filePath("backend.log"));
+    return file.open(QIODevice::ReadOnly) ? QString(file.readAll()) : QString();
+}
+
+}  // namespace support
