@@ -3,8 +3,9 @@
 #include <QPointer>
 
 #include "engine/Actor.h"
+#include "fandom/stars/StarDatasManager.h"
 
-CoreSystem::CoreSystem() : QObject(engine::Persistent()) {}
+CoreSystem::CoreSystem() : QObject(engine::Persistent()), StarDatasManager(new ::StarDatasManager) {}
 
 CoreSystem::~CoreSystem() = default;
 

@@ -1,16 +1,33 @@
 #include "app/state/QuovaraFSM.h"
 
+#include "app/Core.h"
 #include "app/GameInstance.h"
 #include "app/state/QuovaraState.h"
+#include "data/TableManager.h"
 #include "engine/Clock.h"
+#include "fandom/stars/StarDatasManager.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/UIErrorPopup.h"
+
+namespace {
+
+void LoadShippedData() {
+    TableManager::Instance()->LoadAll();
+    Core::System().StarDatasManager->Load();
+}
+
+}  // namespace
 
 void QuovaraFSM::SetupStateHandlers() {
     GameInstance::Instance()->IsAssetDownload = false;
     engine::Clock::Get().targetFrameRate = 30;
     setParent(engine::Persistent());
 
-    // WIRE(data): the resource tables, the star catalogue, the emoticon manager, the picture cache, the friend manager
+    if (!engine::Guard(LoadShippedData)) {
+        UIErrorPopup::Open("Quovara's data is damaged. Please install the app again.", engine::Quit);
+        return;
+    }
+    // WIRE(data): the emoticon manager, the picture cache, the friend manager
 
     Instance = this;
     UIInstance::Instance()->InitScreen(eScreenType::Landscape);
@@ -28,7 +45,8 @@ void QuovaraFSM::AddState() {
 void QuovaraFSM::DoInitState() {
     // WIRE(startup): AddState<IntroState>(), LoginState
 
-    // WIRE(signup): EnterBirthday, ChooseStar, ChooseStarList, AddMoreStar, CharacterCheck, CharacterSelect, CreateCharacter
+    // WIRE(signup): EnterBirthday, ChooseStar, ChooseStarList, AddMoreStar, CharacterCheck, CharacterSelect,
+    // CreateCharacter
 
     // WIRE(rooms): Lobby, Chatting, Partyroom
 
@@ -38,7 +56,9 @@ void QuovaraFSM::DoInitState() {
     UpdateState(*StateList.at(eQuovaraStates::Intro));
 }
 
-void QuovaraFSM::Process(eQuovaraStates state) { _Process(state == eQuovaraStates::Current ? getCurrentState() : state); }
+void QuovaraFSM::Process(eQuovaraStates state) {
+    _Process(state == eQuovaraStates::Current ? getCurrentState() : state);
+}
 
 void QuovaraFSM::_Process(eQuovaraStates state) {
     if (!StateList.contains(state)) throw engine::Error(Format("{0} 사용하고 있습니다. 버그임", NameOf(state)));
