@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr int FramesUntilDropped = 300;
+constexpr int FramesUntilDropped = 3600;
 
 bool HasGraphicsCard() {
     static const bool has = [] {

@@ -13,6 +13,9 @@ Model {
     property TextureData pixels
     property vector4d tint: Qt.vector4d(1, 1, 1, 1)
 
+    // The renderer would free a texture in the first frame without it, and stall when it comes into view again.
+    ResourceLoader { textures: root.pixels ? [texture] : [] }
+
     castsShadows: false
     receivesShadows: false
     materials: CustomMaterial {
@@ -23,6 +26,7 @@ Model {
         property TextureInput picture: TextureInput {
             enabled: root.shader !== "plain"
             texture: Texture {
+                id: texture
                 textureData: root.pixels
                 sourceItem: root.live
                 generateMipmaps: true
