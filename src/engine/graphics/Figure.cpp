@@ -112,7 +112,7 @@ std::optional<Pose> FigurePart::Marker(const QString& name) const {
     return model->markers.value(name);
 }
 
-bool FigurePart::Dress() {
+bool FigurePart::Dress(Stage& stage) {
     if (isDressed) return true;
     if (!std::ranges::all_of(std::as_const(pictures), &Future<QImage>::IsReady)) return false;
     pieces.clear();
@@ -126,6 +126,7 @@ bool FigurePart::Dress() {
         if (piece.material.picture.isNull()) piece.material.picture = WhitePicture();
         if (piece.isOverlay) piece.material.blend = Blend::Alpha;
         piece.material.shaded = true;
+        if (!stage.Prepare(piece.material, Stage::Turn::Early)) return false;
     }
     return isDressed = true;
 }
@@ -180,7 +181,7 @@ bool Figure::Draw(Stage& stage) {
     float height = 0;
     for (QObject* child : children())
         if (auto* part = qobject_cast<FigurePart*>(child); part && part->model && part->IsActiveSelf()) {
-            if (!part->Dress()) return false;
+            if (!part->Dress(stage)) return false;
             parts.append(part);
             for (const FigurePart::Piece& piece : part->pieces) height = std::max(height, piece.mesh->high.y());
         }

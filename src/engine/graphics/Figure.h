@@ -39,7 +39,7 @@ private:
         bool isOverlay = false;
     };
 
-    bool Dress();
+    bool Dress(Stage& stage);
     void Bind(const Model& skeleton);
 
     QString source, materialPath;

@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int FramesUntilDropped = 3600;
+constexpr int OpeningFrames = 20;  // in which a scene is still under its cover
+constexpr int UploadsPerFrame = 2;
 
 bool HasGraphicsCard() {
     static const bool has = [] {
@@ -140,6 +142,7 @@ struct Stage::Node {
 
 Stage::Stage(QQuickItem& world, bool isPreview)
     : world(world),
+      isPreview(isPreview),
       view(qobject_cast<QQuickItem*>(
           Resources::Get().Require("Stage").Instantiate(&world, {{"multisampled", isPreview || HasGraphicsCard()}}))),
       root(view->property("stageRoot").value<QQuick3DObject*>()),
@@ -161,6 +164,7 @@ void Stage::Fit() {
 void Stage::Begin(const Camera* camera) {
     ++frame;
     load = {};
+    uploadsLeft = isPreview || frame <= OpeningFrames ? std::numeric_limits<int>::max() : UploadsPerFrame;
     view->setVisible(camera != nullptr);
     if (!camera) return;
     Fit();
@@ -175,6 +179,10 @@ void Stage::Begin(const Camera* camera) {
 
 Stage::Style Stage::StyleOf(const Material& material, bool isPictured) {
     return {material.blend, material.doubleSided, material.repeats, material.shaded, isPictured};
+}
+
+Stage::BatchKey Stage::KeyOf(const Material& material, Turn turn) {
+    return {material.picture.cacheKey(), StyleOf(material, !material.picture.isNull()), turn};
 }
 
 std::unique_ptr<Stage::Node> Stage::MakeNode(const Material& material, QQuickItem* live) {
@@ -246,11 +254,12 @@ void Stage::Place(Key key, const std::shared_ptr<const Mesh>& mesh, const Materi
 }
 
 Batch& Stage::BatchFor(const Material& material, Turn turn) {
-    const BatchKey key{material.picture.cacheKey(), StyleOf(material, !material.picture.isNull()), turn};
+    const BatchKey key = KeyOf(material, turn);
     auto found = batches.find(key);
     if (found == batches.end()) {
         found = batches.emplace(key, MakeNode(material, nullptr)).first;
         Node& node = *found->second;
+        node.lastFrame = frame - 1;
         node.SetGeometry(std::make_shared<Geometry>());
         SetPicture(node, material.picture);
         // Solid things are drawn from near to far, blended ones from far to near.
@@ -258,6 +267,12 @@ Batch& Stage::BatchFor(const Material& material, Turn turn) {
         node.Set(node.depthBias, material.blend == Blend::Opaque ? 0 : bias, "depthBias");
     }
     return found->second->batch;
+}
+
+bool Stage::Prepare(const Material& material, Turn turn) {
+    if (!batches.contains(KeyOf(material, turn)) && uploadsLeft-- <= 0) return false;
+    BatchFor(material, turn);
+    return true;
 }
 
 void Stage::End() {

@@ -54,6 +54,8 @@ public:
     void Place(Key key, const std::shared_ptr<const Mesh>& mesh, const Material& material, const Pose& pose,
                const QVector4D& tint, QQuickItem* live = nullptr);
     Batch& BatchFor(const Material& material, Turn turn);
+    // Gets a batch's picture to the renderer ahead of its use, only a few in any one frame. Answers whether it is there.
+    bool Prepare(const Material& material, Turn turn);
 
 private:
     class Geometry;
@@ -63,16 +65,19 @@ private:
     using BatchKey = std::tuple<qint64, Style, Turn>;
 
     static Style StyleOf(const Material& material, bool isPictured);
+    static BatchKey KeyOf(const Material& material, Turn turn);
     std::unique_ptr<Node> MakeNode(const Material& material, QQuickItem* live);
     void SetPicture(Node& node, const QImage& picture);
     void Fit();
 
     QQuickItem& world;
+    bool isPreview;
     std::unique_ptr<QQuickItem> view;
     QQuick3DObject* root;
     QQmlComponent nodeLayout;
     Frustum frustum;
     qint64 frame = 0;
+    int uploadsLeft = 0;
     World::Load load;
 
     std::map<const Mesh*, std::weak_ptr<Geometry>> geometries;
