@@ -1,11 +1,8 @@
 #include "support/Bot.h"
 
-#include "protocol/Message.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QUuid>
-#include <QtMath>
 
 namespace support {
 
@@ -15,18 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto step = 20ms;
-constexpr double unitsPerStep = 0.04;
-
 QList<Bot*> allBots;
-
-Object Pose(Bot::Position position, double heading) {
-    return Object()
-        .PutDouble(UserVariable::x, position.x)
-        .PutDouble(UserVariable::y, position.y)
-        .PutDouble(UserVariable::z, position.z)
-        .PutDouble(UserVariable::rot, heading);
-}
 
 }  // namespace
 
@@ -54,7 +40,7 @@ Bot::Bot(const Backend& backend, const Device& device) {
 
     stepTimer.setTimerType(Qt::PreciseTimer);
     stepTimer.callOnTimeout([this] { Step(); });
-    stepTimer.start(step);
+    stepTimer.start(fixedStep);
 
     client.Connect(backend.Setting("game/host"), backend.Setting("game/port").toUShort());
     WaitUntil(
@@ -80,7 +66,7 @@ Bot::~Bot() { allBots.removeOne(this); }
 void Bot::WaitUntil(const std::function<bool()>& condition, const QString& what) {
     const QDeadlineTimer deadline(30s);
     QTimer wakeUp;
-    wakeUp.start(step);
+    wakeUp.start(fixedStep);
     for (;;) {
         for (Bot* bot : std::as_const(allBots)) bot->client.ProcessEvents();
         if (condition()) return;
@@ -91,7 +77,7 @@ void Bot::WaitUntil(const std::function<bool()>& condition, const QString& what)
 
 void Bot::Step() {
     client.ProcessEvents();
-    if (walk) walk();
+    if (walk) client.SetUserVariables(walk->Step());
 }
 
 void Bot::SignIn(const QString& accessKey) {
@@ -108,13 +94,7 @@ bool Bot::Join(const QString& room) {
     return *joinResult;
 }
 
-Object Bot::Body() const {
-    Object body;
-    for (const Name key : {Flag::FLAG_USER_MIDX, Flag::FLAG_USER_NAME, Flag::FLAG_USER_HAIR, Flag::FLAG_USER_FACE,
-                           Flag::FLAG_USER_COSTUME, Flag::FLAG_USER_EYE, Flag::FLAG_USER_GENDER})
-        body.Put(key, character.Get(key));
-    return body;
-}
+Object Bot::Body() const { return BodyOf(character); }
 
 void Bot::Appear(Position position, double heading) {
     echoes = 0;
@@ -132,15 +112,11 @@ void Bot::MoveTo(Position position, double heading) { client.SetUserVariables(Po
 
 void Bot::WalkInCircle(Position centre, double radius, int action) {
     SetAction(action);
-    walk = [this, centre, radius, angle = static_cast<double>(midx)]() mutable {
-        angle = std::fmod(angle + unitsPerStep / radius, 2 * M_PI);
-        MoveTo({centre.x + radius * std::sin(angle), centre.y, centre.z + radius * std::cos(angle)},
-               std::fmod(qRadiansToDegrees(angle) + 90, 360));
-    };
+    walk = CircleWalk{centre, radius, static_cast<double>(midx)};
 }
 
 void Bot::StopWalking() {
-    walk = {};
+    walk.reset();
     SetAction(0);
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/gameclient/GameClient.h"
 #include "protocol/Commands.h"
-#include "protocol/Keys.h"
 #include "support/Backend.h"
+#include "support/Presence.h"
 
 #include <QTimer>
 
@@ -13,12 +13,6 @@ namespace support {
 /// A wait that is not over within half a minute throws std::runtime_error.
 class Bot {
 public:
-    struct Position {
-        double x = 0;
-        double y = 0;
-        double z = 0;
-    };
-
     /// Connected and logged in to the zone, but not signed in. A device id is made up unless one is given.
     static std::unique_ptr<Bot> Guest(const Backend& backend, const QString& device = {});
 
@@ -79,7 +73,7 @@ private:
     void Step();
 
     QTimer stepTimer;
-    std::function<void()> walk;
+    std::optional<CircleWalk> walk;
     std::optional<bool> joinResult;
     int echoes = 0;
 };
