@@ -49,6 +49,7 @@ void Crowd::Add(Position centre, double radius) {
 
     Walker& walker = *walkers.emplace_back(std::make_unique<Walker>());
     walker.socket.connectToHost(backend.Setting("game/host"), backend.Setting("game/port").toUShort());
+    if (!walker.socket.waitForConnected()) throw std::runtime_error("cannot connect to the backend");
     walker.Ask(MakeMessage(Op::Login).PutText(Field::name, name).PutText(Field::zone, backend.Setting("game/zone")),
                Op::LoggedIn);
     walker.socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
