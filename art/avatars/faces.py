@@ -8,19 +8,20 @@ from dataclasses import dataclass
 import numpy as np
 
 import eyes
-from mesh import ball, cushion, grid, heart_outline, join
-from paint import GOLD, PINK, WHITE, both_sides, box, clipped, fill, glow, heart, line, mix, oval, picture, placed, star
+from mesh import cushion, grid, heart_outline, join
+from paint import GOLD, PINK, WHITE, both_sides, box, clipped, fill, glow, gradient, heart, line, mix, oval, picture, placed, star
 from rig import AVATAR, EYE_SIDES, MOUTH_SIDES
 from rotation import Z, euler, unit
 
-SKIN_TONES = {"Porcelain": "#FFE6D8", "Honey": "#F7CBA4", "Amber": "#D39A6C", "Cocoa": "#96603F"}
+SKIN_TONES = {"Porcelain": "#FFE6D8", "Honey": "#F7CBA4", "Amber": "#D39A6C", "Cocoa": "#9E6744"}
 CENTRE = AVATAR.head_centre
 _SIZE = np.array([768, 512])
 _SPAN = .84
 _EYE = np.array([.168, 1.628])
-_MOUTH, _MOUTH_SIZE = np.array([0, 1.472]), np.array([.17, .113])
-_HEART_COLOUR = (736, 480)
-_LIP, _THROAT, _TONGUE = "#8C3546", "#7A2340", "#FF8496"
+_MOUTH, _MOUTH_SIZE = np.array([0, 1.478]), np.array([.2, .133])
+_FRAME, _LENS = np.array([680, 440]), np.array([.135, .122])
+_EAR, _HEART = np.array([680, 484]), np.array([742, 470])
+_LIP, _THROAT, _TONGUE = "#722238", "#7A2340", "#FF8496"
 
 
 @dataclass(frozen=True)
@@ -31,6 +32,7 @@ class Face:
     mouth: str
     marks: str = ""
     blush: float = .55
+    glasses: str = ""
 
 
 def _open_mouth(outline, teeth=True):
@@ -38,8 +40,8 @@ def _open_mouth(outline, teeth=True):
     return clipped(f"mouth{sum(outline.encode())}", outline, inside) + line(outline, _LIP, 4)
 
 
-_SOFT_BROW = fill("M104 -72Q168 -112 238 -76Q170 -94 106 -62Z", "#54303A", .9)
-_BOLD_BROW = fill("M92 -74Q170 -108 250 -80L246 -68Q170 -82 94 -54Z", "#44283A", .92)
+_SOFT_BROW = fill("M106 -88Q172 -114 238 -68Q172 -96 108 -77Z", "#54303A", .9)
+_BOLD_BROW = fill("M96 -82Q170 -108 250 -70L246 -58Q170 -82 98 -62Z", "#44283A", .92)
 _KEEN_BROW = fill("M90 -62Q180 -104 254 -92Q176 -80 94 -42Z", "#44283A", .92)
 _FRECKLES = both_sides("".join(oval(x, y, 5, 5, "#9C5230", .55) for x, y in ((176, 214), (212, 224), (244, 206), (200, 200), (146, 222))))
 _PLASTER = placed(box(-42, -16, 84, 32, "#8FE3D0", 12) + box(-14, -16, 28, 32, WHITE, 0, .8), 232, 212, angle=-18)
@@ -48,13 +50,13 @@ _CAT = line("M-42 -10Q-22 18 0 -6Q22 18 42 -10", _LIP, 7.5)
 _SMALL_LAUGH = _open_mouth("M-33 -14Q0 -8 33 -14Q30 30 0 30Q-30 30 -33 -14Z", teeth=False)
 
 FACES = {
-    "Female": (Face(2.45, (.275, .28), _SOFT_BROW, _SMALL_LAUGH),
-               Face(2.2, (.28, .262), _SOFT_BROW, _SMILE + oval(0, 20, 17, 7, PINK, .4),
+    "Female": (Face(2.25, (.275, .28), _SOFT_BROW, _SMALL_LAUGH),
+               Face(2.05, (.29, .255), _SOFT_BROW, _SMILE + oval(0, 20, 17, 7, PINK, .4),
                     star(246, 204, 22, GOLD) + star(286, 176, 11, WHITE) + heart(-250, 204, 17, PINK), .45),
-               Face(2.7, (.268, .285), _SOFT_BROW, _CAT, _FRECKLES, .65)),
-    "Male": (Face(2.45, (.258, .24), _BOLD_BROW, line("M-42 -10Q0 22 42 -10", _LIP, 8), blush=.32),
-             Face(2.2, (.266, .218), _KEEN_BROW, line("M-32 0Q8 14 40 -14", _LIP, 8), oval(-236, 186, 6.5, 6.5, "#54303A"), .22),
-             Face(2.7, (.254, .252), _BOLD_BROW, _open_mouth("M-44 -24Q0 -18 44 -24Q38 26 0 26Q-38 26 -44 -24Z"), _PLASTER, .4)),
+               Face(2.45, (.25, .262), _SOFT_BROW, _CAT, _FRECKLES, .65, "#E0457F")),
+    "Male": (Face(2.25, (.258, .24), _BOLD_BROW, line("M-42 -10Q0 22 42 -10", _LIP, 8), blush=.32),
+             Face(2.05, (.25, .218), _KEEN_BROW, line("M-32 0Q8 14 40 -14", _LIP, 8), oval(-236, 186, 6.5, 6.5, "#54303A"), .22, "#3A2F5C"),
+             Face(2.45, (.254, .252), _BOLD_BROW, _open_mouth("M-44 -24Q0 -18 44 -24Q38 26 0 26Q-38 26 -44 -24Z"), _PLASTER, .4)),
 }
 MOUTHS = {
     "laugh": _open_mouth("M-54 -30Q0 -22 54 -30Q50 42 0 42Q-50 42 -54 -30Z"),
@@ -87,12 +89,12 @@ def _front_uv(x, y, origin, size):
 
 
 def _skull(face, far):
-    levels = [2.0, 1.8, 1.6, 1.43, 1.345] if far else [2.06, 1.96, 1.84, 1.73, 1.63, 1.54, 1.465, 1.405, 1.365, 1.345]
-    half = [0, 28, 58, 90, 135, 180] if far else [0, 15, 30, 45, 60, 76, 94, 118, 148, 180]
+    levels = [2.0, 1.8, 1.63, 1.49, 1.39, 1.345] if far else [2.06, 1.96, 1.84, 1.73, 1.63, 1.54, 1.465, 1.405, 1.365, 1.345]
+    half = [0, 28, 58, 90, 135, 180] if far else [0, 14, 28, 42, 57, 73, 92, 116, 146, 180]
     angle = np.radians([-a for a in half[:0:-1]] + half)
     y = np.array(levels)[:, None]
     girth = _girth(y, face.jaw)
-    x, z = .395 * girth * np.sin(angle), .365 * girth * np.cos(angle) + _chin(y)
+    x, z = .395 * girth * np.sin(angle), .365 * girth * np.cos(angle) + _chin(y) * (1 + .6 * girth * (-np.cos(angle)).clip(0))
     behind = np.abs(angle) > np.radians(100)
     uvs = _front_uv(np.where(behind, np.sign(angle) * .405, x), y, *(((512, 0), 256) if far else ((0, 0), 512)))
     skull = grid(np.stack(np.broadcast_arrays(x, y, z), -1), uvs)
@@ -100,13 +102,23 @@ def _skull(face, far):
     return skull.without((skull.positions[:, 1] > 1.7) & (skull.positions[:, 2] < 0))
 
 
+def _on_skin(face, x, y):
+    return np.stack([x, y, .365 * np.sqrt((_girth(y, face.jaw) ** 2 - (x / .395) ** 2).clip(0)) + _chin(y)], -1)
+
+
+def _glasses(face):
+    angle, radius = np.meshgrid(np.linspace(0, 2 * np.pi, 21), (-.006, .007))
+    rim = _on_skin(face, _EYE[0] + (_LENS[0] + radius) * np.cos(angle), _EYE[1] - .004 + (_LENS[1] + radius) * np.sin(angle))
+    bridge = _on_skin(face, *np.meshgrid((0, .04), (1.66, 1.647)))
+    frame = join([grid(rim), grid(bridge)])
+    return frame.move(unit(frame.positions - CENTRE) * .022).paint(_FRAME / _SIZE).bind("Head").paired()
+
+
 def _decal(face, centre, size, cells, lift):
     """A patch lying on the face, and its points in the unit square."""
     square = np.stack(np.meshgrid(np.linspace(0, 1, cells[0] + 1), np.linspace(0, 1, cells[1] + 1)), -1)
     x, y = np.moveaxis(centre + (square - .5) * size * np.array([1, -1]), -1, 0)
-    girth = _girth(y, face.jaw)
-    z = .365 * np.sqrt((girth ** 2 - (x / .395) ** 2).clip(0)) + _chin(y)
-    patch = grid(np.stack([x, y, z], -1))
+    patch = grid(_on_skin(face, x, y))
     patch.soften(_soft_normals(patch.positions), 1)
     return patch.move(unit(patch.positions - CENTRE) * lift), square.reshape(-1, 2)
 
@@ -123,14 +135,19 @@ def _mouth_cell(side):
 def face_mesh(face, far=False):
     parts = [_skull(face, far).bind("Head")]
     if not far:
-        ear = ball((.035, .068, .05), 5, 3).turn(euler(yaw=-25)).move((.392, 1.615, .01)).paint(_front_uv(.36, 1.55, (0, 0), 512))
-        parts.append(ear.soften((.5, .2, .8), .6).shade(.97).bind("Head").paired())
+        ear = cushion([(.05 * np.cos(a), .068 * np.sin(a)) for a in np.arange(8) * np.pi / 4], .028)
+        ear.paint((_EAR + ear.positions[:, :2] * 400) / _SIZE).turn(euler(yaw=52)).move((.39, 1.612, .02))
+        parts.append(ear.bind("Head").paired())
+        if face.glasses:
+            parts.append(_glasses(face))
         for side in range(1, len(MOUTH_SIDES)):
-            patch, square = _decal(face, _MOUTH, _MOUTH_SIZE, (2, 2), .006)
+            patch, square = _decal(face, _MOUTH, _MOUTH_SIZE, (3, 2), .006)
             parts.append(on_die(AVATAR, "MouthDie", side, patch.paint((_mouth_cell(side) + square * (128, 85)) / _SIZE)))
         # The heart waits upside down in the skull; half a turn of its joint lifts it over the head.
-        love = cushion(heart_outline(.23), .1).move(2 * AVATAR.at["Heart"] - CENTRE - (0, .04, 0))
-        parts.append(love.turn(euler(roll=180), AVATAR.at["Heart"]).paint(_HEART_COLOUR / _SIZE).bind("Heart"))
+        love = cushion(heart_outline(.23), .09)
+        love.paint((_HEART + love.positions[:, :2] * (85, -85)) / _SIZE).soften(love.normals * (0, 0, 1), .6)
+        love.move(2 * AVATAR.at["Heart"] - CENTRE - (0, .04, 0))
+        parts.append(love.turn(euler(roll=180), AVATAR.at["Heart"]).bind("Heart"))
     return join(parts)
 
 
@@ -140,7 +157,7 @@ def eye_meshes(face):
     for joint in ("LeftEyeDie", "RightEyeDie"):
         sides = []
         for side in range(len(EYE_SIDES)):
-            patch, square = _decal(face, _EYE, face.eye_size, (3, 3) if side == 0 else (3, 2), .006 if side == 0 else .011)
+            patch, square = _decal(face, _EYE, face.eye_size, (4, 4) if side == 0 else (3, 3), .008 if side == 0 else .012)
             patch.paint(eyes.uv(side, square))
             sides.append(on_die(AVATAR, joint, side, patch if joint == "LeftEyeDie" else patch.mirrored()))
         meshes.append(join(sides))
@@ -150,11 +167,15 @@ def eye_meshes(face):
 def face_picture(face, skin):
     warm = mix(skin, "#B0452F", .4)
     mouth_y, eye_x, eye_y = 1000 * (CENTRE[1] - _MOUTH[1]), 1000 * _EYE[0], 1000 * (CENTRE[1] - _EYE[1])
-    features = (both_sides(oval(232, 200, 88, 56, "url(#blush)", face.blush) + face.brow)
-                + line("M-8 176Q0 183 8 176", warm, 7, .8) + face.marks + placed(face.mouth, 0, mouth_y))
+    features = (box(-420, -420, 840, 440, "url(#fringe)") + both_sides(oval(232, 200, 88, 56, "url(#blush)", face.blush) + face.brow)
+                + line("M-8 176Q0 183 8 176", warm, 7, .8) + face.marks + placed(face.mouth, 0, mouth_y, 1.12))
     far_eye = placed(eyes.open_eye(eyes.STYLES[0], "#6B4A7A"), eye_x, eye_y, face.eye_size[0] * 5, face.eye_size[1] * 5)
-    shapes = glow("blush", mix("#FF5F86", skin, .12)) + box(0, 0, *_SIZE, skin)
+    if face.glasses:
+        far_eye += line(f"M0 {eye_y - 25}H{eye_x - 132}a135 122 0 1 1 -3 25", face.glasses, 14)
+    shapes = glow("blush", mix("#FF5F86", skin, .12)) + gradient("fringe", (.62, mix(skin, "#B0456A", .24)), (1, skin))
+    shapes += box(0, 0, *_SIZE, skin)
     shapes += placed(features, 256, 256, .512 / _SPAN) + placed(features + both_sides(far_eye), 640, 128, .256 / _SPAN)
     for side, name in enumerate(MOUTH_SIDES[1:], 1):
-        shapes += placed(MOUTHS[name], *(_mouth_cell(side) + (64, 42.5)), .128 / _MOUTH_SIZE[0])
-    return picture(*_SIZE, shapes + box(_HEART_COLOUR[0] - 32, _HEART_COLOUR[1] - 32, 64, 64, PINK))
+        shapes += placed(MOUTHS[name], *(_mouth_cell(side) + (64, 42.5)), 1.28 * .128 / _MOUTH_SIZE[0])
+    shapes += oval(*_EAR, 10, 15, warm, .45) + placed(box(-26, -30, 52, 60, PINK) + oval(-11, -10, 4, 3, WHITE, .85), *_HEART)
+    return picture(*_SIZE, shapes + placed(box(-20, -12, 40, 24, face.glasses or skin), *_FRAME))

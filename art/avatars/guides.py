@@ -3,6 +3,7 @@
 Their picture holds the two panels below, the sides of the eye die and flat colours.
 """
 from dataclasses import dataclass
+from typing import Callable
 
 import numpy as np
 
@@ -11,7 +12,7 @@ from clip import alternate, held, keyed
 from faces import on_die
 from gestures import WIDE, airborne, crouched, leaning
 from mesh import ball, bow, cushion, grid, join, lathe, ramp, star_outline, tube
-from paint import GOLD, MINT, PINK, PRIMARY, WHITE, Panel, both_sides, box, fill, glow, line, oval, picture, placed, sparkle, star
+from paint import GOLD, MINT, PINK, PRIMARY, WHITE, Panel, both_sides, box, fill, glow, gradient, line, mix, oval, picture, placed, sparkle, star
 from pose import arm, flipped, foot, pose
 from rig import EYE_SIDES, Rig
 from rotation import X, euler
@@ -26,14 +27,15 @@ _SWATCHES = ("fur", "pale", "accent", "gear", "gold")
 
 @dataclass(frozen=True)
 class Guide:
-    parts: callable
+    parts: Callable
     markings: str
     iris: str
     colours: dict
 
     def body(self):
-        head = lathe([(1.3 + .44 * np.cos(a), .53 * np.sin(a), .47 * np.sin(a)) for a in np.linspace(0, np.pi, 13)], 22, _HEAD)
-        body = lathe([(.98, .17, .16), (.84, .28, .26), (.65, .36, .33), (.45, .39, .36), (.29, .33, .3), (.19, .19, .17), (.17, 0, 0)], 16, _BODY)
+        head = lathe([(1.3 + .44 * np.cos(a), .53 * np.sin(a), .47 * np.sin(a)) for a in np.linspace(0, np.pi, 15)], 26, _HEAD)
+        body = lathe([(.98, .17, .16), (.84, .28, .26), (.7, .35, .32), (.56, .39, .36), (.43, .39, .36), (.31, .345, .315), (.22, .25, .23), (.175, .12, .11),
+                      (.17, 0, 0)], 20, _BODY)
         head.soften(head.positions - (0, 1.1, -.15), .8)
         return join([head.bind("Head"), body.bind("Spine").bind_below("Hips", .7, .35), *self.parts(), *_eyes()])
 
@@ -46,8 +48,13 @@ class Guide:
         """Each side of the eye die is painted on the face's own colour, so that the model needs no transparency."""
         cells = box(0, 320, 384, 192, self.colours["pale"])
         for side, name in enumerate(EYE_SIDES[:3]):
-            cells += placed(eyes.expression(name, eyes.STYLES[0], self.iris), 64 + 128 * side, 416, .62)
+            cells += placed(_bead(self.iris) if name == "open" else eyes.expression(name, eyes.STYLES[0], self.iris), 64 + 128 * side, 416, .62)
         return cells
+
+
+def _bead(iris):
+    return (gradient("bead", (.35, eyes.LASH), (1, iris)) + oval(0, 4, 68, 82, eyes.LASH) + oval(0, 6, 60, 73, "url(#bead)")
+            + oval(0, 54, 32, 15, mix(iris, WHITE, .5), .8) + oval(-6, -28, 27, 28, WHITE) + sparkle(26, 24, 16, WHITE))
 
 
 def _colour(mesh, name):
@@ -67,9 +74,9 @@ def _eyes():
 
 def _limbs(arm_radii, flat, arm_colour, foot_colour, foot_radii):
     path = [(.27, y, .03, r) for y, r in zip((.92, .84, .66, .48, .36, .32), arm_radii)]
-    wing = _colour(tube(path, 8, 8, flat, X), arm_colour).bind("LeftArm").bind_below("LeftForearm", .75, .5)
+    wing = _colour(tube(path, 10, 11, flat, X), arm_colour).bind("LeftArm").bind_below("LeftForearm", .75, .5)
     leg = _colour(tube([(.15, .36, 0, .1), (.15, .22, 0, .08), (.15, .06, 0, .07)], 6), foot_colour).bind("LeftThigh").bind_below("LeftShin", .34, .15)
-    shoe = _colour(ball(foot_radii, 10, 5).move((.16, foot_radii[1], .07)), foot_colour).bind("LeftFoot")
+    shoe = _colour(ball(foot_radii, 12, 6).move((.16, foot_radii[1], .07)), foot_colour).bind("LeftFoot")
     return join([wing, leg, shoe]).paired()
 
 
@@ -78,10 +85,10 @@ def _floppy(mesh):
 
 
 def _pelio_parts():
-    bill = ball((.17, .05, .24), 10, 4).turn(euler(6)).move((0, 1.175, .5))
-    pouch = ball((.135, .1, .18), 10, 5).move((0, 1.1, .47)).shade(.94)
-    band = tube([(.56 * np.sin(a), 1.3 + .48 * np.cos(a), -.02, .045) for a in np.linspace(-1.5, 1.5, 11)], 5)
-    cup = lathe([(.11, 0, 0), (.1, .12, .12), (.04, .19, .19), (-.06, .18, .18)], 12).turn(euler(roll=-90)).move((.52, 1.3, -.02))
+    bill = ball((.16, .05, .22), 14, 6).turn(euler(6)).move((0, 1.175, .5))
+    pouch = ball((.125, .09, .17), 12, 6).move((0, 1.1, .47)).shade(.94)
+    band = tube([(.56 * np.sin(a), 1.3 + .48 * np.cos(a), -.02, .045) for a in np.linspace(-1.5, 1.5, 15)], 6)
+    cup = lathe([(.11, 0, 0), (.1, .12, .12), (.04, .19, .19), (-.06, .18, .18)], 16).turn(euler(roll=-90)).move((.52, 1.3, -.02))
     badge = cushion(star_outline(.1), .03).turn(euler(yaw=90)).move((.63, 1.3, -.02))
     crest = [tube([(0, 1.68, .14, .04), (x * .5, 1.86, .17, .07), (x, 1.98 - abs(x) * .5, .1, .055), (x * 1.3, 2.03 - abs(x) * .7, .04, 0)], 6, 6) for x in (-.16, 0, .16)]
     tail = [tube([(0, .36, -.28, .08), (x, .44, -.46, .08), (x * 1.6, .58, -.56, 0)], 6, 5) for x in (-.09, 0, .09)]
@@ -94,12 +101,16 @@ def _mirune_parts():
     path = np.array([(.17, 1.62, 0, .07), (.24, 1.88, 0, .13), (.33, 2.13, .01, .135), (.42, 2.3, .05, .075), (.45, 2.34, .07, 0)])
     inner = path[:-1] * (1, 1, 1, .58) + (0, 0, .045, 0)
     inner[[0, -1], 3] = 0
-    ears = join([_colour(tube(path, 8, 9, .5), "fur"), _colour(tube(inner, 6, 7, .5), "accent")])
+    ears = join([_colour(tube(path, 10, 13, .5), "fur"), _colour(tube(inner, 6, 10, .5), "accent")])
     moon = tube([(.13 * np.cos(a), .13 * np.sin(a), 0, r) for a, r in zip(np.linspace(1.1, 5.6, 7), (0, .035, .055, .062, .055, .035, 0))], 6, 10, .6)
-    cape = lathe([(.97, .2, .19), (.86, .34, .32), (.7, .41, .385), (.72, .3, .28)], 16)
+    collar = lathe([(.96, .22, .21), (.92, .3, .285), (.85, .325, .305), (.81, .27, .25)], 20)
+    angle, fall = np.meshgrid(np.radians(np.linspace(112, 248, 9)), np.linspace(0, 1, 4))
+    girth = .3 + .22 * fall ** .7 + .03 * fall * (np.arange(9) % 2)
+    cloth = np.stack([girth * np.sin(angle), .88 - .44 * fall, .92 * girth * np.cos(angle)], -1)
+    cape = join([collar, grid(cloth), grid(cloth[:, ::-1]).shade(.8)])
     return [_floppy(ears.paired()), _colour(moon.turn(euler(-32, 24)).move((.24, 1.63, .31)), "gold").bind("Head"),
-            _colour(cape, "gear").bind("Spine"), _colour(cushion(star_outline(.1), .04).turn(euler(-20)).move((0, .8, .38)), "gold").bind("Spine"),
-            _colour(ball(.14, 8, 5).move((0, .36, -.4)), "pale").bind("Hips"), _limbs((0, .08, .09, .1, .075, 0), 1, "fur", "pale", (.12, .085, .2))]
+            _colour(cape, "gear").bind("Spine"), _colour(cushion(star_outline(.1), .04).turn(euler(-20)).move((0, .84, .33)), "gold").bind("Spine"),
+            _colour(ball(.14, 8, 5).move((0, .31, -.37)), "pale").bind("Hips"), _limbs((0, .08, .09, .1, .075, 0), 1, "fur", "pale", (.12, .085, .2))]
 
 
 _CHEEKS = both_sides(oval(60, 133, 17, 13, "url(#blush)", .7))

@@ -5,37 +5,42 @@ A place on the head is (azimuth, drop, lift): degrees from the nose towards the 
 """
 import numpy as np
 
-from mesh import ball, grid, ramp, spline, tube
+from mesh import ball, grid, lathe, ramp, spline, tube
 from paint import GOLD, PINK, WHITE, box, fill, gradient, line, mix, picture
 from rig import AVATAR
-from rotation import unit
+from rotation import frame, unit
 
 # Root, body, tips, and the ribbon or hat that goes with them.
 COLOURS = {
-    "Midnight": ("#2A2344", "#3D3560", "#5D4E96", PINK),
-    "Chestnut": ("#6E3B2B", "#9A5A3A", "#C98650", "#19C9A7"),
-    "Blonde": ("#E9B160", "#FFD98A", "#FFEBC0", "#6C3FE8"),
+    "Midnight": ("#2C2548", "#3F3666", "#6F5CC0", PINK),
+    "Chestnut": ("#6E3B2B", "#9A5A3A", "#DB9450", "#19C9A7"),
+    "Blonde": ("#E3A552", "#FCCF78", "#FFF0C4", "#6C3FE8"),
     "Candy": ("#F06AA8", "#FF9BC6", "#FFCFD8", "#7B52F0"),
     "Lilac": ("#8F78E6", "#B8A6FA", "#A9E4F5", "#FF5C9F"),
 }
 CENTRE = AVATAR.head_centre
-RIBBON, PALE, GILT = (.9, .16), (.9, .5), (.9, .84)
-_STRANDS = .74
+RIBBON, PALE, GILT = (.75, .08), (.75, .25), (.75, .42)
+_CURL = np.array([.75, .75])
+_STRANDS = 95 / 256
 
 
 def hair_picture(root, body, tips, ribbon):
-    """One lock, root at the top, with a band of shine; the accessories' colours are beside it."""
-    edge, shine = mix(root, "#2A1040", .35), mix(body, WHITE, .5)
-    shapes = gradient("hair", (0, root), (.25, body), (.6, body), (1, tips)) + box(0, 0, 104, 256, "url(#hair)")
-    shapes += fill("M8 70L16 62L24 68L34 58L47 65L60 58L70 68L78 62L87 70L80 78L70 75L60 88L48 77L35 86L25 75L16 80Z", shine, .7)
+    """One lock, root at the top, with a band of shine; beside it are the accessories' colours and a curl."""
+    edge, shine = mix(root, "#2A1040", .35), mix(mix(body, tips, .7), WHITE, .24)
+    shapes = gradient("hair", (0, root), (.25, body), (.6, body), (1, tips)) + box(0, 0, 128, 256, "url(#hair)")
+    shapes += box(0, 62, 104, 22, shine, 0, .16) + box(0, 67, 104, 12, shine, 0, .2)
+    shapes += fill("M4 71Q24 64 47 64Q70 64 91 71Q82 77 68 77L62 85L55 78L44 90L35 78Q14 78 4 71Z", shine, .7)
     for width, opacity in ((26, .1), (14, .16), (5, .35)):
         shapes += line("M0 0V256M95 0V256", edge, width, opacity)
     shapes += line("M30 104V190M64 120V226", edge, 2, .2)
-    return picture(128, 256, shapes + box(104, 0, 24, 85, ribbon) + box(104, 85, 24, 86, WHITE) + box(104, 171, 24, 85, GOLD))
+    shapes += "".join(box(128, 43 * i, 128, 43, colour) for i, colour in enumerate((ribbon, WHITE, GOLD)))
+    spiral = "M192 192a6 6 0 0 1 12 0a13 13 0 0 1 -26 0a20 20 0 0 1 40 0a27 27 0 0 1 -27 27"
+    shapes += box(128, 128, 128, 128, body) + line(spiral, mix(body, tips, .7), 9, .4) + line("M170 180a26 26 0 0 1 22 -12", shine, 5, .5)
+    return picture(256, 256, shapes)
 
 
 def _strand_uv(across, along):
-    return np.stack(np.broadcast_arrays(.01 + across * (_STRANDS - .01), np.clip(along, .01, .99)), -1)
+    return np.stack(np.broadcast_arrays(.005 + across * (_STRANDS - .005), np.clip(along, .01, .99)), -1)
 
 
 def _along(drop, tip):
@@ -46,7 +51,7 @@ def _along(drop, tip):
 class Scalp:
     """The surface the hair lies on. `fall` is its girth below the temples as (drop, share), `far` asks for the light model."""
 
-    def __init__(self, far, fall=((110, .95), (135, .72))):
+    def __init__(self, far, fall=((106, .98), (120, .9), (134, .74), (146, .52))):
         self.far = far
         self._fall = np.array([(90, 1), *fall]).T
 
@@ -55,7 +60,7 @@ class Scalp:
         polar = np.radians(np.minimum(drop, 90))
         girth = np.sin(polar) * np.interp(drop, *self._fall)
         out = lift * np.sin(polar)
-        y = (.425 + lift) * np.cos(polar) - np.maximum(drop - 90, 0) * .007
+        y = (.44 + lift) * np.cos(polar) - np.maximum(drop - 90, 0) * .007
         return CENTRE + np.stack([(.432 * girth + out) * np.sin(azimuth), y, (.405 * girth + out) * np.cos(azimuth)], -1)
 
     def shell(self, hem, points=14, ridge=.028, locks=14):
@@ -66,25 +71,25 @@ class Scalp:
         length = np.interp(180 - np.abs(azimuth - 180), *np.array(hem).T)
         length = length + crest * points * (length > 90)
         longest = length.max()
-        rows = [0, 32, 64, 100] if self.far else [0, 20, 42, 66, 90, 112]
-        rows += list(np.linspace(rows[-1], longest, 2 if self.far or longest < 145 else 4)[1:])
+        rows = [0, 26, 52, 78, 106] if self.far else [0, 18, 36, 54, 72, 90, 106, 120]
+        rows += list(np.linspace(rows[-1], longest, 2 if self.far or longest < 142 else 3 if longest < 160 else 4)[1:])
         drop = np.minimum(np.array(rows)[:, None], length)
         lift = (.025 if self.far else crest * ridge * ramp(drop, -10, 50))
         outside = self.at(azimuth, drop, lift)
         # The hem folds back to the nape, so the hair has an inside.
-        lining = self.at(azimuth, np.minimum(length - 12, 112), -.12)
+        lining = self.at(azimuth, np.minimum(length - 6, 116), -.14)
         uvs = _strand_uv(np.abs(column / 2 % 2 - 1), _along(drop, longest))
         mass = self.finish(grid(outside, uvs), .55)
         inside = self.finish(grid(np.array([outside[-1], lining]), uvs[-1]), 0).shade(.68)
         return [mass, inside.without(inside.positions[:, 1] > CENTRE[1] + (-.05 if self.far else .05))]
 
-    def lock(self, path, width, thick=.036, blunt=0.0):
-        """A pointed lock lying along places on the head; `blunt` keeps it wide nearer to its tip."""
-        count = 4 if self.far else 6
-        places = spline(path, 25)[np.round(np.linspace(0, 1, count) ** .8 * 24).astype(int)]
+    def lock(self, path, width, thick=.034, blunt=0.0, free=3):
+        """A pointed lock lying along places on the head; `blunt` keeps it wide near its tip, and its last `free` rings get an underside."""
+        count = 5 if self.far else 8
+        t = 1 - np.linspace(1, 0, count) ** 1.25
+        places = spline(path, 101)[np.round(t * 100).astype(int)]
         centres = self.at(*places.T)
-        t = np.linspace(0, 1, count)
-        half = width / 2 * np.interp(t, [0, .35, .6, .8, 1], [.35, .95, 1, .68 + .3 * blunt, .55 * blunt])[:, None]
+        half = width / 2 * np.interp(t, [0, .35, .6, .8, .92, 1], [.3, .92, 1, .78 + .22 * blunt, .42 + .55 * blunt, .7 * blunt])[:, None]
         along = unit(np.gradient(centres, axis=0))
         across = unit(np.cross(_outward(centres), along))
         out = np.cross(along, across)
@@ -95,11 +100,15 @@ class Scalp:
         top = self.finish(grid(points, uvs), .55)
         if self.far:
             return [top]
-        return [top, self.finish(grid(points[-3:, ::-2], uvs[-3:, ::-2]), 0).shade(.75)]
+        underside = points[-free:, ::-2]
+        if free > 3:
+            # A keel fills the gap between a hanging lock and the cheek.
+            underside = np.stack([points[:, 2], centres - out * half * .9, points[:, 0]], 1)[-free:]
+        return [top, self.finish(grid(underside, uvs[-free:, :underside.shape[1]]), 0).shade(.82)]
 
     def tail(self, path, flat=.8, facing=(0, 0, 1), sides=6, count=8):
         """A free bunch of hair through points (x, y, z, radius)."""
-        sides, count = (3, min(count, 4)) if self.far else (sides, count)
+        sides, count = (3 if sides < 6 else 4, min(count, 5)) if self.far else (sides, count)
         bunch = tube(path, sides, count, flat, facing)
         stripe = np.abs(np.round(bunch.uvs[:, 0] * sides) / 2 % 2 - 1)
         bunch.uvs = _strand_uv(stripe, .08 + .92 * bunch.uvs[:, 1])
@@ -111,6 +120,14 @@ class Scalp:
         column, row = np.meshgrid(np.arange(sides + 1), np.linspace(.08, .7, rows + 1))
         bun.uvs = _strand_uv(np.abs(column / 2 % 2 - 1), row).reshape(-1, 2)
         return bun.move(centre).bind("Head")
+
+    def curl(self, azimuth, drop, radius):
+        """A round tuft with a spiral painted on it."""
+        place = self.at(azimuth, drop, -.025)
+        dome = lathe([(radius * y, radius * r, radius * r) for y, r in ((.72, 0), (.55, .6), (.1, 1), (-.5, .95))], 7)
+        dome.paint(_CURL + dome.positions[:, ::2] / radius * .19).shade(np.repeat([1, 1, .94, .72], 8))
+        dome.soften(dome.positions, 1).turn(frame(place - CENTRE, (.3, .2, 1)))
+        return dome.soften(place - CENTRE, .3).move(place).bind("Head")
 
     @staticmethod
     def finish(mesh, softness):

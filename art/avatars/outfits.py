@@ -28,7 +28,7 @@ class Outfit:
 
     def picture(self, skin, hue=0):
         """`hue` turns the main colour round the colour wheel, for the patrons' other colourways."""
-        c = SimpleNamespace(skin=skin, main=hue_shifted(self.main, hue), second=self.second, trim=self.trim, white=WHITE, dark="#352B58")
+        c = SimpleNamespace(skin=skin, main=hue_shifted(self.main, hue), second=self.second, trim=self.trim, white=WHITE, dark="#3E3368")
         c.seam = mix(c.main, INK, .3)
         swatches = "".join(box(40 * i, 384, 40, 128, getattr(c, name)) for i, name in enumerate(SWATCHES))
         return picture(512, 512, box(0, 0, 512, 512, skin) + swatches + self.print(c))
@@ -79,7 +79,7 @@ def _print_sailor(c):
              + fill("M-42 28H42L0 66Z", c.skin) + _buttons(GOLD, 0, (128, 148), 4))
     back = fill("M-128 32H128V56L72 58V108H-72V58L-128 56Z", c.main) + line("M-60 54V98H60V54", c.white, 4) + both_sides(star(42, 84, 7, GOLD))
     return (_trunk(c, c.white, front, back, .95, c.main) + SKIRT.band(c.main) + _stripes(SKIRT, c.white, (.675, .645), .014)
-            + ARM.band(c.white, None, 1.1) + ARM.band(c.main, 1.145, 1.1) + LEG.band(c.white, .4) + _stripes(LEG, c.main, (.375, .345), .014)
+            + ARM.band(c.white, None, 1.1) + ARM.band(c.main, 1.145, 1.1) + LEG.band(c.main, None, .59) + LEG.band(c.white, .4) + _stripes(LEG, c.main, (.375, .345), .014)
             + _flats(c, c.second, c.white))
 
 
@@ -98,7 +98,7 @@ def _epaulettes(t):
 
 def _sew_idol(t):
     return [t.trunk(cut.FITTED_TOP), t.arms(cut.SLEEVE), t.legs(cut.BOOTS), t.platforms(),
-            t.skirt([(.95, .16, .135), (.8, .27, .225), (.63, .36, .315)], .14, 20), *_epaulettes(t),
+            t.skirt([(.95, .16, .135), (.8, .27, .225), (.6, .36, .315)], .14, 20), *_epaulettes(t),
             t.worn(bow(.15, True).move((0, .93, -.185)), "trim")]
 
 
@@ -106,9 +106,10 @@ def _print_idol(c):
     front = (fill("M-34 30H34L22 160H-22Z", c.white) + both_sides(line("M36 34L24 150L128 158", c.trim, 6) + _buttons(c.trim, 48, (84, 108, 132)))
              + star(0, 62, 14, c.second))
     frill = "".join(oval(x, SKIRT.row(.79), 13.5, 12, c.trim) + oval(x, SKIRT.row(.8), 13, 10, c.main) for x in range(13, 250, 23))
-    return (_trunk(c, c.main, front, star(0, 100, 26, c.trim), .95, c.dark) + SKIRT.band(c.second) + SKIRT.band(c.white, .67) + frill
+    return (_trunk(c, c.main, front, star(0, 100, 26, c.trim), .95, c.second) + SKIRT.band(c.second) + SKIRT.band(c.white, .64) + frill
             + SKIRT.band(c.main, None, .8) + SKIRT.band(c.trim, None, .915) + ARM.band(c.main) + ARM.band(c.trim, .85) + ARM.band(c.white, .825)
-            + LEG.band(c.white, .412) + LEG.band(c.trim, .412, .38) + line(f"M{LEG.x + 26} {LEG.row(.35)}l12 14l-12 14l12 14l-12 14", c.main, 3)
+            + LEG.band(c.second, None, .59) + LEG.band(c.white, .412) + LEG.band(c.trim, .412, .38)
+            + line(f"M{LEG.x + 26} {LEG.row(.35)}l12 14l-12 14l12 14l-12 14", c.main, 3)
             + SHOE.band(c.white) + SHOE.band(c.main, -.005))
 
 
@@ -139,7 +140,7 @@ def _print_dress(c):
     lace = "".join(oval(x, SKIRT.row(.57), 8, 7, c.white) for x in range(8, 250, 16))
     return (_trunk(c, c.main, front, "", 1.005, c.trim) + gradient("dress", (0, c.main), (.35, c.main), (1, c.second)) + SKIRT.band("url(#dress)")
             + glitter + lace + SKIRT.band(c.white, .57) + SKIRT.band(c.trim, None, .94) + ARM.band(c.main, None, 1.1) + ARM.band(c.white, 1.14, 1.1)
-            + LEG.band(c.white, .22) + _flats(c, c.trim, c.white))
+            + LEG.band(c.second, None, .52) + LEG.band(c.white, .22) + _flats(c, c.trim, c.white))
 
 
 def _sew_hoodie(t):
@@ -181,7 +182,7 @@ def _print_stage_suit(c):
 
 def _sew_tee(t):
     bag = lathe([(1.25, 0, 0), (1.22, .11, .06), (1.12, .16, .1), (.92, .17, .105), (.87, .13, .07), (.87, 0, 0)][::2 if t.far else 1] + [(.87, 0, 0)], 4 if t.far else 8)
-    pocket = ball((.11, .075, .05), 6, 3).move((0, .98, -.315))
+    pocket = ball((.115, .08, .05), 8, 4).move((0, .98, -.3))
     return [t.trunk(cut.LOOSE_TOP), t.arms(cut.SHORT_SLEEVE), t.legs(cut.shorts(.5)), t.sneakers(),
             t.worn(bag.move((0, 0, -.225)), "trim"), *t.details(t.worn(pocket, "white"))]
 
@@ -213,7 +214,7 @@ OUTFITS = {
                Outfit(_sew_idol, _print_idol, PRIMARY, PINK, GOLD, heeled=True),
                Outfit(_sew_dungarees, _print_dungarees, "#5B8FE0", GOLD, "#FF6B7D"),
                Outfit(_sew_dress, _print_dress, "#FFA6CB", "#B79BFF", "#F03C86")),
-    "Male": (Outfit(_sew_hoodie, _print_hoodie, "#8560F5", "#3A3560", "#F1EBFF"),
+    "Male": (Outfit(_sew_hoodie, _print_hoodie, "#8560F5", "#474175", "#F1EBFF"),
              Outfit(_sew_varsity, _print_varsity, "#EE4A68", "#4F74C2", GOLD),
              Outfit(_sew_stage_suit, _print_stage_suit, "#3F5BE0", PINK, GOLD),
              Outfit(_sew_tee, _print_tee, GOLD, "#41598F", MINT),

@@ -130,9 +130,9 @@ def bled(image):
 
 
 def png(image):
-    """PNG bytes; an opaque picture loses its alpha channel."""
+    """PNG bytes. An opaque picture is mostly flat colour, so it gets a palette."""
     if image.getextrema()[3][0] == 255:
-        image = image.convert("RGB")
+        image = image.convert("RGB").quantize(method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     data = io.BytesIO()
     image.save(data, "PNG", optimize=True)
     return data.getvalue()

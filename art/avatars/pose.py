@@ -25,7 +25,7 @@ def foot(x=.115, y=0, z=0, pitch=0, yaw=7):
 
 
 HANGING = arm(.37, .785, .03, elbow=(.3, 0, -1), aim=(.15, 0, 0))
-REST = dict(hips=(0, -.006, 0), pelvis=(0, 0, 0), chest=(0, 0, 0), head=(0, 0, 0), spin=(0,), left=HANGING, right=HANGING,
+REST = dict(hips=(0, 0, 0), pelvis=(0, 0, 0), chest=(0, 0, 0), head=(0, 0, 0), spin=(0,), left=HANGING, right=HANGING,
             left_foot=foot(), right_foot=foot(), left_eye="open", right_eye="open", mouth="rest", heart=False, fingers=False)
 
 

@@ -1,7 +1,7 @@
 """Skeletons. In the bind pose no joint is rotated and the limbs hang straight down; the figure's left is +X."""
 import numpy as np
 
-from rotation import MIRROR, X, Y, about, frame, unit
+from rotation import MIRROR, X, Y, about, facing
 
 PARENTS = {
     "Hips": None, "Spine": "Hips", "Head": "Spine", "Hair": "Head",
@@ -46,9 +46,7 @@ class Rig:
 
     def die_turn(self, joint, side):
         """The rotation of a die that brings its side number `side` out."""
-        axes = frame(Y, unit(self.at[joint] - self.head_centre))
-        outward = unit(self.at[joint] - self.head_centre)
-        axes = frame(np.cross(outward, axes[:, 0]), outward)
+        axes = facing(self.at[joint] - self.head_centre)
         axis, degrees = _DIE_TURNS[side]
         return about(axes @ axis, degrees)
 
@@ -70,5 +68,5 @@ AVATAR = Rig(
     Hips=(0, .78, 0), Spine=(0, .92, 0), Head=(0, 1.35, 0), Hair=(0, 1.8, -.15),
     LeftArm=(.205, 1.215, 0), LeftForearm=(.205, .975, 0), LeftHand=(.205, .745, 0),
     LeftThigh=(.105, .74, 0), LeftShin=(.105, .43, 0), LeftFoot=(.105, .12, 0),
-    RightFingers=(-.205, .672, 0), LeftEyeDie=(.062, 1.688, .125), MouthDie=(0, 1.59, .145), Heart=(0, 2.13, 0),
+    RightFingers=(-.205, .672, 0), LeftEyeDie=(.042, 1.697, .083), MouthDie=(0, 1.62, .115), Heart=(0, 2.13, 0),
 )

@@ -29,6 +29,11 @@ def frame(up, towards):
     return np.column_stack([x, y, np.cross(x, y)])
 
 
+def facing(direction):
+    """The rotation that takes +Z to `direction` and stays upright."""
+    return frame(np.cross(direction, np.cross(Y, direction)), direction)
+
+
 def mirrored(rotation):
     return rotation * np.outer(MIRROR, MIRROR)
 

@@ -27,10 +27,10 @@ LOOSE_TOP = [(1.31, .11, .1), (1.265, .195, .135), (1.15, .215, .168), (.9, .238
 JACKET = [(1.345, .115, .105), (1.29, .112, .1), (1.26, .2, .13), (1.14, .205, .16), (.96, .19, .152), (.785, .235, .18), (.78, .2, .14)]
 
 BARE_ARM = [(1.02, .054), (.975, .053), (.93, .052), (.74, .041)]
-SLEEVE = [(1.29, 0), (1.265, .055), (1.2, .078), (1.02, .072), (.93, .07), (.77, .066), (.765, .036)]
-PUFFED_SLEEVE = [(1.295, 0), (1.27, .058), (1.2, .084), (1.02, .086), (.93, .092), (.825, .088), (.795, .06), (.75, .054), (.748, .03)]
-SHORT_SLEEVE = [(1.29, 0), (1.268, .055), (1.21, .08), (1.07, .088), (1.065, .054)] + BARE_ARM
-CAP_SLEEVE = [(1.31, 0), (1.285, .07), (1.21, .102), (1.135, .084), (1.105, .056)] + BARE_ARM
+SLEEVE = [(1.278, 0), (1.262, .048), (1.205, .076), (1.02, .072), (.93, .07), (.77, .066), (.765, .036)]
+PUFFED_SLEEVE = [(1.282, 0), (1.264, .052), (1.2, .084), (1.02, .086), (.93, .092), (.825, .088), (.795, .06), (.75, .054), (.748, .03)]
+SHORT_SLEEVE = [(1.28, 0), (1.264, .05), (1.21, .078), (1.07, .088), (1.065, .054)] + BARE_ARM
+CAP_SLEEVE = [(1.3, 0), (1.278, .066), (1.21, .102), (1.135, .084), (1.105, .056)] + BARE_ARM
 
 BARE_LEG = [(.8, .085), (.68, .097), (.49, .076), (.42, .071), (.33, .073), (.12, .054)]
 TROUSERS = [(.8, .09), (.7, .106), (.49, .092), (.39, .088), (.17, .09), (.165, .05)]
@@ -67,31 +67,32 @@ class Tailor:
         return lathe(_simplified(rings, far_rings), far_sides, panel) if self.far else lathe(rings, sides, panel)
 
     def trunk(self, rings):
-        trunk = self._lathe(_NECK + rings + _CROTCH, 14, TRUNK, 6, 6)
+        trunk = self._lathe(_NECK + rings + _CROTCH, 14, TRUNK, 8, 6)
         y = trunk.positions[:, 1]
         trunk.soften(trunk.positions * (1, 0, 1), .35).shade(1 - .2 * ramp(y, 1.28, 1.4)).shade(1 - .18 * ramp(y, .775, .7))
         return self.worn(trunk)
 
     def arms(self, rings):
-        arm = self._lathe([(y, r, r) for y, r in rings], 8, ARM, 4, 5).move(_SHOULDER * (1, 0, 1))
+        arm = self._lathe([(y, r, r) for y, r in rings], 8, ARM, 5, 5).move(_SHOULDER * (1, 0, 1))
         arm.soften((arm.positions - _SHOULDER) * (1, .1, 1), .4).bind("LeftArm").bind_below("LeftForearm", 1.04, .91)
         return join([arm.paired(), self._hands()])
 
     def _hands(self):
-        rings = [(.775, .03, .034), (.715, .048, .058), (.66, .05, .068), (.615, .034, .048), (.598, 0, 0)]
-        hand = [lathe(rings[::2], 4) if self.far else lathe(rings, 7, start=90)]
+        rings = [(.775, .032, .035), (.715, .052, .062), (.655, .056, .074), (.605, .038, .053), (.588, 0, 0)]
+        hand = [lathe(rings[::2], 4) if self.far else lathe(rings, 8)]
         if not self.far:
-            hand.append(tube([(-.008, .715, .03, .028), (-.014, .69, .092, .023), (-.016, .68, .114, 0)], 4, facing=Y))
+            thumb = tube([(-.008, .71, .03, .032), (-.014, .692, .102, .026), (-.016, .686, .122, 0)], 5, facing=Y)
+            hand.append(thumb.soften(thumb.positions - (0, .68, .03), .5))
         hands = [join(hand).move(_SHOULDER * (1, 0, 1)).bind("LeftHand").paired()]
         if not self.far:
             # Two fingers lie folded in the right mitten; half a turn of their joint makes a V sign.
             for spread in (-1, 1):
-                finger = tube([(0, 0, spread * .012, .024), (0, .13, spread * .036, .02), (0, .15, spread * .04, 0)], 4)
+                finger = tube([(0, 0, spread * .012, .024), (0, .145, spread * .04, .022), (0, .162, spread * .043, 0)], 4)
                 hands.append(finger.move(AVATAR.at["RightFingers"]).bind("RightFingers"))
         return join(hands).paint(swatch("skin"))
 
     def legs(self, rings):
-        leg = self._lathe([(y, r, r * 1.05) for y, r in rings], 8, LEG, 4, 4).move(_HIP * (1, 0, 1))
+        leg = self._lathe([(y, r, r * 1.05) for y, r in rings], 8, LEG, 5, 4).move(_HIP * (1, 0, 1))
         leg.soften((leg.positions - _HIP) * (1, 0, 1), .6).shade(1 - .16 * ramp(leg.positions[:, 1], .5, .75))
         return leg.bind("LeftThigh").bind_below("LeftShin", .52, .35).paired()
 
@@ -120,10 +121,11 @@ class Tailor:
         cloth = [grid(points, uvs).soften(outside.normals, .6).shade(1 - .13 * fold.ravel())]
         if not self.far:
             hem = points[-1, ::2]
-            cloth.append(grid(np.array([hem, hem * 0 + (0, .76, 0)]), uvs[-1, 0]).shade(.6))
+            cloth.append(grid(np.array([hem, hem * (.3, 0, .3) + (0, hem[0, 1] + .06, 0)]), uvs[1, 0]).shade(.7))
         skirt = join(cloth)
         x, y, z = skirt.positions.T
-        follow = ramp(y, .9, .58) * (.62 + .25 * unit(skirt.positions * (1, 0, 1))[:, 2]) * (np.hypot(x, z) > .01)
+        follow = ramp(y, .92, .64) * (.42 + .26 * unit(skirt.positions * (1, 0, 1))[:, 2])
+        follow *= .7 + .3 * ramp(np.abs(x), 0, .1)
         return skirt.bind("Hips").bind("LeftThigh", follow * (x > 1e-4)).bind("RightThigh", follow * (x <= 1e-4))
 
     def hood(self, colour):
