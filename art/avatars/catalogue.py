@@ -1,6 +1,6 @@
 """Names and ids of everything an avatar is made of. Ids are stored with accounts: never renumber them.
 
-Styles and colours count from 1. A part's id reads gender (1 female, 2 male), part (1 hair, 2 face, 3 body), style, colour.
+The digits of a part's id are gender (1 female, 2 male), part (1 hair, 2 face, 3 body), style and colour, all from 1.
 """
 from dataclasses import dataclass
 
@@ -96,11 +96,22 @@ class Look:
     @staticmethod
     def of(gender, hair, face, outfit, skin, eye):
         """`hair` and `eye` are (style, colour)."""
-        return Look(Part(gender, HAIR, *hair), Part(gender, FACE, face, skin), Part(gender, BODY, outfit, skin), Eye(*eye))
+        return Look(
+            Part(gender, HAIR, *hair), Part(gender, FACE, face, skin), Part(gender, BODY, outfit, skin), Eye(*eye)
+        )
 
 
-PARTS = [Part(gender, kind, style + 1, colour + 1) for gender in GENDERS for kind in DESIGNS
-         for style in range(len(DESIGNS[kind][gender])) for colour in range(len(PALETTES[kind]))]
+PARTS = [
+    Part(gender, kind, style + 1, colour + 1)
+    for gender in GENDERS
+    for kind in DESIGNS
+    for style in range(len(DESIGNS[kind][gender]))
+    for colour in range(len(PALETTES[kind]))
+]
 EYES = [Eye(style + 1, colour + 1) for style in range(len(eyes.STYLES)) for colour in range(len(eyes.COLOURS))]
-PRESETS = (Look.of("Female", (3, 4), 1, 3, 1, (1, 2)), Look.of("Male", (1, 1), 1, 2, 2, (1, 3)),
-           Look.of("Female", (5, 1), 3, 2, 3, (3, 1)), Look.of("Male", (2, 5), 3, 4, 4, (2, 4)))
+PRESETS = (
+    Look.of("Female", (3, 4), 1, 3, 1, (1, 2)),
+    Look.of("Male", (1, 1), 1, 2, 2, (1, 3)),
+    Look.of("Female", (5, 1), 2, 2, 3, (3, 1)),
+    Look.of("Male", (2, 5), 3, 1, 4, (2, 4)),
+)

@@ -8,8 +8,8 @@ from pose import SWITCHES, pose, solve, solve_switches
 from rotation import Y, euler, quaternion
 
 RATE = 30
-# How loosely each part follows its keys, as (frequency in Hz, damping). Hips and feet follow exactly, so nothing slides.
-_FOLLOW_THROUGH = {"chest": (6, .6), "head": (4.5, .5), "left": (6.5, .6), "right": (6.5, .6)}
+# How loosely each part follows its keys, as (frequency in Hz, damping). Hips and feet follow exactly.
+_FOLLOW_THROUGH = {"chest": (6, 0.6), "head": (4.5, 0.5), "left": (6.5, 0.6), "right": (6.5, 0.6)}
 _INSTANT = 2e-4
 
 
@@ -52,11 +52,13 @@ class Clip:
     def _hair_swing(self, rig, frames):
         """Hair trails a weight that hangs behind the head on a spring."""
         heads = [r["Hips"] @ r["Spine"] @ r["Head"] for r, _ in frames]
-        anchors = np.array([hips + r["Hips"] @ r["Spine"] @ Y * .5 + head @ (0, 0, -.3) for (r, hips), head in zip(frames, heads)])
-        trail = _followed(anchors, self.times[1], 2.2, .35, self.loop) - anchors
+        anchors = np.array(
+            [hips + r["Hips"] @ r["Spine"] @ Y * 0.5 + head @ (0, 0, -0.3) for (r, hips), head in zip(frames, heads)]
+        )
+        trail = _followed(anchors, self.times[1], 2.2, 0.35, self.loop) - anchors
         for head, lag in zip(heads, trail):
-            x, y, z = head.T @ (lag * 2.2 - Y * .5 - (0, 0, .022 * self.speed))
-            pitch = np.clip(-55 * z + 30 * (y + .5), -7, 24)
+            x, y, z = head.T @ (lag * 2.2 - Y * 0.5 - (0, 0, 0.022 * self.speed))
+            pitch = np.clip(-55 * z + 30 * (y + 0.5), -7, 24)
             yield euler(pitch, 0, np.clip(55 * x, -16, 16))
 
 
@@ -74,7 +76,7 @@ def _stepped(times, values):
 
 
 def _followed(targets, step, frequency, damping, loop):
-    """The path of a mass tied to `targets` by a spring. A loop is run until it settles; a one-shot ends on its target."""
+    """The path of a mass tied to `targets` by a spring. A loop runs until it settles; a one-shot ends on target."""
     substeps = int(np.ceil(step * 240))
     omega, dt = 2 * np.pi * frequency, step / substeps
     position, velocity = targets[0].copy(), 0
@@ -82,16 +84,21 @@ def _followed(targets, step, frequency, damping, loop):
         path = [position]
         for before, after in zip(targets, targets[1:]):
             for share in np.arange(1, substeps + 1) / substeps:
-                velocity = velocity + dt * (omega ** 2 * (before + (after - before) * share - position) - 2 * damping * omega * velocity)
+                velocity = velocity + dt * (
+                    omega**2 * (before + (after - before) * share - position) - 2 * damping * omega * velocity
+                )
                 position = position + dt * velocity
             path.append(position)
-    settle = ramp(np.arange(len(targets)) * step - (len(targets) - 1) * step, -.2, 0)[:, None]
+    settle = ramp(np.arange(len(targets)) * step - (len(targets) - 1) * step, -0.2, 0)[:, None]
     return np.array(path) + (0 if loop else settle * (targets - path))
 
 
 def _between(a, b, share):
     eased = ramp(share, 0, 1)
-    return {name: (a if share < .5 else b)[name] if name in SWITCHES else a[name] + (b[name] - a[name]) * eased for name in a}
+    return {
+        name: (a if share < 0.5 else b)[name] if name in SWITCHES else a[name] + (b[name] - a[name]) * eased
+        for name in a
+    }
 
 
 def keyed(*keys, highlight, base=None):
@@ -100,7 +107,12 @@ def keyed(*keys, highlight, base=None):
     `highlight` is the number of the key that stands for the clip.
     """
     rest = base or pose()
-    keys = [(0, rest), *keys, (.36, pose(rest, spin=keys[-1][1]["spin"])), (.14, pose(rest, spin=keys[-1][1]["spin"]))]
+    keys = [
+        (0, rest),
+        *keys,
+        (0.36, pose(rest, spin=keys[-1][1]["spin"])),
+        (0.14, pose(rest, spin=keys[-1][1]["spin"])),
+    ]
     moments = np.cumsum([gap for gap, _ in keys])
     times = np.linspace(0, moments[-1], round(moments[-1] * RATE) + 1)
     poses = []
@@ -110,10 +122,10 @@ def keyed(*keys, highlight, base=None):
     for name, spring in _FOLLOW_THROUGH.items():
         for p, value in zip(poses, _followed(np.array([p[name] for p in poses]), times[1], *spring, False)):
             p[name] = value
-    return Clip(poses, moments[-1], highlight=moments[highlight + 1] + .03)
+    return Clip(poses, moments[-1], highlight=moments[highlight + 1] + 0.03)
 
 
-def alternate(a, b, gap, count, lead=.3):
+def alternate(a, b, gap, count, lead=0.3):
     """Keys that reach `a` after `lead` and then go to and fro between `a` and `b`."""
     return [(gap if i else lead, b if i % 2 else a) for i in range(count)]
 
@@ -125,9 +137,16 @@ def cycle(pose_at, duration, count, speed=0):
 
 def held(still, sway=1.0):
     """A pose that breathes and blinks. Its first frame is the pose itself."""
+
     def pose_at(phase):
         breath, drift = np.sin(4 * np.pi * phase), np.sin(2 * np.pi * phase) * sway
-        blink = {eye: "shut" for eye in ("left_eye", "right_eye") if still[eye] == "open" and .7 < phase < .73}
-        return pose(still, hips=still["hips"] + (.012 * drift, -.004 * (1 - np.cos(4 * np.pi * phase)), 0),
-                    chest=still["chest"] + (-1.2 * breath, 0, 1.2 * drift), head=still["head"] + (breath, 2 * drift, -2 * drift), **blink)
+        blink = {eye: "shut" for eye in ("left_eye", "right_eye") if still[eye] == "open" and 0.7 < phase < 0.73}
+        return pose(
+            still,
+            hips=still["hips"] + (0.012 * drift, -0.004 * (1 - np.cos(4 * np.pi * phase)), 0),
+            chest=still["chest"] + (-1.2 * breath, 0, 1.2 * drift),
+            head=still["head"] + (breath, 2 * drift, -2 * drift),
+            **blink
+        )
+
     return cycle(pose_at, 4, 32)

@@ -15,15 +15,25 @@ class Glb:
     def __init__(self, rig):
         self._data = bytearray()
         self._accessors = {}
-        self._json = {"asset": {"version": "2.0", "generator": "Quovara art/avatars"}, "scene": 0, "scenes": [{"nodes": [0]}]}
+        self._json = {
+            "asset": {"version": "2.0", "generator": "Quovara art/avatars"},
+            "scene": 0,
+            "scenes": [{"nodes": [0]}],
+        }
         for name in JOINTS:
             children = [INDEX[child] for child, parent in PARENTS.items() if parent == name]
             node = {"name": name, "translation": rig.offset(name).round(5).tolist()}
             self._add("nodes", {**node, "children": children} if children else node)
         inverse_binds = np.tile(np.eye(4), (len(JOINTS), 1, 1))
         inverse_binds[:, 3, :3] = [-rig.at[name] for name in JOINTS]
-        self._add("skins", {"joints": list(range(len(JOINTS))), "skeleton": 0,
-                            "inverseBindMatrices": self._accessor(inverse_binds.reshape(-1, 16))})
+        self._add(
+            "skins",
+            {
+                "joints": list(range(len(JOINTS))),
+                "skeleton": 0,
+                "inverseBindMatrices": self._accessor(inverse_binds.reshape(-1, 16)),
+            },
+        )
 
     def material(self, png=None):
         surface = {"metallicFactor": 0}
@@ -54,14 +64,21 @@ class Glb:
 
     def animation(self, name, tracks, extras):
         """`tracks` maps (joint, "rotation" or "translation") to (times, values)."""
-        samplers = [{"input": self._accessor(times, bounds=True), "output": self._accessor(values)} for times, values in tracks.values()]
-        channels = [{"sampler": i, "target": {"node": INDEX[joint], "path": path}} for i, (joint, path) in enumerate(tracks)]
+        samplers = [
+            {"input": self._accessor(times, bounds=True), "output": self._accessor(values)}
+            for times, values in tracks.values()
+        ]
+        channels = [
+            {"sampler": i, "target": {"node": INDEX[joint], "path": path}} for i, (joint, path) in enumerate(tracks)
+        ]
         self._add("animations", {"name": name, "samplers": samplers, "channels": channels, "extras": extras})
 
     def bytes(self):
         text = json.dumps({**self._json, "buffers": [{"byteLength": len(self._data)}]}, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self._data), b"BIN") + self._data
+        chunks = (
+            struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self._data), b"BIN") + self._data
+        )
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
     def _add(self, kind, item):
@@ -80,8 +97,12 @@ class Glb:
         values = np.asarray(values).astype(dtype).reshape(len(values), -1)
         key = values.tobytes(), values.shape, target, bounds
         if key not in self._accessors:
-            accessor = {"bufferView": self._view(key[0], target), "componentType": _COMPONENT[dtype],
-                        "count": len(values), "type": _SHAPE[values.shape[1]]}
+            accessor = {
+                "bufferView": self._view(key[0], target),
+                "componentType": _COMPONENT[dtype],
+                "count": len(values),
+                "type": _SHAPE[values.shape[1]],
+            }
             if bounds:
                 accessor.update(min=values.min(0).tolist(), max=values.max(0).tolist())
             self._accessors[key] = self._add("accessors", accessor)
@@ -90,4 +111,4 @@ class Glb:
 
 def shade_colours(shades):
     """Painted-in shadow as sRGB: it leans to rose, since grey would look like dirt."""
-    return np.clip(shades, 0, 1)[:, None] ** np.array([.8, 1.1, .9])
+    return np.clip(shades, 0, 1)[:, None] ** np.array([0.8, 1.1, 0.9])

@@ -46,18 +46,28 @@ def heaviest_figure(far):
     def triangles(part):
         eyes = eye_meshes(part.design) if part.kind == FACE and not far else []
         return sum(len(mesh.triangles) for mesh in [part_mesh(part, far), *eyes])
-    return max(sum(max(triangles(p) for p in STYLES if (p.gender, p.kind) == (gender, kind)) for kind in range(3)) for gender in GENDERS)
+
+    return max(
+        sum(max(triangles(p) for p in STYLES if (p.gender, p.kind) == (gender, kind)) for kind in range(3))
+        for gender in GENDERS
+    )
 
 
 def pictures():
     """(path under content/Avatar, picture)"""
-    sources = {material_name(*source): source for source in [(part, 0) for part in PARTS] + list(patron_materials().values())}
+    sources = {
+        material_name(*source): source for source in [(part, 0) for part in PARTS] + list(patron_materials().values())
+    }
     yield from ((f"Materials/{name}", part_picture(*source)) for name, source in sources.items())
     yield from ((f"Materials/{eye.material(side)}", eye_picture(eye, side)) for eye in EYES for side in "LR")
     yield from ((f"Thumbnails/{part.stem}", icons.part_thumbnail(part)) for part in STYLES)
     yield from ((f"Thumbnails/{eye.stem}", icons.eye_thumbnail(eye)) for eye in EYES if eye.colour == 1)
     yield from ((f"Swatches/{name}", swatch) for name, swatch in icons.swatches().items())
-    yield from ((f"Emotes/{icon_name(gender, state)}", icons.emote_icon(gender, state)) for gender in GENDERS for _, state, _, _ in ACTIONS)
+    yield from (
+        (f"Emotes/{icon_name(gender, state)}", icons.emote_icon(gender, state))
+        for gender in GENDERS
+        for _, state, _, _ in ACTIONS
+    )
 
 
 def main():

@@ -105,7 +105,7 @@ def spline(points, count):
     i = np.minimum(along.astype(int), len(points) - 2)
     t = (along - i)[:, None]
     a, b, c, d = p[i], p[i + 1], p[i + 2], p[i + 3]
-    return b + .5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
+    return b + 0.5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
 
 
 def grid(points, uvs=(0, 0)):
@@ -116,11 +116,13 @@ def grid(points, uvs=(0, 0)):
     # The diagonals of the two halves mirror each other, so a symmetric shape is shaded symmetrically.
     left = (np.arange(columns - 1) < (columns - 1) / 2)[None, :, None]
     triangles = np.where(left, np.stack([a, b, c, a, c, d], -1), np.stack([a, b, d, b, c, d], -1))
-    return Mesh(points.reshape(-1, 3), np.broadcast_to(uvs, (rows, columns, 2)).reshape(-1, 2), triangles.reshape(-1, 3))
+    return Mesh(
+        points.reshape(-1, 3), np.broadcast_to(uvs, (rows, columns, 2)).reshape(-1, 2), triangles.reshape(-1, 3)
+    )
 
 
 def lathe(rings, sides, panel=None, start=-90):
-    """A surface around the Y axis from rings (y, half width, half depth[, z]), top first. It is cut open at the azimuth `start`."""
+    """A surface around the Y axis from rings (y, half width, half depth[, z]), top first, with its seam at `start`."""
     y, width, depth, z = np.array([(*ring, 0)[:4] for ring in rings], float).T[:, :, None]
     around = np.linspace(0, 1, sides + 1)
     angle = np.radians(start + 360 * around)
@@ -148,27 +150,30 @@ def tube(path, sides, count=None, flat=1.0, facing=Z):
     return grid(np.array(rings), uvs)
 
 
-def cushion(outline, depth, bevel=None):
-    """A puffed shape in the XY plane from an anticlockwise outline around the origin; `bevel` adds a ring that rounds it."""
-    outline = np.array([*outline, outline[0]], float)
-    layers = [(0, 1), (bevel, .72), (1, 0), (bevel, -.72), (0, -1)] if bevel else [(0, 1), (1, 0), (0, -1)]
-    return grid(np.array([np.column_stack([outline * scale, np.full(len(outline), depth * z)]) for scale, z in layers]))
+def cushion(outline, depth):
+    """A puffed shape in the XY plane, from an anticlockwise outline around the origin."""
+    rim = np.array([(x, y, 0) for x, y in [*outline, outline[0]]])
+    return grid(np.array([rim * 0 + Z * depth, rim, rim * 0 - Z * depth]))
 
 
-def star_outline(radius, inner=.52, points=5):
+def star_outline(radius, inner=0.52, points=5):
     angles = np.arange(2 * points) * np.pi / points
     return [(-np.sin(a) * r, np.cos(a) * r) for a, r in zip(angles, [radius, radius * inner] * points)]
 
 
 def heart_outline(size):
-    half = [(0, .5), (-.22, .8), (-.55, .9), (-.88, .72), (-1, .35), (-.84, -.08), (-.45, -.52)]
-    return np.array(half + [(0, -.9)] + [(-x, y) for x, y in half[:0:-1]]) * size
+    half = [(0, 0.5), (-0.22, 0.8), (-0.55, 0.9), (-0.88, 0.72), (-1, 0.35), (-0.84, -0.08), (-0.45, -0.52)]
+    return np.array(half + [(0, -0.9)] + [(-x, y) for x, y in half[:0:-1]]) * size
 
 
 def bow(size, far=False):
     """A ribbon bow in the XY plane: two loops, a knot and two tails."""
-    loop = cushion(np.array([(-.55, 0), (.3, -.42), (.5, -.1), (.5, .25), (.3, .55)]) * size, .24 * size).move((.55 * size, 0, 0))
+    loop = cushion(
+        np.array([(-0.55, 0), (0.3, -0.42), (0.5, -0.1), (0.5, 0.25), (0.3, 0.55)]) * size, 0.24 * size
+    ).move((0.55 * size, 0, 0))
     if far:
         return loop.paired()
-    tail = cushion(np.array([(-.2, .45), (-.1, -.5), (.32, -.32)]) * size, .1 * size).move((.25 * size, -.5 * size, 0))
-    return join([join([loop, tail.shade(.9)]).paired(), ball(np.array([.22, .24, .28]) * size, 4, 3).shade(.92)])
+    tail = cushion(np.array([(-0.2, 0.45), (-0.1, -0.5), (0.32, -0.32)]) * size, 0.1 * size).move(
+        (0.25 * size, -0.5 * size, 0)
+    )
+    return join([join([loop, tail.shade(0.9)]).paired(), ball(np.array([0.22, 0.24, 0.28]) * size, 4, 3).shade(0.92)])

@@ -30,12 +30,16 @@ def fill(path, colour, opacity=1):
 
 
 def line(path, colour, width, opacity=1):
-    return (f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
+    return (
+        f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" '
+        'stroke-linecap="round" stroke-linejoin="round"/>'
+    )
 
 
 def box(x, y, width, height, colour, radius=0, opacity=1):
-    return f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{radius}" fill="{colour}" opacity="{opacity}"/>'
+    return (
+        f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{radius}" fill="{colour}" opacity="{opacity}"/>'
+    )
 
 
 def oval(x, y, rx, ry, colour, opacity=1):
@@ -48,11 +52,11 @@ def _polygon(x, y, outline):
 
 def star(x, y, radius, colour):
     path = _polygon(x, y, star_outline(radius))
-    return fill(path, colour) + line(path, colour, radius * .22)
+    return fill(path, colour) + line(path, colour, radius * 0.22)
 
 
 def sparkle(x, y, radius, colour):
-    return fill(_polygon(x, y, star_outline(radius, .32, 4)), colour)
+    return fill(_polygon(x, y, star_outline(radius, 0.32, 4)), colour)
 
 
 def heart(x, y, size, colour):
@@ -79,13 +83,16 @@ def gradient(name, *stops):
 
 
 def glow(name, colour):
-    stops = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{a}"/>' for at, a in ((0, 1), (.45, .75), (1, 0)))
+    stops = "".join(
+        f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{a}"/>' for at, a in ((0, 1), (0.45, 0.75), (1, 0))
+    )
     return f'<radialGradient id="{name}">{stops}</radialGradient>'
 
 
 @dataclass(frozen=True)
 class Panel:
     """A rectangle of a square picture, wrapped once around a limb or trunk between two heights."""
+
     x: int
     y: int
     width: int
@@ -130,9 +137,11 @@ def bled(image):
 
 
 def png(image):
-    """PNG bytes. An opaque picture is mostly flat colour, so it gets a palette."""
+    """PNG bytes. An opaque picture is mostly flat colour, so it gets a palette; any other keeps 6 bits a colour."""
     if image.getextrema()[3][0] == 255:
         image = image.convert("RGB").quantize(method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    else:
+        image = image.point([round(level / 255 * 63) * 255 // 63 for level in range(256)] * 3 + list(range(256)))
     data = io.BytesIO()
     image.save(data, "PNG", optimize=True)
     return data.getvalue()

@@ -4,12 +4,27 @@ import numpy as np
 from rotation import MIRROR, X, Y, about, facing
 
 PARENTS = {
-    "Hips": None, "Spine": "Hips", "Head": "Spine", "Hair": "Head",
-    "LeftArm": "Spine", "LeftForearm": "LeftArm", "LeftHand": "LeftForearm",
-    "RightArm": "Spine", "RightForearm": "RightArm", "RightHand": "RightForearm",
-    "LeftThigh": "Hips", "LeftShin": "LeftThigh", "LeftFoot": "LeftShin",
-    "RightThigh": "Hips", "RightShin": "RightThigh", "RightFoot": "RightShin",
-    "RightFingers": "RightHand", "LeftEyeDie": "Head", "RightEyeDie": "Head", "MouthDie": "Head", "Heart": "Head",
+    "Hips": None,
+    "Spine": "Hips",
+    "Head": "Spine",
+    "Hair": "Head",
+    "LeftArm": "Spine",
+    "LeftForearm": "LeftArm",
+    "LeftHand": "LeftForearm",
+    "RightArm": "Spine",
+    "RightForearm": "RightArm",
+    "RightHand": "RightForearm",
+    "LeftThigh": "Hips",
+    "LeftShin": "LeftThigh",
+    "LeftFoot": "LeftShin",
+    "RightThigh": "Hips",
+    "RightShin": "RightThigh",
+    "RightFoot": "RightShin",
+    "RightFingers": "RightHand",
+    "LeftEyeDie": "Head",
+    "RightEyeDie": "Head",
+    "MouthDie": "Head",
+    "Heart": "Head",
 }
 JOINTS = list(PARENTS)
 INDEX = {name: i for i, name in enumerate(JOINTS)}
@@ -65,8 +80,18 @@ class Rig:
 
 AVATAR = Rig(
     head_centre=(0, 1.72, 0),
-    Hips=(0, .78, 0), Spine=(0, .92, 0), Head=(0, 1.35, 0), Hair=(0, 1.8, -.15),
-    LeftArm=(.205, 1.215, 0), LeftForearm=(.205, .975, 0), LeftHand=(.205, .745, 0),
-    LeftThigh=(.105, .74, 0), LeftShin=(.105, .43, 0), LeftFoot=(.105, .12, 0),
-    RightFingers=(-.205, .672, 0), LeftEyeDie=(.042, 1.697, .083), MouthDie=(0, 1.62, .115), Heart=(0, 2.13, 0),
+    Hips=(0, 0.78, 0),
+    Spine=(0, 0.92, 0),
+    Head=(0, 1.35, 0),
+    Hair=(0, 1.8, -0.15),
+    LeftArm=(0.205, 1.215, 0),
+    LeftForearm=(0.205, 0.975, 0),
+    LeftHand=(0.205, 0.745, 0),
+    LeftThigh=(0.105, 0.74, 0),
+    LeftShin=(0.105, 0.43, 0),
+    LeftFoot=(0.105, 0.12, 0),
+    RightFingers=(-0.205, 0.672, 0),
+    LeftEyeDie=(0.035, 1.701, 0.068),
+    MouthDie=(0, 1.633, 0.123),
+    Heart=(0, 2.13, 0),
 )
