@@ -75,7 +75,7 @@ def _gallery(place, length):
             place.bright(fan, rising("#1D1445", mix("#2C1C66", colour, 0.02)))
             stick = tube([(0, 0.45), (0, 1.05)], 0.055).roll(lean).move(0.35, 0.35, 0.35)
             place.bright(stick, mix(colour, WHITE, 0.45))
-            place.halo(stick.points.mean(0), 1.05, colour, 0.6)
+            place.halo(stick.points.mean(0), 0.9, colour, 0.7)
     for x in np.arange(-length / 2 + 1, length / 2, (length - 2) / 6):
         place.solid(box(0.6, HEIGHT, 0.3, 1.2).move(x, 0, 0.15), "#7C5CD0")
         props.lantern(place, (x, 3.1, 0.55), 0.16, power=3.4, reach=5)
@@ -206,12 +206,7 @@ def _lounge(place):
             props.neon(place, star(0.95), colour, 0, 2.5, 0.15)
 
 
-def build():
-    place = Place(Daylight(sky=(0.24, 0.2, 0.4), ground=(0.15, 0.11, 0.27)))
-    place.viewpoints = [(x, y, z) for x in np.linspace(-HALF_WIDTH + 0.4, HALF_WIDTH - 0.4, 7) for y in (0.4, 2.3, 5.5)
-                        for z in np.linspace(STAGE_EDGE, BACK - 0.4, 8)]
-    place.light((0, 4, 10), "#FFC0D8", 1.6, 14)
-    _stage(place)
+def _furnish(place):
     with place.at(-11.4, 0, -4.5, 52):
         _chat_door(place)
     with place.at(10.4, 0, -7.2, -40):
@@ -220,12 +215,22 @@ def build():
         _way_out(place)
     _lounge(place)
     _truss(place, STAGE_EDGE - 1, 9, {11: 0.5})
-    _truss(place, -3, 8.6, {8.6: -0.6, 11: -1})
+    _truss(place, -3, 8.6, {8.6: -0.6})
     with place.at(0, 8.2, 2):
         _mirror_ball(place)
+    _stage(place)
+
+
+def build():
+    place = Place(Daylight(sky=(0.24, 0.2, 0.4), ground=(0.15, 0.11, 0.27)))
+    place.viewpoints = [(x, y, z) for x in np.linspace(-HALF_WIDTH + 0.4, HALF_WIDTH - 0.4, 7) for y in (0.4, 2.3, 5.5)
+                        for z in np.linspace(STAGE_EDGE, BACK - 0.4, 8)]
+    place.light((0, 4, 10), "#FFC0D8", 1.6, 14)
+    with place.group("Scenery", sectors=4, hub=9):
+        _furnish(place)
     with place.group("Floor"):
         _floor(place)
-    with place.group("Walls"):
+    with place.group("Walls", sectors=4, hub=3):
         _shell(place)
     place.marker("PartyRoomStartingPoint", 0, 0, 12, 180)
     place.marker("InsideStreamingZonePoint", 0, 0, 2.4, 180)

@@ -33,13 +33,14 @@ class Daylight:
 
 
 class Place:
-    def __init__(self, daylight, sectors=1):
-        self.daylight, self.sectors = daylight, sectors
+    def __init__(self, daylight):
+        self.daylight = daylight
         self.pieces, self.lights, self.colliders, self.markers = [], [], [], []
         self.pictures = {}
         self.viewpoints = []  # spread over the space that the camera stays in; without any, nothing is pruned
         self.random = np.random.default_rng(7)
-        self._origin, self._yaw, self._size, self._group = np.zeros(3), 0.0, 1.0, "Scenery"
+        self._origin, self._yaw, self._size = np.zeros(3), 0.0, 1.0
+        self._group = "Scenery", 1, 0
         self._numbers = Counter()
 
     @contextmanager
@@ -54,8 +55,12 @@ class Place:
         return self.at(*polar(bearing, radius, y), yaw - bearing, size)
 
     @contextmanager
-    def group(self, name):
-        outer, self._group = self._group, name
+    def group(self, name, sectors=1, hub=0):
+        """Merges what is added into one node within `hub` of the origin, and into wedges beyond it.
+
+        Wedges behind the camera are culled, and the others are drawn from near to far.
+        """
+        outer, self._group = self._group, (name, sectors, hub)
         yield
         self._group = outer
 
@@ -115,11 +120,11 @@ class Place:
         return name.replace("#", str(self._numbers[name] - 1))
 
     def _sector(self, mesh):
-        """Nodes are wedges about the origin, so that those behind the camera can be culled."""
-        if self.sectors == 1 or self._group == "Floor":
-            return self._group
+        name, sectors, hub = self._group
         x, _, z = self.world(mesh.points.mean(0))
-        return f"{self._group}{round(np.arctan2(x, -z) / (2 * np.pi) * self.sectors) % self.sectors}"
+        if sectors == 1 or np.hypot(x, z) < hub:
+            return name
+        return f"{name}{round(np.arctan2(x, -z) / (2 * np.pi) * sectors) % sectors}"
 
     def _add(self, mesh, paint, material, node, **traits):
         colours = np.broadcast_to(paint(mesh.points) if callable(paint) else rgb(paint), mesh.points.shape)

@@ -4,7 +4,7 @@ import numpy as np
 from palette import (BULB, CREAM, FESTIVE, GOLD, INK, IRON, LAMPLIGHT, PINK, PLUM, ROSE, WHITE, WOOD, mix,
                      radiating, rising)
 from shapes import (Mesh, arch, ball, band, box, circle, cluster, cushion, flat, gem, join, lathe, panel, plate, polar,
-                    rounded, sheet, slab, star, tube, unit)
+                    rounded, sheet, slab, star, tray, tube, unit)
 
 SEAT_HEIGHT = 0.45
 # Too high to step on, and low enough for the camera's line of sight to pass over.
@@ -145,7 +145,9 @@ def screen(place, marker, width, height, y, picture=None, frame=PLUM, trim=GOLD)
     """A framed surface for the app to draw on. A picture or a dark pane shows until it does."""
     edge = 0.1 + min(width, height) * 0.02
     outline = rounded(width + edge * 3, height + edge * 3, edge * 1.6)
-    place.solid(slab(outline, 0.25).move(0, y, -0.1), frame, 0.2)
+    # Nothing is drawn behind the pane, where it would only cost pixels.
+    casing = band(rounded(width - 0.1, height - 0.1, 0.01), outline) + tray(outline, 0.25)
+    place.solid(casing.move(0, y, -0.1), frame, 0.2)
     place.bright(band(rounded(width + edge * 1.6, height + edge * 1.6, edge), outline).move(0, y, -0.08), trim)
     if picture:
         place.sign(picture, width, 0, y, -0.05, panel(width, height))

@@ -156,10 +156,15 @@ def flat(outline):
     return Mesh([(*point, 0) for point in outline], [(0, i, i + 1) for i in range(1, len(outline) - 1)])
 
 
+def tray(outline, depth):
+    """The rim and back of a slab."""
+    rim = sheet([[(*point, z) for point in outline] for z in (-depth, 0)], closed=True)
+    return rim + plate(outline).flip().move(z=-depth)
+
+
 def slab(outline, depth):
     """A plate with thickness, reaching back from z = 0."""
-    rim = sheet([[(*point, z) for point in outline] for z in (-depth, 0)], closed=True)
-    return join([plate(outline), rim, plate(outline).flip().move(z=-depth)])
+    return plate(outline) + tray(outline, depth)
 
 
 def band(inner, outer, closed=True):

@@ -35,7 +35,7 @@ def _people(place):
 def build():
     dusk = Daylight(sky=(0.2, 0.19, 0.46), ground=(0.3, 0.2, 0.34), sun=(0.5, 0.22, 0.1),
                     towards_sun=polar(horizon.SUN_BEARING, 1, 0.42))
-    place = Place(dusk, sectors=5)
+    place = Place(dusk)
     place.viewpoints = [polar(bearing, radius, y) for radius, step in ((5, 90), (13, 30), (20, 15), (WALL_RADIUS, 8))
                         for bearing in range(0, 360, step) for y in (0.4, 2.3, 5.5)]
     place.light((0, 0.5, 0), "#FFE6D0", 0.3, 110)
@@ -44,15 +44,16 @@ def build():
         place.light((side * 5.5, 3, -9), "#FFDCB8", 1.1, 9)
     for bearing in (-176, -135, -92, 92, 135):
         place.light(polar(bearing, 18.5, 3), "#FFDCA0", 1.1, 8)
-    for part in (stage, cafe, centre, town, garden):
-        part.build(place)
-    for bearing, radius in PORTALS:
-        with place.around(bearing, radius):
-            place.marker("Portal#")
-            paving.portal_pad(place)
+    with place.group("Scenery", sectors=8, hub=16):
+        for part in (stage, cafe, centre, town, garden):
+            part.build(place)
+        for bearing, radius in PORTALS:
+            with place.around(bearing, radius):
+                place.marker("Portal#")
+                paving.portal_pad(place)
     with place.group("Floor"):
         paving.build(place)
-    with place.group("Horizon"):
+    with place.group("Horizon", sectors=5):
         horizon.build(place)
     _bounds(place)
     _people(place)
