@@ -1,0 +1,90 @@
+// Commands that act as a person does, through real input events.
+
+#include <QKeySequence>
+#include <QTextBoundaryFinder>
+#include <QWheelEvent>
+#include <QtTest/qtest_gui.h>
+
+#include "driver/Driver.h"
+#include "driver/Screen.h"
+#include "engine/Display.h"
+#include "engine/Guard.h"
+
+namespace driver {
+namespace {
+
+using engine::Routine;
+
+QQuickWindow* Window() { return &engine::Display::Get().Window(); }
+
+// From canvas units, in which layouts are written, to window pixels.
+QPoint Pixels(double x, double y) {
+    const QQuickItem* canvas = engine::Display::Get().UiLayer();
+    return (canvas->mapToScene({x, y}) - canvas->mapToScene({})).toPoint();
+}
+
+Qt::Key KeyNamed(const QString& name) {
+    const QKeySequence sequence(name);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) throw engine::Error("No such key: " + name);
+    return sequence[0].key();
+}
+
+const Command tap("tap", "ITEM [SECONDS]: click it, holding the button that long", [](Call& call) -> Routine {
+    QPoint at;
+    co_await Reach(call.Text(0), at);
+    co_await Click(at, call.Number(1, 0));
+});
+
+const Command drag("drag", "ITEM DX DY [SECONDS]: drag from its centre, and rest there that long", [](Call& call) -> Routine {
+    QPoint from;
+    co_await Reach(call.Text(0), from);
+    const QPoint way = Pixels(call.Number(1), call.Number(2));
+    QTest::mousePress(Window(), Qt::LeftButton, {}, from);
+    constexpr int Steps = 8;
+    for (int step = 1; step <= Steps; ++step) {
+        co_await engine::NextFrame();
+        QTest::mouseMove(Window(), from + way * step / Steps, 30);
+    }
+    co_await engine::RealSeconds(call.Number(3, 0));
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, from + way);
+    co_await engine::NextFrame();
+});
+
+const Command wheel("wheel", "ITEM NOTCHES: turn the wheel over it; negative scrolls down", [](Call& call) -> Routine {
+    QPoint at;
+    co_await Reach(call.Text(0), at);
+    const int notches = static_cast<int>(call.Number(1));
+    for (int turned = 0; turned < std::abs(notches); ++turned) {
+        QWheelEvent event(at, Window()->mapToGlobal(at), {}, {0, notches < 0 ? -120 : 120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Window(), &event);
+        co_await engine::NextFrame();
+    }
+});
+
+const Command type("type", "ITEM TEXT: click the field and type over what it holds", [](Call& call) -> Routine {
+    QPoint at;
+    co_await Reach(call.Text(0), at);
+    co_await Click(at);
+    QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
+    const QString text = call.Text(1);
+    if (text.isEmpty()) QTest::keyClick(Window(), Qt::Key_Backspace);
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0; letters.toNextBoundary() > 0; start = letters.position())
+        QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key_unknown, text.mid(start, letters.position() - start), {});
+    co_await engine::NextFrame();
+});
+
+const Command key("key", "NAME [SECONDS]: press a key (W, Return, Esc) and hold it that long", [](Call& call) -> Routine {
+    const Qt::Key pressed = KeyNamed(call.Text(0));
+    QTest::keyPress(Window(), pressed);
+    co_await engine::RealSeconds(call.Number(1, 0));
+    QTest::keyRelease(Window(), pressed);
+});
+
+const Command keyDown("keydown", "NAME: hold a key", [](Call& call) { QTest::keyPress(Window(), KeyNamed(call.Text(0))); });
+
+const Command keyUp("keyup", "NAME: let it go", [](Call& call) { QTest::keyRelease(Window(), KeyNamed(call.Text(0))); });
+
+}  // namespace
+}  // namespace driver
