@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QThreadPool>
+#include <QVariantAnimation>
 
 #include "engine/Clock.h"
 #include "engine/Guard.h"
@@ -14,6 +15,14 @@ namespace {
 // Puts every QML animation on the engine's clock.
 class ClockAnimationDriver : public QAnimationDriver {
 public:
+    ClockAnimationDriver() {
+        install();
+        // While only pauses are running Qt would leave the driver for a timer of its own.
+        endless.setEndValue(0);
+        endless.setLoopCount(-1);
+        endless.start();
+    }
+
     qint64 elapsed() const override { return qRound64((Clock::Get().RealNow() - startedAt) * 1000); }
 
 protected:
@@ -23,21 +32,18 @@ protected:
     }
 
 private:
+    QVariantAnimation endless;
     double startedAt = 0;
 };
 
 }  // namespace
 
 Loop::Loop() : animations(std::make_unique<ClockAnimationDriver>()) {
-    animations->install();
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &Loop::Tick);
 }
 
-Loop::~Loop() {
-    Shutdown();
-    animations->uninstall();
-}
+Loop::~Loop() { Shutdown(); }
 
 void Loop::Run() {
     sinceTick.start();
