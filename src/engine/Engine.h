@@ -7,6 +7,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ private:
     Clock clock;
     Preferences preferences;
     Loop loop;
+    Physics physics;
     Resources resources;
     Display display;
     Input input;
