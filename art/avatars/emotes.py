@@ -249,7 +249,7 @@ def scared():
         chest=(8, 12, 0),
         head=(-8, -14, 3),
         arms=arm(0.13, 1.25, 0.31, (0.3, -1, 0), (0, 0, -1), (0, 1, 0)),
-        feet=foot(0.15, yaw=-24),
+        feet=foot(0.17, yaw=-10),
         mouth="wail",
     )
     shiver = pose(cower, hips=(-0.012, -0.17, -0.08), head=(-8, -10, -3))
@@ -288,8 +288,8 @@ def sleepy():
 def sad():
     droop = pose(
         hips=(0, -0.04, -0.02),
-        chest=(13, 0, 0),
-        head=(11, 0, 5),
+        chest=(11, 0, 0),
+        head=(4, 0, 9),
         arms=arm(0.24, 0.8, 0.2),
         feet=PIGEON_TOED,
         eyes="shut",

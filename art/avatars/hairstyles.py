@@ -2,7 +2,7 @@
 import numpy as np
 
 from locks import CENTRE, GILT, PALE, RIBBON, Scalp
-from mesh import ball, bow, cushion, grid, join, lathe, star_outline, tube
+from mesh import ball, bow, cushion, grid, join, lathe, ramp, star_outline, tube
 from rotation import euler, facing
 
 _TIED_BACK = ((0, 58), (50, 62), (75, 92), (98, 96), (118, 124), (180, 136))
@@ -53,8 +53,8 @@ def _cowlick(scalp):
 
 
 def long_straight(far):
-    scalp = Scalp(far, ((120, 1), (160, 0.9), (195, 0.88), (215, 0.76)))
-    hair = scalp.shell(((0, 58), (52, 62), (66, 128), (92, 142), (115, 186), (180, 198)), 16)
+    scalp = Scalp(far, ((120, 1), (150, 0.94), (180, 0.86), (205, 0.76)))
+    hair = scalp.shell(((0, 58), (52, 62), (66, 128), (100, 140), (122, 152), (142, 178), (180, 186)), 16)
     hair += _fringe(scalp, [(-42, 88), (-21, 85), (0, 86), (21, 85), (42, 88)], blunt=0.55)
     hair += _side_locks(scalp, 158, 0.16, 62, 6)
     return (
@@ -101,6 +101,9 @@ def twin_tails(far):
 def ponytail(far):
     scalp = Scalp(far)
     hair = scalp.shell(_TIED_BACK, 7, 0.02, 12) + _side_locks(scalp, 136, 0.15)
+    # The tail's shadow sets it off from the head behind it.
+    x, _, z = hair[0].positions.T
+    hair[0].shade(1 - 0.2 * ramp(np.abs(x), 0.4, 0.15) * ramp(z, 0, -0.2))
     hair += _fringe(scalp, [(-46, 88), (-20, 80), (4, 88), (26, 88), (47, 96)], 0.21, -28, 10)
     hair += scalp.tail(
         [
@@ -135,7 +138,7 @@ def _layer(scalp, azimuths, start, end, width, flick):
     for i, azimuth in enumerate(azimuths):
         tip = end + (5 if i % 2 else -3)
         meshes += scalp.lock(
-            [(azimuth, start, 0.004), (azimuth, (start + tip) / 2, 0.03), (azimuth, tip, flick)], width
+            [(azimuth, start, 0.02), (azimuth, (start + tip) / 2, 0.022), (azimuth, tip, flick)], width
         )
     return [] if scalp.far else meshes
 
@@ -152,7 +155,7 @@ def curtains(far):
                 (parting + side * (reach + 1), drop, -0.015),
             ]
             hair += scalp.lock(path, 0.21, 0.04, free=5)
-    return hair + _layer(scalp, range(92, 270, 29), 2, 102, 0.25, 0.035)
+    return hair + _layer(scalp, range(92, 270, 29), 2, 104, 0.25, 0.02)
 
 
 def spikes(far):
@@ -240,7 +243,9 @@ def cap(far):
         (1.86, 0.41, 0.39),
     ]
     sides = 8 if far else 18
-    hat = [lathe(rings[:5:2] + rings[5:6] if far else rings, sides).paint(RIBBON), _peak(4 if far else 10).paint(GILT)]
+    crown = lathe(rings[:5:2] + rings[5:6] if far else rings, sides).paint(RIBBON)
+    seams = np.arange(len(crown.positions)) % (sides + 1) % 3 == 0
+    hat = [crown.shade(1 - 0.16 * seams), _peak(4 if far else 10).paint(GILT)]
     if not far:
         hat += [
             cushion(star_outline(0.09), 0.025).turn(euler(-28)).move((0, 2.08, 0.385)).paint(PALE),
