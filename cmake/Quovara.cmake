@@ -41,6 +41,7 @@ endfunction()
 function(quovara_sources)
     list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     set_property(GLOBAL APPEND PROPERTY QUOVARA_SOURCES ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY QUOVARA_LISTS ${CMAKE_CURRENT_LIST_FILE})
 endfunction()
 
 # quovara_module(<target> <uri> [<qt_add_qml_module argument>...]): makes a library of what has been collected.
@@ -68,6 +69,11 @@ function(quovara_module target uri)
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN NO_LINT
         QML_FILES ${layouts} RESOURCES ${resources} ${ARGN})
     quovara_precompile(${target} <coroutine> <QColor> <QImage> <QMatrix4x4> <QQmlEngine> <QQuaternion> <QQuickItem>)
+
+    # CMake reruns moc when this folder's list changes, but not for the lists below it.
+    get_property(lists GLOBAL PROPERTY QUOVARA_LISTS)
+    set_property(GLOBAL PROPERTY QUOVARA_LISTS "")
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${lists})
 
     # The generated type registration includes each header by its bare name.
     list(REMOVE_DUPLICATES folders)

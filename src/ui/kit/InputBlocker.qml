@@ -1,5 +1,4 @@
 import QtQuick
-import Quovara
 
 // Fills its parent and keeps every pointer from what lies beneath.
 MouseArea {
