@@ -73,7 +73,7 @@ function(quovara_module target uri)
     # CMake reruns moc when this folder's list changes, but not for the lists below it.
     get_property(lists GLOBAL PROPERTY QUOVARA_LISTS)
     set_property(GLOBAL PROPERTY QUOVARA_LISTS "")
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${lists})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lists})
 
     # The generated type registration includes each header by its bare name.
     list(REMOVE_DUPLICATES folders)
