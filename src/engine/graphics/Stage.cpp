@@ -19,6 +19,8 @@ constexpr int FramesUntilDropped = 3600;
 constexpr int OpeningFrames = 20;  // in which a scene is still under its cover
 constexpr int UploadsPerFrame = 2;
 
+QList<QQuickItem*> views;
+
 bool HasGraphicsCard() {
     static const bool has = [] {
         if (QGuiApplication::platformName() == "offscreen") return false;
@@ -31,6 +33,14 @@ bool HasGraphicsCard() {
     }();
     return has;
 }
+
+// A View3D picks under every pointer event, which is slow, and crashes when it has just left its window.
+class PointerShield : public QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->isPointerEvent()) event->ignore();
+        return event->isPointerEvent();
+    }
+};
 
 template <class T>
 QByteArray BytesOf(const std::vector<T>& list) {
@@ -115,6 +125,11 @@ private:
 };
 
 struct Stage::Node {
+    // Every view of the window lists the resource loaders of all, and learns of one's end only when it is updated.
+    ~Node() {
+        for (QQuickItem* view : std::as_const(views)) view->update();
+    }
+
     template <class T>
     void Set(T& known, const T& value, const char* property) {
         if (std::exchange(known, value) != value) object->setProperty(property, QVariant::fromValue(value));
@@ -147,10 +162,13 @@ Stage::Stage(QQuickItem& world, bool isPreview)
           Resources::Get().Require("Stage").Instantiate(&world, {{"multisampled", isPreview || HasGraphicsCard()}}))),
       root(view->property("stageRoot").value<QQuick3DObject*>()),
       nodeLayout(&Resources::Get().Qml(), Resources::Get().Require("StageNode").Url()) {
+    static PointerShield shield;
+    view->installEventFilter(&shield);
     view->setZ(-1);
+    views.append(view.get());
 }
 
-Stage::~Stage() = default;
+Stage::~Stage() { views.removeOne(view.get()); }
 
 void Stage::Fit() {
     // A view on the scaled canvas is rendered at the size in pixels that it ends up with.

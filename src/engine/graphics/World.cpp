@@ -29,8 +29,14 @@ void World::componentComplete() {
     if (size().isNull() && parentItem()) QQmlProperty::write(this, "anchors.fill", QVariant::fromValue(parentItem()));
 }
 
+void World::itemChange(ItemChange change, const ItemChangeData& data) {
+    // A View3D does not survive a frame outside its window.
+    if (change == ItemSceneChange) stage.reset();
+    QQuickItem::itemChange(change, data);
+}
+
 void World::DrawFrame() {
-    const Camera* camera = isVisible() && !size().isEmpty() ? Camera::ActiveIn(this) : nullptr;
+    const Camera* camera = window() && isVisible() && !size().isEmpty() ? Camera::ActiveIn(this) : nullptr;
     if (!stage && !camera) return;
     if (!stage) stage = std::make_unique<Stage>(*this, preview);
 

@@ -29,6 +29,7 @@ public:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void DrawFrame();
