@@ -19,18 +19,26 @@ float YawOf(const QQuaternion& rotation) {
 float SceneObject::LocalYaw() const { return YawOf(local.rotation); }
 float SceneObject::Yaw() const { return YawOf(Rotation()); }
 
-Pose SceneObject::Frame() const {
-    if (!markerName.isEmpty()) return {Marker().position, Marker().rotation};
+// None for an object that stands alone, whose values thus come back exactly as they were set.
+std::optional<Pose> SceneObject::Frame() const {
+    if (!markerName.isEmpty()) return Pose{Marker().position, Marker().rotation};
     const SceneObject* above = Parent();
-    return above ? above->WorldPose() : Pose{};
+    return above ? std::optional(above->WorldPose()) : std::nullopt;
 }
 
-Pose SceneObject::WorldPose() const { return Frame() * local; }
+Pose SceneObject::WorldPose() const {
+    const auto frame = Frame();
+    return frame ? *frame * local : local;
+}
 
-void SceneObject::SetPosition(const QVector3D& position) { local.position = Frame().Unmap(position); }
+void SceneObject::SetPosition(const QVector3D& position) {
+    const auto frame = Frame();
+    local.position = frame ? frame->Unmap(position) : position;
+}
 
 void SceneObject::SetRotation(const QQuaternion& rotation) {
-    local.rotation = (Frame().rotation.conjugated() * rotation).normalized();
+    const auto frame = Frame();
+    local.rotation = (frame ? frame->rotation.conjugated() * rotation : rotation).normalized();
 }
 
 void SceneObject::LookAt(const QVector3D& point) {

@@ -76,7 +76,7 @@ signals:
 private:
     QQmlListProperty<QObject> Data();
     const Pose& Marker() const;
-    Pose Frame() const;
+    std::optional<Pose> Frame() const;
 
     Pose local;
     bool active = true;

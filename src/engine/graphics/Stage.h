@@ -54,7 +54,8 @@ public:
     void Place(Key key, const std::shared_ptr<const Mesh>& mesh, const Material& material, const Pose& pose,
                const QVector4D& tint, QQuickItem* live = nullptr);
     Batch& BatchFor(const Material& material, Turn turn);
-    // Gets a batch's picture to the renderer ahead of its use, only a few in any one frame. Answers whether it is there.
+    // Gets a batch's picture to the renderer ahead of its use, only a few in any one frame. Answers whether it is
+    // there.
     bool Prepare(const Material& material, Turn turn);
 
 private:

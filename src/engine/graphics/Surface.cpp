@@ -32,7 +32,8 @@ void Surface::SetItem(QQuickItem* value) {
     item->setParentItem(nullptr);
     item->setFlag(QQuickItem::ItemIsFocusScope);
     item->setParentItem(wings);
-    for (const char* setting : {"layer.mipmap", "layer.smooth", "layer.enabled"}) QQmlProperty::write(item, setting, true);
+    for (const char* setting : {"layer.mipmap", "layer.smooth", "layer.enabled"})
+        QQmlProperty::write(item, setting, true);
 }
 
 Pose Surface::Quad(const Pose* eye) const {
