@@ -3,6 +3,7 @@
 #include "app/Defines.h"
 #include "app/ResInstance.h"
 #include "engine/Display.h"
+#include "ui/hud/UIMainHUD.h"
 #include "ui/kit/Markup.h"
 #include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/SimplePopups.h"
@@ -120,10 +121,19 @@ void UIInstance::ShowLNoticePopup(const QString& comment) {
     ShowPopupUI<L_NoticePopup>(ePopupType::L_Notice, info);
 }
 
-// WIRE(hud): create the template "MainHUD" as the root canvas's first child
-void UIInstance::CreateMainHUD() {}
+void UIInstance::CreateMainHUD() {
+    if (MainHUD) return;
+    MainHUD = Create<UIMainHUD>("MainHUD");
+    if (QQuickItem* first = GetRootCanvas()->childItems().first(); first != MainHUD->View())
+        MainHUD->View()->stackBefore(first);
+    MainHUD->Init();
+    MainHUD->Show();
+}
 
-void UIInstance::DestoryMainHUD() {}
+void UIInstance::DestoryMainHUD() {
+    if (MainHUD) MainHUD->Dispose();
+    MainHUD = nullptr;
+}
 
 void UIInstance::HideLeaderBoardUI(eLeaderBoardType) {
     if (mLeaderBoardUI) mLeaderBoardUI->Dispose();

@@ -50,7 +50,8 @@ void Body::OnFixedStep() {
     fallSpeed += Gravity * Step;
     QVector3D position = walker->Position();
     const float reach = StepHeight + (wasStanding ? StepHeight : fallSpeed * Step);
-    if (const auto ground = Physics::Get().Raycast({position + Up * StepHeight, -Up}, reach, Physics::Against::Solids)) {
+    if (const auto ground =
+            Physics::Get().Raycast({position + Up * StepHeight, -Up}, reach, Physics::Against::Solids)) {
         // To the millimetre, so that rounding never makes level ground look like a change of height.
         position.setY(static_cast<float>(qRound(ground->point.y() * 1000)) / 1000);
         fallSpeed = 0;

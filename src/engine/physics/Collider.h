@@ -10,7 +10,8 @@ class btCollisionShape;
 namespace engine {
 
 // A volume that rays can hit. It is a box of `size` (that of its marker unless set); with a `radius` it is a ball, or
-// an upright capsule when `height` is greater than the ball's. The shape is fixed once it has started, and ignores scale.
+// an upright capsule when `height` is greater than the ball's. The shape is fixed once it has started, and ignores
+// scale.
 //   SceneObject { tag: "LobbyNPC"; Collider { radius: 0.5; height: 2; centre.y: 1 } }
 class Collider : public SceneObject {
     Q_OBJECT

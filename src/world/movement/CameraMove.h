@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/graphics/Camera.h"
+
+class Joystick;
+
+// The camera rig. It stands at the own avatar's feet, turns with drags and scales with the zoom; the camera is its
+// child. The first scene that holds one makes it, and it survives scene loads.
+class CameraMove : public engine::SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(engine::Camera* mainCamera MEMBER MainCamera)
+    Q_PROPERTY(engine::SceneObject* positionObj MEMBER positionObj)
+
+public:
+    // The angles that it has behind an avatar that has just arrived.
+    static constexpr QVector3D ArrivalAngles{-17, 180, 0};
+
+    // Moves the camera out by that much, or in, within its limits.
+    void Zoom(float change);
+    float CameraDistance() const { return cameraDistance; }
+
+    engine::Camera* MainCamera = nullptr;
+    engine::SceneObject* positionObj = nullptr;  // where the camera is when nothing is in the way
+    QPointer<Joystick> joystick;
+    float pivotYPosition = 0;
+
+private:
+    static constexpr float minDistance = 2.5F, originalDistance = 5, maxDistance = 6;
+    static constexpr float minFOV = 40, maxFOV = 45, FOVincreaseRatio = 5;
+
+    void OnCreate() override;
+    void OnLateFrame() override;
+    void PositioningCamera(const QVector3D& pivot);
+
+    float cameraDistance = originalDistance;
+    float reach = 1;  // how far the camera is on its way from the avatar to positionObj
+    QPointer<QObject> followed;
+};
+
+// Shows or hides the rig's camera; nothing without a rig.
+void SetCameraMoveActive(bool active);

@@ -1,0 +1,49 @@
+#include "world/movement/WorldTaps.h"
+
+#include "app/Defines.h"
+#include "app/GameInstance.h"
+#include "world/avatar/BaseCharacter.h"
+#include "world/movement/TouchPanel.h"
+#include "world/portals/Portal.h"
+
+namespace {
+
+// The features that own these objects answer a tap with an invokable operation, on the object or on one above it.
+constexpr std::pair<const char*, const char*> TapOperations[] = {
+    {TagDefine::ChatPartyEntrance, "OnClick_Join()"},    {TagDefine::SmartInfoObject, "OnClick_SeeMore()"},
+    {TagDefine::LeaderBoardStarTypeButton, "OnClick()"}, {TagDefine::LobbyNPC, "TouchNPCEvent()"},
+    {TagDefine::NPCBubbleImage, "TouchNPCEvent()"},      {TagDefine::DecoImage, "OnClick_Deco()"},
+};
+
+void Invoke(engine::SceneObject* object, const char* signature) {
+    for (; object; object = object->Parent())
+        if (const int index = object->metaObject()->indexOfMethod(signature); index >= 0) {
+            object->metaObject()->method(index).invoke(object);
+            return;
+        }
+}
+
+void TapAvatar(const BaseCharacter& avatar, TouchPanel& panel) {
+    if (avatar.midx == GameInstance::Instance()->MIDX || panel.bSendProfile) return;
+    // WIRE(world): SendQuoviteInfo(avatar.midx)
+    panel.bSendProfile = true;
+}
+
+void TapStreamingScreen() {
+    // WIRE(world): PartyroomManager::OnClickStreamingScreen
+}
+
+}  // namespace
+
+void TapWorldObject(engine::SceneObject& object, TouchPanel& panel) {
+    if (object.tag == TagDefine::Player) {
+        if (const auto* avatar = qobject_cast<BaseCharacter*>(&object)) TapAvatar(*avatar, panel);
+    } else if (object.tag == TagDefine::Portal) {
+        if (const auto* portal = qobject_cast<Portal*>(&object)) portal->ShowInfo();
+    } else if (object.tag == TagDefine::StreamingScreen) {
+        TapStreamingScreen();
+    } else {
+        for (const auto& [tag, signature] : TapOperations)
+            if (object.tag == tag) Invoke(&object, signature);
+    }
+}

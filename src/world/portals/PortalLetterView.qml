@@ -1,0 +1,6 @@
+import QtQuick
+import Quovara
+
+Text3D {
+    height: 1.75
+}

@@ -1,0 +1,146 @@
+#include "world/presence/Presence.h"
+
+#include "app/GameInstance.h"
+#include "net/ServerInstance.h"
+#include "world/avatar/BaseCharacter.h"
+#include "world/movement/CameraMove.h"
+#include "world/movement/PlayerController.h"
+#include "world/presence/Field.h"
+
+namespace presence {
+namespace {
+
+using namespace protocol::RoomVariable;
+
+QVector3D PointOf(CharacterPositionType type) { return CharacterPositionDefine::GetCharacterPosition(type); }
+
+Stance StartInPartyRoom(GameInstance& game) {
+    using enum CharacterPositionType;
+    PartyroomManager& room = PartyMaister::Partyroom();
+    if (game.isFromChatroomToPartyRoom) {
+        if (game.CameraMove) game.CameraMove->SetRotation(CharacterPositionDefine::GetCameraQuaternion());
+        room.SetInitialilzeInfo_IsInsideStreamingZone(true);
+        return {PointOf(ChatPartyEnterPoint), ChatPartyExitYaw};
+    }
+    if (game.PartyInfoContainer->isFromPartyList()) {
+        if (game.lastPartyRoomPos) game.lastPartyRoomPos = PointOf(InsideStreamingZonePoint);
+        room.SetInitialilzeInfo_IsInsideStreamingZone(true);
+        return {PointOf(InsideStreamingZonePoint), ArrivalYaw};
+    }
+    if (game.lastPartyRoomPos) return {*game.lastPartyRoomPos, ArrivalYaw};
+    room.SetInitialilzeInfo_IsInsideStreamingZone(false);
+    return {PointOf(PartyRoomStartingPoint), ArrivalYaw};
+}
+
+Stance ChooseStart(GameInstance& game) {
+    switch (CurrentRoomKind()) {
+    case RoomType::Lobby:
+        return {game.lastLobbyPos ? *game.lastLobbyPos : PointOf(CharacterPositionType::LobbyStartingPoint),
+                ArrivalYaw};
+    case RoomType::PartyRoom: return StartInPartyRoom(game);
+    default: return {game.InitPos, ArrivalYaw};
+    }
+}
+
+template <class T>
+std::optional<T> ReadRoomVariable(protocol::Name name) {
+    const platform::RoomPtr room = ServerInstance::Instance()->LastJoinedRoom();
+    const T* value = room ? room->variables.Get(name).template If<T>() : nullptr;
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+// A double's whole part; none when it has none that fits.
+std::optional<qint64> WholeRoomVariable(protocol::Name name) {
+    const std::optional<double> value = ReadRoomVariable<double>(name);
+    return value && std::abs(*value) < 9e18 ? std::optional(static_cast<qint64>(*value)) : std::nullopt;
+}
+
+void OnRoomVariablesUpdate(const platform::RoomVariablesEvent& event) {
+    if (GameInstance::Instance()->GetCurrentState() != eQuovaraStates::Partyroom) return;
+    if (event.changedVars.contains(FandomVita.ToString()))
+        DoCheckVitaPointInPartyRoom();
+    else if (event.changedVars.contains(UserCount.ToString()))
+        DoCheckUserCountInPartyRoom();
+    else if (event.changedVars.contains(StreamingDuration.ToString()))
+        DoCheckStreamingDurationInPartyRoom();
+}
+
+}  // namespace
+
+RoomType CurrentRoomKind() {
+    const platform::RoomPtr& room = GameInstance::Instance()->currentJoinRoom;
+    const QString group = room ? room->groupId : QString();
+    return group == "Lobby" ? RoomType::Lobby : group == "PartyRoom" ? RoomType::PartyRoom : RoomType::None;
+}
+
+void SendVariable() {
+    GameInstance& game = *GameInstance::Instance();
+    const Stance start = ChooseStart(game);
+    game.InitPos = start.position;
+    protocol::Object variables = WriteStance(start);
+    variables.PutObject(Var::body, WriteBody(game.myCharacterInfo)).PutInt(Var::action, AnimationDefine::Idle);
+    ServerInstance::Instance()->SendSetUserVariablesRequest(variables);
+}
+
+void SendBody() {
+    ServerInstance::Instance()->SendSetUserVariablesRequest(
+        protocol::Object().PutObject(Var::body, WriteBody(GameInstance::Instance()->myCharacterInfo)));
+}
+
+void EnterField() {
+    ServerInstance* server = ServerInstance::Instance();
+    if (!server->sfxInstance) return;
+    Field* field = Field::Instance();
+    field->isEntered = true;
+    server->onUserVariablesUpdate.Subscribe(field, &Field::OnUserVariableUpdate);
+    server->onProximityListUpdate.Subscribe(field, &Field::OnProximityListUpdate);
+    server->onRoomVariablesUpdate.Subscribe(field, OnRoomVariablesUpdate);
+}
+
+void LeaveField() {
+    Field* field = Field::Instance();
+    field->isEntered = false;
+    field->_updateAddAndRemoveUsersCharacters.ForgetRooms();
+    ServerInstance* server = ServerInstance::Instance();
+    server->onUserVariablesUpdate.Unsubscribe(field);
+    server->onProximityListUpdate.Unsubscribe(field);
+    server->onRoomVariablesUpdate.Unsubscribe(field);
+}
+
+void ClearPlayer() {
+    GameInstance::Instance()->MyPlayer = nullptr;
+    GameInstance::Instance()->MyPlayerController = nullptr;
+    Field::Instance()->remotePlayers.clear();
+}
+
+void SkipUpdateUsersCharacters() { Field::Instance()->_updateAddAndRemoveUsersCharacters.SetSkip(true); }
+
+void ContinueUpdateUsersCharacters() {
+    UpdateAddAndRemoveUsersCharacters& keeper = Field::Instance()->_updateAddAndRemoveUsersCharacters;
+    keeper.SetSkip(false);
+    keeper.UpdateCharacters();
+}
+
+void DoCheckVitaPointInPartyRoom() {
+    if (const auto points = WholeRoomVariable(FandomVita)) PartyMaister::Partyroom().SetVitaMeterText(*points);
+}
+
+void DoCheckUserCountInPartyRoom() {
+    const auto& party = PartyMaister::Partyroom().Party;
+    if (const auto count = ReadRoomVariable<qint32>(UserCount); count && party) party->SetUserCount(*count);
+}
+
+void DoCheckStreamingDurationInPartyRoom() {
+    const auto& party = PartyMaister::Partyroom().Party;
+    const auto duration = WholeRoomVariable(StreamingDuration);
+    if (!duration || !party) return;
+    party->SetStreamingTimer(*duration);
+    if (const auto remaining = WholeRoomVariable(TimeUntilNextCheck)) party->SetBoardTimer(*remaining);
+}
+
+void ShowSpeechBubble(const platform::UserPtr& user, const QString& message) {
+    if (BaseCharacter* avatar = user ? Field::Instance()->remotePlayers.value(user->id) : nullptr)
+        avatar->ShowSpeechBubble(message);
+}
+
+}  // namespace presence

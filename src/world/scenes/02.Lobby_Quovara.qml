@@ -1,0 +1,24 @@
+import QtQuick
+import Quovara
+
+World {
+    Scenery {
+        source: "Places/Lobby"
+
+        SceneryCollider { tag: "Wall" }
+    }
+    CameraMoveView { position: Qt.vector3d(0, 0, 9) }
+    CharacterPositionDefine { lobbyStartingPoint1Obj: SceneObject { marker: "LobbyStartingPoint" } }
+    LobbyWorldCanvas { tag: "LobbyWorldCanvas" }
+
+    PortalView { index: 0 }
+    PortalView { index: 1 }
+    PortalView { index: 2 }
+    PortalView { index: 3 }
+    PortalView { index: 4 }
+    PortalView {
+        index: 5
+
+        Text3D { text: "All party rooms"; height: 0.5; color: Theme.gold; facesCamera: true; position: Qt.vector3d(0, 3.9, 0) }
+    }
+}

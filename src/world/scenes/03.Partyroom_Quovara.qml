@@ -1,0 +1,21 @@
+import QtQuick
+import Quovara
+
+World {
+    Scenery {
+        source: "Places/Partyroom"
+
+        SceneryCollider { tag: "Wall" }
+    }
+    CameraMoveView { position: Qt.vector3d(0, 0, 12) }
+    CharacterPositionDefine {
+        partyRoomStartingPoint1Obj: SceneObject { marker: "PartyRoomStartingPoint" }
+        chatPartyEnterPointObj: SceneObject { marker: "ChatPartyEnterPoint" }
+        chatPartyEnterCamRotationObj: SceneObject { marker: "ChatPartyEnterCamRotation"; angles: Qt.vector3d(-17, 0, 0) }
+        insideStreamingZoneObj: SceneObject { marker: "InsideStreamingZonePoint" }
+    }
+    PartyroomWorldCanvas { tag: "PartyroomWorldCanvas" }
+
+    PortalView { index: 7 }
+    Surface { marker: "BigScreen"; source: "Images/Screens/PartyIdle" }
+}

@@ -1,0 +1,167 @@
+#include "engine/physics/Body.h"
+#include "ui/hud/UIMainHUD.h"
+#include "ui/popups/UIErrorPopup.h"
+#include "unit/world/SceneTest.h"
+#include "world/movement/CameraMove.h"
+#include "world/movement/Cameras.h"
+#include "world/movement/PlayerController.h"
+
+using namespace AnimationDefine;
+
+class Movement : public SceneTest {
+protected:
+    void Enter(const QString& scene, QVector3D position) {
+        Load(scene);
+        const MyCharacterInfo& looks = game.myCharacterInfo;
+        game.MyPlayer = avatar = BaseCharacter::Create();
+        avatar->SetPosition(position);
+        avatar->Load(1, "Mina", looks.gender, looks.hairID, looks.faceID, looks.customeID, looks.eyeID);
+        avatar->CheckSocialAnimation();
+        game.MyPlayerController = new PlayerController(*avatar);
+        Frames();
+    }
+
+    // x to the right and y forward.
+    static void Push(double x, double y) {
+        Joystick& stick = *UIInstance::Instance()->MainHUD->joystick;
+        stick.ForceReset();
+        stick.OnPointerDown(0, {x, -y});
+    }
+
+    void Drag(QPointF way) const {
+        game.touchPanel->OnPointerDown(0, {900, 500});
+        game.touchPanel->OnPointerMove(0, QPointF(900, 500) + way);
+        game.touchPanel->OnPointerUp(0);
+    }
+
+    void Pinch(double from, double to) const {
+        game.touchPanel->OnPointerDown(0, {0, 500});
+        game.touchPanel->OnPointerDown(1, {from, 500});
+        game.touchPanel->OnPointerMove(1, {to, 500});
+        for (const int finger : {0, 1}) game.touchPanel->OnPointerUp(finger);
+    }
+
+    BaseCharacter* avatar = nullptr;
+};
+
+TEST_F(Movement, GoesAsFarAtAnyFrameRateAndRelativeToTheCamera) {
+    Enter(SceneDefine::Lobby, {});
+    struct Case {
+        int rate;
+        double x, y;
+        int action;
+        QVector3D end;
+    };
+    for (const auto& [rate, x, y, action, end] : {Case{5, 0, 1, AnimationDefine::Run, {0, 0, -7}},
+                                                  {144, 0, 1, AnimationDefine::Run, {0, 0, -7}},
+                                                  {30, 0.6, 0, Walk, {-4.2F, 0, 0}},
+                                                  {30, 0, -0.61, AnimationDefine::Run, {0, 0, 4.27F}}}) {
+        avatar->SetPosition({});
+        Push(x, y);
+        for (int frame = 0; frame < rate; ++frame) engine::Loop::Get().Step(1.0 / rate);
+        EXPECT_LT(avatar->Position().distanceToPoint(end), 0.01) << rate;
+        EXPECT_EQ(avatar->Position().y(), 0);
+        EXPECT_EQ(avatar->GetCurrentAnimID(), action);
+    }
+}
+
+TEST_F(Movement, EmotesAndPopupsBarItAndPosesDoNot) {
+    Enter(SceneDefine::Lobby, {});
+    avatar->SetAnimation(100);
+    Push(0, 1);
+    Frames(10);
+    EXPECT_EQ(avatar->Position(), QVector3D());
+
+    UIErrorPopup::Open("Wait");
+    avatar->SetAnimation(BigHeart_Female);
+    Pass(30);
+    EXPECT_EQ(avatar->Position(), QVector3D());
+    EXPECT_EQ(avatar->GetCurrentAnimID(), BigHeart_Female) << "no idle variant may end a pose";
+
+    UIInstance::Instance()->ClosePopupUI<UIErrorPopup>();
+    Frames();
+    EXPECT_EQ(avatar->GetCurrentAnimID(), AnimationDefine::Run);
+    EXPECT_TRUE(game.touchPanel->bCanRotate);
+}
+
+TEST_F(Movement, NoBearingLeadsOutOfAPlaceOrSticksInIt) {
+    for (const auto& [scene, bound] : {std::pair{SceneDefine::Lobby, 28.F}, {SceneDefine::Partyroom, 23.F}}) {
+        Enter(scene, {});
+        auto* body = avatar->findChild<engine::Body*>();
+        for (int bearing = 0; bearing < 360; bearing += 5) {
+            SCOPED_TRACE(testing::Message() << scene << ' ' << bearing);
+            const QVector3D way = engine::YawRotation(bearing).rotatedVector(engine::Forward);
+            avatar->SetPosition({0, 0, 2});
+            QVector3D lastFree = way;
+            for (int step = 0; step < 150; ++step) {
+                const QVector3D before = avatar->Position();
+                body->Move(way * (bearing % 2 ? 1.75F : 0.25F));
+                if (const QVector3D gone = avatar->Position() - before; gone.length() > 0.05F) lastFree = gone;
+            }
+            Frames();
+            const QVector3D end = avatar->Position();
+            ASSERT_LT(end.length(), bound);
+            ASSERT_EQ(end.y(), 0);
+            body->Move(-lastFree.normalized() * 0.5F);
+            ASSERT_GT(avatar->Position().distanceToPoint(end), 0.05F);
+        }
+    }
+}
+
+TEST_F(Movement, TheCameraStopsAtAWallBeforeItsMarkerAndIgnoresOneBehindIt) {
+    constexpr float BackWall = 18.8F;
+    Enter(SceneDefine::Partyroom, {10, 0, 12});
+    const CameraMove& rig = *game.CameraMove;
+    const auto pulledInBy = [&] { return rig.MainCamera->Position().distanceToPoint(rig.positionObj->Position()); };
+    EXPECT_LT(pulledInBy(), 0.01);
+
+    avatar->SetPosition({10, 0, 16});
+    Frames();
+    EXPECT_NEAR(rig.MainCamera->Position().z(), BackWall - 0.25, 0.1);
+    EXPECT_TRUE(avatar->HairObj->IsActive());
+
+    avatar->SetPosition({10, 0, 18});
+    Frames(3);
+    EXPECT_LT(rig.MainCamera->Position().z(), BackWall);
+    EXPECT_FALSE(avatar->HairObj->IsActive()) << "the camera is inside the avatar";
+
+    avatar->SetPosition({10, 0, 12});
+    Pass(2);
+    EXPECT_LT(pulledInBy(), 0.01);
+    EXPECT_TRUE(avatar->HairObj->IsActive());
+}
+
+TEST_F(Movement, PinchesZoomWithinTheLimitsAndDoNotTurn) {
+    Enter(SceneDefine::Lobby, {});
+    const CameraMove& rig = *game.CameraMove;
+    struct Case {
+        double from, to;
+        float distance, fieldOfView, pivot;
+    };
+    for (const auto& [from, to, distance, fieldOfView, pivot] : {Case{100, 900, 3.4F, 40, 0.32F},
+                                                                 {100, 900, 2.5F, 40, 0.5F},
+                                                                 {1100, 100, 4.9F, 40, 0.02F},
+                                                                 {600, 100, 5.6F, 43.5F, 0},
+                                                                 {900, 100, 6, 45, 0}}) {
+        Pinch(from, to);
+        EXPECT_NEAR(rig.CameraDistance(), distance, 1e-3);
+        EXPECT_NEAR(rig.MainCamera->fieldOfView, fieldOfView, 1e-3);
+        EXPECT_NEAR(rig.pivotYPosition, pivot, 1e-3);
+        EXPECT_NEAR(rig.Yaw(), 180, 1e-3);
+    }
+}
+
+TEST_F(Movement, TheRigOutlivesItsSceneAndTheFirstDragStartsFromItsNewAngles) {
+    Enter(SceneDefine::Lobby, {});
+    const QPointer<CameraMove> rig = game.CameraMove;
+    Drag({180, 5000});
+    EXPECT_NEAR(rig->Yaw(), 210, 0.01);
+    EXPECT_NEAR(rig->Angles().x(), 15, 0.01) << "the pitch has a limit";
+
+    Enter(SceneDefine::Partyroom, {});
+    EXPECT_EQ(engine::FindAll<CameraMove>(), QList{rig.data()});
+    rig->SetYaw(90);
+    game.touchPanel->isFirstTouch = true;
+    Drag({-60, 0});
+    EXPECT_NEAR(rig->Yaw(), 80, 0.01);
+}
