@@ -93,7 +93,7 @@ public:
         label->SetText(text);
         label->height = 0.3F;
         label->facesCamera = true;
-        label->SetPosition(Cell(row, 0) + QVector3D(0, 2.55F, 2));
+        label->SetPosition(Cell(row, 0) + QVector3D(-0.2F, 2.5F, 0.6F));
     }
 
     World& world;

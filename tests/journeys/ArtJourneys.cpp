@@ -38,7 +38,7 @@ TEST_F(Art, EveryPlaceShowsWithinTheBudgetOfAScene) {
     const QList<QStringList> spots{
         {"Lobby", "LobbyStartingPoint", "0"},
         {"Lobby", "LobbyStartingPoint", "180"},
-        {"Lobby", "CafeTable0", "180"},
+        {"Lobby", "Talk0", "0"},
         {"Lobby", "CommunityCentre", "180"},
         {"Lobby", "View0", "0"},
         {"Partyroom", "PartyRoomStartingPoint", "0"},

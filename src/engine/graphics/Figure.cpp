@@ -192,7 +192,7 @@ bool Figure::Draw(Stage& stage) {
     const QVector3D middle = pose.Map(Up * height / 2);
     height *= pose.scale.y();
     if (!stage.View().Contains(middle, height * 0.75F)) return false;
-    const float share = height / stage.View().HeightAt(middle.distanceToPoint(stage.View().Eye().position));
+    const float share = stage.IsPreview() ? 1 : height / stage.View().HeightAt(middle.distanceToPoint(stage.View().Eye().position));
     const auto skipped = share < NearShare ? FigurePart::Range::Near : FigurePart::Range::Far;
 
     static std::vector<Pose> local;

@@ -46,6 +46,7 @@ public:
     void End();
 
     const Frustum& View() const { return frustum; }
+    bool IsPreview() const { return isPreview; }
     QQuickItem& Item() const { return world; }
     World::Load LastFrame() const { return load; }
 
