@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/Guard.h"
+#include "platform/Services.h"
 #include "ui/UIInstance.h"
 
 Q_IMPORT_QML_PLUGIN(Quovara_EnginePlugin)
@@ -36,7 +37,8 @@ LaunchOptions ReadCommandLine() {
         throw engine::Error("Unexpected argument '" + parser.positionalArguments().first() + "'.");
 
     const QString name = parser.value(profile);
-    QGuiApplication::setApplicationDisplayName(profile.defaultValues().contains(name) ? "Quovara" : "Quovara · " + name);
+    QGuiApplication::setApplicationDisplayName(profile.defaultValues().contains(name) ? "Quovara"
+                                                                                      : "Quovara · " + name);
     return {platform::Profile::FolderOf(name), parser.value(settings), parser.value(link)};
 }
 
@@ -61,10 +63,13 @@ Application::Application(LaunchOptions launch)
     : options(std::move(launch)),
       profile(options.profileFolder),
       settings(SettingsFiles(options)),
+      services(std::make_unique<platform::Services>()),
       engine(ContentFolder(), profile.PathOf("preferences.ini")) {
     QGuiApplication::setApplicationVersion(QUOVARA_VERSION);
     QGuiApplication::setFont(QFont({"Inter", "Noto Sans CJK KR", "Noto Color Emoji"}));
 }
+
+Application::~Application() = default;
 
 void Application::Start(const QString& scene) {
     QGuiApplication::setWindowIcon(QIcon(engine::Resources::Get().Require("Images/WindowIcon").File()));

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "platform/Profile.h"
 #include "platform/Settings.h"
+
+namespace platform {
+struct Services;
+}
 
 struct LaunchOptions {
     QString profileFolder;
@@ -19,6 +24,7 @@ public:
     static int Main(int argc, char** argv, const std::function<void(Application&)>& start);
 
     explicit Application(LaunchOptions launch);
+    ~Application();
 
     // Shows the window with its first scene, if one is named, and starts the loop.
     void Start(const QString& scene);
@@ -28,5 +34,6 @@ public:
 private:
     platform::Profile profile;
     platform::Settings settings;
+    std::unique_ptr<platform::Services> services;
     engine::Engine engine;
 };

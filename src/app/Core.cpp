@@ -2,10 +2,14 @@
 
 #include <QPointer>
 
+#include "app/log/LogManager.h"
 #include "engine/Actor.h"
 #include "fandom/stars/StarDatasManager.h"
 
-CoreSystem::CoreSystem() : QObject(engine::Persistent()), StarDatasManager(new ::StarDatasManager) {}
+CoreSystem::CoreSystem()
+    : QObject(engine::Persistent()),
+      LogManager(std::make_unique<class LogManager>()),
+      StarDatasManager(new ::StarDatasManager) {}
 
 CoreSystem::~CoreSystem() = default;
 

@@ -9,8 +9,8 @@ public:
     CoreSystem();
     ~CoreSystem() override;
 
-    // One line a manager, in order of creation, with its class only declared:
-    //   const std::unique_ptr<class LogManager> LogManager;
+    // One line a manager, in order of creation, with its class only declared.
+    const std::unique_ptr<class LogManager> LogManager;
     const std::unique_ptr<class StarDatasManager> StarDatasManager;
 };
 

@@ -2,10 +2,12 @@
 
 #include <QRegularExpression>
 
+#include "app/analytics/Analytics.h"
 #include "app/state/QuovaraFSM.h"
 #include "chatroom/BlockWordListInfo.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "net/ServerInstance.h"
 #include "ui/UIInstance.h"
 #include "ui/loading/LoadingInstance.h"
 #include "ui/popups/TapExitPopup.h"
@@ -17,7 +19,7 @@ GameInstance::GameInstance() : blockWordInfos(std::make_unique<BlockWordListInfo
 GameInstance::~GameInstance() = default;
 
 void GameInstance::Initialized() {
-    // WIRE(startup): start the attribution service and the social SDK
+    StartTrackingServices();
     Logger::Log("GameManager Created!");
 }
 
@@ -76,8 +78,8 @@ void GameInstance::ResetJoinPartyRoomInfo() {
     // WIRE(rooms): PartyroomManager::SetInitializeInfo_StreamingState(None)
 }
 
-void GameInstance::ResponseData(qint64 midx, const QString& name, const QString& gender, int hair, int face, int costume,
-                                int eye) {
+void GameInstance::ResponseData(qint64 midx, const QString& name, const QString& gender, int hair, int face,
+                                int costume, int eye) {
     myCharacterInfo = {midx, name, gender, hair, face, costume, eye};
 }
 
@@ -90,7 +92,8 @@ void GameInstance::OnFrame() {
 
 void GameInstance::OnPause(bool paused) {
     const bool resumed = std::exchange(bPaused, paused) && !paused;
-    const bool connectionLost = false;  // WIRE(startup): the client exists and is not connected
+    const auto& client = ServerInstance::Instance()->sfxInstance;
+    const bool connectionLost = client && !client->IsConnected();
     if (!resumed || IsAssetDownload || !connectionLost) return;
     UIErrorPopup::Open("Connection was lost", [] { Logger::Log("Connection was lost", LogLevel::DEBUG); });
 }

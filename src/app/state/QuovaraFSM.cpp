@@ -6,6 +6,7 @@
 #include "data/TableManager.h"
 #include "engine/Clock.h"
 #include "fandom/stars/StarDatasManager.h"
+#include "net/ServerInstance.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/UIErrorPopup.h"
 
@@ -69,8 +70,6 @@ bool QuovaraFSM::IsLeavingRoom() const {
     return false;  // WIRE(rooms): !RoomTransitionManager::LeaveRoomCompleted
 }
 
-bool QuovaraFSM::IsReconnecting() const {
-    return false;  // WIRE(startup): ServerInstance::isReconnecting
-}
+bool QuovaraFSM::IsReconnecting() const { return ServerInstance::Instance()->isReconnecting; }
 
 #include "moc_QuovaraFSM.cpp"

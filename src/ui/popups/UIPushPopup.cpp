@@ -2,6 +2,7 @@
 
 #include "app/Defines.h"
 #include "app/Logger.h"
+#include "app/signin/AuthInstance.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
 
@@ -11,7 +12,9 @@ QString Today() { return engine::Clock::Get().Today().toString("yyyyMMdd"); }
 
 }  // namespace
 
-bool UIPushPopup::WasShownToday() { return engine::Preferences::Get().GetText(StringsKeyDefine::kPushDateKey) == Today(); }
+bool UIPushPopup::WasShownToday() {
+    return engine::Preferences::Get().GetText(StringsKeyDefine::kPushDateKey) == Today();
+}
 
 void UIPushPopup::SaveShowTime() {
     engine::Preferences::Get().Set(StringsKeyDefine::kPushDateKey, Today());
@@ -21,7 +24,7 @@ void UIPushPopup::SaveShowTime() {
 void UIPushPopup::OnClick_Sure() {
     Logger::Log("Click Sure");
     ExitPopup();
-    // WIRE(startup): AuthInstance::InitNotifications
+    AuthInstance::InitNotifications();
     SaveShowTime();
 }
 

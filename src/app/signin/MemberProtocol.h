@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The signed-in member's character and the small messages that belong to the member.
+namespace member {
+
+void SendCharacterCheck();
+void SendLoginHistory();  // once a run
+void Send_PACKET_QUOVARA_NOTICE();
+void Send_PACKET_USER_ADMIN_INFO();
+void Send_PACKET_CS_EXTERNALID(const QString& playerId);
+
+}  // namespace member

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <deque>
+#include <functional>
+
+#include "engine/Routine.h"
+
+// The requests of a chain, in order.
+class PacketRequestContainer {
+public:
+    struct Request {
+        std::function<void()> send;
+        QString packetName;  // the command whose arrival releases the next request
+    };
+
+    void Enqueue(std::function<void()> action, const QString& packetName) {
+        requestQueue.push_back({std::move(action), packetName});
+    }
+    Request Dequeue();
+    void Clear() { requestQueue.clear(); }
+    PacketRequestContainer CopyData() const { return *this; }
+    int Count() const { return static_cast<int>(requestQueue.size()); }
+
+    std::deque<Request> requestQueue;
+};
+
+// Sends requests one after another, each once the one before has been answered. One chain runs at a time: starting
+// another strands it.
+class ExtensionRequestManager : public QObject {
+public:
+    static constexpr double ReplyTimeout = 15;
+
+    // `in_callback` runs before the handler of the last reply, and at once for an empty chain. When the connection is
+    // lost or a reply is overdue, `onFailure` runs instead, and then the error popup opens.
+    static void Start(PacketRequestContainer container, std::function<void()> in_callback,
+                      std::function<void()> onFailure = {});
+
+private:
+    ExtensionRequestManager() = default;
+
+    void DoProcess();
+    void ExtensionResponseChain(const QString& cmd);
+    engine::Routine Watch();
+    void End();
+
+    PacketRequestContainer requests;
+    std::function<void()> callBack;
+    std::function<void()> failureAction;
+    QString currentRequestCMD;
+    double waited = 0;
+};

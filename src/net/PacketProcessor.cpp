@@ -1,0 +1,17 @@
+#include "net/PacketProcessor.h"
+
+#include "net/ServerInstance.h"
+
+void PacketProcessor::receive(const protocol::Object& packet) {
+    if (ReceiveAction) ReceiveAction(packet);
+}
+
+void PacketProcessor::Send(const protocol::Object& packet) {
+    ServerInstance::Instance()->ExtensionSend(PacketName, packet);
+}
+
+void PacketProcessor::Register() { ServerInstance::Instance()->AddProcesser(this); }
+
+void PacketProcessor::Unregister() {
+    if (!ServerInstance::ShuttingDown()) ServerInstance::Instance()->RemoveProcesser(this);
+}

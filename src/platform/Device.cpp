@@ -1,0 +1,34 @@
+#include "platform/Device.h"
+
+#include <QDesktopServices>
+#include <QSaveFile>
+#include <QUuid>
+
+#include "engine/Guard.h"
+#include "platform/Profile.h"
+
+namespace platform {
+
+QString StableId(const QString& name) {
+    const QString path = Profile::Get().PathOf(name + ".id");
+    QFile stored(path);
+    QUuid id =
+        stored.open(QFile::ReadOnly) ? QUuid::fromString(QString::fromLatin1(stored.read(64)).trimmed()) : QUuid();
+    if (id.isNull()) {
+        id = QUuid::createUuid();
+        QSaveFile file(path);
+        if (!file.open(QFile::WriteOnly) || file.write(id.toByteArray(QUuid::WithoutBraces)) < 0 || !file.commit())
+            throw engine::Error("Cannot write " + path);
+    }
+    return id.toString(QUuid::WithoutBraces);
+}
+
+bool OpenUrl(const QUrl& url) {
+    // Any other scheme could open a local file or start a program.
+    static const QStringList schemes{"http", "https", "market"};
+    if (schemes.contains(url.scheme()) && QDesktopServices::openUrl(url)) return true;
+    qInfo().noquote() << "Cannot open" << url.toDisplayString();
+    return false;
+}
+
+}  // namespace platform
