@@ -113,5 +113,5 @@ PRESETS = (
     Look.of("Female", (3, 4), 1, 3, 1, (1, 2)),
     Look.of("Male", (1, 1), 1, 2, 2, (1, 3)),
     Look.of("Female", (5, 1), 2, 2, 3, (3, 1)),
-    Look.of("Male", (2, 5), 3, 1, 4, (2, 4)),
+    Look.of("Male", (2, 3), 3, 1, 4, (2, 4)),
 )

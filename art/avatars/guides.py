@@ -254,7 +254,7 @@ GUIDES = {
 def guide_clips():
     rest = pose(arms=arm(0.53, 0.88, 0.08), feet=foot(0.16, yaw=14))
     wave = pose(
-        leaning(0.5, feet=foot(0.16, yaw=14)), left=rest["left"], right=arm(0.62, 1.42, 0.18, (0.5, -1, 0), (0, 0, 1))
+        leaning(0.5, feet=foot(0.16, yaw=14)), left=rest["left"], right=arm(0.54, 1.5, 0.24, (0.5, -1, 0), (0, 0, 1))
     )
     cheer = pose(rest, arms=arm(0.62, 1.42, 0.18, (0.5, -1, 0), (0, 0, 1)), eyes="happy")
     bow_down = pose(rest, pelvis=(12, 0, 0), chest=(14, 0, 0), head=(10, 0, 0), eyes="shut")
@@ -262,7 +262,7 @@ def guide_clips():
     return {
         "Idle01": held(rest, 2.5),
         "Greeting01": keyed(
-            *alternate(wave, pose(wave, right=arm(0.66, 1.2, 0.2, (0.5, -1, 0), (0, 0, 1)), eyes="open"), 0.22, 8),
+            *alternate(wave, pose(wave, right=arm(0.66, 1.3, 0.18, (0.5, -1, 0), (0, 0, 1))), 0.22, 8),
             highlight=2,
             base=rest
         ),

@@ -75,7 +75,7 @@ def _sneakers(c, upper, flash):
         + SHOE.band(c.white, 0.048)
         + SHOE.band(flash, 0.016)
         + placed(laces, SHOE.x + 32, SHOE.y)
-        + box(SHOE.x + 88, SHOE.y, 16, 66, flash)
+        + box(SHOE.x + 84, SHOE.y + 14, 24, 20, flash, 8)
     )
 
 
