@@ -40,8 +40,24 @@ QImage ReadPictureFile(const Resource& resource) {
     return image.convertToFormat(QImage::Format_RGBA8888);
 }
 
+// Not QImage::scaled, which would blacken the transparent pixels and so put a dark fringe round an eye.
+QImage ReadHalfPicture(const Resource& resource) {
+    const QImage whole = ReadPictureFile(resource);
+    QImage half(whole.width() / 2, whole.height() / 2, whole.format());
+    for (int y = 0; y < half.height(); ++y) {
+        const uchar *upper = whole.scanLine(2 * y), *lower = whole.scanLine(2 * y + 1);
+        uchar* row = half.scanLine(y);
+        for (int byte = 0, end = half.width() * 4; byte < end; ++byte) {
+            const int left = byte / 4 * 8 + byte % 4;
+            row[byte] = (upper[left] + upper[left + 4] + lower[left] + lower[left + 4] + 2) / 4;
+        }
+    }
+    return half.isNull() ? whole : half;
+}
+
 Cache<std::shared_ptr<const Model>, ReadModelFile> models;
 Cache<QImage, ReadPictureFile> pictures;
+Cache<QImage, ReadHalfPicture> halfPictures;
 
 }  // namespace
 
@@ -49,7 +65,7 @@ std::shared_ptr<const Model> LoadModel(const QString& path) { return models.Load
 
 QImage LoadPicture(const QString& path) { return pictures.Load(Resources::Get().Require(path)); }
 
-Future<QImage> FetchPicture(const QString& path) { return pictures.Fetch(Resources::Get().Require(path)); }
+Future<QImage> FetchHalfPicture(const QString& path) { return halfPictures.Fetch(Resources::Get().Require(path)); }
 
 void PreloadModels(const QString& folder) {
     for (const Resource& resource : Resources::Get().FindAll(folder))

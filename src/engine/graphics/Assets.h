@@ -9,8 +9,8 @@ namespace engine {
 std::shared_ptr<const Model> LoadModel(const QString& path);
 QImage LoadPicture(const QString& path);
 
-// Decodes on a worker thread. An unsound picture is logged and arrives as a null image.
-Future<QImage> FetchPicture(const QString& path);
+// Decodes on a worker thread, at half the width and height. An unsound picture is logged and arrives as a null image.
+Future<QImage> FetchHalfPicture(const QString& path);
 // Reads the models of a folder on worker threads, so that no later frame has to.
 void PreloadModels(const QString& folder);
 

@@ -97,10 +97,12 @@ bool FigurePart::SetMaterial(const QString& path) {
 
 bool FigurePart::SetOverlay(const QString& node, const QString& path) {
     isDressed = false;
-    // A preview may be captured in this very frame, so it does not wait for a worker.
-    const bool mayWait = ShownIn() == World::Main();
-    return Guard(
-        [&] { pictures.insert(node, mayWait ? FetchPicture(path) : Future<QImage>::Resolved(LoadPicture(path))); });
+    // In the world no figure is big enough for more than half its picture's size, and a crowd's would take 250 MB more.
+    // A preview shows close-ups and may be captured in this very frame, so it does not wait for a worker.
+    const bool isInWorld = ShownIn() == World::Main();
+    return Guard([&] {
+        pictures.insert(node, isInWorld ? FetchHalfPicture(path) : Future<QImage>::Resolved(LoadPicture(path)));
+    });
 }
 
 bool FigurePart::HasNode(const QString& node) const {
@@ -192,7 +194,8 @@ bool Figure::Draw(Stage& stage) {
     const QVector3D middle = pose.Map(Up * height / 2);
     height *= pose.scale.y();
     if (!stage.View().Contains(middle, height * 0.75F)) return false;
-    const float share = stage.IsPreview() ? 1 : height / stage.View().HeightAt(middle.distanceToPoint(stage.View().Eye().position));
+    const float share =
+        stage.IsPreview() ? 1 : height / stage.View().HeightAt(middle.distanceToPoint(stage.View().Eye().position));
     const auto skipped = share < NearShare ? FigurePart::Range::Near : FigurePart::Range::Far;
 
     static std::vector<Pose> local;
