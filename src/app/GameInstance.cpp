@@ -7,6 +7,7 @@
 #include "chatroom/BlockWordListInfo.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "media/ImageDownloadController.h"
 #include "net/ServerInstance.h"
 #include "ui/UIInstance.h"
 #include "ui/loading/LoadingInstance.h"
@@ -14,7 +15,9 @@
 #include "ui/popups/UIErrorPopup.h"
 #include "ui/popups/UIQuovaraNotice.h"
 
-GameInstance::GameInstance() : blockWordInfos(std::make_unique<BlockWordListInfo>()) {}
+GameInstance::GameInstance()
+    : imageDownloadController(std::make_unique<ImageDownloadController>()),
+      blockWordInfos(std::make_unique<BlockWordListInfo>()) {}
 
 GameInstance::~GameInstance() = default;
 

@@ -33,7 +33,8 @@ public:
     // Replaces the notice banner; 0 seconds only removes it.
     void ShowQuovaraNotice(const QString& text, float seconds);
     void ResetJoinPartyRoomInfo();
-    void ResponseData(qint64 midx, const QString& name, const QString& gender, int hair, int face, int costume, int eye);
+    void ResponseData(qint64 midx, const QString& name, const QString& gender, int hair, int face, int costume,
+                      int eye);
 
     // The run
     bool IsAssetDownload = true;
@@ -44,6 +45,7 @@ public:
     bool bOpenTapExit = false;
     bool bPaused = false;
     QString appUUID;
+    const std::unique_ptr<class ImageDownloadController> imageDownloadController;
 
     // The user
     qint64 MIDX = 0;

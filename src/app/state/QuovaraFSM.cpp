@@ -3,6 +3,7 @@
 #include "app/Core.h"
 #include "app/GameInstance.h"
 #include "app/state/QuovaraState.h"
+#include "chatparty/EmoticonManager.h"
 #include "data/TableManager.h"
 #include "engine/Clock.h"
 #include "fandom/stars/StarDatasManager.h"
@@ -15,6 +16,7 @@ namespace {
 void LoadShippedData() {
     TableManager::Instance()->LoadAll();
     Core::System().StarDatasManager->Load();
+    EmoticonManager::Instance();
 }
 
 }  // namespace
@@ -28,7 +30,7 @@ void QuovaraFSM::SetupStateHandlers() {
         UIErrorPopup::Open("Quovara's data is damaged. Please install the app again.", engine::Quit);
         return;
     }
-    // WIRE(data): the emoticon manager, the picture cache, the friend manager
+    // WIRE(data): the friend manager
 
     Instance = this;
     UIInstance::Instance()->InitScreen(eScreenType::Landscape);

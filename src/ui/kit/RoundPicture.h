@@ -3,12 +3,14 @@
 #include <QImage>
 #include <QQuickPaintedItem>
 
-// A picture that fills a rounded frame; by default a circle. It shows `image`, or until there is one the resource `path`.
+// A picture that fills a rounded frame; by default a circle. It shows `image`, or until there is one the resource
+// `path`.
 class RoundPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QImage image MEMBER image NOTIFY Changed)
     Q_PROPERTY(QString path MEMBER path NOTIFY Changed)
+    Q_PROPERTY(QColor fill MEMBER fill NOTIFY Changed)  // shown while there is neither
     Q_PROPERTY(double radius MEMBER radius NOTIFY Changed)
 
 public:
@@ -19,9 +21,12 @@ signals:
     void Changed();
 
 protected:
+    virtual QString Placeholder() const { return path; }
+
     QImage image;
 
 private:
     QString path;
+    QColor fill{0xE4DEF5};
     double radius = -1;
 };

@@ -5,6 +5,7 @@
 
 #include "app/Defines.h"
 #include "app/GameInstance.h"
+#include "media/CDNNetwork.h"
 
 void UITipPopupPage::SetInfo(const QString& title, const QString& subTitle, const QString& desc) {
     titleText = title;
@@ -16,7 +17,8 @@ void UITipPopup::Init(const UIData& InData) {
     canSkip = !dynamic_cast<const Ininfo&>(InData).bInit;
     tipPopups.fill({.titleText = "The fandom event"});
     SetActiveTipPopup(0);
-    // WIRE(data): CDNNetwork::RequestText(PopupDataLinkDefine::CheckInPopupData) -> RequestCallback
+    CDNNetwork::RequestText(CDNNetwork::UrlOf(PopupDataLinkDefine::CheckInPopupData), this,
+                            std::bind_front(&UITipPopup::RequestCallback, this));
 }
 
 void UITipPopup::RequestCallback(bool isSuccess, const QString& result) {
