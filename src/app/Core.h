@@ -11,6 +11,7 @@ public:
 
     // One line a manager, in order of creation, with its class only declared.
     const std::unique_ptr<class LogManager> LogManager;
+    const std::unique_ptr<class UserCharacterInfoManager> UserCharacterInfoManager;
     const std::unique_ptr<class StarDatasManager> StarDatasManager;
 };
 

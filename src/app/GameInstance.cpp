@@ -83,7 +83,13 @@ void GameInstance::ResetJoinPartyRoomInfo() {
 
 void GameInstance::ResponseData(qint64 midx, const QString& name, const QString& gender, int hair, int face,
                                 int costume, int eye) {
-    myCharacterInfo = {midx, name, gender, hair, face, costume, eye};
+    myCharacterInfo.SetMidx(midx);
+    myCharacterInfo.SetCharacterName(name);
+    myCharacterInfo.SetGender(gender);
+    myCharacterInfo.SetHair(hair);
+    myCharacterInfo.SetFace(face);
+    myCharacterInfo.SetCustom(costume);
+    myCharacterInfo.SetEye(eye);
 }
 
 void GameInstance::OnFrame() {

@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "ui/UIInstance.h"
 #include "world/avatar/UserName.h"
+#include "world/lobby/LobbyWorldCanvas.h"
 
 BaseCharacter* BaseCharacter::Create() {
     return qobject_cast<BaseCharacter*>(
@@ -64,9 +65,9 @@ engine::Routine BaseCharacter::WatchForEmoteEnd() {
 }
 
 void BaseCharacter::SetNameText(const QString& name) {
-    UserNames* plates = engine::Find<UserNames>();
-    if (userName || !plates) return;
-    QObject* made = ResInstance::Instance()->GetObjectWithTemplate("UserName").Instantiate(plates);
+    const LobbyWorldCanvas* canvas = GameInstance::Instance()->lobbyWorldCanvas;
+    if (userName || !canvas) return;
+    QObject* made = ResInstance::Instance()->GetObjectWithTemplate("UserName").Instantiate(canvas->userNames);
     userName = qobject_cast<UserName*>(made);
     if (!userName) {
         Logger::Log("NameScript is null!", LogLevel::ERROR);

@@ -3,6 +3,7 @@
 #include "world/avatar/BaseCharacter.h"
 #include "world/avatar/Character.h"
 #include "world/avatar/UserName.h"
+#include "world/lobby/LobbyWorldCanvas.h"
 
 using namespace AnimationDefine;
 
@@ -105,7 +106,8 @@ TEST_F(Avatar, HasOnePlateThatFollowsItAndEndsWithIt) {
     avatar->SetNameText("Mina");
     EXPECT_FALSE(avatar->userName) << "there is no world canvas";
 
-    new UserNames(engine::Persistent());
+    (new LobbyWorldCanvas)->setParent(engine::Persistent());
+    Frames();
     avatar->SetNameText("<b>Mina</b>");
     avatar->SetNameText("Other");
     const QPointer<UserName> plate = avatar->userName;
