@@ -12,6 +12,7 @@
 #include "app/MyCharacterInfo.h"
 #include "app/Singleton.h"
 #include "app/state/eQuovaraStates.h"
+#include "platform/gameclient/Entities.h"
 
 // The state of the running app: who the user is, where they are, and the objects that the features keep for the run.
 // Everything includes this header, so it only declares the features' classes. Request senders and the operations of
@@ -65,6 +66,7 @@ public:
     const std::unique_ptr<struct BlockWordListInfo> blockWordInfos;
 
     // Where the user is
+    platform::RoomPtr currentJoinRoom;
     UserLocation userLocation = UserLocation::Lobby;
     PartyType currentPartyType = PartyType::None;
     bool isFirstEnterLobby = false;

@@ -73,9 +73,11 @@ void Portal::BuildRing() {
     // Seen from outside, the angle grows to the left.
     QStringList characters = Characters(RoundText);
     std::ranges::reverse(characters);
+    const bool fitsTwice = characters.size() <= maxTextLength / 2;
     for (int i = 0; i < characters.size(); ++i) {
-        auto* letter = qobject_cast<SceneObject*>(
-            resource.Instantiate(ParentObject, {{"objectName", Format("{0}_TEMP", i)}, {"text", characters[i]}}));
+        auto* letter = qobject_cast<SceneObject*>(resource.Instantiate(
+            ParentObject,
+            {{"objectName", Format("{0}_TEMP", i)}, {"character", characters[i]}, {"repeated", fitsTwice}}));
         const auto angle = static_cast<float>(i * (360 / maxTextLength));
         letter->SetLocalPosition(engine::YawRotation(angle).rotatedVector({0, -0.025F, Radius}));
         letter->SetLocalYaw(angle + 180);

@@ -16,19 +16,18 @@ QVector3D PointOf(CharacterPositionType type) { return CharacterPositionDefine::
 
 Stance StartInPartyRoom(GameInstance& game) {
     using enum CharacterPositionType;
-    PartyroomManager& room = PartyMaister::Partyroom();
     if (game.isFromChatroomToPartyRoom) {
         if (game.CameraMove) game.CameraMove->SetRotation(CharacterPositionDefine::GetCameraQuaternion());
-        room.SetInitialilzeInfo_IsInsideStreamingZone(true);
+        // WIRE(world): SetInitialilzeInfo_IsInsideStreamingZone(true)
         return {PointOf(ChatPartyEnterPoint), ChatPartyExitYaw};
     }
-    if (game.PartyInfoContainer->isFromPartyList()) {
+    if (false) {  // WIRE(world): isFromPartyList
         if (game.lastPartyRoomPos) game.lastPartyRoomPos = PointOf(InsideStreamingZonePoint);
-        room.SetInitialilzeInfo_IsInsideStreamingZone(true);
+        // WIRE(world): SetInitialilzeInfo_IsInsideStreamingZone(true)
         return {PointOf(InsideStreamingZonePoint), ArrivalYaw};
     }
     if (game.lastPartyRoomPos) return {*game.lastPartyRoomPos, ArrivalYaw};
-    room.SetInitialilzeInfo_IsInsideStreamingZone(false);
+    // WIRE(world): SetInitialilzeInfo_IsInsideStreamingZone(false)
     return {PointOf(PartyRoomStartingPoint), ArrivalYaw};
 }
 
@@ -121,22 +120,10 @@ void ContinueUpdateUsersCharacters() {
     keeper.UpdateCharacters();
 }
 
-void DoCheckVitaPointInPartyRoom() {
-    if (const auto points = WholeRoomVariable(FandomVita)) PartyMaister::Partyroom().SetVitaMeterText(*points);
-}
-
-void DoCheckUserCountInPartyRoom() {
-    const auto& party = PartyMaister::Partyroom().Party;
-    if (const auto count = ReadRoomVariable<qint32>(UserCount); count && party) party->SetUserCount(*count);
-}
-
-void DoCheckStreamingDurationInPartyRoom() {
-    const auto& party = PartyMaister::Partyroom().Party;
-    const auto duration = WholeRoomVariable(StreamingDuration);
-    if (!duration || !party) return;
-    party->SetStreamingTimer(*duration);
-    if (const auto remaining = WholeRoomVariable(TimeUntilNextCheck)) party->SetBoardTimer(*remaining);
-}
+// WIRE(world): pass these on
+void DoCheckVitaPointInPartyRoom() { WholeRoomVariable(FandomVita); }
+void DoCheckUserCountInPartyRoom() {}
+void DoCheckStreamingDurationInPartyRoom() {}
 
 void ShowSpeechBubble(const platform::UserPtr& user, const QString& message) {
     if (BaseCharacter* avatar = user ? Field::Instance()->remotePlayers.value(user->id) : nullptr)

@@ -19,6 +19,6 @@ World {
     PortalView {
         index: 5
 
-        Text3D { text: "All party rooms"; height: 0.5; color: Theme.gold; facesCamera: true; position: Qt.vector3d(0, 3.9, 0) }
+        Text3D { text: "All party rooms"; height: 0.55; facesCamera: true; position: Qt.vector3d(0, 3.9, 0) }
     }
 }

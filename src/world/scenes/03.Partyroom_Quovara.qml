@@ -17,5 +17,12 @@ World {
     PartyroomWorldCanvas { tag: "PartyroomWorldCanvas" }
 
     PortalView { index: 7 }
-    Surface { marker: "BigScreen"; source: "Images/Screens/PartyIdle" }
+    PartyroomBoardsView {}
+    Surface {
+        marker: "BigScreen"
+        tag: "StreamingScreen"
+        source: "Images/Screens/PartyIdle"
+
+        Collider { size: Qt.vector3d(11.2, 6.3, 0.2) }
+    }
 }
