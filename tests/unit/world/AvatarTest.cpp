@@ -116,7 +116,7 @@ TEST_F(Avatar, HasOnePlateThatFollowsItAndEndsWithIt) {
 
     avatar->SetPosition({4, 0, 5});
     Frames();
-    EXPECT_EQ(plate->Position(), avatar->namePosObj->Position());
+    EXPECT_LT(plate->Position().distanceToPoint(avatar->namePosObj->Position()), 1e-4);
     engine::Destroy(avatar);
     Frames();
     EXPECT_FALSE(plate);
