@@ -3,6 +3,8 @@
 #include <QPointer>
 
 #include "app/log/LogManager.h"
+#include "data/StaticTableManager.h"
+#include "data/TableVersionChecker.h"
 #include "engine/Actor.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "world/avatar/UserCharacterInfoManager.h"
@@ -11,7 +13,9 @@ CoreSystem::CoreSystem()
     : QObject(engine::Persistent()),
       LogManager(std::make_unique<class LogManager>()),
       UserCharacterInfoManager(new ::UserCharacterInfoManager),
-      StarDatasManager(new ::StarDatasManager) {}
+      StaticTableManager(std::make_unique<class StaticTableManager>()),
+      TableVersionChecker(std::make_unique<class TableVersionChecker>()),
+      StarDatasManager(std::make_unique<class StarDatasManager>()) {}
 
 CoreSystem::~CoreSystem() = default;
 

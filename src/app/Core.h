@@ -12,6 +12,8 @@ public:
     // One line a manager, in order of creation, with its class only declared.
     const std::unique_ptr<class LogManager> LogManager;
     const std::unique_ptr<class UserCharacterInfoManager> UserCharacterInfoManager;
+    const std::unique_ptr<class StaticTableManager> StaticTableManager;
+    const std::unique_ptr<class TableVersionChecker> TableVersionChecker;
     const std::unique_ptr<class StarDatasManager> StarDatasManager;
 };
 

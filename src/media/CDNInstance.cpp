@@ -3,6 +3,7 @@
 #include "fandom/stars/StarDatasManager.h"
 #include "media/PictureAddress.h"
 #include "media/Pictures.h"
+#include "net/ServerType.h"
 #include "platform/ObjectStore.h"
 
 namespace {
@@ -16,10 +17,7 @@ engine::Routine Upload(QString key, engine::Future<QByteArray> encoding, engine:
 
 }  // namespace
 
-QString CDNInstance::ServerTypeName() const {
-    static const QStringList names{"Dev", "Live", "Test", "Alpha", "Sandbox1", "Sandbox2", "Demo"};
-    return names.value(static_cast<int>(serverType) - static_cast<int>(eServerType::Dev), "None");
-}
+QString CDNInstance::ServerTypeName() const { return NameOf(serverType); }
 
 QString CDNInstance::serverFolder() const {
     switch (serverType) {

@@ -5,6 +5,7 @@
 #include "app/analytics/Analytics.h"
 #include "app/log/LogManager.h"
 #include "app/signin/AuthInstance.h"
+#include "media/CDNInstance.h"
 #include "net/PacketProcessor.h"
 #include "net/ResponseListener.h"
 #include "net/ServerType.h"
@@ -31,7 +32,7 @@ void ServerInstance::SetHostType(eServerType type) {
     if (!serverTypeToHost.contains(type)) throw engine::Error("No host for the server type " + NameOf(type));
     serverType = type;
     Host = serverTypeToHost.at(type);
-    // WIRE(startup): CDNInstance::InitServerFolder
+    CDNInstance::Instance()->InitServerFolder(type);
 }
 
 void ServerInstance::Connect() {

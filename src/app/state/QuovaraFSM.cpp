@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "net/ServerInstance.h"
+#include "social/FriendManager.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/UIErrorPopup.h"
 
@@ -30,7 +31,7 @@ void QuovaraFSM::SetupStateHandlers() {
         UIErrorPopup::Open("Quovara's data is damaged. Please install the app again.", engine::Quit);
         return;
     }
-    // WIRE(data): the friend manager
+    FriendManager::Instance();
 
     Instance = this;
     UIInstance::Instance()->InitScreen(eScreenType::Landscape);

@@ -1,0 +1,7 @@
+#include "data/StaticData.h"
+
+QString NameOf(StaticTableType type) {
+    static const QStringList names{
+        "StringTable", "Item", "QuoviteCenterMenu", "FandomShop", "FandomShopCatalogue", "ProductPackageComposition"};
+    return names.value(static_cast<int>(type));
+}
