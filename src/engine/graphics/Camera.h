@@ -35,7 +35,7 @@ private:
 
 // Looks along its own forward axis. One below no World (a persistent rig) serves whichever world is the main one.
 // Canvas points are in the units of the display's UI and world layers.
-class Camera : public SceneObject {
+class Camera : public engine::SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float fieldOfView MEMBER fieldOfView)

@@ -7,7 +7,7 @@ namespace engine {
 class Stage;
 
 // A scene object that shows something. After each frame its world has it put itself on the stage.
-class Drawable : public SceneObject {
+class Drawable : public engine::SceneObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(float opacity MEMBER opacity)

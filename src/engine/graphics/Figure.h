@@ -7,7 +7,7 @@
 namespace engine {
 
 // One skinned model of a figure. It is a child of the Figure whose skeleton moves it.
-class FigurePart : public SceneObject {
+class FigurePart : public engine::SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source READ Source WRITE SetSource)
@@ -53,7 +53,7 @@ private:
 
 // A skeleton, its animator and a blob shadow. It is posed only while in view.
 //   Figure { clips: "Guides/Pelio"; basicState: "Idle01"; FigurePart { source: "Guides/Pelio" } }
-class Figure : public Drawable {
+class Figure : public engine::Drawable {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString clips READ ClipsPath WRITE SetClips)

@@ -8,7 +8,7 @@ namespace engine {
 
 // Keeps a 2D item over this point of the world, standing on it with the middle of its bottom edge. The pin sets the
 // item's position, scale and visibility; an item without a parent item is put in the display's world layer.
-class Pin : public Drawable {
+class Pin : public engine::Drawable {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* item READ Item WRITE SetItem)

@@ -13,7 +13,7 @@ class World;
 
 // Anything that has a place in a 3D scene. It moves with its QObject parent when that is a scene object too. It is a
 // plain object, not a node of the renderer, so thousands cost nothing. A layout sets the local values.
-class SceneObject : public Actor {
+class SceneObject : public engine::Actor {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVector3D position READ LocalPosition WRITE SetLocalPosition)

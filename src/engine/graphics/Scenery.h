@@ -10,7 +10,7 @@
 namespace engine {
 
 // An unlit model that does not bend: a place or a prop. See docs/content.md for what its nodes mean.
-class Scenery : public Drawable {
+class Scenery : public engine::Drawable {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source READ Source WRITE SetSource)

@@ -10,7 +10,7 @@ namespace engine {
 
 // A flat picture or a live item, centred on the object and read from the side that it faces.
 //   Surface { marker: "BigScreen"; item: Rectangle { width: 960; height: 540 } }
-class Surface : public Drawable {
+class Surface : public engine::Drawable {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QSizeF size READ Size WRITE SetSize)

@@ -8,7 +8,7 @@ namespace engine {
 
 // One line of plain text, centred on the object. It reads rightly when the object faces away from the viewer, that
 // is, the way the viewer looks. All texts of a world are one draw, so a letter may be an object of its own.
-class Text3D : public Drawable {
+class Text3D : public engine::Drawable {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ Text WRITE SetText)

@@ -6,7 +6,7 @@ namespace engine {
 
 // Makes its parent something that walks: an upright capsule standing on the parent's origin. It falls to the ground,
 // slides along what is solid and sets off triggers. Bodies pass through each other.
-class Body : public Collider {
+class Body : public engine::Collider {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool kinematic MEMBER kinematic)

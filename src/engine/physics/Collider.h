@@ -13,7 +13,7 @@ namespace engine {
 // an upright capsule when `height` is greater than the ball's. The shape is fixed once it has started, and ignores
 // scale.
 //   SceneObject { tag: "LobbyNPC"; Collider { radius: 0.5; height: 2; centre.y: 1 } }
-class Collider : public SceneObject {
+class Collider : public engine::SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVector3D size MEMBER size)

@@ -6,7 +6,7 @@ namespace engine {
 
 // The walls and floors of the Scenery that is its parent, as they stand when it starts.
 //   Scenery { source: "Places/Lobby"; SceneryCollider {} }
-class SceneryCollider : public Collider {
+class SceneryCollider : public engine::Collider {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // A volume that notices bodies crossing its edge. A body that is inside when it or the trigger appears has not entered.
 // Rays pass through it unless `stopsRays` is set.
-class Trigger : public Collider {
+class Trigger : public engine::Collider {
     Q_OBJECT
     QML_ELEMENT
 
