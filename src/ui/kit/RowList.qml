@@ -13,12 +13,7 @@ ListView {
     spacing: 16
     boundsBehavior: Flickable.StopAtBounds
 
-    T.ScrollBar.vertical: T.ScrollBar {
-        implicitWidth: 10
-        minimumSize: 0.1
-        visible: size < 1
-        contentItem: Rectangle { radius: width / 2; color: Qt.alpha(Theme.muted, 0.4) }
-    }
+    T.ScrollBar.vertical: ScrollThumb {}
 
     LoadingDots { parent: root; anchors.centerIn: parent; visible: root.loading && root.count === 0 }
     EmptyState { id: empty; parent: root; anchors.centerIn: parent; visible: !root.loading && root.count === 0 }

@@ -5,7 +5,7 @@ MessageDialog {
     required property UIPopupBase popup
 
     picture: "Images/Spots/Star"
-    title: "For the fandom's hosts"
-    message: "Only this star's ambassador, co-creators and moderators can do that."
+    title: "Coming soon"
+    message: "We are still getting this one ready for you."
     onAccepted: popup.ExitPopup()
 }
