@@ -14,10 +14,14 @@
 #include "ui/popups/TapExitPopup.h"
 #include "ui/popups/UIErrorPopup.h"
 #include "ui/popups/UIQuovaraNotice.h"
+#include "world/directory/RoomLists.h"
+#include "world/rooms/PartyMaister.h"
 
 GameInstance::GameInstance()
     : imageDownloadController(std::make_unique<ImageDownloadController>()),
-      blockWordInfos(std::make_unique<BlockWordListInfo>()) {}
+      blockWordInfos(new BlockWordListInfo),
+      lobbyPartyRoomList(new LobbyPartyRoomList),
+      chatRoomInfos(new ChatRoomList) {}
 
 GameInstance::~GameInstance() = default;
 
@@ -78,7 +82,7 @@ void GameInstance::ResetJoinPartyRoomInfo() {
     partyRoomFandomName.clear();
     partyRoomAmbassadorName.clear();
     ambassadorMidx = 0;
-    // WIRE(rooms): PartyroomManager::SetInitializeInfo_StreamingState(None)
+    PartyMaister::Partyroom().SetInitializeInfo_StreamingState(StreamingState::None);
 }
 
 void GameInstance::ResponseData(qint64 midx, const QString& name, const QString& gender, int hair, int face,

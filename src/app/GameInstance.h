@@ -95,6 +95,8 @@ public:
     QPointer<class UIQuovaraNotice> noticeObj;
 
     // The lobby
+    const std::unique_ptr<struct LobbyPartyRoomList> lobbyPartyRoomList;
+    const std::unique_ptr<struct ChatRoomList> chatRoomInfos;
     QJsonObject wallDecoJson;
     QJsonObject cupDecoJson;
     eEventStatus lobbyLeaderboardType = eEventStatus::Default;

@@ -22,7 +22,9 @@ void RECIEVE_PACKET_STAR_CHAT_ENTER(const Object&) {
 
 }  // namespace
 
-void Send_PACKET_CHAT_PARTY_ENTRANCE() { ServerInstance::Instance()->ExtensionSend(Packet::PACKET_CHAT_PARTY_ENTRANCE); }
+void Send_PACKET_CHAT_PARTY_ENTRANCE() {
+    ServerInstance::Instance()->ExtensionSend(Packet::PACKET_CHAT_PARTY_ENTRANCE);
+}
 
 void Send_PACKET_PICTURE_LIST() {
     const QString& chatId = PartyMaister::ChatParty().chattingInfo.ChatID;

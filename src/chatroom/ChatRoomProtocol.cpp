@@ -20,8 +20,6 @@ void RECIEVE_PACKET_WORD_BLOCK_LIST(const Object& reply) {
 
 }  // namespace
 
-void Send_PACKET_USER_ADMIN_INFO() { ServerInstance::Instance()->ExtensionSend(Packet::PACKET_USER_ADMIN_INFO); }
-
 void Send_PACKET_WORD_BLOCK_LIST() { ServerInstance::Instance()->ExtensionSend(Packet::PACKET_WORD_BLOCK_LIST); }
 
 void Send_PACKET_SMART_INFO(int type) {

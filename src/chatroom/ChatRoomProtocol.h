@@ -6,7 +6,6 @@ class ResponseListenerContainer;
 
 namespace chatroom {
 
-void Send_PACKET_USER_ADMIN_INFO();
 void Send_PACKET_WORD_BLOCK_LIST();
 void Send_PACKET_SMART_INFO(int type);
 void Send_PACKET_BOARD_NOTI_SEND();

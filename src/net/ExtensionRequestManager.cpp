@@ -54,6 +54,10 @@ engine::Routine ExtensionRequestManager::Watch() {
     Logger::Log("No reply to " + currentRequestCMD, LogLevel::ERROR);
     End();
     if (failureAction) engine::Guard(failureAction);
+    ShowNoReply();
+}
+
+void ExtensionRequestManager::ShowNoReply() {
     UIErrorPopup::Open(ServerInstance::Instance()->IsConnected ? "The server did not answer. Please try again."
                                                                : "Connection was lost");
 }

@@ -36,6 +36,9 @@ public:
     static void Start(PacketRequestContainer container, std::function<void()> in_callback,
                       std::function<void()> onFailure = {});
 
+    // The error popup for a request that the server has not answered.
+    static void ShowNoReply();
+
 private:
     ExtensionRequestManager() = default;
 

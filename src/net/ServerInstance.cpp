@@ -13,12 +13,15 @@
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/UIErrorPopup.h"
+#include "world/rooms/RoomTransitionManager.h"
 
 using platform::Settings;
 using protocol::Object;
 
 ServerInstance::ServerInstance()
-    : TcpPort(Settings::Get().Text("game/port").toUShort()), Zone(Settings::Get().Text("game/zone")) {
+    : RoomTransitionManager(new ::RoomTransitionManager),
+      TcpPort(Settings::Get().Text("game/port").toUShort()),
+      Zone(Settings::Get().Text("game/zone")) {
     using enum eServerType;
     for (const eServerType type : {Dev, Live, Test, Alpha, Sandbox1, Sandbox2}) {
         const QString own = Settings::Get().Text("hosts/" + NameOf(type));
@@ -60,8 +63,9 @@ void ServerInstance::SubscribeToClient() {
     client.onLogin.Subscribe(this, &ServerInstance::OnLogin);
     client.onLoginError.Subscribe(this, &ServerInstance::OnLoginError);
     client.onExtensionResponse.Subscribe(this, &ServerInstance::OnExtensionResponse);
-    // WIRE(rooms): onRoomJoin -> ResponseJoinRoom, onRoomJoinError -> JoinRoomError, onRoomCreationError ->
-    // TryJoinRoom(Lobby)
+    client.onRoomJoin.Subscribe(this, [](const auto& event) { Rooms().ResponseJoinRoom(event.room); });
+    client.onRoomJoinError.Subscribe(this, [](const auto&) { Rooms().JoinRoomError(); });
+    client.onRoomCreationError.Subscribe(this, [](const auto&) { Rooms().RoomCreationError(); });
 
     const auto forward = [this](auto& from, auto& to) {
         from.Subscribe(this, [&to](const auto& event) { to.Raise(event); });

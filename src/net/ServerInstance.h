@@ -63,6 +63,7 @@ public:
     platform::Event<EventArgs> LoginSuccessHandler;
     platform::Event<EventArgs> LoginErrorHandler;
 
+    const std::unique_ptr<class RoomTransitionManager> RoomTransitionManager;  // see Rooms()
     QString Host;
     eServerType serverType = eServerType::None;
     std::unique_ptr<platform::GameClient> sfxInstance;  // none before Connect and after a loss

@@ -27,11 +27,11 @@ void UIInstance::ApplicationQuit() {
 
 QQuickItem* UIInstance::GetRootCanvas() { return engine::Display::Get().UiLayer(); }
 
-bool UIInstance::IsOpen(ePopupType type) const {
-    const auto path = PopupPath().find(type);
-    return path != PopupPath().end() && std::ranges::any_of(mPopupStack, [&](const UIPopupBase* popup) {
-               return popup->View()->objectName() == path->second;
-           });
+UIPopupBase* UIInstance::GetPopup(ePopupType type) const {
+    if (const auto path = PopupPath().find(type); path != PopupPath().end())
+        for (UIPopupBase* popup : mPopupStack)
+            if (popup->View()->objectName() == path->second) return popup;
+    return nullptr;
 }
 
 bool UIInstance::ShowPopupException(ePopupType type) const {

@@ -28,8 +28,8 @@ signals:
 // The popup stack, the permanent panels and the screen mode.
 class UIInstance : public Singleton<UIInstance> {
 public:
-    // Opens a popup of class T with the template of `type`. Answers null when it is refused: that type is on top, a T is
-    // open already, the type is blocked, or it has no template.
+    // Opens a popup of class T with the template of `type`. Answers null when it is refused: that type is on top, a T
+    // is open already, the type is blocked, or it has no template.
     template <class T>
     T* ShowPopupUI(ePopupType type, const UIData& InData, PopupOptions options = {}) {
         return Open<T>(type, &InData, options);
@@ -55,7 +55,8 @@ public:
             if (auto* found = dynamic_cast<T*>(popup)) return found;
         return nullptr;
     }
-    bool IsOpen(ePopupType type) const;  // by the type it was opened with
+    UIPopupBase* GetPopup(ePopupType type) const;  // by the type it was opened with
+    bool IsOpen(ePopupType type) const { return GetPopup(type) != nullptr; }
     ePopupType CurrentType() const { return mPopupUI ? mPopupUI->CurrentType : ePopupType::None; }
     bool IsExistPopup() const { return !mPopupStack.isEmpty(); }
     bool IsShowSpeechBuuble() const { return mPopupUI == nullptr; }

@@ -11,6 +11,8 @@
 #include "social/FriendManager.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/UIErrorPopup.h"
+#include "world/rooms/RoomStates.h"
+#include "world/rooms/RoomTransitionManager.h"
 
 namespace {
 
@@ -52,7 +54,9 @@ void QuovaraFSM::DoInitState() {
     // WIRE(signup): EnterBirthday, ChooseStar, ChooseStarList, AddMoreStar, CharacterCheck, CharacterSelect,
     // CreateCharacter
 
-    // WIRE(rooms): Lobby, Chatting, Partyroom
+    AddState<LobbyState>();
+    AddState<ChattingState>();
+    AddState<PartyroomState>();
 
     // WIRE(startup): Reconnection
 
@@ -69,9 +73,7 @@ void QuovaraFSM::_Process(eQuovaraStates state) {
     UpdateState(*StateList.at(state));
 }
 
-bool QuovaraFSM::IsLeavingRoom() const {
-    return false;  // WIRE(rooms): !RoomTransitionManager::LeaveRoomCompleted
-}
+bool QuovaraFSM::IsLeavingRoom() const { return !Rooms().LeaveRoomCompleted; }
 
 bool QuovaraFSM::IsReconnecting() const { return ServerInstance::Instance()->isReconnecting; }
 

@@ -13,6 +13,8 @@ class PagedRowModel : public RowModel {
     QML_UNCREATABLE("Made in C++")
 
 public:
+    using RowModel::RowModel;
+
     int TakePageNumber() { return pageNum++; }
     void Restart();
 

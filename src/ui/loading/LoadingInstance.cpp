@@ -1,6 +1,7 @@
 #include "ui/loading/LoadingInstance.h"
 
 #include "app/GameInstance.h"
+#include "chatparty/ChatPartyProtocol.h"
 #include "engine/Display.h"
 #include "ui/UIInstance.h"
 #include "ui/loading/LastLoading.h"
@@ -34,7 +35,7 @@ void LoadingInstance::ShowLoadingHide() {
 void LoadingInstance::TapTouch() {
     lastLoading->Hide();
     bIsShowLoading = false;
-    // WIRE(rooms): LinkedToChatRoom when the current state is Lobby
+    if (GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Lobby) chatparty::LinkedToChatRoom();
 }
 
 void LoadingInstance::StartLoadingTransition(std::function<void()> action) {

@@ -57,12 +57,14 @@ void Send_PACKET_LOBBY_PARTY_ROOM_LIST() {
 }
 
 void Send_PACKET_PARTY_ROOM_LIST(int pageNum) {
-    ServerInstance::Instance()->ExtensionSend(Packet::PACKET_PARTY_ROOM_LIST, Object().PutInt(Flag::FLAG_PAGE, pageNum));
+    ServerInstance::Instance()->ExtensionSend(Packet::PACKET_PARTY_ROOM_LIST,
+                                              Object().PutInt(Flag::FLAG_PAGE, pageNum));
 }
 
 void Send_PACKET_PARTY_ROOM_LIST_SEARCH(const QString& searchWord, int pageNum) {
-    ServerInstance::Instance()->ExtensionSend(Packet::PACKET_PARTY_ROOM_LIST_SEARCH,
-                                              Object().PutInt(Flag::FLAG_PAGE, pageNum).PutText(Flag::FLAG_WORD, searchWord));
+    ServerInstance::Instance()->ExtensionSend(
+        Packet::PACKET_PARTY_ROOM_LIST_SEARCH,
+        Object().PutInt(Flag::FLAG_PAGE, pageNum).PutText(Flag::FLAG_WORD, searchWord));
 }
 
 void DoInitListener_Directory(ResponseListenerContainer& listeners) {

@@ -27,7 +27,9 @@ public:
     QString Title() const;
     bool IsSpecial() const { return starType != eStarType::RecommendedStar; }
     bool IsChatLive() const { return activeType == eRoomStatus::AllLive || activeType == eRoomStatus::ChatLive; }
-    bool IsStreamingLive() const { return activeType == eRoomStatus::AllLive || activeType == eRoomStatus::StreamingLive; }
+    bool IsStreamingLive() const {
+        return activeType == eRoomStatus::AllLive || activeType == eRoomStatus::StreamingLive;
+    }
 
     eStarType starType = eStarType::EventStar;
     eRoomStatus activeType = eRoomStatus::Default;

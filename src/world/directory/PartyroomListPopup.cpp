@@ -76,7 +76,8 @@ void PartyroomListPopup::OnClick_Content(int index) {
     const auto room = ListInForce().At<PartyroomInfo>(index);
     if (room.needToSelectEventStar) {
         // The event-star choice is not built yet.
-        if (GameInstance::Instance()->myEventStarName.isEmpty()) ui.ShowPopupUI<P_NoticePopup>(ePopupType::P_NoticePopup);
+        if (GameInstance::Instance()->myEventStarName.isEmpty())
+            ui.ShowPopupUI<P_NoticePopup>(ePopupType::P_NoticePopup);
         return;
     }
     P_UINoticePopup::InInfo question;

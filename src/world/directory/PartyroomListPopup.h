@@ -42,7 +42,9 @@ public:
     PagedRowModel* const partyroomContentInfoSearchList = new PagedRowModel(this);
 
 private:
-    PagedRowModel& ListInForce() const { return isSearching ? *partyroomContentInfoSearchList : *partyroomContentInfoList; }
+    PagedRowModel& ListInForce() const {
+        return isSearching ? *partyroomContentInfoSearchList : *partyroomContentInfoList;
+    }
     void LoadMoreDataList();
     void AddContents(PagedRowModel& list, const PartyroomData::PartyroomInfoContainer& page);
 

@@ -6,7 +6,7 @@
 
 void UIPartyRoomInfoPopup::Open(int portalIndex) {
     if (const auto* row = GameInstance::Instance()->lobbyPartyRoomList->RowAt(portalIndex))
-        UIInstance::Instance()->ShowPopupUI<UIPartyRoomInfoPopup>(ePopupType::PartyRoomInfoPopup, Ininfo{{}, *row});
+        UIInstance::Instance()->ShowPopupUI<UIPartyRoomInfoPopup>(ePopupType::PartyRoomInfoPopup, Ininfo(*row));
 }
 
 void UIPartyRoomInfoPopup::Init(const UIData& InData) {

@@ -9,7 +9,9 @@ class UIPartyRoomInfoPopup : public UIPopupBase {
     QML_SCREEN
 
 public:
-    struct Ininfo : UIData, LobbyPartyRoomList::PartyRoomInfo {};
+    struct Ininfo : UIData, LobbyPartyRoomList::PartyRoomInfo {
+        explicit Ininfo(const PartyRoomInfo& row) : PartyRoomInfo(row) {}
+    };
 
     // Opens nothing for a portal without a row in the lobby's list.
     static void Open(int portalIndex);

@@ -8,14 +8,15 @@
 #include "world/rooms/PartyMaister.h"
 
 CurrentChat* PartyManager::GetCurrentChat() {
-    for (CurrentChat* screen : {PartyMaister::PrivateChat().CurrentChat.data(), PartyMaister::ChatParty().CurrentChat.data()})
+    for (CurrentChat* screen :
+         {PartyMaister::PrivateChat().CurrentChat.data(), PartyMaister::ChatParty().CurrentChat.data()})
         if (engine::IsAlive(screen)) return screen;
     return nullptr;
 }
 
 void PartyManager::UpdateCurrentRoomAdministratorMap() {
     if (const platform::RoomPtr room = ServerInstance::Instance()->LastJoinedRoom())
-        AdministratorMap.Parse(room->variables.Get(RoomVar::Administrators));
+        AdministratorMap.Parse(room->variables.Get(protocol::RoomVariable::Administrators));
 }
 
 QString PartyManager::SetTimeStamp(qint64 msgTimeStamp) {

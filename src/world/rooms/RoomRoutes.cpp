@@ -17,6 +17,7 @@
 #include "ui/loading/LoadingInstance.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/directory/DirectoryProtocol.h"
+#include "world/movement/CameraMove.h"
 #include "world/presence/Presence.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -32,7 +33,7 @@ void TurnScreen(eScreenType type) {
 // What the two walkable places share.
 void InitSceneState(UserLocation location) {
     UIInstance::Instance()->SetWorldCanvas();
-    // WIRE(world): SetCameraMoveActive(true)
+    SetCameraMoveActive(true);
     Game().userLocation = location;
     presence::ClearPlayer();
     presence::EnterField();
@@ -48,7 +49,8 @@ class LobbyRoute final : public RoomRoute {
     const char* Scene() const override { return SceneDefine::Lobby; }
 
     void LogEntry(const RoomInfo&) const override {
-        Core::System().LogManager->SendEnterLocation(LobbyPartyRoomType::Lobby, StringsKeyDefine::LobbyName, PartyType::None);
+        Core::System().LogManager->SendEnterLocation(LobbyPartyRoomType::Lobby, StringsKeyDefine::LobbyName,
+                                                     PartyType::None);
     }
 
     void PrepareScene() const override {
@@ -67,7 +69,7 @@ class LobbyRoute final : public RoomRoute {
         presence::SendVariable();
         member::SendLoginHistory();
         return {{
-            {chatroom::Send_PACKET_USER_ADMIN_INFO, Packet::PACKET_USER_ADMIN_INFO},
+            {member::Send_PACKET_USER_ADMIN_INFO, Packet::PACKET_USER_ADMIN_INFO},
             {directory::Send_PACKET_LOBBY_PARTY_ROOM_LIST, Packet::PACKET_LOBBY_PARTY_ROOM_LIST},
             {fandom::Send_PACKET_FANDOMSHOP_STATUS, Packet::PACKET_FANDOMSHOP_STATUS},
             {fandom::Send_PACKET_CHECK_VITAPOINTS, Packet::PACKET_CHECK_VITAPOINTS},
@@ -124,7 +126,8 @@ class PartyroomRoute final : public RoomRoute {
     PacketRequestContainer Leave() const override {
         presence::LeaveField();
         PartyMaister::Partyroom().ClosePartyroomControl();
-        return {{{[] { party::Send_PACKET_STREAMING_JOINING_ADMINS(false); }, Packet::PACKET_STREAMING_JOINING_ADMINS}}};
+        return {
+            {{[] { party::Send_PACKET_STREAMING_JOINING_ADMINS(false); }, Packet::PACKET_STREAMING_JOINING_ADMINS}}};
     }
 };
 

@@ -74,7 +74,8 @@ void RoomTransitionManager::BeforeLeaveRoom() {
         DoLeaveRoom();
         EndTransition();
     };
-    ExtensionRequestManager::Start(farewell, [this] { DoLeaveRoom(); }, giveUp);
+    ExtensionRequestManager::Start(
+        farewell, [this] { DoLeaveRoom(); }, giveUp);
 }
 
 void RoomTransitionManager::DoLeaveRoom() {
@@ -117,6 +118,13 @@ void RoomTransitionManager::JoinRoomError() {
     // The old room has been left and the cover is up: only the state has to change.
     isFallingBack = true;
     Game().Next(Lobby);
+}
+
+void RoomTransitionManager::RoomCreationError() {
+    if (pendingJoin.IsRunning())
+        JoinRoomError();
+    else
+        TryJoinRoom(Lobby);
 }
 
 void RoomTransitionManager::ResponseJoinRoom(const platform::RoomPtr& room) {

@@ -25,6 +25,7 @@ public:
     // For the game client
     void ResponseJoinRoom(const platform::RoomPtr& room);
     void JoinRoomError();
+    void RoomCreationError();
 
     const RoomInfo& GetCurrentRoomInfo() const { return currentRoomInfo; }
     RoomType CurrentRoomType() const { return currentRoomInfo.myRoomType; }
