@@ -11,7 +11,7 @@ Rectangle {
     width: label.width + padding
     height: 46
     radius: height / 2
-    color: Theme.chip
+    color: Qt.alpha(Theme.ink, 0.85)  // darker than a chip, since it passes in front of signs
 
     CaptionText {
         id: label
