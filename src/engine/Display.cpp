@@ -57,6 +57,18 @@ void Display::SetViewport(const QRectF& fractions) {
     Arrange();
 }
 
+QImage Display::CaptureScene() {
+    // Hiding the layers would take the focus and the pointers from them.
+    for (QQuickItem* layer : {uiLayer, coverLayer}) layer->setOpacity(0);
+    const QImage whole = window.grabWindow();
+    for (QQuickItem* layer : {uiLayer, coverLayer}) layer->setOpacity(1);
+
+    const double ratio = whole.devicePixelRatio();
+    QImage picture = whole.copy(QRectF(sceneLayer->position() * ratio, sceneLayer->size() * ratio).toRect());
+    picture.setDevicePixelRatio(1);
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
 void Display::Arrange() {
     const QPointF corner(qRound(viewport.x() * window.width()), qRound(viewport.y() * window.height()));
     const QSizeF size(qRound(viewport.width() * window.width()), qRound(viewport.height() * window.height()));

@@ -30,6 +30,9 @@ public:
     void SetReferenceResolution(QSizeF size);
     void SetViewport(const QRectF& fractions);
 
+    // The viewport, in pixels, without the UI and cover layers.
+    QImage CaptureScene();
+
 signals:
     void Resized();
 

@@ -4,6 +4,7 @@
 #include "app/QuovaraEventManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "ui/popups/ComingSoon.h"
 
 namespace fandom {
 namespace {
@@ -33,6 +34,10 @@ void Send_PACKET_CHECKIN_NOTI() { SendToZone(Packet::PACKET_CHECKIN_NOTI); }
 void Send_PACKET_LINK_ADD_POINT(const QString& link) {
     ServerInstance::Instance()->ExtensionSend(Packet::PACKET_LINK_ADD_POINT, Object().PutText(Flag::FLAG_LINK, link));
 }
+
+void Send_PACKET_SUPPORT_STAR_POPUP() { ServerInstance::Instance()->ExtensionSend(Packet::PACKET_EVENT_STAR_POPUP); }
+
+void SendPACKET_CHECKIN() { ShowComingSoon("Check-in is coming soon!"); }
 
 void DoInitListener_Fandom(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_CHECK_VITAPOINTS, RECIEVE_PACKET_CHECK_VITAPOINTS);

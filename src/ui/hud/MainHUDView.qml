@@ -7,9 +7,75 @@ Item {
 
     anchors.fill: parent
 
-    TouchPanelView { panel: root.panel.touchPanel }
+    // A touch of the world takes the keys back from the chat's field.
+    TouchPanelView { panel: root.panel.touchPanel; onPressed: forceActiveFocus() }
     JoystickView {
+        id: joystick
         panel: root.panel.joystick
-        anchors { left: parent.left; bottom: parent.bottom; margins: 48 }
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 32; bottomMargin: 16 }
+        onPressed: forceActiveFocus()
+    }
+
+    Item {
+        anchors { fill: parent; margins: 32; topMargin: root.panel.isUnderBanner ? 80 : 32 }
+        Behavior on anchors.topMargin { Ease {} }
+
+        UIMenuListView {
+            anchors.fill: parent
+            panel: root.panel.menuList
+
+            HudButton {
+                objectName: "eventBtn"
+                text: "Event"
+                glyph: "auto_awesome"
+                onClicked: root.panel.OnClick_Event()
+            }
+            HudButton {
+                objectName: "leaderBoardBtn"
+                text: "Chart"
+                glyph: "emoji_events"
+                onClicked: root.panel.OnClick_EnterLeaderBoard()
+            }
+        }
+
+        HudButton {
+            objectName: "chatBtn"
+            anchors { right: captureBtn.left; rightMargin: 8; bottom: parent.bottom }
+            visible: root.panel.mainChat.isShown && root.panel.mainChat.showsChatBtn
+            text: "Chat"
+            glyph: "forum"
+            alertName: "chatAlertImage"
+            alert: root.panel.menuList.chatAlert
+            pulse: root.panel.menuList.pulse
+            onClicked: root.panel.mainChat.OnClick_OpenMainChat()
+        }
+        HudButton {
+            id: captureBtn
+            objectName: "captureBtn"
+            anchors { right: emoteBtn.left; rightMargin: 8; bottom: parent.bottom }
+            text: "Photo"
+            glyph: "photo_camera"
+            onClicked: root.panel.OnClick_Capture()
+        }
+        HudButton {
+            id: emoteBtn
+            objectName: "emoteBtn"
+            anchors { right: parent.right; bottom: parent.bottom }
+            visible: root.panel.emote.isShown && root.panel.emote.showsEmoteBtn
+            size: 136
+            fill: Qt.alpha(Theme.pink, 0.9)
+            text: "Emotes"
+            glyph: "emoji_people"
+            onClicked: root.panel.emote.OnClick_OpenEmote()
+        }
+
+        UIMainChatView {
+            panel: root.panel.mainChat
+            anchors { top: parent.top; topMargin: 152; bottom: parent.bottom; bottomMargin: joystick.height - 16 }
+        }
+        UIEmoteView {
+            panel: root.panel.emote
+            anchors { top: parent.top; right: parent.right; bottom: captureBtn.top; bottomMargin: 24 }
+        }
     }
 }

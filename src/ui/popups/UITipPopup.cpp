@@ -5,6 +5,7 @@
 
 #include "app/Defines.h"
 #include "app/GameInstance.h"
+#include "fandom/FandomProtocol.h"
 #include "media/CDNNetwork.h"
 
 void UITipPopupPage::SetInfo(const QString& title, const QString& subTitle, const QString& desc) {
@@ -45,7 +46,7 @@ void UITipPopup::SetActiveTipPopup(int num) {
 }
 
 void UITipPopup::OnClick_Confirm() {
-    // WIRE(hud): Send_PACKET_SUPPORT_STAR_POPUP when myEventStarName is empty
+    if (GameInstance::Instance()->myEventStarName.isEmpty()) fandom::Send_PACKET_SUPPORT_STAR_POPUP();
     ExitPopup();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "ui/UIInstance.h"
 #include "world/avatar/UserName.h"
+#include "world/chat/UISpeechBubble.h"
 #include "world/lobby/LobbyWorldCanvas.h"
 
 BaseCharacter* BaseCharacter::Create() {
@@ -82,10 +83,10 @@ void BaseCharacter::ShowSpeechBubble(const QString& message) {
     UIInstance& ui = *UIInstance::Instance();
     if (!ui.IsShowSpeechBuuble()) return;
     engine::Destroy(currentSpeechBubble);
-    currentSpeechBubble = ResInstance::Instance()
-                              ->GetObjectWithTemplate("UISpeechBubble")
-                              .Instantiate(ui.GetWorldCanvas(), {{"objectToFollow", QVariant::fromValue(this)}});
-    QMetaObject::invokeMethod(currentSpeechBubble, "SetText", Q_ARG(QString, message), Q_ARG(float, speechBubbleTime));
+    currentSpeechBubble = qobject_cast<UISpeechBubble*>(
+        ResInstance::Instance()->GetObjectWithTemplate("UISpeechBubble").Instantiate(ui.GetWorldCanvas()));
+    currentSpeechBubble->objectToFollow = this;
+    currentSpeechBubble->SetText(message, speechBubbleTime);
 }
 
 void BaseCharacter::SetFakeParts() {

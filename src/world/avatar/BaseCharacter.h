@@ -54,7 +54,7 @@ public:
     engine::SceneObject* namePosObj = this;
     engine::SceneObject* zoomCameraPivot = this;
     QPointer<class UserName> userName;
-    QPointer<QObject> currentSpeechBubble;
+    QPointer<class UISpeechBubble> currentSpeechBubble;
 
 private:
     bool TakeAnimation(int id, bool force);

@@ -1,0 +1,78 @@
+#include "media/screenshot/UIScreenShot.h"
+
+#include <QPainter>
+
+#include "app/ResInstance.h"
+#include "engine/Clips.h"
+#include "engine/Clock.h"
+#include "media/screenshot/Blur.h"
+#include "platform/Gallery.h"
+#include "platform/Share.h"
+#include "ui/UIInstance.h"
+#include "ui/hud/UIMainHUD.h"
+#include "ui/kit/Markup.h"
+#include "world/emote/UIEmote.h"
+
+namespace {
+
+// As large a part of the picture whatever the window's size.
+QImage WaterMarkFor(const QImage& picture) {
+    const QImage waterMark = ResInstance::Instance()->GetObject("Images/Watermark").Image();
+    return waterMark.scaledToWidth(picture.width() / 5, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+void UIScreenShot::Init() { throw engine::Error("The screenshot popup needs a picture."); }
+
+void UIScreenShot::Init(const UIData& InData) {
+    constexpr int BlurIterations = 3;
+    QImage picture = dynamic_cast<const Ininfo&>(InData).captureTexture;
+    if (picture.isNull()) return Init();
+    CurrentType = ePopupType::ScreenShot;
+    blurredScene = Blurred(picture, BlurIterations);
+    mergedTexture = AddWatermark(picture, WaterMarkFor(picture));
+
+    if (UIMainHUD* hud = UIInstance::Instance()->MainHUD) {
+        hud->emote->SetEndAnim();
+        hud->Hide();
+    }
+}
+
+void UIScreenShot::Release() {
+    if (UIMainHUD* hud = UIInstance::Instance()->MainHUD) hud->Show();
+}
+
+QImage& UIScreenShot::AddWatermark(QImage& picture, const QImage& watermark) {
+    QPainter(&picture).drawImage(picture.width() - watermark.width() - waterMarkXPadding,
+                                 picture.height() - watermark.height() - waterMarkYPadding, watermark);
+    return picture;
+}
+
+void UIScreenShot::OnClick_Share() { engine::StartRoutine(this, Share()); }
+
+engine::Routine UIScreenShot::Share() {
+    co_await engine::EndOfFrame();
+    const QString fileName = engine::Clock::Get().UtcNow().toLocalTime().toString("yyyy MM dd HH mm ss");
+    platform::SharePicture(mergedTexture, fileName, "Join me and let's make a big community in Quovara!", "");
+    Confirm("Copied! Paste it wherever you like.");
+}
+
+void UIScreenShot::SaveImageToGallery() {
+    constexpr char Album[] = "Quov_Gallery";
+    const platform::Gallery::Saving saving = platform::Gallery::Save(mergedTexture, Album, "Image.png");
+    Logger::Log("Permission result : " + platform::Gallery::NameOf(saving.permission));
+    saving.file.Then(this, [this](const QString& file) {
+        if (file.isEmpty())
+            Logger::Log("Image Save Fail!");
+        else
+            Confirm("Saved to your gallery as " + QFileInfo(file).fileName());
+    });
+}
+
+void UIScreenShot::Confirm(const QString& text) {
+    infoText = Markup::Escape(text);
+    engine::StartRoutine(this, engine::PlayClip(View(), "saveInfoAnim"));
+}
+
+#include "moc_UIScreenShot.cpp"

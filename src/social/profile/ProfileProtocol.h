@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace profile {
+
+// Profiles are yet to come: this tells the user so, and makes the HUD's profile button usable again.
+void SendProfile(qint64 midx);
+
+}  // namespace profile

@@ -1,0 +1,79 @@
+import QtQuick
+import Quovara
+
+// The user and the event along the top; places and people down the right edge.
+Item {
+    id: root
+    required property UIMenuList panel
+    default property alias besideProfile: topRow.data
+
+    objectName: "menuList"
+    visible: panel.isShown
+
+    Row {
+        id: topRow
+        spacing: 8
+
+        ProfileButton {
+            objectName: "profileBtn"
+            text: root.panel.userName
+            fandom: root.panel.fandomName
+            enabled: root.panel.profileBtnEnabled
+            onClicked: root.panel.OnClick_EnterProfile()
+        }
+        HudButton {
+            objectName: "checkInBtn"
+            text: "Check-in"
+            glyph: "redeem"
+            onClicked: root.panel.OnClick_CheckIn()
+        }
+    }
+    Column {
+        anchors.right: parent.right
+        spacing: 16
+
+        HudButton {
+            objectName: "partyroomListBtn"
+            text: "Rooms"
+            glyph: "explore"
+            onClicked: root.panel.OnClick_PartyroomList()
+        }
+        HudButton {
+            objectName: "partyListBtn"
+            text: "Parties"
+            glyph: "celebration"
+            alertName: "partyListAlertImage"
+            alert: root.panel.partyListAlert
+            pulse: root.panel.pulse
+            onClicked: root.panel.OnClick_WelcomePopup()
+        }
+        HudButton {
+            objectName: "friendBtn"
+            text: "Friends"
+            glyph: "group"
+            alertName: "friendListAlertImage"
+            alert: root.panel.friendListAlert
+            pulse: root.panel.pulse
+            onClicked: root.panel.OnClick_EnterFriendSystem()
+        }
+        HudButton {
+            objectName: "dmBtn"
+            text: "Messages"
+            glyph: "mail"
+            alertName: "dmAlertImage"
+            alert: root.panel.dmAlert
+            pulse: root.panel.pulse
+            onClicked: root.panel.OnClick_EnterDM()
+        }
+        HudButton {
+            objectName: "noticeBtn"
+            text: "Alerts"
+            glyph: "notifications"
+            enabled: root.panel.noticeBtnEnabled
+            alertName: "noticeAlertImage"
+            alert: root.panel.noticeAlert
+            pulse: root.panel.pulse
+            onClicked: root.panel.OnClick_EnterNotification()
+        }
+    }
+}

@@ -1,0 +1,3 @@
+import Quovara
+
+ReactionBubble { glyph: "celebration"; ink: Theme.gold }

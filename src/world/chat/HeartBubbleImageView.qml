@@ -1,0 +1,3 @@
+import Quovara
+
+ReactionBubble { glyph: "favorite"; ink: Theme.pink }

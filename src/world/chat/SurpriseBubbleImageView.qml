@@ -1,0 +1,3 @@
+import Quovara
+
+ReactionBubble { glyph: "priority_high"; ink: Theme.mint }

@@ -1,0 +1,3 @@
+import Quovara
+
+ReactionBubble { glyph: "sentiment_very_dissatisfied"; ink: Theme.primary }

@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quovara
+
+Card {
+    id: root
+    required property UIMainChat panel
+
+    objectName: "mainChat"
+    width: 640
+    visible: panel.isShown && !panel.showsChatBtn
+    color: Qt.alpha(Theme.surface, 0.94)
+    transform: Translate { x: (root.panel.slide - 1) * (root.x + root.width) }
+
+    Connections {
+        target: root.panel
+        function onFocusWanted() { field.forceActiveFocus() }
+    }
+    InputBlocker {}
+    ColumnLayout {
+        anchors { fill: parent; margins: 16; topMargin: 8 }
+        spacing: 8
+
+        RowLayout {
+            spacing: 16
+
+            Icon { Layout.leftMargin: 16; name: "forum"; size: 40; color: Theme.primary }
+            TitleText { Layout.fillWidth: true; font.pixelSize: 40; text: "Chat" }
+            IconButton {
+                objectName: "chatBackBtn"
+                text: "Close the chat"
+                glyph: "chevron_left"
+                fill: "transparent"
+                onClicked: root.panel.OnClick_CloseMainChat()
+            }
+        }
+        RowList {
+            id: log
+            objectName: "chatScrollView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 16
+            Layout.bottomMargin: 8
+            spacing: 8
+            model: root.panel.ChatText
+            onCountChanged: Qt.callLater(positionViewAtEnd)
+            onHeightChanged: Qt.callLater(positionViewAtEnd)
+
+            delegate: RichText {
+                required property string row
+
+                objectName: "ChatText"
+                width: log.width - 16
+                font.pixelSize: Theme.captionSize
+                markup: row
+            }
+        }
+        RowLayout {
+            spacing: 8
+
+            InputField {
+                id: field
+                objectName: "ChatInputField"
+                Layout.fillWidth: true
+                implicitHeight: Theme.touchSize
+                leftPadding: 32
+                rightPadding: 32
+                font.pixelSize: Theme.captionSize
+                placeholderText: activeFocus ? "Say something nice…" : "Press Enter to talk"
+                text: root.panel.inputText
+                onTextEdited: root.panel.OnTextEdited(text)
+                // Enter on an empty line hands the keys back to the avatar.
+                onAccepted: text === "" ? focus = false : root.panel.OnSendMessage()
+                onVisibleChanged: if (!visible) focus = false
+            }
+            IconButton {
+                objectName: "sendButton"
+                text: "Send"
+                glyph: "send"
+                fill: Theme.primary
+                ink: Theme.surface
+                enabled: field.text !== ""
+                onClicked: root.panel.OnSendMessage()
+            }
+        }
+    }
+}
