@@ -1,6 +1,10 @@
+#include "app/signin/MemberProtocol.h"
+#include "app/signin/SignInProtocol.h"
 #include "chatparty/ChatPartyProtocol.h"
 #include "chatroom/ChatRoomProtocol.h"
 #include "fandom/FandomProtocol.h"
+#include "net/ErrorProtocol.h"
+#include "net/Reconnection.h"
 #include "net/ResponseListener.h"
 #include "party/PartyProtocol.h"
 #include "world/directory/DirectoryProtocol.h"
@@ -9,6 +13,10 @@
 // One line a registration. Each lies in its feature's protocol file and calls Add for the feature's commands.
 ResponseListenerContainer::ResponseListenerContainer() {
     // The connection and sign-in
+    net::DoInitListener_Errors(*this);
+    net::DoInitListener_Reconnection(*this);
+    signin::DoInitListener_SignIn(*this);
+    member::DoInitListener_Member(*this);
 
     // Sign-up
 

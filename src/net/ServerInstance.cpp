@@ -11,6 +11,7 @@
 #include "net/ServerType.h"
 #include "platform/Settings.h"
 #include "ui/UIInstance.h"
+#include "ui/loading/LoadingInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/UIErrorPopup.h"
 #include "world/rooms/RoomTransitionManager.h"
@@ -88,6 +89,7 @@ void ServerInstance::ApplicationQuit() {
 }
 
 void ServerInstance::ShowConnectionFailed() {
+    LoadingInstance::Instance()->ShowLoadingHide();  // the cover lies above the popups
     P_UINoticePopup::InInfo info;
     info.desc = "Connection failed. please restart the app.";
     info.callback = engine::Quit;
@@ -135,6 +137,7 @@ void ServerInstance::OnConnectionLost(const platform::ConnectionLostEvent& event
 
     ConnectErrorHandler.Raise({});
     if (!UIInstance::Instance()->bInitLoadObjects) return;
+    LoadingInstance::Instance()->ShowLoadingHide();
     const QString text = Format("Connection was lost; reason is: {0}", reason);
     UIErrorPopup::Open(text, [text] { Logger::Log(text, LogLevel::DEBUG); });
 }

@@ -5,10 +5,12 @@
 #include <list>
 
 #include "support/App.h"
+#include "support/Backend.h"
 
 using support::App;
 
-// A journey: real app processes, one for each user. They end with the test, which fails on a QML warning in any of them.
+// A journey: real app processes, one for each user, and their backend. They end with the test, which fails on a QML
+// warning in any of them.
 class Journey : public testing::Test {
 protected:
     // Launching a profile again is a restart on the same device.
@@ -16,9 +18,22 @@ protected:
     // An app with no scene, for what needs no server.
     App& LaunchEmpty() { return Launch("empty", {.environment = {"QUOVARA_SCENE="}}); }
 
+    // A new member who is past sign-up, standing in the lobby with nothing in the way. The name has 5 to 15 characters;
+    // the options are those of Backend::AddMember.
+    App& SignedIn(const QString& name, const QStringList& memberOptions = {}, const support::AppOptions& options = {});
+    // The same for a member who exists, on that profile.
+    App& SignedIn(const QString& profile, const support::MemberKey& member, const support::AppOptions& options = {});
+
+    // The steps of SignedIn, for journeys that turn off the road.
+    App& AtSignIn(const QString& profile, const support::AppOptions& options = {});  // through the loader
+    static void TapToContinue(App& app);
+    static void EnterKey(App& app, const QString& accessKey);
+    static void ArriveInLobby(App& app);
+
     void TearDown() override { apps.clear(); }
 
     QTemporaryDir folder;
+    support::Backend backend;
 
 private:
     std::list<App> apps;

@@ -1,6 +1,7 @@
 #include "app/analytics/Analytics.h"
 
 #include "app/signin/AuthInstance.h"
+#include "data/TableManager.h"
 #include "engine/Clock.h"
 #include "net/ServerInstance.h"
 #include "platform/Settings.h"
@@ -21,7 +22,7 @@ void AppendToAnalyticsProfile(const QMap<QString, QString>& properties) {
 
 void SendAttributionEvent(const QString& key, const QString& key1, const QString& value1, const QString& key2,
                           const QString& value2) {
-    const QString token = key;  // WIRE(startup): TableManager::GetTrackEventID
+    const QString token = TableManager::Instance()->GetTrackEventID(key);
     if (token == "None") return;
     platform::Properties partnerParameters;
     if (!key1.isEmpty()) partnerParameters[key1] = value1;

@@ -1,11 +1,42 @@
 #include "app/signin/MemberProtocol.h"
 
 #include "app/GameInstance.h"
+#include "app/signin/CharacterReply.h"
+#include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 
 using protocol::Object;
 
 namespace member {
+namespace {
+
+void RECIEVE_PACKET_QUOVARA_NOTICE(const Object& packet) {
+    const qint64 seconds = std::max<qint64>(packet.GetLong(Flag::FLAG_TIME), 0);
+    const QString message = seconds == 0 ? QString() : packet.GetText(Flag::FLAG_NOTICE_MESSAGE);
+    GameInstance::Instance()->ShowQuovaraNotice(message, static_cast<float>(seconds));
+}
+
+void RECIEVE_PACKET_NOTI_MESSAGE(const Object& packet) {
+    Logger::Log(Format("RECIEVE_PACKET_NOTI_MESSAGE{0} - {1}", packet.GetLong(Flag::FLAG_USER_MIDX),
+                       packet.GetText(Flag::FLAG_NOTI_MESSAGE)));
+    // WIRE(startup): TurnOnAlert
+}
+
+void RECIEVE_PACKET_USER_ADMIN_INFO(const Object& packet) {
+    const int type = packet.GetInt(Flag::FLAG_USER_ADMIN_TYPE);
+    const QString star = packet.GetText(Flag::FLAG_STAR_NAME);
+    const QString fandom = packet.GetText(Flag::FLAG_FANDOM_NAME);
+    // A refusal has no type, which would read as 0, the highest role.
+    const bool hasRole =
+        !packet.Get(Flag::FLAG_USER_ADMIN_TYPE).IsNull() && type >= 0 && type < static_cast<int>(UserType::Normal);
+
+    GameInstance& game = *GameInstance::Instance();
+    game.UserType = hasRole ? static_cast<UserType>(type) : UserType::Normal;
+    game.StarNameOfUserType = star;
+    game.FandomNameOfUserType = fandom;
+}
+
+}  // namespace
 
 void SendCharacterCheck() {
     ServerInstance::Instance()->ExtensionSend(Packet::PACKET_CHARACTER,
@@ -26,6 +57,13 @@ void Send_PACKET_USER_ADMIN_INFO() { ServerInstance::Instance()->ExtensionSend(P
 void Send_PACKET_CS_EXTERNALID(const QString& playerId) {
     ServerInstance::Instance()->ExtensionSend(Packet::PACKET_CS_EXTERNALID,
                                               Object().PutText(Flag::FLAG_USER_PUSHID, playerId));
+}
+
+void DoInitListener_Member(ResponseListenerContainer& container) {
+    container.Add(Packet::PACKET_CHARACTER, DoOnReceivedCharacter);
+    container.Add(Packet::PACKET_QUOVARA_NOTICE, RECIEVE_PACKET_QUOVARA_NOTICE);
+    container.Add(Packet::PACKET_NOTI_MESSAGE, RECIEVE_PACKET_NOTI_MESSAGE);
+    container.Add(Packet::PACKET_USER_ADMIN_INFO, RECIEVE_PACKET_USER_ADMIN_INFO);
 }
 
 }  // namespace member

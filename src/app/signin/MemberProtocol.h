@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ResponseListenerContainer;
+
 // The signed-in member's character and the small messages that belong to the member.
 namespace member {
 
@@ -10,5 +12,7 @@ void SendLoginHistory();  // once a run
 void Send_PACKET_QUOVARA_NOTICE();
 void Send_PACKET_USER_ADMIN_INFO();
 void Send_PACKET_CS_EXTERNALID(const QString& playerId);
+
+void DoInitListener_Member(ResponseListenerContainer& container);
 
 }  // namespace member

@@ -2,11 +2,13 @@
 
 #include "app/Core.h"
 #include "app/GameInstance.h"
+#include "app/signin/SignInStates.h"
 #include "app/state/QuovaraState.h"
 #include "chatparty/EmoticonManager.h"
 #include "data/TableManager.h"
 #include "engine/Clock.h"
 #include "fandom/stars/StarDatasManager.h"
+#include "net/Reconnection.h"
 #include "net/ServerInstance.h"
 #include "social/FriendManager.h"
 #include "ui/UIInstance.h"
@@ -49,7 +51,9 @@ void QuovaraFSM::AddState() {
 }
 
 void QuovaraFSM::DoInitState() {
-    // WIRE(startup): AddState<IntroState>(), LoginState
+    AddState<IntroState>();
+    AddState<LoginState>();
+    AddState<CharacterCheckState>();
 
     // WIRE(signup): EnterBirthday, ChooseStar, ChooseStarList, AddMoreStar, CharacterCheck, CharacterSelect,
     // CreateCharacter
@@ -58,7 +62,7 @@ void QuovaraFSM::DoInitState() {
     AddState<ChattingState>();
     AddState<PartyroomState>();
 
-    // WIRE(startup): Reconnection
+    AddState<ReconnectionState>();
 
     if (!StateList.contains(eQuovaraStates::Intro)) throw engine::Error("시작 State 지정 하세요.버그임");
     UpdateState(*StateList.at(eQuovaraStates::Intro));

@@ -1,0 +1,8 @@
+import QtQuick
+import Quovara
+
+Backdrop {
+    AnalyticsInitializer {}
+    DeepLinkScript {}
+    LoadingStart {}
+}

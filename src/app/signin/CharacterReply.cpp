@@ -1,0 +1,113 @@
+#include "app/signin/CharacterReply.h"
+
+#include "app/Core.h"
+#include "app/GameInstance.h"
+#include "app/analytics/Analytics.h"
+#include "app/signin/AuthInstance.h"
+#include "app/util/DeviceHelpers.h"
+#include "media/PictureAddress.h"
+#include "net/Reconnection.h"
+#include "protocol/Keys.h"
+#include "social/QuoviteManager.h"
+#include "ui/UIInstance.h"
+#include "world/avatar/BaseCharacter.h"
+#include "world/avatar/UserCharacterInfoManager.h"
+#include "world/presence/Presence.h"
+#include "world/rooms/RoomTransitionManager.h"
+
+namespace member {
+namespace {
+
+using namespace Flag;
+
+// Read whole before anything is stored, so that a malformed reply changes nothing.
+struct Character {
+    explicit Character(const protocol::Object& packet)
+        : looks{.midx = packet.GetLong(FLAG_USER_MIDX),
+                .charactername = packet.GetText(FLAG_USER_NAME),
+                .gender = packet.GetText(FLAG_USER_GENDER),
+                .hairID = packet.GetInt(FLAG_USER_HAIR),
+                .faceID = packet.GetInt(FLAG_USER_FACE),
+                .customeID = packet.GetInt(FLAG_USER_COSTUME),
+                .eyeID = packet.GetInt(FLAG_USER_EYE)},
+          fandomName(packet.GetText(FLAG_FANDOM_NAME)),
+          starName(packet.GetText(FLAG_STAR_NAME)),
+          eventFandomName(packet.GetText(FLAG_EVENT_STAR_FANDOM)),
+          eventStarName(packet.GetText(FLAG_EVENT_STAR_NAME)),
+          pushId(packet.GetText(FLAG_USER_PUSHID)) {
+        if (looks.gender == "male") looks.gender = "Male";
+    }
+
+    MyCharacterInfo looks;
+    QString fandomName;
+    QString starName;
+    QString eventFandomName;
+    QString eventStarName;
+    QString pushId;
+};
+
+GameInstance& Game() { return *GameInstance::Instance(); }
+
+void TrackWithPlatform(const QString& event) { TrackEvent(event, {{"OS", OSHelper::GetPlatform()}}); }
+
+void StoreLooks(const MyCharacterInfo& looks) {
+    QuoviteManager::Instance()->AddQuovite(looks.midx, looks.charactername,
+                                           PictureAddress::GetUserProfileImageLink(looks.midx));
+    Game().ResponseData(looks.midx, looks.charactername, looks.gender, looks.hairID, looks.faceID, looks.customeID,
+                        looks.eyeID);
+}
+
+void StoreMember(const Character& character) {
+    Game().myFandomName = character.fandomName.trimmed();
+    Game().myStarName = character.starName.trimmed();
+    Game().myEventFandomName = character.eventFandomName;
+    Game().myEventStarName = character.eventStarName;
+    Game().userName = character.looks.charactername;
+    AuthInstance::Instance()->PushID = character.pushId;
+    StoreLooks(character.looks);
+}
+
+void EnterLobby(const Character& character) {
+    StoreMember(character);
+    // WIRE(startup): PrivateChatManager::OpenPrivateChatControl
+    Rooms().TryJoinRoom(eQuovaraStates::Lobby);
+}
+
+void ChangeLooks(const MyCharacterInfo& looks) {
+    StoreLooks(looks);
+    presence::SendBody();
+    // A chat party has no avatar.
+    if (Game().MyPlayer)
+        Game().MyPlayer->Load(looks.midx, looks.charactername, looks.gender, looks.hairID, looks.faceID,
+                              looks.customeID, looks.eyeID);
+    // WIRE(startup): SendProfile, LoadEmote
+}
+
+}  // namespace
+
+void DoOnReceivedCharacter(const protocol::Object& packet) {
+    if (packet.GetInt(FLAG_COUNT) == 0) {
+        TrackWithPlatform("Sign Up");
+        return Game().Next(eQuovaraStates::EnterBirthday);
+    }
+    const Character character(packet);
+    const MyCharacterInfo& looks = character.looks;
+    Core::System().UserCharacterInfoManager->UpdateUserCharacterInfo(looks.charactername, looks.gender, looks.hairID,
+                                                                     looks.faceID, looks.eyeID, looks.customeID);
+
+    if (Game().GetCurrentState() == eQuovaraStates::Reconnection) {
+        StoreMember(character);
+        TrackWithPlatform("Logined");
+        net::REQUEST_PACKET_RECONNECTION();
+    } else if (Game().GetCurrentState() == eQuovaraStates::CharacterCheck) {
+        EnterLobby(character);
+        TrackWithPlatform("Logined");
+    } else if (Game().characterType == eCharacterType::ChangeCharacter) {
+        ChangeLooks(looks);
+    } else if (Game().characterType == eCharacterType::CreateCharacter) {
+        Game().bFirstSignup = true;
+        EnterLobby(character);
+    }
+}
+
+}  // namespace member

@@ -1,0 +1,57 @@
+#include "app/signin/SignInStates.h"
+
+#include "app/Core.h"
+#include "app/Defines.h"
+#include "app/GameInstance.h"
+#include "app/analytics/Analytics.h"
+#include "app/log/LogManager.h"
+#include "app/signin/AuthInstance.h"
+#include "app/signin/MemberProtocol.h"
+#include "app/signin/UIAccessPopup.h"
+#include "engine/Preferences.h"
+#include "net/ServerInstance.h"
+
+using engine::Preferences;
+
+void IntroState::OnBegin() {
+    engine::After(this, 0.1, [] {
+        Core::System().LogManager->SendUserStep(LogStep::ReadyLogin);
+        GameInstance::Instance()->Next(eQuovaraStates::Login);
+    });
+}
+
+void LoginState::OnBegin() {
+    TrackEvent("Login_Total");
+    TrackEvent("Login_Android");
+    AuthInstance::Instance()->Init();
+    Preferences::Get().Remove(StringsKeyDefine::KAccessKey);
+    Preferences::Get().Remove(StringsKeyDefine::KAccessToken);
+    Preferences::Get().Save();
+    signingIn = engine::StartRoutine(this, SignIn());
+}
+
+engine::Routine LoginState::SignIn() {
+    ServerInstance& server = *ServerInstance::Instance();
+    while (server.IsConnecting()) co_await engine::NextFrame();
+    if (!server.IsLoggedIn()) co_return ServerInstance::ShowConnectionFailed();
+
+    AuthInstance& auth = *AuthInstance::Instance();
+    if (auth.IsLoginInfo()) {
+        const auto silentSignIn = auth.LoadLoginInfo();
+        if (co_await silentSignIn) co_return auth.SendLogin();
+    }
+    auth.ClearLoginInfo();
+    UIAccessPopup::OpenOrReset();
+}
+
+bool LoginState::OnEnd(const State& newState) {
+    const bool allowed = newState.Id == eQuovaraStates::Intro || newState.Id == eQuovaraStates::CharacterCheck;
+    if (allowed) signingIn.Stop();
+    return allowed;
+}
+
+void CharacterCheckState::OnBegin() { member::SendCharacterCheck(); }
+
+bool CharacterCheckState::OnEnd(const State& newState) {
+    return newState.Id == eQuovaraStates::EnterBirthday || newState.Id == eQuovaraStates::Lobby;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/state/QuovaraState.h"
+#include "engine/Routine.h"
+
+class IntroState : public QuovaraState {
+public:
+    IntroState() : QuovaraState("IntroState", eQuovaraStates::Intro) {}
+
+private:
+    void OnBegin() override;
+    bool OnEnd(const State& newState) override { return newState.Id == eQuovaraStates::Login; }
+};
+
+// Signs in silently with the stored account, or else opens the access popup.
+class LoginState : public QuovaraState {
+public:
+    LoginState() : QuovaraState("LoginState", eQuovaraStates::Login) {}
+
+private:
+    void OnBegin() override;
+    bool OnEnd(const State& newState) override;
+    engine::Routine SignIn();
+
+    engine::RoutineHandle signingIn;
+};
+
+class CharacterCheckState : public QuovaraState {
+public:
+    CharacterCheckState() : QuovaraState("CharacterCheckState", eQuovaraStates::CharacterCheck) {}
+
+private:
+    void OnBegin() override;
+    bool OnEnd(const State& newState) override;
+};

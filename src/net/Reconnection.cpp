@@ -1,0 +1,89 @@
+#include "net/Reconnection.h"
+
+#include "app/GameInstance.h"
+#include "app/signin/AuthInstance.h"
+#include "net/ResponseListener.h"
+#include "net/ServerInstance.h"
+#include "ui/UIInstance.h"
+#include "ui/popups/UIErrorPopup.h"
+#include "world/rooms/RoomTransitionManager.h"
+
+using protocol::Object;
+
+void ReconnectionState::OnBegin() {
+    ServerInstance& server = *ServerInstance::Instance();
+    UIInstance& ui = *UIInstance::Instance();
+    server.isReconnecting = true;
+
+    const auto giveUp = [&ui](const EventArgs&) { ui.CloseUIWaitingForReceiveData(); };
+    server.ConnectErrorHandler.Subscribe(this, giveUp);
+    server.LoginErrorHandler.Subscribe(this, giveUp);
+    server.LoginSuccessHandler.Subscribe(this, [](const EventArgs&) {
+        Logger::Log("::: Reconnect Success~!");
+        AuthInstance::Instance()->SendLogin();
+    });
+    server.Connect();
+
+    if (ui.GetPopup<UIErrorPopup>()) ui.ClosePopupUI<UIErrorPopup>();
+    ui.ShowUIWaitingForReceiveData();
+}
+
+bool ReconnectionState::OnEnd(const State&) {
+    ServerInstance& server = *ServerInstance::Instance();
+    UIInstance::Instance()->CloseUIWaitingForReceiveData();
+    for (auto* event : {&server.ConnectErrorHandler, &server.LoginErrorHandler, &server.LoginSuccessHandler})
+        event->Unsubscribe(this);
+    return true;
+}
+
+namespace net {
+namespace {
+
+void SendToZone(const QString& cmd) { ServerInstance::Instance()->ExtensionSend(cmd, {}, nullptr, true); }
+
+void TakePosition(const Object& packet, std::optional<QVector3D>& remembered) {
+    if (packet.GetInt(Flag::FLAG_STATE) != 0) return;
+    const Object position = packet.GetObject(Flag::FLAG_POSITION);
+    const QVector3D place(position.GetFloat(Flag::FLAG_X), position.GetFloat(Flag::FLAG_Y),
+                          position.GetFloat(Flag::FLAG_Z));
+    if (qIsFinite(place.lengthSquared())) remembered = place;
+}
+
+void RECIEVE_PACKET_RECONNECTION(const Object& packet) {
+    GameInstance& game = *GameInstance::Instance();
+    ServerInstance::Instance()->isReconnecting = false;
+    UIInstance::Instance()->ExitPopupUI(true);
+    // WIRE(startup): MainHUD->Init
+    Rooms().isTransitioningRoom = false;
+
+    Logger::Log(Format("state is : {0}", packet.GetInt(Flag::FLAG_STATE)));
+    if (packet.GetInt(Flag::FLAG_RESULT) != 1) return Logger::Log("Reconnect impossible");
+
+    const QString name = packet.GetText(Flag::FLAG_ROOM_NAME);
+    switch (static_cast<RoomType>(packet.GetInt(Flag::FLAG_ROOM_TYPE))) {
+    case RoomType::StarChat: return Rooms().TryJoinRoom(eQuovaraStates::Chatting, name);
+    case RoomType::PartyRoom:
+        TakePosition(packet, game.lastPartyRoomPos);
+        return Rooms().TryJoinRoom(eQuovaraStates::Partyroom, name);
+    case RoomType::Lobby:
+        TakePosition(packet, game.lastLobbyPos);
+        return Rooms().TryJoinRoom(eQuovaraStates::Lobby, {});
+    default: return Logger::Log("Room Type is None");
+    }
+}
+
+}  // namespace
+
+void REQUEST_PACKET_RECONNECTION() { SendToZone(Packet::PACKET_RECONNECTION); }
+
+void REQUEST_PACKET_USER_APPEAR() { SendToZone(Packet::PACKET_USER_APPEAR); }
+
+void REQUEST_PACKET_USER_DISAPPEAR() { SendToZone(Packet::PACKET_USER_DISAPPEAR); }
+
+void DoInitListener_Reconnection(ResponseListenerContainer& container) {
+    container.Add(Packet::PACKET_USER_DISAPPEAR, [](const Object&) { Logger::Log("RECIEVE_PACKET_USER_DISAPPEAR"); });
+    container.Add(Packet::PACKET_USER_APPEAR, [](const Object&) { Logger::Log("RECIEVE_PACKET_USER_APPEAR"); });
+    container.Add(Packet::PACKET_RECONNECTION, RECIEVE_PACKET_RECONNECTION);
+}
+
+}  // namespace net

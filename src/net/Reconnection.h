@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/state/QuovaraState.h"
+
+class ResponseListenerContainer;
+
+// Connects and signs in again, and returns to the room that the server remembers. ServerInstance::DoReconnect enters
+// it.
+class ReconnectionState : public QuovaraState {
+public:
+    ReconnectionState() : QuovaraState("ReconnectionState", eQuovaraStates::Reconnection) {}
+
+private:
+    void OnBegin() override;
+    bool OnEnd(const State& newState) override;
+};
+
+namespace net {
+
+void REQUEST_PACKET_RECONNECTION();
+void REQUEST_PACKET_USER_APPEAR();
+void REQUEST_PACKET_USER_DISAPPEAR();
+void DoInitListener_Reconnection(ResponseListenerContainer& container);
+
+}  // namespace net

@@ -1,0 +1,34 @@
+// What the app knows of its sign-in and its connection.
+
+#include "app/GameInstance.h"
+#include "driver/Driver.h"
+#include "engine/Preferences.h"
+#include "net/ResponseListener.h"
+#include "net/ServerInstance.h"
+#include "world/rooms/RoomTransitionManager.h"
+
+namespace driver {
+namespace {
+
+const Command waitState("wait-state", "STATE: wait until the app is in that state, with no room change under way",
+                        [](Call& call) -> engine::Routine {
+                            const std::function<QString()> obstacle = [wanted = call.Text(0)] {
+                                const QString state = NameOf(GameInstance::Instance()->GetCurrentState());
+                                if (state != wanted) return "The state is " + state;
+                                return Rooms().isTransitioningRoom ? QString("A room change is under way") : QString();
+                            };
+                            co_await WaitOut(obstacle);
+                        });
+
+const Command preference("preference", "KEY: its stored text",
+                         [](Call& call) { call.result = engine::Preferences::Get().GetText(call.Text(0)); });
+
+const Command handled("handled", ": the server commands that have a handler", [](Call& call) {
+    call.result = QJsonArray::fromStringList(ResponseListener::Instance()->container.Commands());
+});
+
+const Command reconnect("reconnect", ": enter the Reconnection state, which no screen does",
+                        [](Call&) { ServerInstance::Instance()->DoReconnect(); });
+
+}  // namespace
+}  // namespace driver
