@@ -39,6 +39,7 @@ const std::map<QString, std::function<void(Text)>> Openers{
     {"exit-check", [](Text) { Ui().Create<UIExitCheckPopup>("UIExitCheckPopup"); }},
     {"fixed", [](Text) { Ui().ShowPopupUI<P_NoticePopup>(ePopupType::P_NoticePopup); }},
     {"landscape", [](Text) { Ui().ChangeScreen(eScreenType::Landscape); }},
+    {"no-hud", [](Text) { Ui().DestoryMainHUD(); }},
     {"notice", OpenNotice},
     {"portrait", [](Text) { Ui().ChangeScreen(eScreenType::Portrait); }},
     {"push", [](Text) { Ui().ShowPopupUI<UIPushPopup>(ePopupType::PushPermission); }},

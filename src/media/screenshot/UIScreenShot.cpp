@@ -63,10 +63,9 @@ void UIScreenShot::SaveImageToGallery() {
     const platform::Gallery::Saving saving = platform::Gallery::Save(mergedTexture, Album, "Image.png");
     Logger::Log("Permission result : " + platform::Gallery::NameOf(saving.permission));
     saving.file.Then(this, [this](const QString& file) {
-        if (file.isEmpty())
-            Logger::Log("Image Save Fail!");
-        else
-            Confirm("Saved to your gallery as " + QFileInfo(file).fileName());
+        if (file.isEmpty()) return Logger::Log("Image Save Fail!");
+        savedFile = file;
+        Confirm("Saved to your gallery!");
     });
 }
 

@@ -27,6 +27,7 @@ public:
     VIEW_PROPERTY(QImage, mergedTexture);
     VIEW_PROPERTY(QImage, blurredScene);
     VIEW_PROPERTY(QString, infoText);  // markup
+    VIEW_PROPERTY(QString, savedFile);
 
 private:
     static constexpr int waterMarkXPadding = 30;

@@ -6,12 +6,12 @@ InputBlocker {
     required property UIScreenShot popup
 
     RoundPicture { objectName: "blurScript"; anchors.fill: parent; radius: 0; image: root.popup.blurredScene }
-    Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.ink, 0.4) }
+    Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.indigo, 0.55) }
 
     Card {
         id: photo
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 80
+        y: 64
         width: picture.width + 40
         height: picture.height + 40
         Ease on scale { from: 1.25; to: 1; duration: Theme.slow }
@@ -27,7 +27,7 @@ InputBlocker {
         }
     }
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: photo.bottom; topMargin: 48 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: photo.bottom; topMargin: 40 }
         spacing: 32
 
         SecondaryButton {
@@ -44,6 +44,15 @@ InputBlocker {
             glyph: "file_download"
             onClicked: root.popup.SaveImageToGallery()
         }
+    }
+    CaptionText {
+        objectName: "savedFile"
+        anchors { left: photo.left; right: photo.right; bottom: parent.bottom; bottomMargin: 20 }
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideMiddle
+        color: Theme.surface
+        font.pixelSize: 24
+        text: root.popup.savedFile
     }
     HudButton {
         objectName: "closeButton"

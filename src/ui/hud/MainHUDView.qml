@@ -28,19 +28,22 @@ Item {
                 objectName: "eventBtn"
                 text: "Event"
                 glyph: "auto_awesome"
+                ink: Theme.gold
                 onClicked: root.panel.OnClick_Event()
             }
             HudButton {
                 objectName: "leaderBoardBtn"
                 text: "Chart"
                 glyph: "emoji_events"
+                ink: Theme.gold
                 onClicked: root.panel.OnClick_EnterLeaderBoard()
             }
         }
 
         HudButton {
+            id: chatBtn
             objectName: "chatBtn"
-            anchors { right: captureBtn.left; rightMargin: 8; bottom: parent.bottom }
+            anchors { bottom: parent.bottom; bottomMargin: joystick.height - 8 }
             visible: root.panel.mainChat.isShown && root.panel.mainChat.showsChatBtn
             text: "Chat"
             glyph: "forum"
@@ -63,7 +66,7 @@ Item {
             anchors { right: parent.right; bottom: parent.bottom }
             visible: root.panel.emote.isShown && root.panel.emote.showsEmoteBtn
             size: 136
-            fill: Qt.alpha(Theme.pink, 0.9)
+            fill: Theme.pink
             text: "Emotes"
             glyph: "emoji_people"
             onClicked: root.panel.emote.OnClick_OpenEmote()
@@ -71,7 +74,7 @@ Item {
 
         UIMainChatView {
             panel: root.panel.mainChat
-            anchors { top: parent.top; topMargin: 152; bottom: parent.bottom; bottomMargin: joystick.height - 16 }
+            anchors.bottom: chatBtn.bottom
         }
         UIEmoteView {
             panel: root.panel.emote

@@ -12,6 +12,7 @@
 #include "social/friends/Friends.h"
 #include "social/profile/ProfileProtocol.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "world/directory/PartyroomListPopup.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -47,8 +48,7 @@ void UIMenuList::OnClick_EnterNotification() {
 void UIMenuList::OnClick_WelcomePopup() { PartyListUIManager::ShowPartyList(); }
 
 void UIMenuList::OnClick_CheckIn() {
-    if (!QuovaraEventManager::Instance()->IsEventProgressing())
-        return UIInstance::Instance()->ShowLNoticePopup("Event coming soon!");
+    if (!QuovaraEventManager::Instance()->IsEventProgressing()) return ShowComingSoon("Event coming soon!");
     fandom::SendPACKET_CHECKIN();
     TrackEvent("Checkin Opened");
 }

@@ -25,6 +25,7 @@ Item {
             objectName: "checkInBtn"
             text: "Check-in"
             glyph: "redeem"
+            ink: Theme.gold
             onClicked: root.panel.OnClick_CheckIn()
         }
     }

@@ -14,7 +14,7 @@ QtObject {
     readonly property color gold: "#FFC53D"
     readonly property color danger: "#D92D4B"
     readonly property color scrim: Qt.alpha(ink, 0.55)
-    readonly property color chip: Qt.alpha(ink, 0.62)
+    readonly property color chip: Qt.alpha(ink, 0.76)
 
     // The evening sky, top to bottom
     readonly property color indigo: "#2E1B6B"

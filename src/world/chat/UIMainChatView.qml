@@ -8,9 +8,9 @@ Card {
     required property UIMainChat panel
 
     objectName: "mainChat"
-    width: 640
+    width: 600
+    height: 520
     visible: panel.isShown && !panel.showsChatBtn
-    color: Qt.alpha(Theme.surface, 0.94)
     transform: Translate { x: (root.panel.slide - 1) * (root.x + root.width) }
 
     Connections {
@@ -64,6 +64,7 @@ Card {
                 objectName: "ChatInputField"
                 Layout.fillWidth: true
                 implicitHeight: Theme.touchSize
+                fill: Theme.tint
                 leftPadding: 32
                 rightPadding: 32
                 font.pixelSize: Theme.captionSize

@@ -28,7 +28,7 @@ BaseButton {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 18
         color: root.ink
-        font { pixelSize: 22; weight: Font.DemiBold }
+        font { pixelSize: root.width > 160 ? 26 : 22; weight: Font.DemiBold }
         text: root.text
     }
 }

@@ -8,9 +8,8 @@ Card {
     required property UIEmote panel
 
     objectName: "emote"
-    width: 640
+    width: 704
     visible: panel.isShown && !panel.showsEmoteBtn
-    color: Qt.alpha(Theme.surface, 0.96)
     transform: Translate { x: (1 - root.panel.slide) * (root.width + 96) }
 
     InputBlocker {}
@@ -39,14 +38,16 @@ Card {
         }
         GridView {
             id: grid
+            readonly property bool few: count <= 9
+
             objectName: "emoteContent"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: 8
             Layout.topMargin: 8
             clip: true
-            cellWidth: Math.floor(width / 4)
-            cellHeight: 160
+            cellWidth: Math.floor(width / (few ? 3 : 5))
+            cellHeight: Math.floor(height / (few ? 3 : 4))
             boundsBehavior: Flickable.StopAtBounds
             model: root.panel.emoteContent
 
