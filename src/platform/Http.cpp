@@ -80,6 +80,8 @@ private:
             response.error = QString("HTTP status %1").arg(response.status);
         } else if (reply->error() != QNetworkReply::NoError) {
             response.error = reply->errorString();
+        } else if (response.status < 200) {
+            response.error = "No final answer";  // a redirect loop ends so, without an error from Qt
         } else {
             response.result = Result::Success;
         }

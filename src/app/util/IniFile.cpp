@@ -52,7 +52,11 @@ IniSection::IniSection(const IniSection& other, Qt::CaseSensitivity comparer) : 
     for (const auto& [key, value] : other) Set(key, value);
 }
 
-qsizetype IniSection::Find(const QString& key) const { return Keys().indexOf(key, 0, comparer); }
+qsizetype IniSection::Find(const QString& key) const {
+    for (qsizetype index = 0; index < Count(); ++index)
+        if (values[index].first.compare(key, comparer) == 0) return index;
+    return -1;
+}
 
 std::optional<IniValue> IniSection::TryGetValue(const QString& key) const {
     const qsizetype index = Find(key);
@@ -78,7 +82,9 @@ void IniSection::Add(const QString& key, const IniValue& value) {
 }
 
 bool IniSection::Remove(const QString& key) {
-    return values.removeIf([&](const Entry& entry) { return entry.first.compare(key, comparer) == 0; }) > 0;
+    const qsizetype index = Find(key);
+    if (index >= 0) values.remove(index);
+    return index >= 0;
 }
 
 qsizetype IniSection::StretchEnd(const char* operation, qsizetype index, std::optional<qsizetype> count) const {
