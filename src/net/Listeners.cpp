@@ -3,12 +3,14 @@
 #include "chatparty/ChatPartyProtocol.h"
 #include "chatroom/ChatRoomProtocol.h"
 #include "fandom/FandomProtocol.h"
+#include "fandom/stars/choice/StarChoiceProtocol.h"
 #include "net/ErrorProtocol.h"
 #include "net/Reconnection.h"
 #include "net/ResponseListener.h"
 #include "party/PartyProtocol.h"
 #include "world/directory/DirectoryProtocol.h"
 #include "world/rooms/RoomTransitionManager.h"
+#include "world/signup/flow/SignUpProtocol.h"
 
 // One line a registration. Each lies in its feature's protocol file and calls Add for the feature's commands.
 ResponseListenerContainer::ResponseListenerContainer() {
@@ -19,6 +21,8 @@ ResponseListenerContainer::ResponseListenerContainer() {
     member::DoInitListener_Member(*this);
 
     // Sign-up
+    signup::DoInitListener_SIGNUP(*this);
+    stars::DoInitListener_STAR_CHOICE(*this);
 
     // Rooms
     DoInitListener_RoomTransition(*this);

@@ -9,12 +9,14 @@
 #include "engine/Clock.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "net/Reconnection.h"
+#include "fandom/stars/choice/StarChoiceStates.h"
 #include "net/ServerInstance.h"
 #include "social/FriendManager.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/UIErrorPopup.h"
 #include "world/rooms/RoomStates.h"
 #include "world/rooms/RoomTransitionManager.h"
+#include "world/signup/flow/SignUpStates.h"
 
 namespace {
 
@@ -55,8 +57,12 @@ void QuovaraFSM::DoInitState() {
     AddState<LoginState>();
     AddState<CharacterCheckState>();
 
-    // WIRE(signup): EnterBirthday, ChooseStar, ChooseStarList, AddMoreStar, CharacterCheck, CharacterSelect,
-    // CreateCharacter
+    AddState<EnterBirthdayState>();
+    AddState<ChooseStarState>();
+    AddState<ChooseStarListState>();
+    AddState<AddMoreStarState>();
+    AddState<CharacterSelectState>();
+    AddState<CreateCharacterState>();
 
     AddState<LobbyState>();
     AddState<ChattingState>();

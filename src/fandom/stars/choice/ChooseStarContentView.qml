@@ -1,0 +1,22 @@
+import QtQuick
+import Quovara
+
+// A cell of the star list. `row` is a ChooseStarContent.
+Item {
+    id: root
+    required property var row
+
+    signal clicked
+
+    width: GridView.view.cellWidth
+    height: GridView.view.cellHeight
+
+    ListRow {
+        objectName: "ChooseStarContent"
+        anchors { fill: parent; margins: 12 }
+        text: root.row.StarName
+        subtitle: root.row.FandomName
+        leading: RemotePicture { objectName: "StarPhoto"; width: 128; height: 128; starIndex: root.row.Index }
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/Singleton.h"
+#include "world/signup/flow/SelectedCharacterData.h"
+
+// What a newcomer has chosen so far. None of it is stored on the device: an interrupted sign-up starts over.
+class SignUpManager : public Singleton<SignUpManager> {
+public:
+    void SendBirth() const;
+    void SendStar(int index, const QString& name);
+    void SetStarList(const QString& starname) { starName = starname; }
+
+    QString birthday;  // yyyyMMdd
+    QString starName;
+    bool bStarSelected = false;
+    int optionalNum = 0;
+    SelectedCharacterData SelectedData;
+
+private:
+    void Initialized() override;
+};

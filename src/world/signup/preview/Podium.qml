@@ -1,0 +1,7 @@
+import QtQuick
+import Quovara
+
+Scenery {
+    source: "Places/Podium"
+    yaw: 180
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Quovara
+
+SignupCharacter {
+    yaw: 180
+}
