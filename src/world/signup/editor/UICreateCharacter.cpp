@@ -7,6 +7,7 @@
 #include "app/ResInstance.h"
 #include "app/analytics/Analytics.h"
 #include "engine/graphics/World.h"
+#include "social/profile/ProfileProtocol.h"
 #include "ui/UIInstance.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/avatar/UserCharacterInfoManager.h"
@@ -183,7 +184,7 @@ void UICreateCharacter::OnClick_UpdateCostume() {
 void UICreateCharacter::OnClick_BackButton() {
     if (std::exchange(bSendEnd, true)) return;
     if (!isChanging) return Logger::Log("eCharacterType 버그", LogLevel::ERROR);
-    // WIRE(signup): SendProfile(GameInstance::Instance()->MIDX);
+    profile::SendProfile(GameInstance::Instance()->MIDX);
 }
 
 void UICreateCharacter::OnClick_CharacterSelect() {
