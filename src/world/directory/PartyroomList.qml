@@ -8,7 +8,7 @@ RowList {
     id: root
     required property PartyroomListPopup popup
     required property PagedRowModel rooms
-    readonly property real gap: atXEnd ? footerItem.width : 0
+    readonly property real gap: atXEnd ? rightMargin : 0
 
     function rest() {
         popup.OnDraging(gap)
@@ -18,26 +18,28 @@ RowList {
     anchors.fill: parent
     orientation: ListView.Horizontal
     spacing: 24
+    leftMargin: 48
+    rightMargin: rooms.canLoadMore ? popup.tipWidth : leftMargin
     model: rooms
     loading: popup.LoadingStatus === PartyroomListPopup.WaitRefresh
-    onVisibleChanged: positionViewAtBeginning()
+    onVisibleChanged: { positionViewAtBeginning(); contentX = originX - leftMargin }
     onGapChanged: if (dragging) popup.OnDraging(gap)
     onDragEnded: rest()
     onMovementEnded: rest()
 
-    header: Item { objectName: "PaddingObject"; width: 48 }
     delegate: PartyroomContent {
         required property int index
 
         height: root.height - 32
         onClicked: root.popup.OnClick_Content(index)
     }
-    footer: Item {
-        objectName: "LoadingDotsHorizontalLoad"
-        width: root.rooms.canLoadMore ? root.popup.tipWidth : 48
-        height: root.height
 
-        LoadingDots { anchors.centerIn: parent; visible: root.rooms.canLoadMore }
+    LoadingDots {
+        objectName: "LoadingDotsHorizontalLoad"
+        parent: root.contentItem
+        x: root.originX + root.contentWidth + (root.rightMargin - width) / 2
+        y: root.height / 2 - height
+        visible: root.rooms.canLoadMore
     }
 
     T.ScrollBar.horizontal: ScrollThumb {
