@@ -8,10 +8,10 @@ RowList {
     id: root
     required property PartyroomListPopup popup
     required property PagedRowModel rooms
-    readonly property real gap: atXEnd ? rightMargin : 0
 
+    function pull() { popup.OnDraging(atXEnd ? rightMargin : 0) }
     function rest() {
-        popup.OnDraging(gap)
+        pull()
         popup.OnEndDrag()
     }
 
@@ -23,7 +23,7 @@ RowList {
     model: rooms
     loading: popup.LoadingStatus === PartyroomListPopup.WaitRefresh
     onVisibleChanged: { positionViewAtBeginning(); contentX = originX - leftMargin }
-    onGapChanged: if (dragging) popup.OnDraging(gap)
+    onAtXEndChanged: if (dragging) pull()
     onDragEnded: rest()
     onMovementEnded: rest()
 
