@@ -9,6 +9,7 @@
 #include "engine/Scenes.h"
 #include "media/ImageDownloadController.h"
 #include "net/ServerInstance.h"
+#include "party/PartyInfoContainer.h"
 #include "ui/UIInstance.h"
 #include "ui/loading/LoadingInstance.h"
 #include "ui/popups/TapExitPopup.h"
@@ -20,6 +21,7 @@
 GameInstance::GameInstance()
     : imageDownloadController(std::make_unique<ImageDownloadController>()),
       blockWordInfos(new BlockWordListInfo),
+      PartyInfoContainer(new ::PartyInfoContainer),
       lobbyPartyRoomList(new LobbyPartyRoomList),
       chatRoomInfos(new ChatRoomList) {}
 

@@ -79,6 +79,7 @@ public:
     QString partyRoomFandomName;
     QString partyRoomAmbassadorName;
     qint64 ambassadorMidx = 0;
+    const std::unique_ptr<class PartyInfoContainer> PartyInfoContainer;
     QVector3D InitPos;
     std::optional<QVector3D> lastLobbyPos;
     std::optional<QVector3D> lastPartyRoomPos;

@@ -16,7 +16,7 @@ CameraMove {
             position: Qt.vector3d(0, 2.55, -6)
             angles: Qt.vector3d(5.5, 0, 0)
 
-            PlayerCamera { radius: 1.1 }
+            PlayerCamera { radius: 1.6 }
         }
     }
 }

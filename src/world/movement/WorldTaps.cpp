@@ -2,6 +2,7 @@
 
 #include "app/Defines.h"
 #include "app/GameInstance.h"
+#include "social/profile/ProfileProtocol.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/movement/TouchPanel.h"
 #include "world/portals/Portal.h"
@@ -10,9 +11,10 @@ namespace {
 
 // The features that own these objects answer a tap with an invokable operation, on the object or on one above it.
 constexpr std::pair<const char*, const char*> TapOperations[] = {
-    {TagDefine::ChatPartyEntrance, "OnClick_Join()"},    {TagDefine::SmartInfoObject, "OnClick_SeeMore()"},
-    {TagDefine::LeaderBoardStarTypeButton, "OnClick()"}, {TagDefine::LobbyNPC, "TouchNPCEvent()"},
-    {TagDefine::NPCBubbleImage, "TouchNPCEvent()"},      {TagDefine::DecoImage, "OnClick_Deco()"},
+    {TagDefine::ChatPartyEntrance, "OnClick_Join()"},  {TagDefine::StreamingScreen, "OnClickStreamingScreen()"},
+    {TagDefine::SmartInfoObject, "OnClick_SeeMore()"}, {TagDefine::LeaderBoardStarTypeButton, "OnClick()"},
+    {TagDefine::LobbyNPC, "TouchNPCEvent()"},          {TagDefine::NPCBubbleImage, "TouchNPCEvent()"},
+    {TagDefine::DecoImage, "OnClick_Deco()"},
 };
 
 void Invoke(engine::SceneObject* object, const char* signature) {
@@ -25,12 +27,8 @@ void Invoke(engine::SceneObject* object, const char* signature) {
 
 void TapAvatar(const BaseCharacter& avatar, TouchPanel& panel) {
     if (avatar.midx == GameInstance::Instance()->MIDX || panel.bSendProfile) return;
-    // WIRE(world): SendQuoviteInfo(avatar.midx)
+    profile::SendQuoviteInfo(avatar.midx);
     panel.bSendProfile = true;
-}
-
-void TapStreamingScreen() {
-    // WIRE(world): PartyroomManager::OnClickStreamingScreen
 }
 
 }  // namespace
@@ -40,8 +38,6 @@ void TapWorldObject(engine::SceneObject& object, TouchPanel& panel) {
         if (const auto* avatar = qobject_cast<BaseCharacter*>(&object)) TapAvatar(*avatar, panel);
     } else if (object.tag == TagDefine::Portal) {
         if (const auto* portal = qobject_cast<Portal*>(&object)) portal->ShowInfo();
-    } else if (object.tag == TagDefine::StreamingScreen) {
-        TapStreamingScreen();
     } else {
         for (const auto& [tag, signature] : TapOperations)
             if (object.tag == tag) Invoke(&object, signature);

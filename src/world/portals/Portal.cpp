@@ -4,7 +4,10 @@
 
 #include "app/GameInstance.h"
 #include "app/ResInstance.h"
+#include "world/directory/PartyroomListPopup.h"
+#include "world/directory/UIPartyRoomInfoPopup.h"
 #include "world/movement/PlayerController.h"
+#include "world/rooms/RoomTransitionManager.h"
 
 namespace {
 
@@ -17,10 +20,9 @@ QStringList Characters(const QString& text) {
     return characters;
 }
 
-struct Row {
-    QString starName, fandomName;
-};
-const Row* RowAt(int) { return nullptr; }  // WIRE(world)
+const LobbyPartyRoomList::PartyRoomInfo* RowAt(int index) {
+    return GameInstance::Instance()->lobbyPartyRoomList->RowAt(index);
+}
 
 }  // namespace
 
@@ -40,11 +42,19 @@ void Portal::OnFixedStep() {
 }
 
 void Portal::EnterPortal() const {
-    // WIRE(world)
+    if (Index == DirectoryIndex)
+        PartyroomListPopup::Open();
+    else if (Index == LobbyIndex)
+        Rooms().TryJoinRoom(eQuovaraStates::Lobby);
+    else if (const auto* row = RowAt(Index))
+        Rooms().TryJoinRoom(eQuovaraStates::Partyroom, row->starName);
 }
 
 void Portal::ShowInfo() const {
-    // WIRE(world)
+    if (Index == DirectoryIndex)
+        PartyroomListPopup::Open();
+    else
+        UIPartyRoomInfoPopup::Open(Index);
 }
 
 void Portal::SetText() {

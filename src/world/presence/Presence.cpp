@@ -2,10 +2,13 @@
 
 #include "app/GameInstance.h"
 #include "net/ServerInstance.h"
+#include "party/PartyInfoContainer.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/movement/CameraMove.h"
 #include "world/movement/PlayerController.h"
 #include "world/presence/Field.h"
+#include "world/rooms/PartyMaister.h"
+#include "world/rooms/RoomInfo.h"
 
 namespace presence {
 namespace {
@@ -16,18 +19,19 @@ QVector3D PointOf(CharacterPositionType type) { return CharacterPositionDefine::
 
 Stance StartInPartyRoom(GameInstance& game) {
     using enum CharacterPositionType;
+    PartyroomManager& room = PartyMaister::Partyroom();
     if (game.isFromChatroomToPartyRoom) {
         if (game.CameraMove) game.CameraMove->SetRotation(CharacterPositionDefine::GetCameraQuaternion());
-        // WIRE(world): SetInitialilzeInfo_IsInsideStreamingZone(true)
+        room.SetInitialilzeInfo_IsInsideStreamingZone(true);
         return {PointOf(ChatPartyEnterPoint), ChatPartyExitYaw};
     }
-    if (false) {  // WIRE(world): isFromPartyList
+    if (game.PartyInfoContainer->isFromPartyList()) {
         if (game.lastPartyRoomPos) game.lastPartyRoomPos = PointOf(InsideStreamingZonePoint);
-        // WIRE(world): SetInitialilzeInfo_IsInsideStreamingZone(true)
+        room.SetInitialilzeInfo_IsInsideStreamingZone(true);
         return {PointOf(InsideStreamingZonePoint), ArrivalYaw};
     }
     if (game.lastPartyRoomPos) return {*game.lastPartyRoomPos, ArrivalYaw};
-    // WIRE(world): SetInitialilzeInfo_IsInsideStreamingZone(false)
+    room.SetInitialilzeInfo_IsInsideStreamingZone(false);
     return {PointOf(PartyRoomStartingPoint), ArrivalYaw};
 }
 
@@ -68,8 +72,7 @@ void OnRoomVariablesUpdate(const platform::RoomVariablesEvent& event) {
 
 RoomType CurrentRoomKind() {
     const platform::RoomPtr& room = GameInstance::Instance()->currentJoinRoom;
-    const QString group = room ? room->groupId : QString();
-    return group == "Lobby" ? RoomType::Lobby : group == "PartyRoom" ? RoomType::PartyRoom : RoomType::None;
+    return room ? RoomInfo::Of(*room).myRoomType : RoomType::None;
 }
 
 void SendVariable() {
@@ -120,10 +123,22 @@ void ContinueUpdateUsersCharacters() {
     keeper.UpdateCharacters();
 }
 
-// WIRE(world): pass these on
-void DoCheckVitaPointInPartyRoom() { WholeRoomVariable(FandomVita); }
-void DoCheckUserCountInPartyRoom() {}
-void DoCheckStreamingDurationInPartyRoom() {}
+void DoCheckVitaPointInPartyRoom() {
+    if (const auto points = WholeRoomVariable(FandomVita)) PartyMaister::Partyroom().SetVitaMeterText(*points);
+}
+
+void DoCheckUserCountInPartyRoom() {
+    const auto& party = PartyMaister::Partyroom().Party;
+    if (const auto count = ReadRoomVariable<qint32>(UserCount); count && party) party->SetUserCount(*count);
+}
+
+void DoCheckStreamingDurationInPartyRoom() {
+    const auto& party = PartyMaister::Partyroom().Party;
+    const auto duration = WholeRoomVariable(StreamingDuration);
+    if (!duration || !party) return;
+    party->SetStreamingTimer(*duration);
+    if (const auto remaining = WholeRoomVariable(TimeUntilNextCheck)) party->SetBoardTimer(*remaining);
+}
 
 void ShowSpeechBubble(const platform::UserPtr& user, const QString& message) {
     if (BaseCharacter* avatar = user ? Field::Instance()->remotePlayers.value(user->id) : nullptr)

@@ -12,6 +12,7 @@ public:
     VIEW_PROPERTY(QString, starName);
     VIEW_PROPERTY(QString, fandomName);
     VIEW_PROPERTY(QString, ambassadorName);
+    VIEW_PROPERTY(QString, vitaText);
 
 private:
     void OnFrame() override;

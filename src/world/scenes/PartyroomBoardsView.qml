@@ -29,6 +29,6 @@ PartyroomBoards {
     Surface {
         marker: "VitaMeter"
         tag: "VitaMeter"
-        item: BoardFace { height: 240; icon: "bolt"; accent: Theme.mint; heading: root.fandomName + " vita"; headline: "" }
+        item: BoardFace { height: 240; icon: "bolt"; accent: Theme.mint; heading: root.fandomName + " vita"; headline: root.vitaText }
     }
 }

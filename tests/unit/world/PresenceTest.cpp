@@ -1,4 +1,5 @@
 #include "engine/graphics/Scenery.h"
+#include "party/PartyInfoContainer.h"
 #include "protocol/Keys.h"
 #include "unit/world/SceneTest.h"
 #include "world/avatar/BaseCharacter.h"
@@ -6,6 +7,7 @@
 #include "world/movement/CameraMove.h"
 #include "world/presence/Field.h"
 #include "world/presence/Presence.h"
+#include "world/rooms/PartyMaister.h"
 
 using namespace presence;
 using namespace Flag;
@@ -155,6 +157,12 @@ TEST_F(Presence, TheOwnAvatarStartsWhereItsWayInLeads) {
     expectStart(pointOf("ChatPartyEnterPoint"), 270);
     Join("PartyRoom");
     expectStart({1, 0, 2}, 180);
+    game.lastPartyRoomPos = {1, 0, 2};
+    game.PartyInfoContainer->SetFromPartyList();
+    Join("PartyRoom");
+    expectStart(pointOf("InsideStreamingZonePoint"), 180);
+    EXPECT_TRUE(PartyMaister::Partyroom().IsInsideStreamingZone);
     Join("PartyRoom");
     expectStart(pointOf("PartyRoomStartingPoint"), 180);
+    EXPECT_FALSE(PartyMaister::Partyroom().IsInsideStreamingZone);
 }
