@@ -1,10 +1,10 @@
 #include "platform/Device.h"
 
 #include <QDesktopServices>
-#include <QSaveFile>
+#include <QFile>
 #include <QUuid>
 
-#include "engine/Guard.h"
+#include "platform/Files.h"
 #include "platform/Profile.h"
 
 namespace platform {
@@ -16,9 +16,7 @@ QString StableId(const QString& name) {
         stored.open(QFile::ReadOnly) ? QUuid::fromString(QString::fromLatin1(stored.read(64)).trimmed()) : QUuid();
     if (id.isNull()) {
         id = QUuid::createUuid();
-        QSaveFile file(path);
-        if (!file.open(QFile::WriteOnly) || file.write(id.toByteArray(QUuid::WithoutBraces)) < 0 || !file.commit())
-            throw engine::Error("Cannot write " + path);
+        WriteFile(path, id.toByteArray(QUuid::WithoutBraces));
     }
     return id.toString(QUuid::WithoutBraces);
 }

@@ -13,6 +13,7 @@
 #include "net/ServerInstance.h"
 #include "social/FriendManager.h"
 #include "ui/UIInstance.h"
+#include "ui/loading/LoadingInstance.h"
 #include "ui/popups/UIErrorPopup.h"
 #include "world/rooms/RoomStates.h"
 #include "world/rooms/RoomTransitionManager.h"
@@ -34,6 +35,7 @@ void QuovaraFSM::SetupStateHandlers() {
     setParent(engine::Persistent());
 
     if (!engine::Guard(LoadShippedData)) {
+        LoadingInstance::Instance()->TapTouch();  // its cover lies above the popups
         UIErrorPopup::Open("Quovara's data is damaged. Please install the app again.", engine::Quit);
         return;
     }

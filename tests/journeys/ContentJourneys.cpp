@@ -1,0 +1,36 @@
+#include <QDir>
+
+#include "journeys/Journey.h"
+
+using Content = Journey;
+
+TEST_F(Content, TablesTextsAndStarPicturesArriveFromTheBackend) {
+    App& app = SignedIn("Annabel");
+    const QDir tables(app.ProfileFolder() + "/ContentData");
+    const QDir copies(tables.filePath(tables.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0)));
+    EXPECT_EQ(copies.entryList(QDir::Files).size(), 6) << "five tables and their versions";
+
+    app.Do({"show", "tips"});
+    app.WaitFor("=Welcome to the Starlight Cup");
+    app.Shot("popup-tips");
+    app.Tap("skipButton");
+
+    app.Tap("partyroomListBtn");
+    app.Until({"read", "starImage", "isLoaded"}, [](const QJsonValue& isLoaded) { return isLoaded.toBool(); });
+    app.Shot("star-pictures");
+}
+
+TEST_F(Content, ADamagedStarFileEndsInAMessage) {
+    backend.ReplaceCdnFile("Patch/Data/StarDatas.tsv", "Index\tStarName\n1\tHalf a line");
+    App& app = Launch("first");
+    app.Tap("BtnOK");
+    app.WaitFor("=Quovara's data is damaged. Please install the app again.");
+    app.Shot("damaged-data");
+    app.Do({"reach", "okButton"});
+    try {
+        app.Tap("okButton");
+    } catch (const std::runtime_error&) {
+        // The app may be gone before it has answered.
+    }
+    EXPECT_EQ(app.WaitForExit(), 0);
+}
