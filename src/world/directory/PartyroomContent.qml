@@ -8,7 +8,7 @@ BaseButton {
     required property var row
 
     objectName: "contentButton"
-    width: 400
+    width: 368
     padding: 24
     radius: Theme.radius
     fill: Theme.surface

@@ -9,7 +9,7 @@ Scrim {
     Card {
         anchors.centerIn: parent
         width: 1760
-        height: 904
+        height: 872
         color: Theme.tint
         Ease on scale { from: 0.96; to: 1; duration: Theme.slow }
 
