@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/Object.h"
+
 class ResponseListenerContainer;
 
 // The codes of PACKET_ERROR. None is ever shown to the user.
@@ -33,6 +35,9 @@ inline constexpr char SERVER_UNKNOWN_ERROR[] = "E799";
 }  // namespace ErrorClass
 
 namespace net {
+
+// Shows an error as a ban from a chat. No command is routed to it.
+void Kick(const protocol::Object& packet);
 
 void DoInitListener_Errors(ResponseListenerContainer& container);
 

@@ -5,6 +5,7 @@
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "ui/UIInstance.h"
+#include "ui/hud/UIMainHUD.h"
 #include "ui/popups/UIErrorPopup.h"
 #include "world/rooms/RoomTransitionManager.h"
 
@@ -53,7 +54,7 @@ void RECIEVE_PACKET_RECONNECTION(const Object& packet) {
     GameInstance& game = *GameInstance::Instance();
     ServerInstance::Instance()->isReconnecting = false;
     UIInstance::Instance()->ExitPopupUI(true);
-    // WIRE(startup): MainHUD->Init
+    if (UIMainHUD* hud = UIInstance::Instance()->MainHUD) hud->Init();
     Rooms().isTransitioningRoom = false;
 
     Logger::Log(Format("state is : {0}", packet.GetInt(Flag::FLAG_STATE)));

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "chatparty/CurrentChat.h"
+#include "net/Parser.h"
 #include "ui/ePopupType.h"
 
 // The state of direct messages.
 struct PrivateChatManager {
+    // Once the member is known. Calling it again changes nothing.
+    void OpenPrivateChatControl();
     // The screens of direct messages are yet to come; this tells the user so.
     void ShowPopup(ePopupType type) const;
 
     QPointer<class CurrentChat> CurrentChat;
+    std::unique_ptr<ParsingManager> parser;
 };

@@ -1,5 +1,7 @@
 // What the app knows of its sign-in and its connection.
 
+#include <QDesktopServices>
+
 #include "app/GameInstance.h"
 #include "driver/Driver.h"
 #include "engine/Preferences.h"
@@ -9,6 +11,26 @@
 
 namespace driver {
 namespace {
+
+class LinkCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void Open(const QUrl& url) { last = url; }
+    QUrl last;
+};
+
+const Command catchLinks("catch-links", ": keep addresses from the desktop from now on, and answer the last one",
+                         [](Call& call) {
+                             static auto* catcher = new LinkCatcher;
+                             for (const char* scheme : {"http", "https", "market"})
+                                 QDesktopServices::setUrlHandler(scheme, catcher, "Open");
+                             call.result = catcher->last.toString();
+                         });
+
+const Command state("state", ": the application's state, with a + while a room change is under way", [](Call& call) {
+    call.result = NameOf(GameInstance::Instance()->GetCurrentState()) + (Rooms().isTransitioningRoom ? "+" : "");
+});
 
 const Command waitState("wait-state", "STATE: wait until the app is in that state, with no room change under way",
                         [](Call& call) -> engine::Routine {
@@ -32,3 +54,5 @@ const Command reconnect("reconnect", ": enter the Reconnection state, which no s
 
 }  // namespace
 }  // namespace driver
+
+#include "SessionCommands.moc"

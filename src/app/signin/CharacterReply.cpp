@@ -9,10 +9,13 @@
 #include "net/Reconnection.h"
 #include "protocol/Keys.h"
 #include "social/QuoviteManager.h"
+#include "social/profile/ProfileProtocol.h"
 #include "ui/UIInstance.h"
+#include "ui/hud/UIMainHUD.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/avatar/UserCharacterInfoManager.h"
 #include "world/presence/Presence.h"
+#include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 namespace member {
@@ -69,7 +72,7 @@ void StoreMember(const Character& character) {
 
 void EnterLobby(const Character& character) {
     StoreMember(character);
-    // WIRE(startup): PrivateChatManager::OpenPrivateChatControl
+    PartyMaister::PrivateChat().OpenPrivateChatControl();
     Rooms().TryJoinRoom(eQuovaraStates::Lobby);
 }
 
@@ -80,7 +83,8 @@ void ChangeLooks(const MyCharacterInfo& looks) {
     if (Game().MyPlayer)
         Game().MyPlayer->Load(looks.midx, looks.charactername, looks.gender, looks.hairID, looks.faceID,
                               looks.customeID, looks.eyeID);
-    // WIRE(startup): SendProfile, LoadEmote
+    profile::SendProfile(Game().MIDX);
+    if (UIMainHUD* hud = UIInstance::Instance()->MainHUD) hud->LoadEmote();
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "app/signin/CharacterReply.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "ui/UIInstance.h"
+#include "ui/hud/UIMainHUD.h"
+#include "ui/hud/UIMenuList.h"
 
 using protocol::Object;
 
@@ -19,7 +22,9 @@ void RECIEVE_PACKET_QUOVARA_NOTICE(const Object& packet) {
 void RECIEVE_PACKET_NOTI_MESSAGE(const Object& packet) {
     Logger::Log(Format("RECIEVE_PACKET_NOTI_MESSAGE{0} - {1}", packet.GetLong(Flag::FLAG_USER_MIDX),
                        packet.GetText(Flag::FLAG_NOTI_MESSAGE)));
-    // WIRE(startup): TurnOnAlert
+    UIMainHUD* hud = UIInstance::Instance()->MainHUD;
+    if (hud && QList{1, 4, 5, 10}.contains(packet.GetInt(Flag::FLAG_NOTI_TYPE)))
+        hud->menuList->TurnOnAlert(UIMenuList::eAlertList::notice);
 }
 
 void RECIEVE_PACKET_USER_ADMIN_INFO(const Object& packet) {

@@ -8,12 +8,12 @@ InputBlocker {
     required property UIAccessPopup popup
     readonly property bool busy: popup.bSend || popup.accountSigningIn
 
-    ContentImage { anchors.fill: parent; path: "Images/SignIn"; fillMode: Image.PreserveAspectCrop; mipmap: false }
-    ContentImage { x: 340; y: 136; width: 640; path: "Images/Logo" }
+    ContentImage { anchors { fill: parent; leftMargin: -56 } path: "Images/SignIn"; fillMode: Image.PreserveAspectCrop; mipmap: false }
+    ContentImage { x: 304; y: 128; width: 640; path: "Images/Logo" }
 
     Card {
-        anchors { right: parent.right; rightMargin: 48; verticalCenter: parent.verticalCenter }
-        width: 640
+        anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
+        width: 616
         height: 984
 
         ListView {
@@ -66,7 +66,7 @@ InputBlocker {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 16
                 color: root.popup.accountFailed ? Theme.danger : Theme.muted
-                text: root.popup.accountFailed ? "Sign-in failed. Please try again." : "New here? One tap, no key needed."
+                text: root.popup.accountFailed ? "Sign-in failed. Please try again." : "New? Start here. No key needed."
             }
             RowLayout {
                 Layout.topMargin: 48
