@@ -130,6 +130,7 @@ void RoomTransitionManager::RoomCreationError() {
 void RoomTransitionManager::ResponseJoinRoom(const platform::RoomPtr& room) {
     pendingJoin.Stop();
     currentRoomInfo = RoomInfo::Of(*room);
+    Game().currentJoinRoom = room;
     Ui().HideLeaderBoardUI(eLeaderBoardType::LeaderBoard);
     if (!isBoundForRoom) return;
     const RoomRoute* route = RoomRoute::Of(CurrentRoomType());
