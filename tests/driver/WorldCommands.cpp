@@ -51,6 +51,7 @@ QJsonObject Describe(const engine::SceneObject& object) {
         state["action"] = avatar->GetCurrentAnimID();
         state["state"] = avatar->animator.Current();
         state["hair"] = avatar->HairID;
+        state["looks"] = QJsonArray{avatar->HairID, avatar->FaceID, avatar->BodyID, avatar->EyeID};
         state["inView"] = avatar->IsInView();
     }
     return state;
