@@ -8,6 +8,7 @@ DialogCard {
 
     cardWidth: 1400
 
+    SignUpSteps { parent: root; current: 3 }
     RowLayout {
         spacing: 56
 
@@ -66,7 +67,11 @@ DialogCard {
                     text: "Only letters, digits and underscore"
                     verdict: root.popup.verdicts[1]
                 }
-                NameRule { objectName: "freeRule"; text: "Not taken, in upper or lower case"; verdict: root.popup.verdicts[2] }
+                NameRule {
+                    objectName: "freeRule"
+                    text: "A name nobody has, in any letter case"
+                    verdict: root.popup.verdicts[2]
+                }
             }
             PrimaryButton {
                 objectName: "okBtn"
