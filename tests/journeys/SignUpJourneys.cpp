@@ -22,7 +22,8 @@ class SignUp : public Journey {
 protected:
     App& Newcomer(const QString& profile) {
         App& app = AtSignIn(profile);
-        EnterKey(app, backend.AddNewcomer().accessKey);
+        app.Tap("btnGoogleLogin");
+        app.Tap("newAccountButton");
         return app;
     }
 

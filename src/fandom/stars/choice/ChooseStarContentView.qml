@@ -8,8 +8,8 @@ Item {
 
     signal clicked
 
-    width: GridView.view.cellWidth
-    height: GridView.view.cellHeight
+    width: (GridView.view as GridView).cellWidth
+    height: (GridView.view as GridView).cellHeight
 
     ListRow {
         objectName: "ChooseStarContent"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quovara
@@ -12,9 +13,11 @@ ColumnLayout {
     property alias gridName: grid.objectName
     property int columns
     property int current
-    property var label: index => index + 1
+    property int first: 1  // the number of the first cell
+    property int step: 1
+    property list<string> names  // shown in place of the numbers
 
-    signal picked(int index)
+    signal picked(int number)
 
     Layout.fillWidth: false
     spacing: 16
@@ -32,6 +35,7 @@ ColumnLayout {
 
             delegate: TextButton {
                 required property int index
+                readonly property int number: root.first + index * root.step
 
                 width: grid.cellWidth
                 height: grid.cellHeight
@@ -39,10 +43,10 @@ ColumnLayout {
                 topInset: (height - Theme.touchSize) / 2
                 bottomInset: topInset
                 radius: Theme.touchSize / 2
-                text: root.label(index)
-                fill: index === root.current ? Theme.primary : "transparent"
-                ink: index === root.current ? Theme.surface : Theme.ink
-                onClicked: root.picked(index)
+                text: root.names[index] ?? number
+                fill: number === root.current ? Theme.primary : "transparent"
+                ink: number === root.current ? Theme.surface : Theme.ink
+                onClicked: root.picked(number)
             }
         }
     }

@@ -31,9 +31,10 @@ BottomSheet {
             cellWidth: 126
             cellHeight: 88  // a row peeks out, to show that there are more
             model: 120
-            label: index => root.panel.latestYear - index
-            current: root.panel.latestYear - root.panel.year
-            onPicked: index => root.panel.Pick(root.panel.latestYear - index, root.panel.month, root.panel.day)
+            first: root.panel.latestYear
+            step: -1
+            current: root.panel.year
+            onPicked: year => root.panel.Pick(year, root.panel.month, root.panel.day)
         }
         DateGrid {
             title: "Month"
@@ -42,9 +43,9 @@ BottomSheet {
             cellWidth: 112
             cellHeight: 144
             model: 12
-            label: index => Qt.locale("en_US").monthName(index, Locale.ShortFormat)
-            current: root.panel.month - 1
-            onPicked: index => root.panel.Pick(root.panel.year, index + 1, root.panel.day)
+            names: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+            current: root.panel.month
+            onPicked: month => root.panel.Pick(root.panel.year, month, root.panel.day)
         }
         DateGrid {
             title: "Day"
@@ -53,8 +54,8 @@ BottomSheet {
             cellWidth: 88
             cellHeight: 115
             model: root.panel.daysInMonth
-            current: root.panel.day - 1
-            onPicked: index => root.panel.Pick(root.panel.year, root.panel.month, index + 1)
+            current: root.panel.day
+            onPicked: day => root.panel.Pick(root.panel.year, root.panel.month, day)
         }
     }
 }

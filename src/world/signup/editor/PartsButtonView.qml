@@ -8,8 +8,8 @@ Item {
     required property int index
     readonly property bool chosen: row.isChosen
 
-    width: GridView.view.cellWidth
-    height: GridView.view.cellHeight
+    width: (GridView.view as GridView).cellWidth
+    height: (GridView.view as GridView).cellHeight
 
     BaseButton {
         objectName: "style" + root.index

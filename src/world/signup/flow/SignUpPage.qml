@@ -17,6 +17,7 @@ InputBlocker {
         fillMode: Image.PreserveAspectCrop
         mipmap: false
     }
+    ContentImage { x: 304; y: 128; width: 640; path: "Images/Logo" }
     SignUpSteps { id: steps; anchors.horizontalCenter: card.horizontalCenter }
     Card {
         id: card

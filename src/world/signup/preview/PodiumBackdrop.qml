@@ -3,5 +3,5 @@ import Quovara
 
 // The soft ground behind the podium.
 InputBlocker {
-    Image { anchors.fill: parent; source: "podium-backdrop.svg"; sourceSize: Qt.size(1920, 1080) }
+    Image { anchors.fill: parent; source: "podium-backdrop.svg"; sourceSize.width: 1920 }
 }
