@@ -20,6 +20,7 @@ ResponseListenerContainer::ResponseListenerContainer() {
     net::DoInitListener_Reconnection(*this);
     signin::DoInitListener_SignIn(*this);
     member::DoInitListener_Member(*this);
+    member::DoInitListener_USER_ADMIN_INFO(*this);
 
     // Sign-up
     signup::DoInitListener_SIGNUP(*this);

@@ -7,6 +7,7 @@
 #include "ui/UIInstance.h"
 #include "ui/hud/UIMainHUD.h"
 #include "ui/popups/UIErrorPopup.h"
+#include "world/presence/Presence.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 using protocol::Object;
@@ -15,6 +16,8 @@ void ReconnectionState::OnBegin() {
     ServerInstance& server = *ServerInstance::Instance();
     UIInstance& ui = *UIInstance::Instance();
     server.isReconnecting = true;
+    // No transition has left the old room, and its avatar must not publish on the new connection.
+    presence::LeaveField();
 
     const auto giveUp = [&ui](const EventArgs&) { ui.CloseUIWaitingForReceiveData(); };
     server.ConnectErrorHandler.Subscribe(this, giveUp);

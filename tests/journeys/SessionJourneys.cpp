@@ -60,7 +60,6 @@ TEST_F(Session, ACancelledOrFailedAccountSignInCanBeTriedAgain) {
     app.Do({"catch-links"});
     app.Tap("eulaButton");
     EXPECT_EQ(app.Do({"catch-links"}), "https://quovara.example/eula");
-    app.Do({"drag", "carousel", "-120", "0"});
     app.Tap("btnGoogleLogin");
     app.Tap("AccountChooser/cancelButton");
 

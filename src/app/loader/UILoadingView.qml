@@ -5,18 +5,20 @@ KeyArt {
     id: root
     required property UILoading panel
 
+    showsLogo: !panel.isHalted
+
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 72 }
         visible: !root.panel.isHalted
-        width: 1040
+        width: 760
         height: 152
         radius: Theme.radius
         color: Qt.alpha(Theme.ink, 0.85)
 
-        BodyText { objectName: "TxtDesc"; x: 48; y: 28; width: 800; color: Theme.surface; text: root.panel.TxtDesc }
-        BodyText {
+        CaptionText { objectName: "TxtDesc"; x: 48; y: 36; width: 560; color: Theme.surface; text: root.panel.TxtDesc }
+        CaptionText {
             anchors { right: parent.right; rightMargin: 48 }
-            y: 28
+            y: 36
             visible: root.panel.FilledLoading > 0
             color: Theme.gold
             font.weight: Font.DemiBold

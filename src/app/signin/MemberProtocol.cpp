@@ -68,6 +68,9 @@ void DoInitListener_Member(ResponseListenerContainer& container) {
     container.Add(Packet::PACKET_CHARACTER, DoOnReceivedCharacter);
     container.Add(Packet::PACKET_QUOVARA_NOTICE, RECIEVE_PACKET_QUOVARA_NOTICE);
     container.Add(Packet::PACKET_NOTI_MESSAGE, RECIEVE_PACKET_NOTI_MESSAGE);
+}
+
+void DoInitListener_USER_ADMIN_INFO(ResponseListenerContainer& container) {
     container.Add(Packet::PACKET_USER_ADMIN_INFO, RECIEVE_PACKET_USER_ADMIN_INFO);
 }
 

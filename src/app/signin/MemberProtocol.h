@@ -14,5 +14,6 @@ void Send_PACKET_USER_ADMIN_INFO();
 void Send_PACKET_CS_EXTERNALID(const QString& playerId);
 
 void DoInitListener_Member(ResponseListenerContainer& container);
+void DoInitListener_USER_ADMIN_INFO(ResponseListenerContainer& container);
 
 }  // namespace member

@@ -47,15 +47,14 @@ InputBlocker {
                 CaptionText { anchors.horizontalCenter: parent.horizontalCenter; text: page.modelData.text }
             }
         }
+        PageDots { anchors.horizontalCenter: parent.horizontalCenter; y: 424; count: root.popup.pageCount; current: root.popup.page }
         ColumnLayout {
-            anchors { fill: parent; margins: 40; topMargin: 424; bottomMargin: 8 }
+            anchors { fill: parent; margins: 40; topMargin: 480; bottomMargin: 8 }
             spacing: 0
 
-            PageDots { Layout.alignment: Qt.AlignHCenter; count: root.popup.pageCount; current: root.popup.page }
             PrimaryButton {
                 objectName: "btnGoogleLogin"
                 Layout.fillWidth: true
-                Layout.topMargin: 40
                 enabled: !root.busy
                 glyph: "account_circle"
                 text: "Sign in or join"

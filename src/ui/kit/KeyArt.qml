@@ -3,6 +3,8 @@ import Quovara
 
 // The festival picture and the logo, as the ground of the loading screens.
 InputBlocker {
+    property alias showsLogo: logo.visible
+
     ContentImage {
         anchors.fill: parent
         path: "Images/Loading"
@@ -10,6 +12,7 @@ InputBlocker {
         mipmap: false
     }
     ContentImage {
+        id: logo
         anchors.horizontalCenter: parent.horizontalCenter
         y: 120
         width: 840
