@@ -3,6 +3,7 @@
 #include <QtTest/qtest_gui.h>
 
 #include "driver/Driver.h"
+#include "driver/Screen.h"
 #include "engine/Display.h"
 #include "engine/Guard.h"
 
@@ -27,6 +28,13 @@ void Touch(int finger, std::optional<QPoint> at) {
         event.press(finger, fingers[finger] = *at);
     event.commit(false);
 }
+
+const Command centre("centre", "ITEM: its centre as a canvas point, once it can be touched", [](Call& call) -> Routine {
+    QPoint at;
+    co_await Reach(call.Text(0), at);
+    const QPointF point = engine::Display::Get().UiLayer()->mapFromScene(at);
+    call.result = QJsonObject{{"x", point.x()}, {"y", point.y()}};
+});
 
 const Command touch("touch", "FINGER X Y: put it down at a canvas point, or slide it there", [](Call& call) -> Routine {
     const int finger = static_cast<int>(call.Number(0));
