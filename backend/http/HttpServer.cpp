@@ -11,15 +11,20 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace backend {
 namespace {
 
-/// Qt's server gathers a request of any size in memory. This socket stops feeding it one that is too large.
+/// Qt's server gathers a request of any size in memory, waits for its end for ever, and hangs up on a malformed one
+/// without a word. This socket bounds the size and the wait, and gives the answer.
 class MeteredSocket : public QTcpSocket {
 public:
     explicit MeteredSocket(QObject* parent) : QTcpSocket(parent) {
+        silence.setInterval(longestSilence);
+        silence.callOnTimeout(this, [this] { Close("408 Request Timeout"); });
         connect(this, &QTcpSocket::readyRead, this, [this] {
+            silence.start();
             requestSize += bytesAvailable();
             if (requestSize <= maxHttpBody + maxHead) return;
             readAll();
@@ -27,11 +32,27 @@ public:
         });
     }
 
-    void EndRequest() { requestSize = 0; }
+    void EndRequest() {
+        requestSize = 0;
+        silence.stop();
+    }
+
+    void disconnectFromHost() override { Close("400 Bad Request"); }
 
 private:
     static constexpr qint64 maxHead = 64 * 1024;
+    static constexpr std::chrono::seconds longestSilence{10};
+
+    /// The status answers a request that is unfinished, if there is one.
+    void Close(const QByteArray& status) {
+        if (silence.isActive() && isWritable() && state() == ConnectedState)
+            write("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        silence.stop();
+        QTcpSocket::disconnectFromHost();
+    }
+
     qint64 requestSize = 0;
+    QTimer silence;  // runs only within a request
 };
 
 class MeteredListener : public QTcpServer {

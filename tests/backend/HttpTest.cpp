@@ -89,6 +89,21 @@ TEST_F(Services, NoPathLeavesItsFolder) {
     for (const auto& [service, path] : paths) EXPECT_EQ(Http(service, path).status, 404) << path;
 }
 
+TEST_F(Services, AMalformedOrUnfinishedRequestIsAnsweredAndClosed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"GET / FTP/9\r\n\r\n", "HTTP/1.1 400"},
+        {"PUT /store/x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "HTTP/1.1 408"}};
+    const QUrl url(backend.Setting("cdn/url"));
+    for (const auto& [request, status] : cases) {
+        QTcpSocket socket;
+        socket.connectToHost(url.host(), static_cast<quint16>(url.port()));
+        ASSERT_TRUE(socket.waitForConnected());
+        socket.write(request);
+        EXPECT_TRUE(socket.waitForDisconnected()) << request;
+        EXPECT_THAT(socket.readAll().toStdString(), testing::StartsWith(status));
+    }
+}
+
 TEST_F(Services, PatchFilesMatchTheManifestUnlessCorrupted) {
     const auto mismatches = [&](const QJsonObject& manifest) {
         return std::ranges::count_if(manifest["files"].toArray(), [&](const QJsonValue& file) {
