@@ -9,8 +9,8 @@ engine::Routine CheckAndLoad(bool isOnlyUpdateTable, engine::Future<bool> result
     TableVersionChecker& checker = *Core::System().TableVersionChecker;
     const auto check = checker.Run();
     const bool isChecked = co_await check;
+    if (!isChecked) co_return result.Resolve(false);
     const auto list = isOnlyUpdateTable ? checker.GetUpdateTableList() : checker.GetAllTableList();
-    if (!isChecked || list.isEmpty()) co_return result.Resolve(isChecked);
     const auto loading = TableLoaderManager::Run(list);
     result.Resolve(co_await loading);
 }

@@ -67,6 +67,7 @@ QStringList TableLoader::SplitFields(const QString& line) {
 }
 
 engine::Future<bool> TableLoaderManager::Run(const QList<TableVerionData>& tables) {
+    if (tables.isEmpty()) return engine::Future<bool>::Resolved(true);
     const engine::Future<bool> result;
     const auto missing = std::make_shared<qsizetype>(tables.size());
     for (const TableVerionData& table : tables) {

@@ -40,6 +40,9 @@ engine::Future<bool> TableVersionChecker::Run() {
     const engine::Future<bool> result;
     ContentDataFiles::Download(TableVersionFileName).Then(&Core::System(), [this, result](const auto& file) {
         result.Resolve(file && engine::Guard([&] { _allTableList = ReadVersions(*file); }));
+        // A new name takes its place now, so that the saved order does not depend on which download ends first.
+        for (const auto& table : std::as_const(_allTableList))
+            SetVersion(_tableVersion, {table.name, KnownVersion(table.name)});
     });
     return result;
 }
@@ -71,6 +74,7 @@ QString TableVersionChecker::KnownVersion(const QString& name) const {
 
 void TableVersionChecker::Save() const {
     QString text = "name,version\n";
-    for (const auto& [name, version] : _tableVersion) text += Format("{0},{1}\n", name, version);
+    for (const auto& [name, version] : _tableVersion)
+        if (!version.isEmpty()) text += Format("{0},{1}\n", name, version);
     platform::WriteFile(ContentDataFiles::DevicePath(TableVersionFileName), text.toUtf8());
 }

@@ -84,6 +84,11 @@ TEST_F(StaticTables, AChangedTableIsPickedUpWithEachRowOnce) {
     Publish("TableVersions", " Item,1,extra \r\n\r\nStringTable,1\nItem,1");
     Publish("Item", "7,Currency, VitaPoint ,None,1\n8,Ad,0,0,0");
     Publish("StringTable", " Hi , Hello ,안녕");
+    web.Hold(Folder() + "Item.txt");
+    engine::StartRoutine(&Core::System(), [this]() -> engine::Routine {
+        while (!tables.GetData<StringTable>()) co_await engine::NextFrame();
+        web.Release(Folder() + "Item.txt");  // listed first, loaded last
+    });
     ASSERT_TRUE(Load(Kind::All));
     EXPECT_EQ(ItemNames(), "7.Currency.VitaPoint.None.Play 8.Ad.None.None.None");
     EXPECT_EQ(tables.GetString("Hi"), "Hello");
@@ -99,8 +104,7 @@ TEST_F(StaticTables, AChangedTableIsPickedUpWithEachRowOnce) {
     EXPECT_EQ(ItemNames(), "9.None.None.None.None 7.Donation.None.None.None");
     EXPECT_EQ(held, tables.GetData<Item>(7));
     EXPECT_FALSE(tables.GetData<Item>(8));
-    EXPECT_THAT(DeviceFile("TableVersions").toStdString(),
-                testing::AllOf(testing::StartsWith("name,version\n"), testing::HasSubstr("\nItem,2\n")));
+    EXPECT_EQ(DeviceFile("TableVersions"), "name,version\nItem,2\nStringTable,1\n");
     EXPECT_EQ(DeviceFile("Item"), "header\r\n9,None,0,0,0\n7,Donation,0,0,0");
 }
 
