@@ -3,6 +3,7 @@
 #include "engine/Future.h"
 
 void ImageElement::Show(const QImage& picture) {
+    ++claims;
     shrinking.Stop();
     texture = picture;
 
@@ -13,11 +14,6 @@ void ImageElement::Show(const QImage& picture) {
         return picture.scaled(LargestPainted, LargestPainted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     });
     shrinking = smaller.Then(this, std::bind_front(&ImageElement::Paint, this));
-}
-
-void ImageElement::Clear() {
-    ++claims;
-    Show({});
 }
 
 void ImageElement::Paint(const QImage& picture) {

@@ -24,8 +24,9 @@ public:
     using RoundPicture::RoundPicture;
 
     Claim MakeClaim() { return {this, ++claims}; }
+    // Both hold over whatever is still loading.
     void Show(const QImage& picture);
-    void Clear();  // back to the placeholder, whatever is still loading
+    void Clear() { Show({}); }  // back to the placeholder
 
     const QImage& Texture() const { return texture; }
     bool IsLoaded() const { return !texture.isNull(); }

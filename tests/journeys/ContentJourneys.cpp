@@ -20,6 +20,18 @@ TEST_F(Content, TablesTextsAndStarPicturesArriveFromTheBackend) {
     app.Shot("star-pictures");
 }
 
+TEST_F(Content, APictureLoadedOnceShowsAfterARestartWithTheStoreDown) {
+    App& first = LaunchEmpty();
+    const int width = first.Do({"picture", "StarImage/Dev/1.png"}).toInt();
+    ASSERT_GT(width, 0);
+    first.Quit();
+
+    backend.Kill();
+    App& second = LaunchEmpty();
+    EXPECT_EQ(second.Do({"picture", "StarImage/Dev/1.png"}).toInt(), width);
+    EXPECT_EQ(second.Do({"picture", "StarImage/Dev/2.png"}).toInt(-1), 0);
+}
+
 TEST_F(Content, ADamagedStarFileEndsInAMessage) {
     backend.ReplaceCdnFile("Patch/Data/StarDatas.tsv", "Index\tStarName\n1\tHalf a line");
     App& app = Launch("first");

@@ -13,7 +13,7 @@
 #include "media/RemoteImageManager.h"
 #include "media/RemotePicture.h"
 #include "platform/Files.h"
-#include "support/Backend.h"
+#include "support/Bot.h"
 #include "unit/AppTest.h"
 #include "unit/FakeWeb.h"
 
@@ -134,16 +134,19 @@ TEST_F(Media, ASlowDownloadLeavesARecycledOrDeletedElementAlone) {
     web.Hold("/1");
     ImageElement requeued;
     ImageElement answeredFromMemory;
+    ImageElement givenAPicture;
     auto deleted = std::make_unique<ImageElement>();
-    for (ImageElement* element : {&requeued, &answeredFromMemory, deleted.get()}) Ask("/1", element);
+    for (ImageElement* element : {&requeued, &answeredFromMemory, &givenAPicture, deleted.get()}) Ask("/1", element);
+    givenAPicture.Show(Picture(3));
     deleted.reset();
     Ask("/2", &requeued);
     ASSERT_TRUE(AwaitReports(1));
     Ask("/2", &answeredFromMemory);
 
     web.Release("/1");
-    ASSERT_TRUE(AwaitReports(4));
-    EXPECT_THAT(reports, ElementsAre("/2 shown", "/2 shown", "/1 failed", "/1 shown"));
+    ASSERT_TRUE(AwaitReports(5));
+    EXPECT_THAT(reports, ElementsAre("/2 shown", "/2 shown", "/1 failed", "/1 failed", "/1 shown"));
+    EXPECT_EQ(givenAPicture.Texture().width(), 3);
     EXPECT_EQ(requeued.Texture().width(), 2);
     EXPECT_EQ(answeredFromMemory.Texture().width(), 2);
 }
@@ -233,8 +236,8 @@ TEST_F(Media, HostileAddressesAndAnswersGiveNoPictureAndWriteNothing) {
     EXPECT_EQ(countFiles(), files);
 }
 
-TEST_F(Media, AnUploadReadsBackResizedAndShowsAgainWithTheStoreDown) {
-    support::Backend backend;
+TEST_F(Media, UploadsReadBackAndOnlyAProfilePictureIsResized) {
+    const support::Backend backend;
     UseStore(backend);
     cdn.InitServerFolder(eServerType::Test);
     cdn.UploadUserProfileImage(123, Picture(900, 300), &receiver, Record());
@@ -242,13 +245,21 @@ TEST_F(Media, AnUploadReadsBackResizedAndShowsAgainWithTheStoreDown) {
     const QString key = "UserProfileImage/Local/123.png";
     EXPECT_EQ(reports[0], "stored " + key);
     EXPECT_EQ(Load(key).convertToFormat(QImage::Format_RGBA8888), Picture(256, 256));
+    EXPECT_EQ(PictureAddress::GetUserProfileImageLink(123), PictureAddress::Resolve(key));
 
-    backend.Kill();
-    const QString address = PictureAddress::GetUserProfileImageLink(123);
-    Forget(address);
-    ImageElement element;
-    PictureLoading::LoadImageUrl(address, &element);
-    EXPECT_TRUE(RunUntil([&] { return element.IsLoaded(); }));
+    support::Bot member(backend, "Annabel");
+    for (const auto& [type, upload, prefix] : {std::tuple{1, &CDNInstance::UploadChatImage, "ChatImage/"},
+                                               {2, &CDNInstance::UploadChatNoticeImage, "ChatNoticeImage/"}}) {
+        const QString id = member.Request(Packet::PACKET_IMAGE_UUID, protocol::Object().PutInt(Flag::FLAG_TYPE, type))
+                               .GetText(Flag::FLAG_IMAGE_UUID);
+        reports.clear();
+        for (const int count : {1, 2}) {
+            (cdn.*upload)(id, Picture(900, 300 * count), &receiver, Record());
+            ASSERT_TRUE(AwaitReports(count));
+        }
+        EXPECT_THAT(reports, ElementsAre("stored " + (prefix + id), "refused"));
+        EXPECT_EQ(Load(prefix + id).size(), QSize(900, 300));
+    }
 }
 
 TEST_F(Media, AStarsNewPictureShowsOnceTheOldIsClearedAndAWrongKeyPairStoresNothing) {
