@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCryptographicHash>
+#include "protocol/HexHash.h"
+
 #include <QRandomGenerator>
 #include <QString>
 
@@ -16,8 +17,6 @@ inline QString RandomText(int length, QLatin1String alphabet = hexDigits) {
 }
 
 /// What is stored in place of a secret. They are all long and random, so a slow hash would add nothing.
-inline QString HashSecret(const QString& secret) {
-    return QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex();
-}
+inline QString HashSecret(const QString& secret) { return protocol::HexHash(secret.toUtf8()); }
 
 }  // namespace backend

@@ -1,15 +1,13 @@
 #include "Server.h"
 #include "core/Files.h"
+#include "protocol/HexHash.h"
 
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace backend {
 namespace {
-
-QString HexHash(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
 
 HttpResponse ServeCdn(Server& server, const HttpRequest& request) {
     if (request.method != "GET") return HttpResponse::NotFound();
@@ -38,9 +36,10 @@ HttpResponse PatchManifest(const Server& server) {
     QJsonArray files;
     for (const QString& path : PatchFiles(server)) {
         const QByteArray bytes = ReadFile(server.CdnFile("Patch/" + path));
-        files.append(QJsonObject{{"path", path}, {"size", bytes.size()}, {"sha256", HexHash(bytes)}});
+        files.append(QJsonObject{{"path", path}, {"size", bytes.size()}, {"sha256", QString(protocol::HexHash(bytes))}});
     }
-    return HttpResponse::Json({{"version", HexHash(QJsonDocument(files).toJson()).left(16)}, {"files", files}});
+    const QString version = protocol::HexHash(QJsonDocument(files).toJson()).left(16);
+    return HttpResponse::Json({{"version", version}, {"files", files}});
 }
 
 HttpResponse ServePatch(Server& server, const HttpRequest& request) {

@@ -1,6 +1,5 @@
 #include "media/PicCacheManager.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include "engine/Clock.h"
@@ -8,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Profile.h"
+#include "protocol/HexHash.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ QString PicCacheManager::FileOf(const QString& url) {
     const QString name = EncodingBase64(url);
     // The Base64 of a text that is no address could spell the name of another file of the profile.
     if (name.size() <= LongestName && platform::Http::IsWebAddress(url)) return platform::Profile::Get().PathOf(name);
-    return platform::Profile::Get().PathOf(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex() +
-                                           ".png");
+    return platform::Profile::Get().PathOf(protocol::HexHash(url.toUtf8()) + ".png");
 }
 
 bool PicCacheManager::IsExistCacheImageFile(const QString& url) { return QFileInfo::exists(FileOf(url)); }

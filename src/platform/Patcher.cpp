@@ -1,6 +1,5 @@
 #include "platform/Patcher.h"
 
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLocale>
 #include <QRegularExpression>
@@ -12,6 +11,7 @@
 #include "platform/Http.h"
 #include "platform/Profile.h"
 #include "platform/Settings.h"
+#include "protocol/HexHash.h"
 
 namespace platform {
 namespace {
@@ -70,7 +70,7 @@ QUrl Address(const QString& path) { return QUrl(Settings::Get().Text("patch/url"
 }  // namespace
 
 bool PatchManifest::File::Matches(const QByteArray& bytes) const {
-    return bytes.size() == size && QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() == sha256;
+    return bytes.size() == size && protocol::HexHash(bytes) == sha256;
 }
 
 PatchManifest PatchManifest::Parse(const QByteArray& json) {

@@ -1,6 +1,7 @@
 #include "protocol/SignatureV4.h"
 
-#include <QCryptographicHash>
+#include "protocol/HexHash.h"
+
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -15,10 +16,6 @@ constexpr char dateHeader[] = "x-amz-date";
 constexpr char bodyHashHeader[] = "x-amz-content-sha256";
 constexpr char timeFormat[] = "yyyyMMdd'T'HHmmsst";
 constexpr qint64 maxSkewSeconds = 15 * 60;
-
-QByteArray HexHash(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
 
 QByteArray Hmac(const QByteArray& key, const QByteArray& message) {
     return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
