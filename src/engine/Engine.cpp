@@ -7,6 +7,7 @@ void Engine::PrepareProcess() {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
 Engine::Engine(const QString& contentFolder, const QString& preferencesFile)

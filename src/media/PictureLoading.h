@@ -3,6 +3,8 @@
 #include <QImage>
 #include <functional>
 
+#include "media/Pictures.h"
+
 class ImageElement;
 class QObject;
 
@@ -18,5 +20,8 @@ void LoadImageUrl(const QString& url, ImageElement* element, bool refresh = fals
                   ImageLoadCallback callback = {});
 
 void LoadUrlTexture(const QString& url, bool refresh, QObject* receiver, ImageLoadReturnCallback callback);
+
+// By http or https address only, and with the reason for a failure.
+engine::Future<Pictures::Downloaded> Fetch(const QString& address, bool refresh = false);
 
 }  // namespace PictureLoading

@@ -33,7 +33,9 @@ public:
 
     // The number of materials of a drawn node; 0 when there is no such node.
     int MaterialCount(const QString& node) const;
-    // Replaces the picture of one of a node's materials. A null image brings back the model's own.
+    // What has replaced the picture of one of a node's materials; null while the model's own shows.
+    QImage Picture(const QString& node, int material = 0) const { return pictures.value({node, material}); }
+    // A null image brings back the model's own.
     void SetPicture(const QString& node, const QImage& image, int material = 0);
     Q_INVOKABLE void SetNodeVisible(const QString& node, bool visible);
 

@@ -91,22 +91,37 @@ void Text3D::SetText(const QString& value) {
 bool Text3D::Draw(Stage& stage) {
     Pose pose = WorldPose();
     if (facesCamera) pose.rotation = stage.View().Eye().rotation;
-    pose.scale *= height;
+    constexpr float FadeLength = 3;
+    const float distance = pose.position.distanceToPoint(stage.View().Eye().position);
+    if (distance >= maxDistance) return false;
+    const QVector4D colour = Tint(color, opacity * std::min(1.F, (maxDistance - distance) / FadeLength));
+    pose.scale *= distance < minDistance ? height * distance / minDistance : height;
     const bool isTurnedAway = pose.Unmap(stage.View().Eye().position).z() > 0 && !doubleSided;
     if (letters.isEmpty() || isTurnedAway || !stage.View().Contains(pose.position, pose.scale.x() * letters.size()))
         return false;
 
     Alphabet& alphabet = TheAlphabet();
     alphabet.Include(letters);
-    float x = 0;
-    for (const QString& letter : std::as_const(letters)) x -= alphabet[letter].advance / 2;
+    const auto startOfLine = [&](qsizetype first) {
+        float width = 0;
+        for (qsizetype i = first; i < letters.size() && letters[i] != u'\n'; ++i) width += alphabet[letters[i]].advance;
+        return -width / 2;
+    };
+    constexpr float LineHeight = 1.2F;
+    float x = startOfLine(0), y = text.count(u'\n') * LineHeight / 2;
 
     constexpr float Size = float(Alphabet::Cell) / Alphabet::FontSize;
     const QQuaternion towardsViewer = YawRotation(180);
     Batch& batch = stage.BatchFor({alphabet.Picture(), Blend::Alpha, true}, Stage::Turn::Late);
-    for (const QString& letter : std::as_const(letters)) {
+    for (qsizetype next = 0; const QString& letter : std::as_const(letters)) {
+        ++next;
+        if (letter == u'\n') {
+            x = startOfLine(next);
+            y -= LineHeight;
+            continue;
+        }
         const auto [uv, advance] = alphabet[letter];
-        batch.AddQuad(pose * Pose{{x + advance / 2, 0, 0}, towardsViewer, {Size, Size, 1}}, uv, Tint(color, opacity));
+        batch.AddQuad(pose * Pose{{x + advance / 2, y, 0}, towardsViewer, {Size, Size, 1}}, uv, colour);
         x += advance;
     }
     return true;

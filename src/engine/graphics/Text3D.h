@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <cmath>
 
 #include "engine/graphics/Drawable.h"
 
 namespace engine {
 
-// One line of plain text, centred on the object. It reads rightly when the object faces away from the viewer, that
+// Plain text, centred on the object. It reads rightly when the object faces away from the viewer, that
 // is, the way the viewer looks. All texts of a world are one draw, so a letter may be an object of its own.
 class Text3D : public engine::Drawable {
     Q_OBJECT
@@ -16,6 +17,8 @@ class Text3D : public engine::Drawable {
     Q_PROPERTY(QColor color MEMBER color)
     Q_PROPERTY(bool doubleSided MEMBER doubleSided)
     Q_PROPERTY(bool facesCamera MEMBER facesCamera)
+    Q_PROPERTY(float minDistance MEMBER minDistance)
+    Q_PROPERTY(float maxDistance MEMBER maxDistance)
 
 public:
     using Drawable::Drawable;
@@ -27,6 +30,8 @@ public:
     QColor color = Qt::white;
     bool doubleSided = false;  // shows in mirror writing from behind
     bool facesCamera = false;
+    float minDistance = 0;         // nearer than this it grows no larger on screen
+    float maxDistance = INFINITY;  // it has faded out at this distance
 
 protected:
     bool Draw(Stage& stage) override;

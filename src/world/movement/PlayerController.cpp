@@ -8,6 +8,7 @@
 #include "engine/physics/Body.h"
 #include "ui/UIInstance.h"
 #include "world/avatar/BaseCharacter.h"
+#include "world/lobby/DecoReport.h"
 #include "world/movement/CameraMove.h"
 #include "world/movement/Joystick.h"
 
@@ -47,7 +48,7 @@ void PlayerController::OnFrame() {
 
 void PlayerController::Walk(QVector2D stick) {
     MovementDirty = true;
-    // WIRE(lobby): hide GameInstance::currentReportSprite and forget it
+    DecoReportSprite::HideCurrent();
     baseCharacter.SetBasicAnimation(stick.length() > RunThreshold ? AnimationDefine::Run : AnimationDefine::Walk);
 
     // It turns before it steps, or a long frame would carry it far the old way.

@@ -3,13 +3,14 @@ import Quovara
 
 World {
     Scenery {
+        id: plaza
         source: "Places/Lobby"
 
         SceneryCollider { tag: "Wall" }
     }
     CameraMoveView { position: Qt.vector3d(0, 0, 9) }
     CharacterPositionDefine { lobbyStartingPoint1Obj: SceneObject { marker: "LobbyStartingPoint" } }
-    LobbyWorldCanvas { tag: "LobbyWorldCanvas" }
+    LobbyLife { scenery: plaza }
 
     PortalView { index: 0 }
     PortalView { index: 1 }

@@ -1,0 +1,120 @@
+#include "engine/video/VideoDecoder.h"
+
+#include <QCoreApplication>
+#include <QMediaPlayer>
+#include <QThread>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+QThread* VideoThread() {
+    static QThread* const thread = [] {
+        qAddPostRoutine([] {
+            thread->quit();
+            thread->wait();
+            delete thread;
+        });
+        auto* made = new QThread;
+        made->setObjectName("Video");
+        made->start();
+        return made;
+    }();
+    return thread;
+}
+
+// QVideoFrame::toImage() goes through a graphics context of its own and back, which is slow without a graphics card.
+// So the planar form that decoders give is converted here.
+QImage ToImage(QVideoFrame frame) {
+    if (frame.pixelFormat() != QVideoFrameFormat::Format_YUV420P) return frame.toImage();
+    if (!frame.map(QVideoFrame::ReadOnly)) return {};
+
+    struct Weights {
+        int redV, greenU, greenV, blueU;  // in 256ths
+    };
+    const bool isHighDefinition = frame.surfaceFormat().colorSpace() == QVideoFrameFormat::ColorSpace_BT709;
+    const Weights weights = isHighDefinition ? Weights{459, 55, 136, 541} : Weights{409, 100, 208, 516};
+    const auto byte = [](int value) { return static_cast<uchar>(std::clamp(value >> 8, 0, 255)); };
+
+    QImage image(frame.size(), QImage::Format_RGBA8888);
+    for (int row = 0, width = image.width(); row < image.height(); ++row) {
+        const uchar* lumas = frame.bits(0) + row * frame.bytesPerLine(0);
+        const uchar* us = frame.bits(1) + row / 2 * frame.bytesPerLine(1);
+        const uchar* vs = frame.bits(2) + row / 2 * frame.bytesPerLine(2);
+        uchar* pixel = image.scanLine(row);
+        for (int column = 0; column < width; ++column, pixel += 4) {
+            const int luma = 298 * (lumas[column] - 16) + 128, u = us[column / 2] - 128, v = vs[column / 2] - 128;
+            pixel[0] = byte(luma + weights.redV * v);
+            pixel[1] = byte(luma - weights.greenU * u - weights.greenV * v);
+            pixel[2] = byte(luma + weights.blueU * u);
+            pixel[3] = 255;
+        }
+    }
+    frame.unmap();
+    return image;
+}
+
+}  // namespace
+
+class VideoDecoder::Worker : public QObject {
+public:
+    ~Worker() override { delete player; }  // while there is still a status for it to report to
+
+    void Open(const QUrl& url, bool loops) {
+        player = new QMediaPlayer(this);
+        auto* sink = new QVideoSink(this);
+        connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            if (frame.isValid()) Report(&Status::frame, ToImage(frame));
+        });
+        connect(player, &QMediaPlayer::seekableChanged, this, [this](bool can) { Report(&Status::isSeekable, can); });
+        connect(player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+            Report(&Status::error, text.isEmpty() ? QString("It cannot be played") : text);
+        });
+        connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus now) {
+            if (now == QMediaPlayer::LoadedMedia) Report(&Status::isLoaded, true);
+            if (now == QMediaPlayer::EndOfMedia) Report(&Status::hasEnded, true);
+        });
+        player->setVideoSink(sink);
+        player->setLoops(loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+        player->setSource(url);
+    }
+
+    void SetRunning(bool value) { value ? player->play() : player->pause(); }
+
+    Status Take() {
+        const std::scoped_lock lock(mutex);
+        const Status taken = status;
+        status.frame = {};
+        status.hasEnded = false;
+        return taken;
+    }
+
+private:
+    template <class T>
+    void Report(T Status::*field, T value) {
+        const std::scoped_lock lock(mutex);
+        status.*field = std::move(value);
+    }
+
+    QMediaPlayer* player = nullptr;
+    std::mutex mutex;
+    Status status;
+};
+
+VideoDecoder::VideoDecoder(const QUrl& url, bool loops) : worker(new Worker) {
+    worker->moveToThread(VideoThread());
+    QMetaObject::invokeMethod(worker, [worker = worker, url, loops] { worker->Open(url, loops); });
+}
+
+VideoDecoder::~VideoDecoder() { worker->deleteLater(); }
+
+void VideoDecoder::SetRunning(bool value) {
+    if (std::exchange(isRunning, value) != value)
+        QMetaObject::invokeMethod(worker, [worker = worker, value] { worker->SetRunning(value); });
+}
+
+VideoDecoder::Status VideoDecoder::Poll() { return worker->Take(); }
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/video/VideoPlayer.h"
+
+#include "engine/Display.h"
+#include "engine/Guard.h"
+#include "engine/Loop.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+QUrl VideoPlayer::Address() const {
+    if (url.isEmpty()) {
+        const std::optional<Resource> file = Resources::Get().Find(clip);
+        return file ? file->Url() : QUrl();
+    }
+    // GStreamer would also open files, devices and whole pipelines.
+    const QUrl address(url);
+    return address.scheme() == "http" || address.scheme() == "https" ? address : QUrl();
+}
+
+void VideoPlayer::Prepare() {
+    isPlaying = false;
+    const QUrl address = Address();
+    if (address.isEmpty()) return Fail("It is neither a web address nor a video of the content");
+    decoder = std::make_unique<VideoDecoder>(address, loops);
+    state = State::Preparing;
+    // Not in OnFrame, which stops when the screen is hidden: that is when the decoder must be told to rest.
+    if (!following) following = connect(&Loop::Get(), &Loop::FrameBegan, this, [this] { Guard([this] { Follow(); }); });
+}
+
+void VideoPlayer::Follow() {
+    if (!decoder || !IsAlive(this)) return;
+    const VideoDecoder::Status status = decoder->Poll();
+    if (!status.error.isEmpty()) return Fail(status.error);
+    canSeek = status.isSeekable;
+    if (!status.frame.isNull()) {
+        SetPicture(status.frame);
+        ++framesShown;
+    }
+    if (status.hasEnded) isPlaying = false;
+    decoder->SetRunning(IsPlaying() && IsInView() && Display::Get().Window().visibility() != QWindow::Minimized);
+
+    if (status.hasEnded) {
+        emit ended();
+    } else if (status.isLoaded && state == State::Preparing) {
+        state = State::Prepared;
+        emit prepared();
+    }
+}
+
+void VideoPlayer::Fail(const QString& reason) {
+    qWarning() << "A video cannot be played:" << (url.isEmpty() ? clip : url) << reason;
+    decoder.reset();
+    state = State::Failed;
+}
+
+}  // namespace engine
+
+#include "moc_VideoPlayer.cpp"

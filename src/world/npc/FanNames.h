@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The handles that fans and patrons go by.
+const QStringList& NameList();
