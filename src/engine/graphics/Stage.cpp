@@ -20,6 +20,23 @@ constexpr int OpeningFrames = 20;  // in which a scene is still under its cover
 constexpr int UploadsPerFrame = 2;
 
 QList<QQuickItem*> views;
+int endedViews = 0;
+
+// The renderer caches textures and meshes by their address and the number of times that they have been filled, and
+// keeps those of a view that has ended. So that a new one at such an address is not taken for the old, it begins with
+// more fillings than any before it.
+template <class Data>
+class Distinct : public Data {
+    virtual void FillAgain() = 0;
+
+    QSSGRenderGraphObject* updateSpatialNode(QSSGRenderGraphObject* node) override {
+        for (int fillings = node ? 0 : endedViews; fillings > 0; --fillings) {
+            node = Data::updateSpatialNode(node);
+            FillAgain();
+        }
+        return Data::updateSpatialNode(node);
+    }
+};
 
 bool HasGraphicsCard() {
     static const bool has = [] {
@@ -86,7 +103,7 @@ QVector4D Tint(const QColor& colour, float opacity) {
     return {colour.redF(), colour.greenF(), colour.blueF(), colour.alphaF() * opacity};
 }
 
-class Stage::Geometry : public QQuick3DGeometry {
+class Stage::Geometry : public Distinct<QQuick3DGeometry> {
 public:
     Geometry() {
         setStride(sizeof(Vertex));
@@ -105,9 +122,12 @@ public:
     }
 
     std::shared_ptr<const Mesh> mesh;  // keeps the address under which it is filed
+
+private:
+    void FillAgain() override { setVertexData(vertexData()); }
 };
 
-class Stage::Texture : public QQuick3DTextureData {
+class Stage::Texture : public Distinct<QQuick3DTextureData> {
 public:
     void Fill(const QImage& picture) {
         key = picture.cacheKey();
@@ -121,6 +141,8 @@ public:
     qint64 key = 0;
 
 private:
+    void FillAgain() override { setTextureData(textureData()); }
+
     QImage pixels;
 };
 
@@ -168,7 +190,10 @@ Stage::Stage(QQuickItem& world, bool isPreview)
     views.append(view.get());
 }
 
-Stage::~Stage() { views.removeOne(view.get()); }
+Stage::~Stage() {
+    views.removeOne(view.get());
+    ++endedViews;
+}
 
 void Stage::Fit() {
     // A view on the scaled canvas is rendered at the size in pixels that it ends up with.
