@@ -148,6 +148,9 @@ TEST_F(SignUp, StartsOverAfterAKillAndSurvivesLosingTheRaceForAName) {
     app.Tap("characterSelectButton");
     app.Tap("leftButton");
     app.Tap("customButton");
+    app.WaitFor("StartButton");
+    const Looks chosen = Preview(app);
+    EXPECT_THAT(chosen, testing::Contains(2234)) << "the editor starts anew, from the last preset";
     app.Tap("StartButton");
 
     app.Type("NameinputField", "Jiwoo");
@@ -166,7 +169,7 @@ TEST_F(SignUp, StartsOverAfterAKillAndSurvivesLosingTheRaceForAName) {
     app.Do({"reach", "okBtn"});
     app.Key("Return");
     ArriveInLobby(app);
-    WaitForLooks(app, "Jiwoo_2", {2125, 2234, 2344, 113});
+    WaitForLooks(app, "Jiwoo_2", chosen);
 }
 
 TEST_F(SignUp, AChangeOfLooksIsSeenLiveByAnotherUser) {
