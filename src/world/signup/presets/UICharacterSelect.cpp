@@ -13,8 +13,8 @@
 void UICharacterSelect::Init() {
     UIInstance::Instance()->uiCharacterSelect = this;
     auto* world = View()->findChild<engine::World*>();
-    CreateCharacterCamera::Create("CharacterSelectCamera", world);
     signUpCharacter = UISignUpCharacter::Create(world);
+    signUpCharacter->SetViewCamera(true, CreateCharacterCamera::Create("CharacterSelectCamera", world));
     signUpCharacter->OnChangeConfirmButtonAction = [this] { OnChangeConfirmButton(); };
     presetCount = signUpCharacter->PresetCount();
 

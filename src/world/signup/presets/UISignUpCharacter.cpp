@@ -38,6 +38,10 @@ void UISignUpCharacter::LoadPresets() {
     getDefaultCharacter()->Wave();
 }
 
+void UISignUpCharacter::SetViewCamera(bool isBillboard, SceneObject* camera) {
+    for (SignupCharacter* figure : signupChar) figure->SetBillbordMode(isBillboard, camera);
+}
+
 QVector3D UISignUpCharacter::SlotOf(int preset, int further) const {
     return zones[DoGetZoneNum(preset - count + further)]->LocalPosition();
 }

@@ -17,6 +17,8 @@ public:
     SignupCharacter* getDefaultCharacter() const { return signupChar.value(count); }
     int PresetCount() const { return static_cast<int>(signupChar.size()); }
 
+    void SetViewCamera(bool isBillboard, SceneObject* camera);
+
     // These do nothing during a turn or a drag.
     void RotateRight() { Rotate(1); }
     void RotateLeft() { Rotate(-1); }

@@ -1,6 +1,7 @@
 #include "world/signup/preview/SignupCharacter.h"
 
 #include "app/ResInstance.h"
+#include "world/lobby/Billboards.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ void SignupCharacter::DoSetAnimationTransition(const QString& name, float second
 void SignupCharacter::Wave() { PlayState("Hi01", GestureFade); }
 
 void SignupCharacter::Twirl() { PlayState("Change01", GestureFade); }
+
+void SignupCharacter::SetBillbordMode(bool isEnabled, SceneObject* camera) {
+    for (auto* billboard : findChildren<Utils::BillboardObject*>()) billboard->SetEnable(isEnabled, camera);
+}
 
 void SignupCharacter::Turn(float degrees) {
     turning.Stop();

@@ -30,6 +30,8 @@ public:
     void Wave();
     void Twirl();
 
+    // Has its billboard children face the camera, or stop doing so.
+    void SetBillbordMode(bool isEnabled, SceneObject* camera);
     void Turn(float degrees);
     void SetCharacterFront();
 
