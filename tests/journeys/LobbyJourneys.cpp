@@ -60,7 +60,7 @@ TEST_F(Lobby, FansWalkAndTheScreensInViewPlay) {
     WaitForFrames(app, "HallScreen1", 3);
     const QJsonValue after = app.Do({"where", "Stroller"});
     EXPECT_NE(after["x"], before["x"]);
-    EXPECT_NE(Part(Picture(app), 0.17, 0.2, 0.21, 0.25), Part(first, 0.17, 0.2, 0.21, 0.25));
+    EXPECT_NE(Part(Picture(app), 0.19, 0.21, 0.25, 0.27), Part(first, 0.19, 0.21, 0.25, 0.27));
     app.Shot("lobby-start-later", 0);
     EXPECT_LE(Frames(app, "HallScreen2"), 1) << "it is behind the camera";
 

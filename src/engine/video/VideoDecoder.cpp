@@ -73,7 +73,10 @@ public:
             Report(&Status::error, text.isEmpty() ? QString("It cannot be played") : text);
         });
         connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus now) {
-            if (now == QMediaPlayer::LoadedMedia) Report(&Status::isLoaded, true);
+            // Queued, since whether it can seek is told just after this.
+            if (now == QMediaPlayer::LoadedMedia)
+                QMetaObject::invokeMethod(
+                    this, [this] { Report(&Status::isLoaded, true); }, Qt::QueuedConnection);
             if (now == QMediaPlayer::EndOfMedia) Report(&Status::hasEnded, true);
         });
         player->setVideoSink(sink);

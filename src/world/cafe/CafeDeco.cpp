@@ -8,7 +8,7 @@ namespace {
 void Decorate(engine::Scenery& scenery, const QString& node, int material, const QString& url, LogLevel failureLevel) {
     if (material < 0 || material >= scenery.MaterialCount(node)) return;
     PictureLoading::Fetch(url).Then(&scenery, [=, &scenery](const Pictures::Downloaded& picture) {
-        if (picture.texture.isNull()) return Logger::Log(picture.error, failureLevel);
+        if (picture.texture.isNull()) return Logger::Log(Format("{0}: {1}", url, picture.error), failureLevel);
         scenery.SetPicture(node, picture.texture, material);
     });
 }

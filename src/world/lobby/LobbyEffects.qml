@@ -5,12 +5,12 @@ SceneObject {
     Component {
         id: firework
 
-        Particles { count: 150; lifetime: 3.4; size: 1.7; burst: 7; area: Qt.vector3d(22, 6, 10); travel: Qt.vector3d(0, -2, 0); colors: [Theme.gold, Theme.pink, "#7DF5DC", "#FFE9C4", "#9FC4FF"] }
+        Particles { count: 120; lifetime: 3.4; size: 1.15; burst: 6; area: Qt.vector3d(22, 6, 10); travel: Qt.vector3d(0, -2, 0); colors: [Theme.gold, Theme.gold, Theme.mint, Theme.pink, "#58B4FF"] }
     }
     Component {
         id: confetti
 
-        Particles { kind: Particles.Paper; count: 110; lifetime: 8; size: 0.2; sway: 0.4; area: Qt.vector3d(20, 0, 9); travel: Qt.vector3d(0, -9, 0); colors: [Theme.gold, Theme.pink, Theme.mint, Theme.surface, "#9FC4FF"] }
+        Particles { kind: Particles.Paper; count: 90; lifetime: 8; size: 0.2; sway: 0.4; area: Qt.vector3d(20, 0, 9); travel: Qt.vector3d(0, -9, 0); colors: [Theme.gold, Theme.pink, Theme.mint, Theme.surface, "#9FC4FF"] }
     }
     Component {
         id: glitter
@@ -20,7 +20,7 @@ SceneObject {
     Component {
         id: fireflies
 
-        Particles { count: 90; lifetime: 7; size: 0.2; sway: 0.5; area: Qt.vector3d(40, 2.5, 40); travel: Qt.vector3d(0, 1.5, 0); colors: [Theme.gold, "#FFE9C4", "#FFB3D6"] }
+        Particles { count: 60; lifetime: 7; size: 0.2; sway: 0.5; area: Qt.vector3d(40, 2.5, 40); travel: Qt.vector3d(0, 1.5, 0); colors: [Theme.gold, "#FFE9C4", "#FFB3D6"] }
     }
 
     ParticleBase { position: Qt.vector3d(32, 19, -75); particles: [firework] }
