@@ -74,7 +74,7 @@ TEST_F(Lobby, FansWalkAndTheScreensInViewPlay) {
 
 TEST_F(Lobby, TheCafeShowsTheServedPictures) {
     Serve("Deco/Wall0.jpg", Qt::green);
-    Serve("Deco/Cup1.png", Qt::blue);
+    Serve("Deco/Cup2.png", Qt::blue);
     App& app = SignedIn("Marina");
     app.Do({"stand", "22", "1.5", "75"});
     app.Until({"pass", "0.2"}, [&](const QJsonValue&) { return Share(app, Qt::green) > 0.005; });
@@ -125,6 +125,7 @@ TEST_F(Lobby, GuidesTablesAndDecorationsAnswer) {
     app.Do({"walk", "21.5", "4"});
     app.WaitGone("reportSprite");
     EXPECT_TRUE(app.Do({"where", "CafeTable0Hint"})["active"].toBool());
+    app.Do({"stand", "19.5", "7.3", "100"});
     app.Shot("lobby-table");
 
     const QList<QStringList> spots{

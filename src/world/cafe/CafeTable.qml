@@ -17,10 +17,10 @@ CafeChatTable {
 
     component Sign: Text3D { active: false; height: 0.28; minDistance: 9 }
 
-    // Out in front of the table, from wherever it is seen.
+    // The hints hang before the parasol, over the heads, from wherever they are seen.
     BillboardFX {
-        Sign { id: create; objectName: root.objectName + "Hint"; text: "Tap to create a chat"; color: Theme.gold; position: Qt.vector3d(0, 1.3, -1.9) }
-        Sign { id: join; text: "Tap to join"; color: Theme.gold; position: Qt.vector3d(0, 1.3, -1.9) }
+        Sign { id: create; objectName: root.objectName + "Hint"; text: "Tap to create a chat"; color: Theme.gold; position: Qt.vector3d(0, 2.95, -2) }
+        Sign { id: join; text: "Tap to join"; color: Theme.gold; position: Qt.vector3d(0, 2.95, -2) }
         Surface { id: icon; active: false; source: "Images/Emblem"; size: Qt.size(0.6, 0.6); transparent: true; yaw: 180; position: Qt.vector3d(0, 1.5, -0.4) }
         SceneObject {
             id: texts
