@@ -124,7 +124,7 @@ TEST_F(SignUp, ANewcomerMakesAnAvatarThatOthersSeeAndIsNotAskedAgain) {
     other.Quit();
     app.Quit();
     std::string written = app.Log().toStdString() + backend.Log().toStdString();
-    for (QDirIterator files(app.ProfileFolder(), QDir::Files); files.hasNext();)
+    for (QDirIterator files(app.ProfileFolder(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
         if (QFile file(files.next()); file.open(QIODevice::ReadOnly)) written += file.readAll().toStdString();
     EXPECT_THAT(written, HasSubstr("Birthday Submitted"));
     for (const char* form : {"yyyyMMdd", "MMMM dd yyyy", "yyyy-MM-dd"})
