@@ -61,11 +61,11 @@ QJsonObject Describe(const engine::SceneObject& object) {
 Routine Look(float bearing) {
     QPoint centre;
     co_await Reach("touchPanel", centre);
-    constexpr int PixelsADegree = 3;
+    constexpr double UnitsADegree = 4.5;  // of the canvas, so that the window's size does not matter
     for (int tries = 0; tries < 20; ++tries) {
         const float turn = std::remainder(bearing - Game().CameraMove->Yaw(), 360.F);
         if (std::abs(turn) < 4) co_return;
-        const QPoint to = centre + QPoint(qRound(std::copysign(14 + std::abs(turn) * PixelsADegree, turn)), 0);
+        const QPoint to = centre + Pixels({std::copysign(21 + std::abs(turn) * UnitsADegree, turn), 0}) - Pixels({});
         QTest::mousePress(Window(), Qt::LeftButton, {}, centre);
         QTest::mouseMove(Window(), to);
         co_await engine::NextFrame();
