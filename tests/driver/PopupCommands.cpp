@@ -10,6 +10,7 @@
 #include "ui/popups/UIErrorPopup.h"
 #include "ui/popups/UIPushPopup.h"
 #include "ui/popups/UITipPopup.h"
+#include "world/directory/UIPartyRoomInfoPopup.h"
 
 namespace driver {
 namespace {
@@ -38,11 +39,14 @@ const std::map<QString, std::function<void(Text)>> Openers{
     {"error", [](Text text) { UIErrorPopup::Open(text); }},
     {"exit-check", [](Text) { Ui().Create<UIExitCheckPopup>("UIExitCheckPopup"); }},
     {"fixed", [](Text) { Ui().ShowPopupUI<P_NoticePopup>(ePopupType::P_NoticePopup); }},
+    {"grades", [](Text) { Ui().ShowPopupUI<UIPartyRoomGradeInfoPopup>(ePopupType::PartyRoomGradeInfo); }},
     {"landscape", [](Text) { Ui().ChangeScreen(eScreenType::Landscape); }},
     {"no-hud", [](Text) { Ui().DestoryMainHUD(); }},
+    {"nothing", [](Text) { Ui().ExitPopupUI(true); }},
     {"notice", OpenNotice},
     {"portrait", [](Text) { Ui().ChangeScreen(eScreenType::Portrait); }},
     {"push", [](Text) { Ui().ShowPopupUI<UIPushPopup>(ePopupType::PushPermission); }},
+    {"room-info", [](Text) { UIPartyRoomInfoPopup::Open(0); }},
     {"tips", [](Text) { Ui().ShowPopupUI<UITipPopup>(ePopupType::TipPopup, UITipPopup::Ininfo()); }},
     {"titled", OpenTitledNotice},
     {"toast", [](Text text) { Ui().ShowLNoticePopup(text); }},

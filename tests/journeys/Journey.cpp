@@ -1,6 +1,6 @@
 #include "journeys/Journey.h"
 
-#include <QCoreApplication>
+#include "support/Bot.h"
 
 App& Journey::Launch(const QString& profile, const support::AppOptions& options) {
     support::AppOptions completed = options;
@@ -45,8 +45,21 @@ void Journey::ArriveInLobby(App& app) {
     app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
 }
 
-int main(int argc, char** argv) {
-    testing::InitGoogleMock(&argc, argv);
-    const QCoreApplication qt(argc, argv);
-    return RUN_ALL_TESTS();
+QString Journey::MakeAccountHolder(const QString& name) {
+    using namespace Flag;
+    using protocol::Object;
+    App& app = AtSignIn(name);
+    app.Tap("btnGoogleLogin");
+    app.Shot("account-first");
+    app.Tap("newAccountButton");
+    const QString midx =
+        app.Until({"preference", "MIDX"}, [](const QJsonValue& text) { return text != ""; }).toString();
+    app.Quit();
+
+    const Object looks = support::Bot(backend, "Template").character;
+    support::Bot member(backend, support::MemberKey{.accessKey = backend.Admin({"key", midx}).section(' ', 1)});
+    member.Request(Packet::PACKET_MEMBER_BIRTH, Object().PutText(FLAG_BIRTH, "20000101"));
+    member.Request(Packet::PACKET_MEMBER_TAG, looks);
+    member.Send(Packet::PACKET_CREATE_CHARACTER, Object(looks).PutText(FLAG_USER_NAME, name));
+    return member.Await(Packet::PACKET_CHARACTER).GetText(FLAG_STAR_NAME);
 }

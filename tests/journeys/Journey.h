@@ -24,6 +24,9 @@ protected:
     // The same for a member who exists, on that profile.
     App& SignedIn(const QString& profile, const support::MemberKey& member, const support::AppOptions& options = {});
 
+    // Makes an account on that profile and takes its member through sign-up behind the app's back. Answers their star.
+    QString MakeAccountHolder(const QString& name);
+
     // The steps of SignedIn, for journeys that turn off the road.
     App& AtSignIn(const QString& profile, const support::AppOptions& options = {});  // through the loader
     static void TapToContinue(App& app);

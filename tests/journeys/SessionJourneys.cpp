@@ -12,31 +12,11 @@ using testing::StartsWith;
 
 class Session : public Journey {
 protected:
-    // Makes an account on the device and takes its member through sign-up behind the app's back.
-    void MakeAccountHolder(const QString& name) {
-        App& app = AtSignIn(name);
-        app.Tap("btnGoogleLogin");
-        app.Shot("account-first");
-        app.Tap("newAccountButton");
-        const QString midx =
-            app.Until({"preference", "MIDX"}, [](const QJsonValue& text) { return text != ""; }).toString();
-        app.Quit();
-
-        const Object looks = support::Bot(backend, "Template").character;
-        support::Bot member(backend, support::MemberKey{.accessKey = backend.Admin({"key", midx}).section(' ', 1)});
-        member.Request(Packet::PACKET_MEMBER_BIRTH, Object().PutText(FLAG_BIRTH, "20000101"));
-        member.Request(Packet::PACKET_MEMBER_TAG, looks);
-        member.Send(Packet::PACKET_CREATE_CHARACTER, Object(looks).PutText(FLAG_USER_NAME, name));
-        star = member.Await(Packet::PACKET_CHARACTER).GetText(FLAG_STAR_NAME);
-    }
-
     App& Returning(const QString& name) {
         App& app = Launch(name);
         ArriveInLobby(app);
         return app;
     }
-
-    QString star;
 };
 
 TEST_F(Session, AnAccountSignsInByItselfFromThenOnUntilItIsRevoked) {
@@ -101,7 +81,7 @@ TEST_F(Session, ANoticeScrollsForEveryoneAndAStoppedBackendIsReported) {
 }
 
 TEST_F(Session, ReconnectionLeadsBackToTheSameSpotOfTheSameRoom) {
-    MakeAccountHolder("Minji");
+    const QString star = MakeAccountHolder("Minji");
     App& app = Returning("Minji");
     support::Bot friendly(backend, "Haruto");
 

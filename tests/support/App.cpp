@@ -58,11 +58,11 @@ App::App(QString profileName, QString dataFolder, const AppOptions& options)
     QStringList arguments{"--profile", profile};
     if (!options.settingsFile.isEmpty()) arguments << "--settings" << options.settingsFile;
     if (!options.link.isEmpty()) arguments << "--link" << options.link;
+    sinceLaunch.start();
     StartChild(process, QCoreApplication::applicationDirPath() + "/quovara-driven", arguments);
 
-    // Several apps share the machine, and all draw in software.
-    Do({"rate", "15"});
-    Do(IsTour() ? QStringList{"resize", "1280", "720"} : QStringList{"resize", "640", "360"});
+    if (options.isThrottled) Do({"rate", "15"});
+    Do(IsTour() || !options.isThrottled ? QStringList{"resize", "1280", "720"} : QStringList{"resize", "640", "360"});
 }
 
 App::~App() {

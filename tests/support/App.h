@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QJsonValue>
 #include <QProcess>
 #include <functional>
@@ -10,6 +11,7 @@ struct AppOptions {
     QString settingsFile;
     QString link;
     QStringList environment;  // "NAME=value"
+    bool isThrottled = true;  // a small window and few frames, so that several apps can share the machine
 };
 
 // One user: a real app process on a display of its own, driven by real input. Items are named by the selectors of
@@ -45,6 +47,7 @@ public:
 
     QString ProfileFolder() const { return folder + "/quovara/profiles/" + profile; }
     QString Log() const;
+    double SecondsSinceLaunch() const { return static_cast<double>(sinceLaunch.elapsed()) / 1000; }
     qint64 ProcessId() const { return process.processId(); }
 
 private:
@@ -55,6 +58,7 @@ private:
     QString folder;
     QProcess display;
     QProcess process;
+    QElapsedTimer sinceLaunch;
 };
 
 }  // namespace support

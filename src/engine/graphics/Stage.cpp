@@ -195,6 +195,8 @@ Stage::~Stage() {
     ++endedViews;
 }
 
+bool Stage::IsSettled() const { return frame - lastAddition > OpeningFrames; }
+
 void Stage::Fit() {
     // A view on the scaled canvas is rendered at the size in pixels that it ends up with.
     const QQuickItem* canvas = Display::Get().UiLayer()->parentItem();
@@ -247,6 +249,7 @@ std::unique_ptr<Stage::Node> Stage::MakeNode(const Material& material, QQuickIte
     static_cast<QQuick3DObject*>(node->object.get())->setParentItem(root);
     node->style = StyleOf(material, isPictured);
     node->live = live;
+    lastAddition = frame;
     return node;
 }
 

@@ -49,6 +49,7 @@ public:
     bool IsPreview() const { return isPreview; }
     QQuickItem& Item() const { return world; }
     World::Load LastFrame() const { return load; }
+    bool IsSettled() const;  // nothing new has come on it lately
 
     // `key` names the placement from frame to frame. A `live` item is shown in place of the material's picture.
     using Key = std::pair<quint64, int>;
@@ -79,6 +80,7 @@ private:
     QQmlComponent nodeLayout;
     Frustum frustum;
     qint64 frame = 0;
+    qint64 lastAddition = 0;
     int uploadsLeft = 0;
     World::Load load;
 

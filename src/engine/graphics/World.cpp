@@ -5,6 +5,7 @@
 #include "engine/Guard.h"
 #include "engine/Loop.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/Occluder.h"
 #include "engine/graphics/Stage.h"
 
 namespace engine {
@@ -36,7 +37,9 @@ void World::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void World::DrawFrame() {
-    const Camera* camera = window() && isVisible() && !size().isEmpty() ? Camera::ActiveIn(this) : nullptr;
+    // A hidden scene goes on being drawn while it still loads, so that it is whole when it is uncovered.
+    const bool isHidden = !preview && stage && stage->IsSettled() && Occluder::IsAnyShown();
+    const Camera* camera = window() && isVisible() && !size().isEmpty() && !isHidden ? Camera::ActiveIn(this) : nullptr;
     if (!stage && !camera) return;
     if (!stage) stage = std::make_unique<Stage>(*this, preview);
 

@@ -12,6 +12,7 @@ InputBlocker {
 
     signal back
 
+    Occluder {}
     Rectangle { anchors.fill: parent; color: Theme.tint }
     Rectangle {
         id: bar

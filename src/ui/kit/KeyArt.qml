@@ -3,6 +3,7 @@ import Quovara
 
 // The festival picture and the logo, as the ground of the loading screens.
 InputBlocker {
+    Occluder {}
     property alias showsLogo: logo.visible
 
     ContentImage {

@@ -1,0 +1,63 @@
+#include "Bench.h"
+
+#include <QEventLoop>
+#include <cmath>
+#include <cstdio>
+
+double Median(Frames frames, double Frame::*value) {
+    std::ranges::sort(frames, {}, value);
+    return frames.at(frames.size() / 2).*value;
+}
+
+void Report(const QString& name, double value) {
+    std::printf("%s %.2f\n", qPrintable(name), value);
+    std::fflush(stdout);
+}
+
+void Note(const QString& text) { std::fprintf(stderr, "  # %s\n", qPrintable(text)); }
+
+App& Bench::InLobby() {
+    App& app = SignedIn("Watcher", QStringList(), Unthrottled);
+    app.Do({"stand", "0", "9", "180"});
+    return app;
+}
+
+void Bench::FillLobby(int count) {
+    for (; walkers < count; ++walkers) {
+        // Steps of two irrational lengths cover an area evenly, however many are taken.
+        const double across = std::fmod(0.5 + walkers * 0.754878, 1), along = std::fmod(0.5 + walkers * 0.569840, 1);
+        const double depth = 8 + 22 * along;  // from the camera, which stands at z = 14
+        const double halfWidth = std::min(0.6 * depth - 2, 14.0);
+        crowd.Add({(2 * across - 1) * halfWidth, 0, 14 - depth}, 1.5);
+    }
+}
+
+void Bench::FillLobby(App& app, int count) {
+    FillLobby(count);
+    app.Until({"avatars"}, [count](const QJsonValue& avatars) {
+        const QJsonObject all = avatars.toObject();
+        return std::count_if(all.begin(), all.end(), [](const QJsonValue& one) { return one["inView"].toBool(); }) >
+               count;  // with the own one
+    });
+    Pass(1);
+}
+
+void Bench::Pass(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(qRound(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+Frames Bench::Meter(App& app, const std::function<void()>& meanwhile) {
+    app.Do({"start-meter"});
+    meanwhile();
+    Frames frames;
+    for (const QJsonValue frame : app.Do({"stop-meter"}).toArray())
+        frames.push_back(
+            {frame["ms"].toDouble(), frame["logicMs"].toDouble(), frame["steps"].toInt(), frame["top"].toString()});
+    return frames;
+}
+
+Frames Bench::Meter(App& app, double seconds) {
+    return Meter(app, [seconds] { Pass(seconds); });
+}

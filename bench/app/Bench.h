@@ -1,0 +1,44 @@
+#pragma once
+
+#include "journeys/Journey.h"
+#include "support/Crowd.h"
+
+// As tests/driver/MeterCommands.cpp describes it.
+struct Frame {
+    double ms = 0;
+    double logicMs = 0;
+    int steps = 0;
+    QString top;
+};
+
+using Frames = std::vector<Frame>;
+
+double Median(Frames frames, double Frame::*value = &Frame::ms);
+
+// One line of the results, and one of the detail behind them, which goes to standard error.
+void Report(const QString& name, double value);
+void Note(const QString& text);
+
+// A journey that measures. Its one app has the whole window and the app's own frame rate.
+class Bench : public Journey {
+protected:
+    static constexpr int WalkAction = 1;
+    static inline const support::AppOptions Unthrottled{.isThrottled = false};
+
+    // Signed in, at the lobby's starting point, facing the stage.
+    App& InLobby();
+
+    // Adds walkers until there are that many, spread evenly over what is seen of the plaza from there.
+    void FillLobby(int count);
+    // Returns once they are all drawn.
+    void FillLobby(App& app, int count);
+
+    // Unlike the app's own waits, this keeps the crowd at its full pace.
+    static void Pass(double seconds);
+    static Frames Meter(App& app, const std::function<void()>& meanwhile);
+    static Frames Meter(App& app, double seconds);
+
+private:
+    support::Crowd crowd{backend, "Lobby", WalkAction};
+    int walkers = 0;
+};

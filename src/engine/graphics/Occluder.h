@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace engine {
+
+// Put one in a layout that hides the whole scene. While it is visible the main world is not drawn.
+class Occluder : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit Occluder(QQuickItem* parent = nullptr);
+    ~Occluder() override;
+
+    static bool IsAnyShown();
+
+private:
+    static inline QList<Occluder*> all;
+};
+
+}  // namespace engine

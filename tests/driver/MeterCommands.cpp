@@ -1,0 +1,81 @@
+// Times the frames, for the benchmarks.
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <ctime>
+
+#include "driver/Driver.h"
+#include "engine/Display.h"
+#include "engine/Guard.h"
+#include "engine/Loop.h"
+
+namespace driver {
+namespace {
+
+double CpuMs(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// A frame lasts from one finished picture to the next. Its logic is all that the main thread does until the window
+// starts on the picture: sockets, fixed steps, routines, animations, poses and skinning.
+class Meter : public QObject {
+public:
+    Meter() : QObject(engine::Persistent()) {
+        QQuickWindow& window = engine::Display::Get().Window();
+        window.installEventFilter(this);
+        connect(&window, &QQuickWindow::frameSwapped, this, &Meter::EndFrame);
+        connect(&engine::Loop::Get(), &engine::Loop::FrameEnded, this, [this, &window] {
+            ++steps;
+            window.update();  // a screen at rest would have no frames to time
+        });
+    }
+
+    QJsonArray frames;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) logicMs = CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainMsAtStart;
+        return false;
+    }
+
+    void EndFrame() {
+        const QList<QQuickItem*> screens = engine::Display::Get().UiLayer()->childItems();
+        if (sinceStart.isValid())
+            frames.append(QJsonObject{{"ms", static_cast<double>(sinceStart.nsecsElapsed()) / 1e6},
+                                      {"logicMs", logicMs},
+                                      {"steps", steps},
+                                      {"top", screens.isEmpty() ? QString() : screens.last()->objectName()}});
+        steps = 0;
+        sinceStart.start();
+        mainMsAtStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    }
+
+    QElapsedTimer sinceStart;
+    double mainMsAtStart = 0;
+    double logicMs = 0;
+    int steps = 0;
+};
+
+QPointer<Meter> meter;
+
+const Command startMeter("start-meter", ": time every frame from now on", [](Call&) -> engine::Routine {
+    delete meter;
+    meter = new Meter;
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+});
+
+const Command stopMeter("stop-meter", ": each frame's time, logic time, loop steps and topmost screen", [](Call& call) {
+    if (!meter) throw engine::Error("The meter is not running.");
+    call.result = meter->frames;
+    delete meter;
+});
+
+const Command cpu("cpu", ": the milliseconds of CPU time that all threads have used",
+                  [](Call& call) { call.result = CpuMs(CLOCK_PROCESS_CPUTIME_ID); });
+
+}  // namespace
+}  // namespace driver
