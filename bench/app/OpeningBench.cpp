@@ -2,10 +2,19 @@
 
 namespace {
 
-// The time of the frame in which each screen was first on top. ShowPopupUI and the first picture both lie within it.
-void NoteFirstFrames(const Frames& frames, std::map<QString, double>& firstFrames) {
-    for (const Frame& frame : frames)
-        if (frame.top != frames.front().top && frame.top != "MainHUD") firstFrames.emplace(frame.top, frame.ms);
+struct Opening {
+    double firstMs = 0;    // of its first frame, within which both ShowPopupUI and its first picture lie
+    double longestMs = 0;  // of any frame while it is on top, so that work put off until later is seen too
+};
+
+using Openings = std::map<QString, Opening>;
+
+void Collect(const Frames& frames, Openings& openings) {
+    for (const Frame& frame : frames) {
+        if (frame.top == frames.front().top || frame.top == "MainHUD") continue;
+        double& longestMs = openings.emplace(frame.top, Opening{frame.ms}).first->second.longestMs;
+        longestMs = std::max(longestMs, frame.ms);
+    }
 }
 
 void SignUpToTheName(App& app) {
@@ -22,7 +31,7 @@ void SignUpToTheName(App& app) {
 
 // Each popup is opened for the first time in its run, which is its slowest.
 TEST_F(Bench, Popups) {
-    std::map<QString, double> inLobby, inSignUp;
+    Openings inLobby, inSignUp;
     App& app = InLobby();
     app.Do({"rate", "0"});
     FillLobby(app, 20);
@@ -36,7 +45,7 @@ TEST_F(Bench, Popups) {
             Pass(0.8);
         });
         const size_t known = inLobby.size();
-        NoteFirstFrames(frames, inLobby);
+        Collect(frames, inLobby);
         EXPECT_GT(inLobby.size(), known) << qPrintable(command) << " opened nothing";
         app.Do({"show", "nothing"});
         Pass(0.3);
@@ -45,16 +54,17 @@ TEST_F(Bench, Popups) {
 
     App& newcomer = AtSignIn("newcomer", Unthrottled);
     newcomer.Do({"rate", "0"});
-    NoteFirstFrames(Meter(newcomer, [&] { SignUpToTheName(newcomer); }), inSignUp);
+    Collect(Meter(newcomer, [&] { SignUpToTheName(newcomer); }), inSignUp);
 
-    double worst = 0;
-    for (const auto* firstFrames : {&inLobby, &inSignUp})
-        for (const auto& [name, ms] : *firstFrames) {
-            Note(QString("%1 frames, %2 ms: %3").arg(ms / frameMs, 0, 'f', 1).arg(qRound(ms)).arg(name));
-            worst = std::max(worst, ms);
+    Opening worst;
+    for (const Openings* openings : {&inLobby, &inSignUp})
+        for (const auto& [name, opening] : *openings) {
+            Note(QString("%1: first frame %2 ms, longest %3").arg(name).arg(qRound(opening.firstMs)).arg(qRound(opening.longestMs)));
+            worst = {std::max(worst.firstMs, opening.firstMs), std::max(worst.longestMs, opening.longestMs)};
         }
-    Report("popup_open_frames", worst / frameMs);
-    Report("popup_open_ms", worst);
+    Report("popup_open_frames", worst.firstMs / frameMs);
+    Report("popup_open_ms", worst.firstMs);
+    Report("popup_stall_ms", worst.longestMs);
 }
 
 TEST_F(Bench, WarmStart) {

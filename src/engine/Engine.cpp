@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 void Engine::PrepareProcess() {
@@ -7,6 +9,12 @@ void Engine::PrepareProcess() {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+
+    // Pictures and textures get pages of their own. Left to itself, the allocator soon takes them from the heap, which
+    // then grows round the holes that they leave.
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * Megabyte);
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 
+#include <malloc.h>
 #include <QQmlComponent>
 
 #include "engine/Display.h"
@@ -40,6 +41,8 @@ Routine Scenes::Run(QString name, std::shared_ptr<SceneLoad> load) {
         });
         // One more frame, in which its actors start.
         co_await NextFrame();
+        // Once the new one has loaded, and while it is still covered, the system gets the old one's memory back.
+        After(active, 0.5, [] { malloc_trim(0); });
     }
     load->progress = 1;
     load->isDone = true;

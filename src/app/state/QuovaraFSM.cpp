@@ -7,6 +7,8 @@
 #include "chatparty/EmoticonManager.h"
 #include "data/TableManager.h"
 #include "engine/Clock.h"
+#include "engine/Guard.h"
+#include "engine/graphics/Assets.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "fandom/stars/choice/StarChoiceStates.h"
 #include "net/Reconnection.h"
@@ -25,6 +27,8 @@ void LoadShippedData() {
     TableManager::Instance()->LoadAll();
     Core::System().StarDatasManager->Load();
     EmoticonManager::Instance();
+    // Read during sign-in, so that no later frame waits for a model.
+    for (const char* folder : {"Avatar", "Avatar/Models"}) engine::PreloadModels(folder);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ std::shared_ptr<const Model> LoadModel(const QString& path) { return models.Load
 
 QImage LoadPicture(const QString& path) { return pictures.Load(Resources::Get().Require(path)); }
 
+Future<QImage> FetchPicture(const QString& path) { return pictures.Fetch(Resources::Get().Require(path)); }
+
 Future<QImage> FetchHalfPicture(const QString& path) { return halfPictures.Fetch(Resources::Get().Require(path)); }
 
 void PreloadModels(const QString& folder) {

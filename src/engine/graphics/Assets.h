@@ -9,8 +9,9 @@ namespace engine {
 std::shared_ptr<const Model> LoadModel(const QString& path);
 QImage LoadPicture(const QString& path);
 
-// Decodes on a worker thread, at half the width and height. An unsound picture is logged and arrives as a null image.
-Future<QImage> FetchHalfPicture(const QString& path);
+// These decode on a worker thread. An unsound picture is logged and arrives as a null image.
+Future<QImage> FetchPicture(const QString& path);
+Future<QImage> FetchHalfPicture(const QString& path);  // at half the width and height
 // Reads the models of a folder on worker threads, so that no later frame has to.
 void PreloadModels(const QString& folder);
 

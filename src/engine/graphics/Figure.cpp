@@ -57,6 +57,13 @@ void Skin(const Mesh& mesh, const Transforms& skin, const Transform& unskinned, 
     }
 }
 
+Future<QImage> PictureFor(const World* world, const QString& path) {
+    // In the world no figure is big enough for more than half its picture's size, and a crowd's would take 250 MB more.
+    if (world == World::Main()) return FetchHalfPicture(path);
+    // Once a preview shows, its figure must not blink when it changes clothes.
+    return world->LastFrame().draws == 0 ? FetchPicture(path) : Future<QImage>::Resolved(LoadPicture(path));
+}
+
 const QImage& WhitePicture() {
     static const QImage white = [] {
         QImage image(1, 1, QImage::Format_RGBA8888);
@@ -97,12 +104,7 @@ bool FigurePart::SetMaterial(const QString& path) {
 
 bool FigurePart::SetOverlay(const QString& node, const QString& path) {
     isDressed = false;
-    // In the world no figure is big enough for more than half its picture's size, and a crowd's would take 250 MB more.
-    // A preview shows close-ups and may be captured in this very frame, so it does not wait for a worker.
-    const bool isInWorld = ShownIn() == World::Main();
-    return Guard([&] {
-        pictures.insert(node, isInWorld ? FetchHalfPicture(path) : Future<QImage>::Resolved(LoadPicture(path)));
-    });
+    return Guard([&] { pictures.insert(node, PictureFor(ShownIn(), path)); });
 }
 
 bool FigurePart::HasNode(const QString& node) const {

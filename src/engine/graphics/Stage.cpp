@@ -11,6 +11,7 @@
 #include "engine/Display.h"
 #include "engine/Guard.h"
 #include "engine/Resources.h"
+#include "engine/Scenes.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,10 @@ constexpr int OpeningFrames = 20;  // in which a scene is still under its cover
 constexpr int UploadsPerFrame = 2;
 
 QList<QQuickItem*> views;
+
+// The renderer never frees what a deleted view has used while another view lives, so previews hand theirs on. It
+// ends with the scene, since some of the renderer's caches are emptied only when no view is left.
+QPointer<QQuickItem> spareView;
 int endedViews = 0;
 
 // The renderer caches textures and meshes by their address and the number of times that they have been filled, and
@@ -58,6 +63,22 @@ class PointerShield : public QObject {
         return event->isPointerEvent();
     }
 };
+
+QQuickItem* ViewFor(QQuickItem& world, bool isPreview) {
+    if (isPreview && spareView) {
+        spareView->setParent(&world);
+        spareView->setParentItem(&world);
+        return std::exchange(spareView, nullptr);
+    }
+    auto* view = qobject_cast<QQuickItem*>(
+        Resources::Get().Require("Stage").Instantiate(&world, {{"multisampled", isPreview || HasGraphicsCard()}}));
+    static PointerShield shield;
+    view->installEventFilter(&shield);
+    view->setZ(-1);
+    views.append(view);
+    QObject::connect(view, &QObject::destroyed, [view] { views.removeOne(view); });
+    return view;
+}
 
 template <class T>
 QByteArray BytesOf(const std::vector<T>& list) {
@@ -180,19 +201,20 @@ struct Stage::Node {
 Stage::Stage(QQuickItem& world, bool isPreview)
     : world(world),
       isPreview(isPreview),
-      view(qobject_cast<QQuickItem*>(
-          Resources::Get().Require("Stage").Instantiate(&world, {{"multisampled", isPreview || HasGraphicsCard()}}))),
+      view(ViewFor(world, isPreview)),
       root(view->property("stageRoot").value<QQuick3DObject*>()),
-      nodeLayout(&Resources::Get().Qml(), Resources::Get().Require("StageNode").Url()) {
-    static PointerShield shield;
-    view->installEventFilter(&shield);
-    view->setZ(-1);
-    views.append(view.get());
-}
+      nodeLayout(&Resources::Get().Qml(), Resources::Get().Require("StageNode").Url()) {}
 
 Stage::~Stage() {
-    views.removeOne(view.get());
-    ++endedViews;
+    QQuickItem* scene = isPreview && Scenes::Exists() ? Scenes::Get().Active() : nullptr;
+    if (!IsAlive(scene) || spareView || !view->window()) {
+        views.removeOne(view.get());
+        return;
+    }
+    spareView = view.release();
+    spareView->setVisible(false);
+    spareView->setParent(scene);
+    spareView->setParentItem(scene);
 }
 
 bool Stage::IsSettled() const { return frame - lastAddition > OpeningFrames; }

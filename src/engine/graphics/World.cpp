@@ -33,6 +33,8 @@ void World::componentComplete() {
 void World::itemChange(ItemChange change, const ItemChangeData& data) {
     // A View3D does not survive a frame outside its window.
     if (change == ItemSceneChange) stage.reset();
+    // A popup is hidden before it is deleted: the last moment at which its view can be handed on.
+    if (change == ItemVisibleHasChanged && preview && !data.boolValue) stage.reset();
     QQuickItem::itemChange(change, data);
 }
 
@@ -41,7 +43,11 @@ void World::DrawFrame() {
     const bool isHidden = !preview && stage && stage->IsSettled() && Occluder::IsAnyShown();
     const Camera* camera = window() && isVisible() && !size().isEmpty() && !isHidden ? Camera::ActiveIn(this) : nullptr;
     if (!stage && !camera) return;
-    if (!stage) stage = std::make_unique<Stage>(*this, preview);
+    if (!stage) {
+        stage = std::make_unique<Stage>(*this, preview);
+        // A first picture needs buffers and shaders, for which the popup around it should not wait.
+        if (preview) return stage->Begin(nullptr);
+    }
 
     stage->Begin(camera);
     // By index, since coming into view may make more.

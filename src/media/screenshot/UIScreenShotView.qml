@@ -5,7 +5,17 @@ InputBlocker {
     id: root
     required property UIScreenShot popup
 
-    RoundPicture { objectName: "blurScript"; anchors.fill: parent; radius: 0; image: root.popup.blurredScene }
+    Occluder {}
+    // Painted small, as a blur has no detail to lose.
+    RoundPicture {
+        objectName: "blurScript"
+        anchors.centerIn: parent
+        width: parent.width / scale
+        height: parent.height / scale
+        scale: 4
+        radius: 0
+        image: root.popup.blurredScene
+    }
     Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.indigo, 0.55) }
 
     Card {

@@ -8,7 +8,7 @@ InputBlocker {
 
     ContentImage {
         anchors.fill: parent
-        path: "Images/Loading"
+        path: visible ? "Images/Loading" : ""  // it takes 20 MB
         fillMode: Image.PreserveAspectCrop
         mipmap: false
     }

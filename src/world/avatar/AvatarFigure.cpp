@@ -1,7 +1,6 @@
 #include "world/avatar/AvatarFigure.h"
 
 #include "data/TableManager.h"
-#include "engine/graphics/Assets.h"
 #include "world/avatar/Character.h"
 
 using namespace CostumeDefine;
@@ -33,8 +32,6 @@ bool BuildFromRow(AvatarFigure& figure, int part, int id) {
 }  // namespace
 
 AvatarFigure::AvatarFigure(QObject* parent) : Figure(parent) {
-    // With the first figure, so that nobody who joins later costs a frame the reading of a model.
-    [[maybe_unused]] static const bool preloaded = (engine::PreloadModels("Avatar/Models"), true);
     SetClips("Avatar/Clips");
     SetBasicState(AnimationDefine::IdleAnimName);
 }

@@ -21,7 +21,7 @@ Item {
         Accessible.selected: root.chosen
         onClicked: root.row.OnClick_Self()
 
-        contentItem: ContentImage { objectName: "partsImg"; path: root.row.ImagePath; fillMode: Image.PreserveAspectCrop }
+        contentItem: ContentImage { objectName: "partsImg"; path: root.row.ImagePath; fillMode: Image.PreserveAspectCrop; asynchronous: true }
 
         Rectangle {
             objectName: "chooseImg"
