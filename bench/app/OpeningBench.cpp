@@ -59,7 +59,10 @@ TEST_F(Bench, Popups) {
     Opening worst;
     for (const Openings* openings : {&inLobby, &inSignUp})
         for (const auto& [name, opening] : *openings) {
-            Note(QString("%1: first frame %2 ms, longest %3").arg(name).arg(qRound(opening.firstMs)).arg(qRound(opening.longestMs)));
+            Note(QString("%1: first frame %2 ms, longest %3")
+                     .arg(name)
+                     .arg(qRound(opening.firstMs))
+                     .arg(qRound(opening.longestMs)));
             worst = {std::max(worst.firstMs, opening.firstMs), std::max(worst.longestMs, opening.longestMs)};
         }
     Report("popup_open_frames", worst.firstMs / frameMs);

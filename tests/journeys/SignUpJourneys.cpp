@@ -181,8 +181,11 @@ TEST_F(SignUp, AChangeOfLooksIsSeenLiveByAnotherUser) {
 
     app.Do({"customise"});
     app.Tap("colour4");
+    // The lobby is not drawn under the page, and is back when the page has gone.
+    app.Until({"me"}, [](const QJsonValue& me) { return me["inView"] == false; });
     app.Tap("UICreateCharacter/backButton");
     app.WaitGone("UICreateCharacter");
+    app.Until({"me"}, [](const QJsonValue& me) { return me["inView"] == true; });
 
     app.Do({"customise"});
     EXPECT_THAT(Preview(app), ElementsAre(1122, 1222, 1312, 111)) << "going back keeps the old looks";
