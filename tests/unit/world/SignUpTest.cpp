@@ -96,6 +96,43 @@ TEST_F(SignUpTest, AgeCountsWholeYearsAndAChildGetsOnlyTheBlink) {
     EXPECT_EQ(SignUpManager::Instance()->birthday, "20010228");
 }
 
+TEST_F(SignUpTest, ASecondNewcomerOfOneRunDoesNotInheritTheStar) {
+    SignUpManager& choices = *SignUpManager::Instance();
+    GameInstance::Instance()->MIDX = 1;
+    choices.SendBirth();
+    choices.SendStar(3, "Ari");
+    choices.SendBirth();
+    EXPECT_EQ(choices.starName, "Ari");
+
+    GameInstance::Instance()->MIDX = 2;
+    choices.SendBirth();
+    EXPECT_EQ(choices.starName, "");
+}
+
+// A row that the tables lack would make a button do nothing, without any error.
+TEST_F(SignUpTest, TheShippedTablesHoldEveryStyleInEveryColour) {
+    const auto wears = [](const QList<Wardrobe::Offer>& offers, int id) {
+        return std::ranges::any_of(offers, [id](const auto& offer) { return offer.id == id && offer.isWorn; });
+    };
+    SelectedCharacterData male = LooksOf({2111, 2211, 2311, 100});
+    male.in_gender = "Male";
+    for (SelectedCharacterData looks : {LooksOf({1111, 1211, 1311, 100}), male})
+        for (const auto& [part, styles, colours] :
+             {std::tuple{HairPart, 5, 5}, {FacePart, 3, 4}, {BodyPart, 5, 4}, {EyePart, 3, 5}}) {
+            const auto tinted = part == BodyPart ? FacePart : part;
+            EXPECT_GE(Wardrobe::Styles(looks, part).size(), styles);
+            for (const Wardrobe::Offer& style : Wardrobe::Styles(looks, part)) {
+                Wardrobe::ChooseStyle(looks, part, style.id);
+                EXPECT_TRUE(wears(Wardrobe::Styles(looks, part), style.id)) << style.id;
+                EXPECT_GE(Wardrobe::Colours(looks, tinted).size(), colours) << style.id;
+                for (const Wardrobe::Offer& colour : Wardrobe::Colours(looks, tinted)) {
+                    Wardrobe::ChooseColour(looks, tinted, colour.id);
+                    EXPECT_TRUE(wears(Wardrobe::Colours(looks, tinted), colour.id)) << style.id << ' ' << colour.id;
+                }
+            }
+        }
+}
+
 TEST_F(SignUpTest, AChoiceKeepsWhatItCanOfTheLooks) {
     EditTable("Data/CostumeInfo", {{1154, ""}, {1232, ""}, {1342, ""}, {1334, ""}});
     EditTable("Data/EyeInfo", {{121, ""}, {104, ""}});

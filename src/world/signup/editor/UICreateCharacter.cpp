@@ -176,6 +176,10 @@ void UICreateCharacter::OnClick_StartBtn() {
 void UICreateCharacter::OnClick_UpdateCostume() {
     StoreLooks();
     Core::System().UserCharacterInfoManager->SendUpdateUserCharacter();
+    DoUpdateCostume();
+}
+
+void UICreateCharacter::DoUpdateCostume() {
     TrackEvent("AvatarUpdate_MyProfile");
     SetWaiting(true);
     if (BaseCharacter* avatar = GameInstance::Instance()->MyPlayer) avatar->ClearAnimationDirty();

@@ -72,6 +72,7 @@ private:
     void LoadRightPanel();
     int LoadStyles(RowModel& list, int part);  // answers the position of the one that is worn
     void StoreLooks() const;
+    void DoUpdateCostume();
     bool HasKnownType() const;
 
     class CreateCharacterCamera* CreateCameraObj = nullptr;

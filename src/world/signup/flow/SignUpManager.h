@@ -6,7 +6,7 @@
 // What a newcomer has chosen so far. None of it is stored on the device: an interrupted sign-up starts over.
 class SignUpManager : public Singleton<SignUpManager> {
 public:
-    void SendBirth() const;
+    void SendBirth();
     void SendStar(int index, const QString& name);
     void SetStarList(const QString& starname) { starName = starname; }
 
@@ -18,4 +18,6 @@ public:
 
 private:
     void Initialized() override;
+
+    qint64 newcomer = 0;  // the member whose choices these are
 };

@@ -57,7 +57,8 @@ void UISignUpCharacter::Rotate(int steps) {
     if (isRotating || isDragging) return;
     isRotating = true;
     if (steps != 0) {
-        count = DoGetZoneNum(count + steps);
+        count += steps;
+        SetSelectNum();
         if (OnChangeConfirmButtonAction) OnChangeConfirmButtonAction();
         getDefaultCharacter()->Wave();
     }
@@ -72,7 +73,7 @@ engine::Routine UISignUpCharacter::MoveToSlots() {
             Place(preset, from[preset] + (SlotOf(preset) - from[preset]) * t);
     });
     co_await glide;
-    isRotating = false;
+    RotateComplete();
 }
 
 void UISignUpCharacter::SetDragPosition(float deltaValue) {

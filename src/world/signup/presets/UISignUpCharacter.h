@@ -37,6 +37,8 @@ private:
     void LoadPresets();
     void Rotate(int steps);
     engine::Routine MoveToSlots();
+    void RotateComplete() { isRotating = false; }
+    void SetSelectNum() { count = DoGetZoneNum(count); }
     void Place(int preset, const QVector3D& position);
     int DoGetZoneNum(int n) const { return (n % PresetCount() + PresetCount()) % PresetCount(); }
     QVector3D SlotOf(int preset, int further = 0) const;
