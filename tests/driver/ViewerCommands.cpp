@@ -167,9 +167,9 @@ const Command viewPlace("view-place", "MODEL [MARKER [YAW [DISTANCE]]]: scenery 
                             AvatarFigure* avatar = Dressed(&world, "Female", 1);
                             avatar->SetMarker(marker);
                             avatar->SetLocalYaw(call.Number(2, 0));
-                            auto* camera = new Camera(avatar);
-                            camera->SetLocalPosition({0, 2.9F, -static_cast<float>(call.Number(3, 5.5))});
-                            camera->SetLocalAngles({10, 0, 0});
+                            auto* camera = new Camera(avatar);  // where the player's is
+                            camera->SetLocalPosition({0, 2.55F, -static_cast<float>(call.Number(3, 6))});
+                            camera->SetLocalAngles({5.5F, 0, 0});
                             return Settle(call, world);
                         });
 

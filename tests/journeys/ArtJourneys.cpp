@@ -45,6 +45,7 @@ TEST_F(Art, EveryPlaceShowsWithinTheBudgetOfAScene) {
         {"Partyroom", "InsideStreamingZonePoint", "0"},
         {"Partyroom", "InsideStreamingZonePoint", "180"},
         {"Partyroom", "ChatPartyEnterPoint", "180"},
+        {"Partyroom", "Portal7", "180"},
     };
     App& app = LaunchEmpty();
     for (const QStringList& spot : spots) {
