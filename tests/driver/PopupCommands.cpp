@@ -41,7 +41,6 @@ const std::map<QString, std::function<void(Text)>> Openers{
     {"fixed", [](Text) { Ui().ShowPopupUI<P_NoticePopup>(ePopupType::P_NoticePopup); }},
     {"grades", [](Text) { Ui().ShowPopupUI<UIPartyRoomGradeInfoPopup>(ePopupType::PartyRoomGradeInfo); }},
     {"landscape", [](Text) { Ui().ChangeScreen(eScreenType::Landscape); }},
-    {"no-hud", [](Text) { Ui().DestoryMainHUD(); }},
     {"nothing", [](Text) { Ui().ExitPopupUI(true); }},
     {"notice", OpenNotice},
     {"portrait", [](Text) { Ui().ChangeScreen(eScreenType::Portrait); }},

@@ -30,8 +30,9 @@ void UIScreenShot::Init(const UIData& InData) {
     QImage picture = dynamic_cast<const Ininfo&>(InData).captureTexture;
     if (picture.isNull()) return Init();
     CurrentType = ePopupType::ScreenShot;
-    blurredScene = Blurred(picture, BlurIterations);
+    blurredScene = QVariant(Blurred(picture, BlurIterations));
     mergedTexture = AddWatermark(picture, WaterMarkFor(picture));
+    screenShotImage = QVariant(mergedTexture);
 
     if (UIMainHUD* hud = UIInstance::Instance()->MainHUD) {
         hud->emote->SetEndAnim();

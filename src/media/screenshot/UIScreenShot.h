@@ -24,8 +24,9 @@ public:
     Q_INVOKABLE void OnClick_Share();
     Q_INVOKABLE void SaveImageToGallery();
 
-    VIEW_PROPERTY(QImage, mergedTexture);
-    VIEW_PROPERTY(QImage, blurredScene);
+    QImage mergedTexture;
+    VIEW_PROPERTY(QVariant, screenShotImage);
+    VIEW_PROPERTY(QVariant, blurredScene);
     VIEW_PROPERTY(QString, infoText);  // markup
     VIEW_PROPERTY(QString, savedFile);
 

@@ -33,7 +33,7 @@ InputBlocker {
             width: 1344
             height: 756
             radius: 24
-            image: root.popup.mergedTexture
+            image: root.popup.screenShotImage
         }
     }
     Row {

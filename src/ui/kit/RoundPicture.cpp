@@ -22,6 +22,11 @@ RoundPicture::RoundPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &RoundPicture::Changed, this, [this] { update(); });
 }
 
+void RoundPicture::SetImage(const QVariant& value) {
+    image = value.value<QImage>();
+    emit Changed();
+}
+
 void RoundPicture::paint(QPainter* painter) {
     QImage picture = image;
     // QPixmap keeps the files that it has decoded in a cache.

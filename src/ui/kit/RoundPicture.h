@@ -8,7 +8,7 @@
 class RoundPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image MEMBER image NOTIFY Changed)
+    Q_PROPERTY(QVariant image READ Image WRITE SetImage NOTIFY Changed)  // a QImage, a type that qmllint lacks
     Q_PROPERTY(QString path MEMBER path NOTIFY Changed)
     Q_PROPERTY(QColor fill MEMBER fill NOTIFY Changed)  // shown while there is neither
     Q_PROPERTY(double radius MEMBER radius NOTIFY Changed)
@@ -16,6 +16,9 @@ class RoundPicture : public QQuickPaintedItem {
 public:
     explicit RoundPicture(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
+
+    QVariant Image() const { return image; }
+    void SetImage(const QVariant& value);
 
 signals:
     void Changed();

@@ -30,6 +30,11 @@ UIMenuList* Menu() {
 
 }  // namespace
 
+UIMainChat::UIMainChat() {
+    connect(ChatText, &RowModel::CountChanged, this, &UIMainChat::logChanged);
+    ClearChat();
+}
+
 void UIMainChat::AddMessageListener() {
     ServerInstance::Instance()->onPublicMessage.Subscribe(this, &UIMainChat::OnPublicMessage);
 }

@@ -11,7 +11,7 @@ class UIMainChat : public SlidePanel {
     Q_PROPERTY(RowModel* ChatText MEMBER ChatText CONSTANT)
 
 public:
-    UIMainChat() { ClearChat(); }
+    UIMainChat();
 
     void AddMessageListener();
     void RemoveMessageListener();
@@ -35,6 +35,7 @@ public:
 
 signals:
     void lineBegun();  // the first letter of a line has been typed
+    void logChanged();
     void focusWanted();
 
 private:

@@ -15,6 +15,7 @@ Card {
 
     Connections {
         target: root.panel
+        function onLogChanged() { log.positionViewAtEnd() }
         function onFocusWanted() { field.forceActiveFocus() }
     }
     InputBlocker {}
@@ -44,8 +45,7 @@ Card {
             Layout.bottomMargin: 8
             spacing: 8
             model: root.panel.ChatText
-            onCountChanged: Qt.callLater(positionViewAtEnd)
-            onHeightChanged: Qt.callLater(positionViewAtEnd)
+            onHeightChanged: positionViewAtEnd()
 
             delegate: RichText {
                 required property string row

@@ -5,8 +5,8 @@
 #include "world/avatar/BaseCharacter.h"
 
 bool UIEmote::DoCheckDance(int id) {
-    static const QList idListForDance{114, 115, 116, 126, 127, 133, 138, 514, 515, 516, 526, 527, 533, 538};
-    return idListForDance.contains(id);
+    static const QList _idListForDance{114, 115, 116, 126, 127, 133, 138, 514, 515, 516, 526, 527, 533, 538};
+    return _idListForDance.contains(id);
 }
 
 bool UIEmote::DoCheckPost(int id) { return AnimationDefine::IsPoseAnimation(id); }
