@@ -9,7 +9,7 @@ namespace engine {
 
 Input::Input() {
     Display::Get().Window().installEventFilter(this);
-    connect(&Loop::Get(), &Loop::FrameEnded, this, [this] { pressed.clear(); });
+    connect(&Loop::Get(), &Loop::FrameBegan, this, [this] { pressed = std::exchange(arrived, {}); });
 }
 
 QVector2D Input::Stick() const {
@@ -32,7 +32,7 @@ bool Input::eventFilter(QObject*, QEvent* event) {
         held.remove(key->key());
     } else if (!typing) {
         held.insert(key->key());
-        pressed.insert(key->key());
+        arrived.insert(key->key());
     } else if (key->key() == Qt::Key_Escape) {
         focused->setFocus(false);
         return true;

@@ -28,6 +28,7 @@ private:
 
     QSet<int> held;
     QSet<int> pressed;
+    QSet<int> arrived;  // pressed since this frame began; the next one sees them
 };
 
 }  // namespace engine
