@@ -27,7 +27,8 @@ bool Input::eventFilter(QObject*, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat()) return false;
     QQuickItem* focused = Display::Get().Window().activeFocusItem();
-    const bool typing = focused && focused->isVisible() && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    const bool typing =
+        focused && focused->isVisible() && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
     if (event->type() == QEvent::KeyRelease) {
         held.remove(key->key());
     } else if (!typing) {

@@ -1,8 +1,8 @@
 #include "driver/Screen.h"
 
+#include <QtTest/qtestmouse.h>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
-#include <QtTest/qtestmouse.h>
 
 #include "driver/Driver.h"
 #include "engine/Display.h"
@@ -19,7 +19,8 @@ bool IsClippedAway(const QQuickItem* item) {
     if (!item->mapRectToItem(view, item->boundingRect()).intersects(view->boundingRect())) return true;
     QQuickItem* shown = nullptr;
     QMetaObject::invokeMethod(const_cast<QQuickItem*>(view), "itemAt", Q_RETURN_ARG(QQuickItem*, shown),
-                              Q_ARG(double, item->x() + item->width() / 2), Q_ARG(double, item->y() + item->height() / 2));
+                              Q_ARG(double, item->x() + item->width() / 2),
+                              Q_ARG(double, item->y() + item->height() / 2));
     return shown != item && item != view->property("headerItem").value<QQuickItem*>() &&
            item != view->property("footerItem").value<QQuickItem*>();
 }
@@ -52,13 +53,16 @@ QList<QQuickItem*> FindBelow(const QList<QQuickItem*>& parents, const QString& s
     const QRegularExpressionMatch number = numbered.match(step);
     QList<QQuickItem*> items;
     for (const QQuickItem* parent : parents) Collect(parent, items);
-    items.removeIf([word = number.hasMatch() ? number.captured(1) : step](QQuickItem* item) { return !Matches(item, word); });
-    std::ranges::stable_sort(items, {}, [](QQuickItem* item) { return std::pair(CentreOf(item).y(), CentreOf(item).x()); });
+    items.removeIf(
+        [word = number.hasMatch() ? number.captured(1) : step](QQuickItem* item) { return !Matches(item, word); });
+    std::ranges::stable_sort(items, {},
+                             [](QQuickItem* item) { return std::pair(CentreOf(item).y(), CentreOf(item).x()); });
     return number.hasMatch() ? items.mid(number.captured(2).toInt(), 1) : items;
 }
 
 bool Covers(const QQuickItem* item, QPoint point) {
-    if (item->acceptedMouseButtons() == Qt::NoButton || item->inherits("QQuickText") || !item->isEnabled()) return false;
+    if (item->acceptedMouseButtons() == Qt::NoButton || item->inherits("QQuickText") || !item->isEnabled())
+        return false;
     for (const QQuickItem* frame = item; frame; frame = frame->parentItem())
         if ((frame == item || frame->clip()) && !frame->contains(frame->mapFromScene(point))) return false;
     return true;
@@ -102,7 +106,8 @@ QString TextOf(const QQuickItem* item) {
     return lines.isEmpty() ? OwnText(item) : lines.join('\n');
 }
 
-QPoint CentreOf(const QQuickItem* item) { return item->mapToScene(item->boundingRect().center()).toPoint(); }
+// Not from boundingRect(), which in a text field is that of its text.
+QPoint CentreOf(const QQuickItem* item) { return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint(); }
 
 engine::Routine Reach(QString selector, QPoint& centre) {
     centre = {-1, -1};
