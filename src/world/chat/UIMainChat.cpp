@@ -47,7 +47,7 @@ void UIMainChat::OnPublicMessage(const platform::PublicMessageEvent& event) {
 
 void UIMainChat::printUserMessage(const platform::UserPtr& user, const QString& message) {
     FakeprintUserMessage(user->isItMe ? "You" : AvatarName(*user), message);
-    if (UIMenuList* menu = Menu(); menu && !user->isItMe && !bWaitChatAnim)
+    if (UIMenuList* menu = Menu(); menu && !user->isItMe && showsChatBtn)
         menu->TurnOnAlert(UIMenuList::eAlertList::chat);
     presence::ShowSpeechBubble(user, message);
 }
