@@ -36,7 +36,8 @@ HttpResponse PatchManifest(const Server& server) {
     QJsonArray files;
     for (const QString& path : PatchFiles(server)) {
         const QByteArray bytes = ReadFile(server.CdnFile("Patch/" + path));
-        files.append(QJsonObject{{"path", path}, {"size", bytes.size()}, {"sha256", QString(protocol::HexHash(bytes))}});
+        files.append(
+            QJsonObject{{"path", path}, {"size", bytes.size()}, {"sha256", QString(protocol::HexHash(bytes))}});
     }
     const QString version = protocol::HexHash(QJsonDocument(files).toJson()).left(16);
     return HttpResponse::Json({{"version", version}, {"files", files}});

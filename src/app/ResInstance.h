@@ -10,7 +10,9 @@ class ResInstance : public Singleton<ResInstance> {
 public:
     // These throw when there is no such resource.
     engine::Resource GetObject(const QString& path) { return Fetch(path, path); }
-    engine::Resource GetObjectWithTemplate(const QString& path) { return GetObject(path); }  // templates have no extension
+    engine::Resource GetObjectWithTemplate(const QString& path) {
+        return GetObject(path);
+    }  // templates have no extension
     engine::Resource GetObjectWithMaterial(const QString& path) { return Fetch(path, path + ".png"); }
 
     // Compiles a template ahead of its use and creates nothing. A missing one is skipped.

@@ -35,7 +35,9 @@ public:
     }
 
     bool await_ready() const { return false; }
-    void await_suspend(Routine::Handle waiting) const { Wait{Wait::Kind::Flag, 0, &state->ready}.await_suspend(waiting); }
+    void await_suspend(Routine::Handle waiting) const {
+        Wait{Wait::Kind::Flag, 0, &state->ready}.await_suspend(waiting);
+    }
     T await_resume() const { return Value(); }
 
 private:

@@ -80,7 +80,9 @@ void Loop::Step(double seconds) {
 }
 
 void Loop::CallActors(void (Actor::*hook)()) {
-    const auto isActive = [this](size_t i) { return IsAlive(actors[i]) && actors[i]->enabled && actors[i]->IsActive(); };
+    const auto isActive = [this](size_t i) {
+        return IsAlive(actors[i]) && actors[i]->enabled && actors[i]->IsActive();
+    };
     // By index, since a call may add actors. All that are there start before any of them is called.
     for (size_t i = 0; i < actors.size(); ++i)
         if (actors[i] && !actors[i]->started && isActive(i)) {
@@ -149,7 +151,10 @@ void Loop::Shutdown() {
     }
 }
 
-void Quit() { QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection); }
+void Quit() {
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
 
 }  // namespace engine
 

@@ -94,8 +94,7 @@ RoutineHandle StartRoutine(QObject* owner, Routine routine);
 
 // The same for a lambda, whose captures are kept for as long as it runs.
 template <class Body>
-requires std::same_as<std::invoke_result_t<Body&>, Routine>
-RoutineHandle StartRoutine(QObject* owner, Body body) {
+requires std::same_as<std::invoke_result_t<Body&>, Routine> RoutineHandle StartRoutine(QObject* owner, Body body) {
     return StartRoutine(owner, [](Body kept) -> Routine { co_await kept(); }(std::move(body)));
 }
 

@@ -9,7 +9,8 @@
 namespace platform {
 
 Profile::Profile(QString path) : folder(std::move(path)) {
-    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         throw engine::Error("Cannot make the profile folder " + folder);
 }
 

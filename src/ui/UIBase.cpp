@@ -4,7 +4,8 @@
 #include "ui/UIInstance.h"
 
 void UIBase::LoadView(const QString& templateName, QQuickItem* parent) {
-    const QVariantMap properties{{ViewPropertyName(), QVariant::fromValue<QObject*>(this)}, {"objectName", templateName}};
+    const QVariantMap properties{{ViewPropertyName(), QVariant::fromValue<QObject*>(this)},
+                                 {"objectName", templateName}};
     view = qobject_cast<QQuickItem*>(ResInstance::Instance()->GetObject(templateName).Instantiate(parent, properties));
     if (!view) throw engine::Error("Object Is Null!!");
     view->setParent(this);

@@ -19,7 +19,8 @@ struct UIData {
     virtual ~UIData() = default;
 };
 
-// Base of every screen element. The class holds the state and every decision; its layout binds to it and forwards input.
+// Base of every screen element. The class holds the state and every decision; its layout binds to it and forwards
+// input.
 class UIBase : public engine::Actor {
     Q_OBJECT
     QML_ANONYMOUS

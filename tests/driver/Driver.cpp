@@ -70,7 +70,8 @@ engine::Routine Serve() {
 }
 
 const Command help("help", "list the commands", [](Call&) {
-    for (const auto& [name, entry] : Commands()) std::fprintf(stderr, "%-12s %s\n", qPrintable(name), qPrintable(entry.help));
+    for (const auto& [name, entry] : Commands())
+        std::fprintf(stderr, "%-12s %s\n", qPrintable(name), qPrintable(entry.help));
 });
 
 }  // namespace
@@ -88,7 +89,8 @@ double Call::Number(int index) const {
 }
 
 void Command::Register(const QString& name, const QString& help, std::function<engine::Routine(Call&)> run) {
-    if (!Commands().emplace(name, Entry{help, std::move(run)}).second) qFatal("Two commands are named %s", qPrintable(name));
+    if (!Commands().emplace(name, Entry{help, std::move(run)}).second)
+        qFatal("Two commands are named %s", qPrintable(name));
 }
 
 engine::Routine WaitOut(const std::function<QString()>& obstacle) {

@@ -1,9 +1,9 @@
 // Commands that act as a person does, through real input events.
 
+#include <QtTest/qtest_gui.h>
 #include <QKeySequence>
 #include <QTextBoundaryFinder>
 #include <QWheelEvent>
-#include <QtTest/qtest_gui.h>
 
 #include "driver/Driver.h"
 #include "driver/Screen.h"
@@ -35,20 +35,21 @@ const Command tap("tap", "ITEM [SECONDS]: click it, holding the button that long
     co_await Click(at, call.Number(1, 0));
 });
 
-const Command drag("drag", "ITEM DX DY [SECONDS]: drag from its centre, and rest there that long", [](Call& call) -> Routine {
-    QPoint from;
-    co_await Reach(call.Text(0), from);
-    const QPoint way = Pixels(call.Number(1), call.Number(2));
-    QTest::mousePress(Window(), Qt::LeftButton, {}, from);
-    constexpr int Steps = 8;
-    for (int step = 1; step <= Steps; ++step) {
-        co_await engine::NextFrame();
-        QTest::mouseMove(Window(), from + way * step / Steps, 30);
-    }
-    co_await engine::RealSeconds(call.Number(3, 0));
-    QTest::mouseRelease(Window(), Qt::LeftButton, {}, from + way);
-    co_await engine::NextFrame();
-});
+const Command drag("drag", "ITEM DX DY [SECONDS]: drag from its centre, and rest there that long",
+                   [](Call& call) -> Routine {
+                       QPoint from;
+                       co_await Reach(call.Text(0), from);
+                       const QPoint way = Pixels(call.Number(1), call.Number(2));
+                       QTest::mousePress(Window(), Qt::LeftButton, {}, from);
+                       constexpr int Steps = 8;
+                       for (int step = 1; step <= Steps; ++step) {
+                           co_await engine::NextFrame();
+                           QTest::mouseMove(Window(), from + way * step / Steps, 30);
+                       }
+                       co_await engine::RealSeconds(call.Number(3, 0));
+                       QTest::mouseRelease(Window(), Qt::LeftButton, {}, from + way);
+                       co_await engine::NextFrame();
+                   });
 
 const Command wheel("wheel", "ITEM NOTCHES: turn the wheel over it; negative scrolls down", [](Call& call) -> Routine {
     QPoint at;
@@ -75,16 +76,19 @@ const Command type("type", "ITEM TEXT: click the field and type over what it hol
     co_await engine::NextFrame();
 });
 
-const Command key("key", "NAME [SECONDS]: press a key (W, Return, Esc) and hold it that long", [](Call& call) -> Routine {
-    const Qt::Key pressed = KeyNamed(call.Text(0));
-    QTest::keyPress(Window(), pressed);
-    co_await engine::RealSeconds(call.Number(1, 0));
-    QTest::keyRelease(Window(), pressed);
-});
+const Command key("key", "NAME [SECONDS]: press a key (W, Return, Esc) and hold it that long",
+                  [](Call& call) -> Routine {
+                      const Qt::Key pressed = KeyNamed(call.Text(0));
+                      QTest::keyPress(Window(), pressed);
+                      co_await engine::RealSeconds(call.Number(1, 0));
+                      QTest::keyRelease(Window(), pressed);
+                  });
 
-const Command keyDown("keydown", "NAME: hold a key", [](Call& call) { QTest::keyPress(Window(), KeyNamed(call.Text(0))); });
+const Command keyDown("keydown", "NAME: hold a key",
+                      [](Call& call) { QTest::keyPress(Window(), KeyNamed(call.Text(0))); });
 
-const Command keyUp("keyup", "NAME: let it go", [](Call& call) { QTest::keyRelease(Window(), KeyNamed(call.Text(0))); });
+const Command keyUp("keyup", "NAME: let it go",
+                    [](Call& call) { QTest::keyRelease(Window(), KeyNamed(call.Text(0))); });
 
 }  // namespace
 }  // namespace driver

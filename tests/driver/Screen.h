@@ -6,8 +6,8 @@
 
 // What a person would see in the window.
 //
-// A selector names visible items: an objectName, "=Some text" (exactly) or "~some text" (contained). "a/b" is a b inside
-// an a; "row#2" is the third match. Of several matches the first in reading order counts.
+// A selector names visible items: an objectName, "=Some text" (exactly) or "~some text" (contained). "a/b" is a b
+// inside an a; "row#2" is the third match. Of several matches the first in reading order counts.
 namespace driver {
 
 QList<QQuickItem*> VisibleItems();

@@ -24,7 +24,8 @@ Routine WaitUntil(QString selector, bool present) {
     co_await WaitOut(obstacle);
 }
 
-const Command wait("wait", "ITEM: wait until it is on screen", [](Call& call) { return WaitUntil(call.Text(0), true); });
+const Command wait("wait", "ITEM: wait until it is on screen",
+                   [](Call& call) { return WaitUntil(call.Text(0), true); });
 
 const Command gone("gone", "ITEM: wait until it is not", [](Call& call) { return WaitUntil(call.Text(0), false); });
 
@@ -36,11 +37,14 @@ const Command reach("reach", "ITEM: wait until it could be tapped", [](Call& cal
 const Command count("count", "ITEM: how many are on screen now",
                     [](Call& call) { call.result = FindItems(call.Text(0)).size(); });
 
-const Command read("read", "ITEM [PROPERTY]: wait for it and answer its text, or that property", [](Call& call) -> Routine {
-    co_await WaitUntil(call.Text(0), true);
-    const QQuickItem* item = FindItems(call.Text(0)).first();
-    call.result = call.arguments.size() > 1 ? QJsonValue::fromVariant(item->property(qPrintable(call.Text(1)))) : TextOf(item);
-});
+const Command read("read", "ITEM [PROPERTY]: wait for it and answer its text, or that property",
+                   [](Call& call) -> Routine {
+                       co_await WaitUntil(call.Text(0), true);
+                       const QQuickItem* item = FindItems(call.Text(0)).first();
+                       call.result = call.arguments.size() > 1
+                                         ? QJsonValue::fromVariant(item->property(qPrintable(call.Text(1))))
+                                         : TextOf(item);
+                   });
 
 const Command list("list", "the named items on screen, bottom to top", [](Call& call) {
     QJsonArray names;
@@ -68,9 +72,8 @@ const Command minimise("minimise", "1|0: minimise the window, or bring it back",
     emit Window().windowStateChanged(call.Number(0) != 0 ? Qt::WindowMinimized : Qt::WindowNoState);
 });
 
-const Command pass("pass", "SECONDS: let that much of the app's time go by", [](Call& call) -> Routine {
-    co_await engine::RealSeconds(call.Number(0));
-});
+const Command pass("pass", "SECONDS: let that much of the app's time go by",
+                   [](Call& call) -> Routine { co_await engine::RealSeconds(call.Number(0)); });
 
 const Command speed("speed", "FACTOR: run the clock faster or slower",
                     [](Call& call) { engine::Loop::Get().speed = call.Number(0); });

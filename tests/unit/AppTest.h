@@ -12,7 +12,8 @@ protected:
 
     static void Frames(int count = 1);
     static void Pass(double seconds) { Frames(qRound(seconds / FrameTime)); }
-    // For what really takes time (sockets, threads): makes frames and turns Qt's event loop. False after 20 real seconds.
+    // For what really takes time (sockets, threads): makes frames and turns Qt's event loop. False after 20 real
+    // seconds.
     [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition);
 
     QTemporaryDir folder;

@@ -20,6 +20,6 @@ struct State {
     eQuovaraStates Id = eQuovaraStates::None;
     std::function<void()> OnBegin;
     std::function<void()> OnFixedStep;
-    std::function<void()> OnBeforeEnd;         // runs on a worker thread
+    std::function<void()> OnBeforeEnd;        // runs on a worker thread
     std::function<bool(const State&)> OnEnd;  // false refuses the move to that state
 };

@@ -9,8 +9,8 @@ class StateMachine : public engine::Actor {
     QML_ANONYMOUS
 
 public:
-    // Starts the move. A refusal by the current state is logged and changes nothing. The state must outlive the machine's
-    // use of it.
+    // Starts the move. A refusal by the current state is logged and changes nothing. The state must outlive the
+    // machine's use of it.
     void UpdateState(const State& newState);
     void UpdateToPreviousState();
     bool EndPreviusState(const State& newState) const { return !CurrenState || CurrenState->End(newState); }

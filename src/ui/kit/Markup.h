@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 // The app's rich text: <b>, <i> and <color=#rrggbb> (or a colour's name). Anything else shows as it is written.
 class Markup : public QObject {

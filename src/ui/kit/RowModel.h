@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 
 // The rows of a list. A delegate reads its row, a Q_GADGET or a plain value, as `required property var row`.
 class RowModel : public QAbstractListModel {

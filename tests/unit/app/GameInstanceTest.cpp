@@ -44,8 +44,9 @@ struct Machine : StateMachine {
 
 TEST_F(GameInstanceTest, AMoveCanBeRefusedOrHeldBack) {
     const ConsoleCapture console;
-    const State intro{.Name = "IntroState", .Id = eQuovaraStates::Intro,
-                      .OnEnd = [](const State& next) { return next.Id == eQuovaraStates::Login; }};
+    const State intro{.Name = "IntroState", .Id = eQuovaraStates::Intro, .OnEnd = [](const State& next) {
+                          return next.Id == eQuovaraStates::Login;
+                      }};
     const State login{"LoginState", eQuovaraStates::Login};
     const State lobby{"LobbyState", eQuovaraStates::Lobby};
     const State reconnection{"ReconnectionState", eQuovaraStates::Reconnection};

@@ -17,7 +17,8 @@ class UIInstanceTest : public AppTest {
 protected:
     UIInstanceTest() {
         QObject::connect(&ui.events, &UIEvents::MoveAllowed, &listener, [this](bool allowed) { mayMove = allowed; });
-        QObject::connect(&ui.events, &UIEvents::RotateAllowed, &listener, [this](bool allowed) { mayRotate = allowed; });
+        QObject::connect(&ui.events, &UIEvents::RotateAllowed, &listener,
+                         [this](bool allowed) { mayRotate = allowed; });
     }
     P_NoticePopup* OpenNotice() { return ui.ShowPopupUI<P_NoticePopup>(ePopupType::P_NoticePopup); }
 

@@ -25,12 +25,16 @@ protected:
         for (const QString& star : stars) rows.append(Object().PutText(FLAG_STAR_NAME, star));
         ResponseListener::Instance()->Dispatch(
             word.isEmpty() ? Packet::PACKET_PARTY_ROOM_LIST : Packet::PACKET_PARTY_ROOM_LIST_SEARCH,
-            Object().PutObjectArray(FLAG_PARTY_ROOM_LIST, rows).PutBool(FLAG_END_OF_LIST, isLast).PutText(FLAG_WORD, word));
+            Object()
+                .PutObjectArray(FLAG_PARTY_ROOM_LIST, rows)
+                .PutBool(FLAG_END_OF_LIST, isLast)
+                .PutText(FLAG_WORD, word));
     }
 
     static QString Names(const PagedRowModel* list) {
         QStringList names;
-        for (int row = 0; row < list->Count(); ++row) names.append(list->At<PartyroomData::PartyroomInfo>(row).starName);
+        for (int row = 0; row < list->Count(); ++row)
+            names.append(list->At<PartyroomData::PartyroomInfo>(row).starName);
         return names.join(',');
     }
 };
@@ -84,8 +88,10 @@ TEST_F(DirectoryTest, ASearchWaitsForTheLastEditAndIgnoresOlderAnswers) {
 }
 
 TEST_F(DirectoryTest, APortalsInfoNeedsARowAndShowsItsNamesAsTheyAre) {
-    const Object row = Object().PutText(FLAG_STAR_NAME, "{1}").PutText(FLAG_FANDOM_NAME, "F").PutInt(FLAG_ACTIVE_TYPE, 3);
-    ResponseListener::Instance()->Dispatch(Packet::PACKET_LOBBY_PARTY_ROOM_LIST, Object().PutObjectArray(FLAG_LIST, {row}));
+    const Object row =
+        Object().PutText(FLAG_STAR_NAME, "{1}").PutText(FLAG_FANDOM_NAME, "F").PutInt(FLAG_ACTIVE_TYPE, 3);
+    ResponseListener::Instance()->Dispatch(Packet::PACKET_LOBBY_PARTY_ROOM_LIST,
+                                           Object().PutObjectArray(FLAG_LIST, {row}));
     UIPartyRoomInfoPopup::Open(1);
     EXPECT_FALSE(UIInstance::Instance()->IsExistPopup());
 
