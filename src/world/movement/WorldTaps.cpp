@@ -3,6 +3,7 @@
 #include "app/Defines.h"
 #include "app/GameInstance.h"
 #include "social/profile/ProfileProtocol.h"
+#include "ui/popups/ComingSoon.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/movement/TouchPanel.h"
 #include "world/portals/Portal.h"
@@ -17,12 +18,17 @@ constexpr std::pair<const char*, const char*> TapOperations[] = {
     {TagDefine::DecoImage, "OnClick_Deco()"},
 };
 
-void Invoke(engine::SceneObject* object, const char* signature) {
+// What a tap says where nothing answers it.
+constexpr std::pair<const char*, const char*> ComingSoonTexts[] = {
+    {TagDefine::StreamingScreen, "Streaming parties are coming soon!"},
+    {TagDefine::SmartInfoObject, "More about this fandom is coming soon!"},
+};
+
+bool Invoke(engine::SceneObject* object, const char* signature) {
     for (; object; object = object->Parent())
-        if (const int index = object->metaObject()->indexOfMethod(signature); index >= 0) {
-            object->metaObject()->method(index).invoke(object);
-            return;
-        }
+        if (const int index = object->metaObject()->indexOfMethod(signature); index >= 0)
+            return object->metaObject()->method(index).invoke(object);
+    return false;
 }
 
 void TapAvatar(const BaseCharacter& avatar, TouchPanel& panel) {
@@ -40,6 +46,8 @@ void TapWorldObject(engine::SceneObject& object, TouchPanel& panel) {
         if (const auto* portal = qobject_cast<Portal*>(&object)) portal->ShowInfo();
     } else {
         for (const auto& [tag, signature] : TapOperations)
-            if (object.tag == tag) Invoke(&object, signature);
+            if (object.tag == tag && Invoke(&object, signature)) return;
+        for (const auto& [tag, text] : ComingSoonTexts)
+            if (object.tag == tag) ShowComingSoon(text);
     }
 }
