@@ -3,7 +3,8 @@
 #include "net/ServerInstance.h"
 
 void PacketProcessor::receive(const protocol::Object& packet) {
-    if (ReceiveAction) ReceiveAction(packet);
+    // A copy, since the action may destroy this processor.
+    if (const Action action = ReceiveAction) action(packet);
 }
 
 void PacketProcessor::Send(const protocol::Object& packet) {

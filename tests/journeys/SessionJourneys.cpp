@@ -109,6 +109,15 @@ TEST_F(Session, ReconnectionLeadsBackToTheSameSpotOfTheSameRoom) {
     }
 }
 
+TEST_F(Session, ReconnectionWithoutAStoredTokenAsksForASignIn) {
+    App& app = SignedIn("Minji");
+    backend.Admin({"drop", "Minji"});
+    app.WaitFor("UIErrorPopUp");
+    app.Do({"reconnect"});
+    app.WaitFor("UIAccessPopUp");
+    app.WaitGone("UIWaitingForReceiveData");
+}
+
 // Every key that the protocol knows, each given this value.
 QStringList EveryKeyAs(const QString& value) {
     QFile header(QUOVARA_KEYS_HEADER);

@@ -59,6 +59,8 @@ void Send_PACKET_QUOVARA_NOTICE() { ServerInstance::Instance()->ExtensionSend(Pa
 
 void Send_PACKET_USER_ADMIN_INFO() { ServerInstance::Instance()->ExtensionSend(Packet::PACKET_USER_ADMIN_INFO); }
 
+void Send_PACKET_NOTI_JOIN_LOBBY() { ServerInstance::Instance()->ExtensionSend(Packet::PACKET_NOTI_JOIN_LOBBY); }
+
 void Send_PACKET_CS_EXTERNALID(const QString& playerId) {
     ServerInstance::Instance()->ExtensionSend(Packet::PACKET_CS_EXTERNALID,
                                               Object().PutText(Flag::FLAG_USER_PUSHID, playerId));

@@ -11,6 +11,7 @@ void SendCharacterCheck();
 void SendLoginHistory();  // once a run
 void Send_PACKET_QUOVARA_NOTICE();
 void Send_PACKET_USER_ADMIN_INFO();
+void Send_PACKET_NOTI_JOIN_LOBBY();  // no screen asks for it
 void Send_PACKET_CS_EXTERNALID(const QString& playerId);
 
 void DoInitListener_Member(ResponseListenerContainer& container);

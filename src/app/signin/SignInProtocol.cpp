@@ -11,18 +11,21 @@
 #include "app/util/DeviceHelpers.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "ui/UIInstance.h"
 
 using protocol::Object;
 
 namespace signin {
 namespace {
 
-void SendLoginRequest(const QString& cmd, const QString& secretKey, const QString& secret) {
-    ServerInstance::Instance()->ExtensionSend(cmd, Object()
-                                                       .PutText(Flag::FLAG_APP_UUID, GameInstance::Instance()->appUUID)
-                                                       .PutText(secretKey, secret)
-                                                       .PutText(Flag::FLAG_USER_LANGUAGE, LanguageHelper::GetLanguage())
-                                                       .PutText(Flag::FLAG_USER_OS, OSHelper::GetPlatform()));
+void SendLoginRequest(const QString& cmd, Object credentials) {
+    credentials.PutText(Flag::FLAG_USER_LANGUAGE, LanguageHelper::GetLanguage())
+        .PutText(Flag::FLAG_USER_OS, OSHelper::GetPlatform());
+    ServerInstance::Instance()->ExtensionSend(cmd, std::move(credentials));
+}
+
+Object Credentials(const QString& secretKey, const QString& secret) {
+    return Object().PutText(Flag::FLAG_APP_UUID, GameInstance::Instance()->appUUID).PutText(secretKey, secret);
 }
 
 void TakeMember(const Object& packet) {
@@ -54,6 +57,8 @@ void LOGIN_GOOGLE_SUCCESS(const Object& packet) {
 void DoOnSocialLoginFail(const Object&) {
     Logger::Log("The server refused the account sign-in.", LogLevel::DEBUG);
     AuthInstance::Instance()->ClearLoginInfo();
+    // A reconnection waits behind the indicator, and now needs the user.
+    if (ServerInstance::Instance()->isReconnecting) UIInstance::Instance()->CloseUIWaitingForReceiveData();
     if (UIAccessPopup* popup = UIAccessPopup::OpenOrReset()) popup->accountFailed = true;
 }
 
@@ -61,13 +66,22 @@ void DoOnSocialLoginFail(const Object&) {
 
 void SendLoginWithGoogle(const QString& idToken, const QString& accountUID) {
     Core::System().LogManager->SendUserLogin(LogStep::ActionLogin, LoginType::GooglePlay, accountUID);
-    SendLoginRequest(Packet::PACKET_GOOGLE_LOGIN, Flag::FLAG_TOKEN, idToken);
+    SendLoginRequest(Packet::PACKET_GOOGLE_LOGIN, Credentials(Flag::FLAG_TOKEN, idToken));
     SendAttributionEvent("GoogleLogined");
 }
 
 void SendLoginAccessKey(const QString& key) {
     Core::System().LogManager->SendUserLogin(LogStep::ActionLogin, LoginType::AccessKeyLogin, {});
-    SendLoginRequest(Packet::PACKET_LOGIN_ACCESSKEY, Flag::FLAG_ACCESS_KEY, key);
+    SendLoginRequest(Packet::PACKET_LOGIN_ACCESSKEY, Credentials(Flag::FLAG_ACCESS_KEY, key));
+}
+
+void Send_PACKET_APPLE_LOGIN(const QString& idToken, const QString& appleUserId) {
+    SendLoginRequest(Packet::PACKET_APPLE_LOGIN,
+                     Credentials(Flag::FLAG_TOKEN, idToken).PutText(Flag::FLAG_LOGIN_APPLE_USER_ID, appleUserId));
+}
+
+void Send_PACKET_CHECK_TOKEN(const QString& token) {
+    ServerInstance::Instance()->ExtensionSend(Packet::PACKET_CHECK_TOKEN, Credentials(Flag::FLAG_TOKEN, token));
 }
 
 void DoInitListener_SignIn(ResponseListenerContainer& container) {
