@@ -4,6 +4,7 @@
 #include "app/GameInstance.h"
 #include "app/analytics/Analytics.h"
 #include "app/signin/AuthInstance.h"
+#include "net/ServerInstance.h"
 #include "app/util/DeviceHelpers.h"
 #include "media/PictureAddress.h"
 #include "net/Reconnection.h"
@@ -91,6 +92,8 @@ void ChangeLooks(const MyCharacterInfo& looks) {
 
 void DoOnReceivedCharacter(const protocol::Object& packet) {
     if (packet.GetInt(FLAG_COUNT) == 0) {
+        // A refusal has no count either, and must not send a member through sign-up again.
+        if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) return ServerInstance::ShowConnectionFailed();
         TrackWithPlatform("Sign Up");
         return Game().Next(eQuovaraStates::EnterBirthday);
     }

@@ -11,7 +11,7 @@ DialogCard {
     picture: "Images/Spots/" + ["Star", "Birthday", "Tip", "Bell"][popup.page % 4]
 
     ColumnLayout {
-        Layout.minimumHeight: 360
+        Layout.minimumHeight: 296
         spacing: 16
 
         TitleText {
