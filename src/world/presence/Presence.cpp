@@ -1,5 +1,7 @@
 #include "world/presence/Presence.h"
 
+#include <array>
+
 #include "app/GameInstance.h"
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
@@ -17,6 +19,12 @@ using namespace protocol::RoomVariable;
 
 QVector3D PointOf(CharacterPositionType type) { return CharacterPositionDefine::GetCharacterPosition(type); }
 
+// Newcomers stand in a row across the starting place, by member index, instead of inside each other.
+QVector3D StartingSpot(CharacterPositionType type, qint64 midx) {
+    constexpr std::array Offsets{0.F, 0.8F, -0.8F, 1.6F, -1.6F};
+    return PointOf(type) + QVector3D(Offsets[static_cast<quint64>(midx - 1) % Offsets.size()], 0, 0);
+}
+
 Stance StartInPartyRoom(GameInstance& game) {
     using enum CharacterPositionType;
     PartyroomManager& room = PartyMaister::Partyroom();
@@ -32,13 +40,13 @@ Stance StartInPartyRoom(GameInstance& game) {
     }
     if (game.lastPartyRoomPos) return {*game.lastPartyRoomPos, ArrivalYaw};
     room.SetInitialilzeInfo_IsInsideStreamingZone(false);
-    return {PointOf(PartyRoomStartingPoint), ArrivalYaw};
+    return {StartingSpot(PartyRoomStartingPoint, game.MIDX), ArrivalYaw};
 }
 
 Stance ChooseStart(GameInstance& game) {
     switch (CurrentRoomKind()) {
     case RoomType::Lobby:
-        return {game.lastLobbyPos ? *game.lastLobbyPos : PointOf(CharacterPositionType::LobbyStartingPoint),
+        return {game.lastLobbyPos.value_or(StartingSpot(CharacterPositionType::LobbyStartingPoint, game.MIDX)),
                 ArrivalYaw};
     case RoomType::PartyRoom: return StartInPartyRoom(game);
     default: return {game.InitPos, ArrivalYaw};
