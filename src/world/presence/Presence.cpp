@@ -21,7 +21,7 @@ QVector3D PointOf(CharacterPositionType type) { return CharacterPositionDefine::
 
 // Newcomers stand in a row across the starting place, by member index, instead of inside each other.
 QVector3D StartingSpot(CharacterPositionType type, qint64 midx) {
-    constexpr std::array Offsets{0.F, 0.8F, -0.8F, 1.6F, -1.6F};
+    constexpr std::array Offsets{0.F, 1.25F, -1.25F, 2.5F, -2.5F};
     return PointOf(type) + QVector3D(Offsets[static_cast<quint64>(midx - 1) % Offsets.size()], 0, 0);
 }
 
