@@ -305,7 +305,9 @@ TEST_F(Media, ALargePictureIsDecodedAndResizedOffTheMainThread) {
         return !reports.isEmpty() && !element.property("image").value<QImage>().isNull();
     }));
     EXPECT_EQ(element.Texture().size(), large.size());
+#ifndef __SANITIZE_ADDRESS__  // the budget of a frame is not one for instrumented code
     EXPECT_LT(longest / std::chrono::milliseconds(1), 16);
+#endif
 }
 
 TEST_F(Media, TextsLinksAndDecorationsAreFetched) {
