@@ -13,5 +13,6 @@ engine::Routine ScreenShot::Capture() {
     const auto done = qScopeGuard([this] { nowCapturing = false; });
     UIScreenShot::Ininfo info;
     info.captureTexture = engine::Display::Get().CaptureScene();
+    co_await engine::NextFrame();  // the capture has cost this frame a second picture already
     UIInstance::Instance()->ShowPopupUI<UIScreenShot>(ePopupType::ScreenShot, info);
 }
