@@ -7,6 +7,39 @@
 
 namespace engine {
 
+namespace {
+
+bool HoldsModal(const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    if (item->size() == Display::Get().ReferenceResolution() && item->property("blocksInput").toBool()) return true;
+    return std::ranges::any_of(item->childItems(), HoldsModal);
+}
+
+// Whether a blocker that fills the canvas is drawn above the item.
+bool IsCovered(const QQuickItem* item) {
+    for (; item && item->parentItem(); item = item->parentItem()) {
+        bool isLater = false;
+        for (const QQuickItem* sibling : item->parentItem()->childItems()) {
+            const bool isAbove = sibling->z() == item->z() ? isLater : sibling->z() > item->z();
+            if (isAbove && HoldsModal(sibling)) return true;
+            isLater |= sibling == item;
+        }
+    }
+    return false;
+}
+
+// As the Tab key does, but past the covered controls.
+void MoveFocus(QQuickItem* from, bool forward) {
+    QSet<QQuickItem*> passed;
+    for (QQuickItem* item = from->nextItemInFocusChain(forward); item && !passed.contains(item);
+         item = item->nextItemInFocusChain(forward)) {
+        if (!IsCovered(item)) return item->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        passed.insert(item);
+    }
+}
+
+}  // namespace
+
 Input::Input() {
     Display::Get().Window().installEventFilter(this);
     connect(&Loop::Get(), &Loop::FrameBegan, this, [this] { pressed = std::exchange(arrived, {}); });
@@ -14,9 +47,9 @@ Input::Input() {
 
 QVector2D Input::Stick() const {
     const auto push = [this](Qt::Key letter, Qt::Key arrow) { return IsHeld(letter) || IsHeld(arrow) ? 1.F : 0.F; };
-    return QVector2D(push(Qt::Key_D, Qt::Key_Right) - push(Qt::Key_A, Qt::Key_Left),
-                     push(Qt::Key_W, Qt::Key_Up) - push(Qt::Key_S, Qt::Key_Down))
-        .normalized();
+    const QVector2D stick(push(Qt::Key_D, Qt::Key_Right) - push(Qt::Key_A, Qt::Key_Left),
+                          push(Qt::Key_W, Qt::Key_Up) - push(Qt::Key_S, Qt::Key_Down));
+    return stick.isNull() || IsCovered(Display::Get().SceneLayer()) ? QVector2D() : stick.normalized();
 }
 
 bool Input::eventFilter(QObject*, QEvent* event) {
@@ -25,10 +58,18 @@ bool Input::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
 
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->isAutoRepeat()) return false;
     QQuickItem* focused = Display::Get().Window().activeFocusItem();
+    const bool isTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (isTab && focused && IsCovered(Display::Get().SceneLayer())) {
+        const bool forward = key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);
+        if (event->type() == QEvent::KeyPress) MoveFocus(focused, forward);
+        return true;
+    }
+
+    const bool isCovered = IsCovered(focused);
+    if (key->isAutoRepeat()) return isCovered;
     const bool typing =
-        focused && focused->isVisible() && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+        focused && focused->isVisible() && !isCovered && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
     if (event->type() == QEvent::KeyRelease) {
         held.remove(key->key());
     } else if (!typing) {
@@ -38,7 +79,7 @@ bool Input::eventFilter(QObject*, QEvent* event) {
         focused->setFocus(false);
         return true;
     }
-    return false;
+    return isCovered;
 }
 
 }  // namespace engine

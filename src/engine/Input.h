@@ -9,6 +9,7 @@
 namespace engine {
 
 // The keyboard, as the frames see it. Keys typed into a text field do not count. Pointers go straight to the layouts.
+// An item with a true `blocksInput` that fills the canvas is modal: no key reaches a control beneath it.
 class Input : public QObject, public Service<Input> {
 public:
     Input();
@@ -20,7 +21,7 @@ public:
     bool IsBackHeld() const { return IsHeld(Qt::Key_Escape); }
     bool WasBackPressed() const { return WasPressed(Qt::Key_Escape); }
 
-    // WASD and the arrows as a joystick: x to the right, y forward, of length 0 or 1.
+    // WASD and the arrows as a joystick: x to the right, y forward, of length 0 or 1. At rest under a modal item.
     QVector2D Stick() const;
 
 private:

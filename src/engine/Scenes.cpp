@@ -12,7 +12,7 @@ namespace engine {
 
 void Scenes::Unload() {
     Destroy(active);
-    Loop::Get().DeleteDoomedObjects();
+    active.clear();
     activeName.clear();
 }
 
@@ -35,6 +35,7 @@ Routine Scenes::Run(QString name, std::shared_ptr<SceneLoad> load) {
         // The old scene is wholly gone before the new one is made, and no frame is drawn between them.
         co_await EndOfFrame();
         Unload();
+        Loop::Get().DeleteDoomedObjects();
         activeName = name;
         Guard([&] {
             active = qobject_cast<QQuickItem*>(Resources::Get().Require(name).Instantiate(Display::Get().SceneLayer()));

@@ -25,7 +25,7 @@ public:
     // one. A scene that cannot be made is logged, and its load ends all the same.
     std::shared_ptr<SceneLoad> Load(const QString& name, bool allowActivation = true);
 
-    void Unload();
+    void Unload();  // the scene is deleted at the end of the frame
 
     // Also the owner for whatever should end with the scene.
     QQuickItem* Active() const { return active; }

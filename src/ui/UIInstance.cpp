@@ -72,7 +72,11 @@ void UIInstance::Remove(UIPopupBase* popup) {
     if (popup) popup->Dispose();
 }
 
-void UIInstance::ClosePopupUI() { ClosePopupUI(mPopupUI); }
+void UIInstance::ClosePopupUI() {
+    // Taps pass through the toast, so the button that asks is one of the popup beneath it.
+    const bool isUnderToast = mPopupStack.size() > 1 && mPopupUI == GetPopup<L_NoticePopup>();
+    ClosePopupUI(isUnderToast ? mPopupStack[1] : mPopupUI);
+}
 
 void UIInstance::ClosePopupUI(UIPopupBase* popup) {
     Remove(popup);
@@ -96,9 +100,11 @@ void UIInstance::ExitPopupUI(bool playerCanMove) {
     emit events.RotateAllowed(true);
 }
 
-void UIInstance::PopupOntheTop(ePopupType type, std::function<void()> callback) {
+void UIInstance::PopupOntheTop(ePopupType type, QObject* receiver, std::function<void()> callback) {
     IsPopupOntheTop = type;
-    IsPopupOntheTopCallback = std::move(callback);
+    IsPopupOntheTopCallback = [receiver = QPointer(receiver), callback = std::move(callback)] {
+        if (engine::IsAlive(receiver)) callback();
+    };
 }
 
 void UIInstance::CheckAwaitedPopup() {

@@ -39,7 +39,7 @@ public:
         return Open<T>(type, nullptr, options);
     }
 
-    void ClosePopupUI();  // the current one
+    void ClosePopupUI();  // the current one; a toast is passed over
     template <class T>
     void ClosePopupUI() {
         CloseByClass(GetPopup<T>());
@@ -62,8 +62,8 @@ public:
     bool IsShowSpeechBuuble() const { return mPopupUI == nullptr; }
     bool ShowPopupException(ePopupType type) const;
 
-    // Runs the callback once, when a close leaves a popup of that type on top.
-    void PopupOntheTop(ePopupType type, std::function<void()> callback);
+    // Runs the callback once, when a close leaves a popup of that type on top, unless the receiver is gone by then.
+    void PopupOntheTop(ePopupType type, QObject* receiver, std::function<void()> callback);
 
     void ShowUIWaitingForReceiveData();
     void CloseUIWaitingForReceiveData();

@@ -61,12 +61,12 @@ void QuovaraFSM::AddState() {
 void QuovaraFSM::DoInitState() {
     AddState<IntroState>();
     AddState<LoginState>();
-    AddState<CharacterCheckState>();
 
     AddState<EnterBirthdayState>();
     AddState<ChooseStarState>();
     AddState<ChooseStarListState>();
     AddState<AddMoreStarState>();
+    AddState<CharacterCheckState>();
     AddState<CharacterSelectState>();
     AddState<CreateCharacterState>();
 

@@ -1,7 +1,9 @@
 import QtQuick
 
-// Fills its parent and keeps every pointer from what lies beneath.
+// Fills its parent and keeps every pointer from what lies beneath; when it fills the screen, the keys too.
 MouseArea {
+    readonly property bool blocksInput: true
+
     anchors.fill: parent
     acceptedButtons: Qt.AllButtons
     hoverEnabled: true

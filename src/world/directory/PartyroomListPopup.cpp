@@ -11,6 +11,14 @@ using PartyroomData::PartyroomInfo;
 using PartyroomData::PartyroomInfoContainer;
 using enum PartyroomListPopup::LoadingTipStatus;
 
+namespace {
+
+void JoinPartyroom(const QString& starName) {
+    if (!starName.isEmpty()) Rooms().TryJoinRoom(eQuovaraStates::Partyroom, starName);
+}
+
+}  // namespace
+
 void PartyroomListPopup::Open() {
     UIInstance::Instance()->ShowPopupUI<PartyroomListPopup>(ePopupType::PartyroomListPopup);
 }
@@ -82,9 +90,7 @@ void PartyroomListPopup::OnClick_Content(int index) {
     }
     P_UINoticePopup::InInfo question;
     question.desc = "Join Party Room?";
-    question.callback = [name = room.starName] {
-        if (!name.isEmpty()) Rooms().TryJoinRoom(eQuovaraStates::Partyroom, name);
-    };
+    question.callback = std::bind_front(JoinPartyroom, room.starName);
     ui.ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, question);
 }
 

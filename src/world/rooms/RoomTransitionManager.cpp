@@ -36,8 +36,8 @@ void RoomTransitionManager::TryJoinRoom(eQuovaraStates state, const QString& roo
 }
 
 bool RoomTransitionManager::CanJoinRoom(const QString& roomName) const {
-    if (!Game().partyRoomStarName.isEmpty() && currentRoomInfo.myRoomName == roomName &&
-        Game().GetCurrentState() != Reconnection) {
+    const bool isThere = CurrentRoomType() == RoomType::PartyRoom && currentRoomInfo.myRoomName == roomName;
+    if (isThere && !Game().partyRoomStarName.isEmpty() && Game().GetCurrentState() != Reconnection) {
         P_UINoticePopup::InInfo notice;
         notice.desc = "You are already in this party room.";
         Ui().ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
@@ -166,6 +166,8 @@ void RoomTransitionManager::LeaveWorld() {
 }
 
 void RoomTransitionManager::EndTransition() {
+    // A newer move has begun meanwhile. It waits for its cover, and will lift it itself.
+    if (!LeaveRoomCompleted) return;
     LoadingInstance::Instance()->ShowLoadingHide();
     LoadingInstance::Instance()->EndLoadingTransition();
     isTransitioningRoom = false;

@@ -1,6 +1,10 @@
 #include "ui/UIInstance.h"
 
+#include <QKeyEvent>
+
 #include "app/GameInstance.h"
+#include "engine/Display.h"
+#include "engine/Input.h"
 #include "ui/kit/Markup.h"
 #include "ui/loading/LoadingInstance.h"
 #include "ui/loading/Transition.h"
@@ -50,7 +54,7 @@ TEST_F(UIInstanceTest, TheAvatarIsFrozenUntilTheLastPopupCloses) {
 TEST_F(UIInstanceTest, AnAwaitedPopupIsReportedOnce) {
     int calls = 0;
     OpenNotice();
-    ui.PopupOntheTop(ePopupType::P_NoticePopup, [&] { ++calls; });
+    ui.PopupOntheTop(ePopupType::P_NoticePopup, &listener, [&] { ++calls; });
     for (int turn = 0; turn < 2; ++turn) {
         UIErrorPopup::Open("x");
         ui.ClosePopupUI();
@@ -91,6 +95,45 @@ TEST_F(UIInstanceTest, TheToastClosesItselfAndNotWhatOpenedAboveIt) {
     ui.ShowLNoticePopup("alone");
     Pass(3);
     EXPECT_TRUE(mayMove && mayRotate);
+}
+
+TEST_F(UIInstanceTest, OkUnderAToastClosesItsOwnPopup) {
+    UIErrorPopup::Open("x");
+    ui.ShowLNoticePopup("above");
+    ui.GetPopup<UIErrorPopup>()->OnClick_OkBtn();
+    EXPECT_EQ(ui.GetPopup<UIErrorPopup>(), nullptr);
+    EXPECT_NE(ui.GetPopup<L_NoticePopup>(), nullptr);
+}
+
+TEST_F(UIInstanceTest, KeysReachNothingBeneathAModalPopupOrACover) {
+    QQuickWindow& window = engine::Display::Get().Window();
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(&window, &focusIn);
+    const auto tap = [&](Qt::Key key) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, {});
+            QCoreApplication::sendEvent(&window, &event);
+        }
+    };
+
+    ui.ShowLNoticePopup("not modal");
+    tap(Qt::Key_W);
+    Frames();
+    EXPECT_FALSE(engine::Input::Get().Stick().isNull());
+    OpenNotice();
+    EXPECT_TRUE(engine::Input::Get().Stick().isNull());
+
+    UIErrorPopup::Open("x");
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+        tap(key);
+        EXPECT_EQ(window.activeFocusItem(), ui.GetPopup<UIErrorPopup>()->View()->findChild<QQuickItem*>("okButton"));
+    }
+    LoadingInstance::Instance()->ShowLoading(eLoadingType::ShowLastLoading);
+    tap(Qt::Key_Space);
+    EXPECT_TRUE(ui.IsOpen(ePopupType::Error));
+    LoadingInstance::Instance()->TapTouch();
+    tap(Qt::Key_Space);
+    EXPECT_FALSE(ui.IsOpen(ePopupType::Error));
 }
 
 TEST_F(UIInstanceTest, TheBannerLivesInRealTime) {
