@@ -131,7 +131,7 @@ void Physics::Step() {
     for (Trigger* trigger : triggers) {
         const QList<Body*> now = BodiesIn(*trigger);
         for (Body* body : now)
-            if (!trigger->isNew && !body->isNew && !trigger->inside.contains(body))
+            if ((trigger->notesArrivals || (!trigger->isNew && !body->isNew)) && !trigger->inside.contains(body))
                 crossings.push_back({trigger, body, true});
         for (const QPointer<Body>& body : std::as_const(trigger->inside))
             if (trigger->placed && body && body->placed && !now.contains(body))

@@ -13,6 +13,8 @@ class Trigger : public engine::Collider {
 public:
     explicit Trigger(QObject* parent = nullptr) : Collider(parent) { stopsRays = false; }
 
+    bool notesArrivals = false;  // being inside from the start counts as entering
+
 signals:
     // `visitor` is the body's parent. A body that is destroyed or switched off inside does not exit.
     void entered(engine::SceneObject* visitor);

@@ -1,5 +1,9 @@
 #include "world/chat/UIMainChat.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QRegularExpression>
+
 #include "app/GameInstance.h"
 #include "app/analytics/Analytics.h"
 #include "engine/Input.h"
@@ -14,7 +18,11 @@
 
 namespace {
 
-QString OneLine(QString text) { return text.replace('\n', ' '); }
+// Any kind of line break would let a peer begin what looks like someone else's line.
+QString OneLine(QString text) {
+    static const QRegularExpression lineBreak("\\R");
+    return text.replace(lineBreak, " ");
+}
 
 // A user can talk before publishing a body, or publish one that is unsound.
 QString AvatarName(const platform::User& user) {
@@ -88,6 +96,7 @@ void UIMainChat::OnTextEdited(const QString& text) {
 }
 
 void UIMainChat::OnSendMessage() {
+    QGuiApplication::inputMethod()->commit();  // a syllable that is still being composed
     if (PartyMaister::Partyroom().IsJoiningStreaming || inputText.value().isEmpty()) return;
     if (!GameInstance::Instance()->bChatting) {
         ServerInstance::Instance()->SendPublicMessage(OneLine(inputText));

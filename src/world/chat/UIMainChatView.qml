@@ -81,7 +81,7 @@ Card {
                 glyph: "send"
                 fill: Theme.primary
                 ink: Theme.surface
-                enabled: field.text !== ""
+                enabled: field.text !== "" || field.preeditText !== ""
                 onClicked: root.panel.OnSendMessage()
             }
         }

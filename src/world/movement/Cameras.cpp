@@ -8,6 +8,7 @@
 #include "world/movement/PlayerController.h"
 
 PlayerCamera::PlayerCamera() {
+    notesArrivals = true;
     connect(this, &Trigger::entered, this, [](const SceneObject* visitor) {
         if (PlayerController::IsOn(visitor)) GameInstance::Instance()->MyPlayer->DisapprerParts();
     });

@@ -44,6 +44,7 @@ TEST_F(Hud, LinesAreMaskedThenEscapedWhoeverSendsThem) {
         {Named("Bo"), "<b>hi</b>", "<b>Bo:</b> &lt;b&gt;hi&lt;/b&gt;"},
         {Named("Walt<b>"), "<i> salt", "<b>Wa**&lt;b&gt;:</b> **&gt; sa**"},
         {Named("{1}"), "one\ntwo", "<b>{1}:</b> one two"},
+        {Named("A"), "one\u2028B: two", "<b>A:</b> one B: two"},
         {{}, "no body", "<b>Someone:</b> no body"},
         {QString("text"), "wrong type", "<b>Someone:</b> wrong type"},
     };
