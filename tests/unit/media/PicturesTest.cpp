@@ -248,13 +248,16 @@ TEST_F(Media, UploadsReadBackAndOnlyAProfilePictureIsResized) {
     EXPECT_EQ(PictureAddress::GetUserProfileImageLink(123), PictureAddress::Resolve(key));
 
     support::Bot member(backend, "Annabel");
-    for (const auto& [type, upload, prefix] : {std::tuple{1, &CDNInstance::UploadChatImage, "ChatImage/"},
-                                               {2, &CDNInstance::UploadChatNoticeImage, "ChatNoticeImage/"}}) {
+    for (const int type : {1, 2}) {
+        const QString prefix = type == 1 ? "ChatImage/" : "ChatNoticeImage/";
         const QString id = member.Request(Packet::PACKET_IMAGE_UUID, protocol::Object().PutInt(Flag::FLAG_TYPE, type))
                                .GetText(Flag::FLAG_IMAGE_UUID);
         reports.clear();
         for (const int count : {1, 2}) {
-            (cdn.*upload)(id, Picture(900, 300 * count), &receiver, Record());
+            if (type == 1)
+                cdn.UploadChatImage(id, Picture(900, 300 * count), &receiver, Record());
+            else
+                cdn.UploadChatNoticeImage(id, Picture(900, 300 * count), &receiver, Record());
             ASSERT_TRUE(AwaitReports(count));
         }
         EXPECT_THAT(reports, ElementsAre("stored " + (prefix + id), "refused"));
