@@ -66,12 +66,7 @@ protected:
     static void ExpectOkToQuit(App& app) {
         EXPECT_EQ(app.Do({"state"}), "None");
         app.Do({"reach", "okButton"});
-        try {
-            app.Tap("okButton");
-        } catch (const std::runtime_error&) {
-            // The app may be gone before it has answered.
-        }
-        EXPECT_EQ(app.WaitForExit(), 0);
+        EXPECT_EQ(app.EndWith({"tap", "okButton"}), 0);
     }
 };
 

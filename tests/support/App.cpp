@@ -116,6 +116,15 @@ int App::WaitForExit() {
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+int App::EndWith(const QStringList& command) {
+    try {
+        Do(command);
+    } catch (const std::runtime_error&) {
+        // The app may be gone before it has answered.
+    }
+    return WaitForExit();
+}
+
 QString App::Log() const {
     QFile log(LogFile());
     return log.open(QFile::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
