@@ -158,6 +158,27 @@ TEST_F(StartUp, ACorruptPatchFileEndsInTheLoadingError) {
     EXPECT_FALSE(QFile::exists(app.ProfileFolder() + "/patch/installed.json"));
 }
 
+TEST_F(StartUp, AProfileThatIsOpenAlreadyIsRefusedInOneLine) {
+    App& first = Launch("first");
+    first.WaitFor("BtnOK");
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", folder.path());
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(environment);
+    second.start(QCoreApplication::applicationDirPath() + "/quovara-driven", {"--profile", "first"});
+    second.closeWriteChannel();
+    ASSERT_TRUE(second.waitForFinished(30'000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(second.readAllStandardError(),
+              "quovara: The profile 'first' is open in another window; close that one first, or open another with "
+              "--profile.\n");
+    EXPECT_EQ(second.readAllStandardOutput(), "");
+    first.Tap("BtnOK");
+    first.WaitFor("tapImage");
+}
+
 TEST_F(StartUp, FailedTablesStillLeadOnAndTheLinkOutlastsSignIn) {
     backend.Admin({"service", "cdn", "down"});
     const QString link = "quovara://open?chatRoomIndex=12";
