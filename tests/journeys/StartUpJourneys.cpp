@@ -171,10 +171,10 @@ TEST_F(StartUp, AProfileThatIsOpenAlreadyIsRefusedInOneLine) {
     second.closeWriteChannel();
     ASSERT_TRUE(second.waitForFinished(30'000));
     EXPECT_EQ(second.exitCode(), 1);
-    EXPECT_EQ(second.readAllStandardError(),
+    EXPECT_EQ(second.readAllStandardError().toStdString(),
               "quovara: The profile 'first' is open in another window; close that one first, or open another with "
               "--profile.\n");
-    EXPECT_EQ(second.readAllStandardOutput(), "");
+    EXPECT_EQ(second.readAllStandardOutput().toStdString(), "");
     first.Tap("BtnOK");
     first.WaitFor("tapImage");
 }
