@@ -72,8 +72,12 @@ App::~App() {
     display.waitForFinished();
 }
 
-QJsonValue App::Do(const QStringList& command) {
+void App::Send(const QStringList& command) {
     process.write(QJsonDocument(QJsonArray::fromStringList(command)).toJson(QJsonDocument::Compact) + '\n');
+}
+
+QJsonValue App::Do(const QStringList& command) {
+    Send(command);
     const QJsonObject reply = QJsonDocument::fromJson(ReadLine(process)).object();
     if (reply.contains("ok")) return reply["ok"];
     Fail(profile + ": " + command.join(' ') + ": " + reply["error"].toString("no answer\n" + Log().right(3000)));
@@ -116,12 +120,9 @@ int App::WaitForExit() {
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+// The app may be gone before it has answered, so the answer is not awaited.
 int App::EndWith(const QStringList& command) {
-    try {
-        Do(command);
-    } catch (const std::runtime_error&) {
-        // The app may be gone before it has answered.
-    }
+    Send(command);
     return WaitForExit();
 }
 
