@@ -89,6 +89,8 @@ void Session::DropPresence() {
 }
 
 void Session::QueueWaitingPresence() {
+    // Clearing the index touches all its buckets, and this runs for every frame sent.
+    if (waitingPresence.empty()) return;
     for (const auto& [userId, variables] : waitingPresence) outbox.append(PresenceFrame(userId, variables));
     DropPresence();
 }

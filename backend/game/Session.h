@@ -80,22 +80,24 @@ private:
     void CatchUp();
     void Write();
 
+    // What sending a frame reads, together
     QTcpSocket* socket;
-    protocol::FrameReader frames;
     QByteArray outbox;
     std::optional<Pace> outboxPace;
+    bool ended = false;
     /// Whether what was written last has yet to be taken by the system, beyond a little.
     bool isLagging = false;
     /// In the order of each user's first update since the client began to lag.
     std::vector<Presence> waitingPresence;
+
     std::unordered_map<qint32, size_t> waitingPresenceOf;
+    protocol::FrameReader frames;
     const int messageRate;
     /// Messages that may still be sent at once, replenished at `messageRate`.
     double allowance;
     std::chrono::steady_clock::time_point allowanceTime = std::chrono::steady_clock::now();
     QElapsedTimer sinceHeard;
     QElapsedTimer sinceConnected;
-    bool ended = false;
 };
 
 }  // namespace backend
