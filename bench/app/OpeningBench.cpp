@@ -72,7 +72,7 @@ TEST_F(Bench, Popups) {
 
 TEST_F(Bench, WarmStart) {
     MakeAccountHolder("Returning");
-    std::vector<double> starts;
+    std::vector<double> starts, lessWaits;
     for (int start = 0; start < 4; ++start) {
         App& app = Launch("Returning", Unthrottled);
         ArriveInLobby(app);
@@ -80,9 +80,15 @@ TEST_F(Bench, WarmStart) {
         app.Do({"keydown", "W"});
         app.Until({"me"}, [&](const QJsonValue& me) { return me["z"] != arrival; });
         // The first start fills the caches and is asked about notifications.
-        if (start > 0) starts.push_back(app.SecondsSinceLaunch());
+        if (start > 0) {
+            starts.push_back(app.SecondsSinceLaunch());
+            // Less the cover's own tiling, fading and holding, which take as long on any machine.
+            lessWaits.push_back(starts.back() - app.Do({"cover-held"}).toDouble());
+        }
         app.Quit();
     }
     std::ranges::sort(starts);
-    Report("warm_start_s", starts[1]);
+    std::ranges::sort(lessWaits);
+    Report("warm_start_s", lessWaits[1]);
+    Report("launch_to_walk_s", starts[1]);
 }

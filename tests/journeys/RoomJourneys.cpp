@@ -124,7 +124,8 @@ TEST_P(CutConnection, NeverLeavesTheCoverUp) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CutConnection,
                          testing::Values("Covering", "PACKET_STREAMING_JOINING_ADMINS", "LeaveRoom", "JoinRoom",
-                                         "PACKET_CHAT_PARTY_ENTRANCE", "PACKET_SMART_INFO", "PACKET_WORD_BLOCK_LIST"),
+                                         "PACKET_CHAT_PARTY_ENTRANCE", "PACKET_PARTY_ROOM_INFO", "PACKET_SMART_INFO",
+                                         "PACKET_WORD_BLOCK_LIST"),
                          [](const auto& step) { return step.param; });
 
 }  // namespace
