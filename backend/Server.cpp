@@ -11,7 +11,7 @@ Server::Server(Options chosen)
       catalogue(options.content),
       members(database),
       rooms(catalogue),
-      game(members, rooms, commands) {
+      game(options, members, rooms, commands) {
     Listen(game.Listener(), options.gamePort);
     Listen(http.Listener(), options.httpPort);
     http.bind(&http.Listener());

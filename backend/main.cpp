@@ -68,6 +68,10 @@ int RunServer(const QStringList& arguments) {
         {"listen", "The address to listen on.", "ADDR", options.listen.toString()},
         {"game-port", "The game server's port; 0 for any.", "N", QString::number(options.gamePort)},
         {"http-port", "The HTTP services' port; 0 for any.", "N", QString::number(options.httpPort)},
+        {"idle-timeout", "Close a game connection silent for this long.", "S",
+         QString::number(options.idleTimeout.count())},
+        {"message-rate", "The messages a second a game connection may send.", "N",
+         QString::number(options.messageRate)},
         {"exit-when-unlocked", "Quit once nobody holds a shared flock on this file.", "FILE"},
     });
     parser.process(arguments);
@@ -76,6 +80,8 @@ int RunServer(const QStringList& arguments) {
     options.content = QDir(parser.value("content")).absolutePath();
     options.gamePort = static_cast<quint16>(ParseNumber(parser.value("game-port"), 0, 65535));
     options.httpPort = static_cast<quint16>(ParseNumber(parser.value("http-port"), 0, 65535));
+    options.idleTimeout = std::chrono::seconds(ParseNumber(parser.value("idle-timeout"), 1, 24 * 3600));
+    options.messageRate = static_cast<int>(ParseNumber(parser.value("message-rate"), 1, 1'000'000));
     if (!options.listen.setAddress(parser.value("listen"))) throw Failure(parser.value("listen") + " is no address");
 
     // The data folder holds keys and birthdays.

@@ -132,7 +132,7 @@ QString SetEventPhase(Server& server, const QStringList& arguments) {
 QString SetRole(Server& server, const QStringList& arguments) {
     const Member member = server.members.Get(arguments[0]);
     const auto role = static_cast<Role>(ParseChoice(arguments[1], {"ambassador", "co-creator", "moderator", "none"}));
-    if (!member.HasCharacter()) throw Failure("the member has not completed sign-up");
+    if (!member.HasCharacter() || !member.star) throw Failure("the member has not completed sign-up");
     server.members.SetRole(member.midx, role,
                            arguments.size() > 2 ? server.ParseStar(arguments[2]).index : *member.star);
     RefreshRooms(server);

@@ -13,7 +13,7 @@ void Request::ReplyAs(const QString& name, Object reply) const {
 
 void Commands::Add(const QString& command, Route route) {
     if (routes.contains(command)) throw std::logic_error(command.toStdString() + " has two handlers");
-    routes.insert(command, std::move(route));
+    routes[command] = std::move(route);
 }
 
 void Commands::Dispatch(const Request& request) const {

@@ -19,8 +19,12 @@ bool IsForOwnRoom(const Session& session, const Object& message) {
 
 }  // namespace
 
-GameServer::GameServer(Members& members, Rooms& rooms, const Commands& commands)
-    : members(members), rooms(rooms), commands(commands) {
+GameServer::GameServer(const Options& options, Members& members, Rooms& rooms, const Commands& commands)
+    : members(members),
+      rooms(rooms),
+      commands(commands),
+      idleTimeout(options.idleTimeout),
+      messageRate(options.messageRate) {
     promptTimer.setSingleShot(true);
     batchTimer.setSingleShot(true);
     batchTimer.setTimerType(Qt::PreciseTimer);
@@ -28,6 +32,9 @@ GameServer::GameServer(Members& members, Rooms& rooms, const Commands& commands)
     connect(&promptTimer, &QTimer::timeout, this, [this] { Flush(Pace::Prompt); });
     connect(&batchTimer, &QTimer::timeout, this, [this] { Flush(Pace::Batched); });
     connect(&listener, &QTcpServer::newConnection, this, &GameServer::Accept);
+    // So a connection is closed between one and one and a quarter timeouts after it fell silent.
+    idleTimer.callOnTimeout(this, &GameServer::CloseIdleSessions);
+    idleTimer.start(idleTimeout / 4);
 }
 
 GameServer::~GameServer() {
@@ -57,7 +64,7 @@ void GameServer::PushToMembers(const QString& command, const Object& params) con
 
 void GameServer::Accept() {
     while (QTcpSocket* socket = listener.nextPendingConnection()) {
-        Session* session = sessions.emplace_back(std::make_unique<Session>(++lastSessionId, socket)).get();
+        Session* session = sessions.emplace_back(std::make_unique<Session>(++lastSessionId, socket, messageRate)).get();
         connect(session, &Session::Received, this, [this, session](const Object& message) {
             try {
                 Handle(*session, message);
@@ -142,6 +149,15 @@ bool GameServer::StrikesFault(Session& session, const QString& name) const {
 
 void GameServer::Flush(Pace pace) {
     for (const auto& session : sessions) session->Flush(pace);
+}
+
+void GameServer::CloseIdleSessions() {
+    for (Session* session : Sessions()) {
+        if (session->Silence() > idleTimeout)
+            session->End(QString("silent for %1 s").arg(idleTimeout.count()));
+        else if (session->device.isEmpty() && session->Age() > idleTimeout)
+            session->End(QString("not logged in after %1 s").arg(idleTimeout.count()));
+    }
 }
 
 void GameServer::RemoveEndedSessions() {

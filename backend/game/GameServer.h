@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Options.h"
 #include "game/Commands.h"
 #include "game/Rooms.h"
 
@@ -16,7 +17,7 @@ public:
     /// A way of mishandling a request on purpose, to see how the app copes.
     enum class Fault { Ignore, Disconnect };
 
-    GameServer(Members& members, Rooms& rooms, const Commands& commands);
+    GameServer(const Options& options, Members& members, Rooms& rooms, const Commands& commands);
     ~GameServer() override;
 
     QTcpServer& Listener() { return listener; }
@@ -36,14 +37,18 @@ private:
     void RunCommand(Session& session, const protocol::Object& params);
     bool StrikesFault(Session& session, const QString& name) const;
     void Flush(Pace pace);
+    void CloseIdleSessions();
     void RemoveEndedSessions();
 
     Members& members;
     Rooms& rooms;
     const Commands& commands;
+    const std::chrono::seconds idleTimeout;
+    const int messageRate;
     QTcpServer listener;
     QTimer promptTimer;
     QTimer batchTimer;
+    QTimer idleTimer;
     std::vector<std::unique_ptr<Session>> sessions;
     qint32 lastSessionId = 0;
 };

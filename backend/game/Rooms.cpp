@@ -103,6 +103,7 @@ void Rooms::Leave(Session& user) {
     Q_EMIT Leaving(user);
     user.room = nullptr;
     user.variables = {};
+    user.DropPresence();
     if (std::exchange(user.isAnnounced, false))
         SendToAnnounced(room, EncodeFrame(MakeMessage(Op::ProximityList).PutIntArray(Field::removed, {user.id})));
     SetVariable(room, RoomVariable::UserCount, static_cast<qint32>(room.users.size()));
@@ -117,9 +118,13 @@ void Rooms::SetUserVariables(Session& user, const Object& variables) {
     if (accepted.IsEmpty()) return;
     for (const auto& [name, value] : accepted) user.variables.Put(name, value);
 
-    const QByteArray frame =
-        EncodeFrame(MakeMessage(Op::UserVariables).PutInt(Field::id, user.id).PutObject(Field::variables, accepted));
-    if (user.isAnnounced) return SendToAnnounced(*user.room, frame);
+    const QByteArray frame = PresenceFrame(user.id, accepted);
+    if (user.isAnnounced) {
+        for (Session* peer : user.room->users) {
+            if (peer->isAnnounced) peer->SendPresence(user.id, accepted, frame);
+        }
+        return;
+    }
     user.Send(frame);
     if (HasPresence(user)) Announce(user);
 }

@@ -3,7 +3,10 @@
 #include "core/Members.h"
 #include "protocol/Codec.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
+
+#include <unordered_map>
 
 namespace backend {
 
@@ -13,16 +16,25 @@ struct Room;
 /// more, so that a crowd's updates share one write.
 enum class Pace { Prompt, Batched };
 
+/// What a user has just set of its variables, as its room is told.
+QByteArray PresenceFrame(qint32 userId, const protocol::Object& variables);
+
 /// One client's connection, and who it has proved to be.
 class Session : public QObject {
     Q_OBJECT
 
 public:
-    Session(qint32 id, QTcpSocket* socket);
+    /// `messageRate` is the messages a second that the client may send on average.
+    Session(qint32 id, QTcpSocket* socket, int messageRate);
     ~Session() override;
 
     void Send(const QByteArray& frame, Pace pace = Pace::Prompt);
     void Send(const protocol::Object& message);
+    /// Sends what another user (or this one) has set, as PresenceFrame. While the client lags behind, an update waits
+    /// for it to catch up, and a newer one from the same user takes the place of its values: only the latest counts.
+    void SendPresence(qint32 userId, const protocol::Object& variables, const QByteArray& frame);
+    /// Forgets the presence that has not gone out, which is of the room that the user is leaving.
+    void DropPresence();
     /// Sends an extension response.
     void Push(const QString& command, const protocol::Object& params = {});
     /// Writes what is waiting, provided that some of it is as urgent as `pace`.
@@ -31,6 +43,9 @@ public:
     /// Tells the client why, and reads no more. The server removes the session in a later turn of the loop.
     void End(const QString& reason);
     bool HasEnded() const { return ended; }
+    /// Since the connection opened, or the client last sent a whole frame.
+    std::chrono::milliseconds Silence() const { return std::chrono::milliseconds(sinceHeard.elapsed()); }
+    std::chrono::milliseconds Age() const { return std::chrono::milliseconds(sinceConnected.elapsed()); }
 
     const qint32 id;
     /// The zone login's name; empty before it.
@@ -52,13 +67,37 @@ Q_SIGNALS:
     void Ended();
 
 private:
-    void ReadFrames();
+    struct Presence {
+        qint32 userId;
+        protocol::Object variables;
+    };
 
+    void ReadFrames();
+    /// False once the client has sent more than its rate allows.
+    bool TakeTurn();
+    /// Puts the presence that waited behind what went before it.
+    void QueueWaitingPresence();
+    void CatchUp();
+    void Write();
+
+    // What sending a frame reads, together
     QTcpSocket* socket;
-    protocol::FrameReader frames;
     QByteArray outbox;
     std::optional<Pace> outboxPace;
     bool ended = false;
+    /// Whether what was written last has yet to be taken by the system, beyond a little.
+    bool isLagging = false;
+    /// In the order of each user's first update since the client began to lag.
+    std::vector<Presence> waitingPresence;
+
+    std::unordered_map<qint32, size_t> waitingPresenceOf;
+    protocol::FrameReader frames;
+    const int messageRate;
+    /// Messages that may still be sent at once, replenished at `messageRate`.
+    double allowance;
+    std::chrono::steady_clock::time_point allowanceTime = std::chrono::steady_clock::now();
+    QElapsedTimer sinceHeard;
+    QElapsedTimer sinceConnected;
 };
 
 }  // namespace backend

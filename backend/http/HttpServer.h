@@ -41,7 +41,7 @@ public:
     HttpServer();
 
     QTcpServer& Listener() { return *listener; }
-    void Add(const QString& name, Service service) { services.insert(name, std::move(service)); }
+    void Add(const QString& name, Service service) { services[name] = std::move(service); }
     /// A service that is down answers 503. Throws Failure for an unknown name.
     void SetDown(const QString& name, bool down);
 

@@ -12,8 +12,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int walkers = 100;
+constexpr int defaultWalkers = 100;
 constexpr auto duration = 10s;
+/// A slow walker's share of what a crowd of 200 sends it.
+constexpr qint64 slowReadLimit = 100'000;
 
 double CpuSeconds(qint64 process) {
     clockid_t clock{};
@@ -25,11 +27,15 @@ double CpuSeconds(qint64 process) {
 
 }  // namespace
 
+/// `presence_bench [WALKERS [SLOW]]`: 100 walkers by default, and the last SLOW of them, none by default, read slowly.
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
+    const int walkers = argc > 1 ? std::stoi(argv[1]) : defaultWalkers;
+    const int slow = argc > 2 ? std::stoi(argv[2]) : 0;
     const Backend backend;
     Crowd crowd(backend, "Lobby", 1);
-    for (int i = 0; i < walkers; ++i) crowd.Add({}, 5);
+    for (int i = 0; i < walkers; ++i)
+        crowd.Add({}, 5, i < walkers - slow ? std::nullopt : std::optional(slowReadLimit));
     Bot sender(backend, "Sender");
     Bot receiver(backend, "Receiver");
     sender.Enter("Lobby");
@@ -61,4 +67,6 @@ int main(int argc, char* argv[]) {
     std::printf("presence_steps_p99 %.2f\n", delays.at(delays.size() * 99 / 100) * 1s / fixedStep);
     // Well under 5,000 means that the machine could not keep the crowd walking, and the figures flatter.
     std::printf("presence_updates_per_s %.0f\n", static_cast<double>(updates) / seconds());
+    std::printf("backend_rss_mb %.0f\n", backend.MemoryMb("VmRSS"));
+    std::printf("backend_peak_rss_mb %.0f\n", backend.MemoryMb("VmHWM"));
 }

@@ -1,12 +1,18 @@
 #include "app/Application.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlExtensionPlugin>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/Guard.h"
 #include "platform/Services.h"
@@ -59,9 +65,23 @@ int Application::Main(int argc, char** argv, const std::function<void(Applicatio
     }
 }
 
+ProfileLock::ProfileLock(const QString& folder)
+    : file(open(QFile::encodeName(folder + "/lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+    if (file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0) return;
+    const int cause = errno;
+    if (file >= 0) close(file);
+    if (cause == EWOULDBLOCK)
+        throw engine::Error("The profile '" + QFileInfo(folder).fileName() +
+                            "' is open in another window; close that one first, or open another with --profile.");
+    throw engine::Error("Cannot lock the profile folder " + folder + ": " + std::strerror(cause));
+}
+
+ProfileLock::~ProfileLock() { close(file); }
+
 Application::Application(LaunchOptions launch)
     : options(std::move(launch)),
       profile(options.profileFolder),
+      lock(options.profileFolder),
       settings(SettingsFiles(options)),
       services(std::make_unique<platform::Services>()),
       engine(ContentFolder(), profile.PathOf("preferences.ini")) {

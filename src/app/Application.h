@@ -17,6 +17,18 @@ struct LaunchOptions {
     QString link;          // the deep link that opened the app; may be empty
 };
 
+// Held for the app's life, so that a second launch on the same profile is refused rather than sharing its files.
+// The system lets go of it when the process ends in any way.
+class ProfileLock {
+public:
+    explicit ProfileLock(const QString& folder);  // throws when another process holds it
+    ~ProfileLock();
+    Q_DISABLE_COPY_MOVE(ProfileLock)
+
+private:
+    int file;
+};
+
 // One run of the app: its profile, its settings and the engine.
 class Application : public engine::Service<Application> {
 public:
@@ -33,6 +45,7 @@ public:
 
 private:
     platform::Profile profile;
+    ProfileLock lock;
     platform::Settings settings;
     std::unique_ptr<platform::Services> services;
     engine::Engine engine;

@@ -4,7 +4,7 @@
 
 void Parser::AddDelegate(const QString& key, ParsingDelegate conversion) {
     if (ParsingDelegateContainer.contains(key)) throw engine::Error("Registered twice: " + key);
-    ParsingDelegateContainer.insert(key, std::move(conversion));
+    ParsingDelegateContainer[key] = std::move(conversion);
 }
 
 void Parser::AddDelegates(const QString& key, const QList<ParsingDelegate>& conversions) {

@@ -8,7 +8,7 @@ std::function<void()> WhileAlive(QObject* receiver, std::function<void()> action
 
 void ResponseListenerContainer::Add(const QString& cmd, ResponseListenerDelegate handler) {
     if (ContainsKey(cmd)) throw engine::Error("Registered twice: " + cmd);
-    ResponseListenerList.insert(cmd, std::move(handler));
+    ResponseListenerList[cmd] = std::move(handler);
 }
 
 QStringList ResponseListenerContainer::Commands() const {
@@ -18,7 +18,7 @@ QStringList ResponseListenerContainer::Commands() const {
 }
 
 void ResponseListenerContainer::SetOneTimeCallBack(const QString& cmd, std::function<void()> action) {
-    ResponseListenerOneTimeCallBackContainer.insert(cmd, std::move(action));
+    ResponseListenerOneTimeCallBackContainer[cmd] = std::move(action);
 }
 
 void ResponseListenerContainer::ActionListener(const QString& cmd, const protocol::Object& packet) {

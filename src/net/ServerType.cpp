@@ -12,6 +12,7 @@ const QStringList Names{"Dev", "Live", "Test", "Alpha", "Sandbox1", "Sandbox2", 
 QString NameOf(eServerType type) { return Names.value(static_cast<int>(type) - 1); }
 
 std::optional<eServerType> ServerTypeNamed(const QString& name) {
-    if (!Names.contains(name)) return std::nullopt;
-    return static_cast<eServerType>(Names.indexOf(name) + 1);
+    const qsizetype index = Names.indexOf(name);
+    if (index < 0) return std::nullopt;
+    return static_cast<eServerType>(index + 1);
 }

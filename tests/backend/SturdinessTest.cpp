@@ -1,5 +1,6 @@
 #include "backend/BackendTest.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpSocket>
 
@@ -8,6 +9,7 @@
 using namespace protocol;
 using support::Backend;
 using support::Bot;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -27,6 +29,20 @@ std::unique_ptr<QTcpSocket> Connect(const Backend& backend) {
     auto socket = std::make_unique<QTcpSocket>();
     socket->connectToHost(backend.Setting("game/host"), backend.Setting("game/port").toUShort());
     EXPECT_TRUE(socket->waitForConnected());
+    return socket;
+}
+
+/// A client that signs in as a new member and joins the lobby, all without reading a word: Qt takes only a byte from
+/// the connection, and the system no more than it must.
+std::unique_ptr<QTcpSocket> Sleeper(const Backend& backend, const QString& name, const support::MemberKey& member) {
+    auto socket = Connect(backend);
+    socket->setReadBufferSize(1);
+    const Object signIn = Object()
+                              .PutText(Flag::FLAG_COMMAND, Packet::PACKET_LOGIN_ACCESSKEY)
+                              .PutText(Flag::FLAG_ACCESS_KEY, member.accessKey);
+    socket->write(EncodeFrame(MakeMessage(Op::Login).PutText(Field::name, name).PutText(Field::zone, "Quovara")));
+    socket->write(EncodeFrame(MakeMessage(Op::ExtensionRequest).PutObject(Field::params, signIn)));
+    socket->write(EncodeFrame(MakeMessage(Op::JoinRoom).PutText(Field::name, "Lobby")));
     return socket;
 }
 
@@ -93,15 +109,10 @@ TEST_F(Sturdiness, ABadFrameClosesThatConnectionAloneWithALoggedReason) {
     alice.Sync();
 }
 
-TEST_F(Sturdiness, AClientThatStopsReadingIsDroppedAndDelaysNobody) {
-    const auto sleeper = Connect(backend);
-    sleeper->setReadBufferSize(1);
-    const Object signIn = Object()
-                              .PutText(Flag::FLAG_COMMAND, Packet::PACKET_LOGIN_ACCESSKEY)
-                              .PutText(Flag::FLAG_ACCESS_KEY, backend.AddMember("Sleeper").accessKey);
-    sleeper->write(EncodeFrame(MakeMessage(Op::Login).PutText(Field::name, "sleeper").PutText(Field::zone, "Quovara")));
-    sleeper->write(EncodeFrame(MakeMessage(Op::ExtensionRequest).PutObject(Field::params, signIn)));
-    sleeper->write(EncodeFrame(MakeMessage(Op::JoinRoom).PutText(Field::name, "Lobby")));
+TEST(Crowding, AClientThatStopsReadingIsDroppedAndDelaysNobody) {
+    // Alice talks far faster than the app would.
+    const Backend backend({"--message-rate", "1000000"});
+    const auto sleeper = Sleeper(backend, "Sleeper", backend.AddMember("Sleeper"));
 
     Bot alice(backend, "Alice");
     alice.Enter("Lobby");
@@ -114,6 +125,120 @@ TEST_F(Sturdiness, AClientThatStopsReadingIsDroppedAndDelaysNobody) {
     }
     EXPECT_EQ(users(), 1);
     EXPECT_TRUE(backend.Log().contains("stopped reading"));
+}
+
+TEST(Crowding, AClientThatLagsGetsOnlyTheNewestPresenceAndCostsNoMemory) {
+    // Alice publishes far faster than the app would, and the sleepers' backlog would come to 12 MB each.
+    const Backend backend({"--message-rate", "1000000"});
+    Bot alice(backend, "Alice");
+    alice.Enter("Lobby");
+    const qint32 lobby = alice.client.LastJoinedRoom()->id;
+    std::vector<std::unique_ptr<QTcpSocket>> sleepers;
+    for (int i = 1; i <= 4; ++i) {
+        const QString name = QString("Sleeper%1").arg(i);
+        const support::MemberKey member = backend.AddMember(name);
+        QTcpSocket& sleeper = *sleepers.emplace_back(Sleeper(backend, name, member));
+        const Object body = Object().PutLong(Flag::FLAG_USER_MIDX, member.midx).PutText(Flag::FLAG_USER_NAME, name);
+        const Object presence = Object()
+                                    .PutDouble(UserVariable::x, 0)
+                                    .PutDouble(UserVariable::y, 0)
+                                    .PutDouble(UserVariable::z, 0)
+                                    .PutObject(UserVariable::body, body);
+        sleeper.write(EncodeFrame(
+            MakeMessage(Op::SetUserVariables).PutInt(Field::room, lobby).PutObject(Field::variables, presence)));
+    }
+    Bot::WaitUntil([&] { return alice.peers.size() == 4; }, "the sleepers' presence");
+    const double peakBefore = backend.MemoryMb("VmHWM");
+
+    constexpr qint64 updates = 40'000;
+    const auto position = [](const QString& mark) {
+        Object variables;
+        for (const auto name : {UserVariable::x, UserVariable::y, UserVariable::z, UserVariable::rot})
+            variables.PutText(name, mark.leftJustified(60, '.'));
+        return variables;
+    };
+    const auto frameOf = [](const Object& variables) {
+        return EncodeFrame(MakeMessage(Op::UserVariables).PutInt(Field::id, 1).PutObject(Field::variables, variables));
+    };
+    for (int i = 0; i < updates; ++i) alice.client.SetUserVariables(position(QString::number(i)));
+    alice.client.SetUserVariables(position("last"));
+    alice.Sync();
+    EXPECT_LT(backend.MemoryMb("VmHWM") - peakBefore, 8);
+
+    for (const auto& sleeper : sleepers) {
+        sleeper->setReadBufferSize(0);
+        FrameReader frames;
+        qint64 received = 0;
+        QString newest;
+        bool isEnded = false;
+        Bot::WaitUntil(
+            [&] {
+                const QByteArray bytes = sleeper->readAll();
+                received += bytes.size();
+                frames.Append(bytes);
+                while (const std::optional<Object> message = frames.Next()) {
+                    isEnded |= OpOf(*message) == Op::Goodbye;
+                    const Value x = message->GetObject(Field::variables).Get(UserVariable::x);
+                    if (OpOf(*message) == Op::UserVariables && x.If<QString>()) newest = *x.If<QString>();
+                }
+                return isEnded || newest.startsWith("last");
+            },
+            "the newest presence");
+        EXPECT_FALSE(isEnded);
+        // What the system had taken, and the newest update: far less than all of them.
+        EXPECT_LT(received, updates * frameOf(position("0")).size() / 2);
+    }
+}
+
+TEST(Crowding, AFloodIsCutOffWhileTheAppsPaceIsKept) {
+    const Backend backend;
+    Bot walker(backend, "Walker");
+    walker.Enter("Lobby");
+    walker.WalkInCircle({0, 0, 0}, 5, 1);
+    const auto flooder = Bot::Guest(backend);
+    // A burst is allowed.
+    for (int i = 0; i < 1500; ++i) flooder->Send(Packet::PACKET_PING);
+    Bot::WaitUntil([&] { return flooder->inbox.size() == 1500 || !flooder->lostReason.isEmpty(); });
+    EXPECT_TRUE(flooder->lostReason.isEmpty());
+    for (int i = 0; i < 3000; ++i) flooder->Send(Packet::PACKET_PING);
+    Bot::WaitUntil([&] { return !flooder->lostReason.isEmpty(); });
+    // Closed with its requests unread, the connection is reset, and the client may not get the reason.
+    EXPECT_THAT(backend.Log().toStdString(), testing::HasSubstr("ended: sent more than 500 messages a second"));
+    walker.Sync();
+    EXPECT_TRUE(walker.lostReason.isEmpty());
+}
+
+TEST(Crowding, ASilentConnectionIsClosedButAKeptAliveOneIsNot) {
+    const Backend backend({"--idle-timeout", "2"});
+    QElapsedTimer clock;
+    clock.start();
+    const auto mute = Connect(backend);
+    const auto guest = Connect(backend);
+    Bot quiet(backend, "Quiet");
+    quiet.Enter("Lobby");
+    // The app's cadence, scaled: a keep-alive every 15 s against a timeout of 60.
+    Bot pinger(backend, "Pinger");
+    QTimer keepAlive;
+    keepAlive.callOnTimeout([&] { pinger.Send(Packet::PACKET_PING); });
+    keepAlive.start(500ms);
+    Bot walker(backend, "Walker");
+    walker.Enter("Lobby");
+    walker.WalkInCircle({0, 0, 0}, 5, 1);
+    QTimer guestPing;
+    const Object ping = Object().PutText(Flag::FLAG_COMMAND, Packet::PACKET_PING);
+    guestPing.callOnTimeout(
+        [&] { guest->write(EncodeFrame(MakeMessage(Op::ExtensionRequest).PutObject(Field::params, ping))); });
+    guestPing.start(500ms);
+
+    const auto closed = [](const QTcpSocket& socket) { return socket.state() == QAbstractSocket::UnconnectedState; };
+    Bot::WaitUntil([&] { return closed(*mute) && closed(*guest) && !quiet.lostReason.isEmpty(); });
+    EXPECT_GE(clock.elapsed(), 2000);
+    EXPECT_EQ(quiet.lostReason, "silent for 2 s");
+    EXPECT_THAT(backend.Log().toStdString(), testing::HasSubstr("not logged in after 2 s"));
+    Bot::WaitUntil([&] { return clock.elapsed() > 5000; });
+    EXPECT_TRUE(pinger.lostReason.isEmpty());
+    EXPECT_TRUE(walker.lostReason.isEmpty());
+    walker.Sync();
 }
 
 TEST_F(Sturdiness, RefusesToStartWithOneLineAndStopsCleanly) {

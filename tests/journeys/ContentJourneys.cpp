@@ -39,10 +39,5 @@ TEST_F(Content, ADamagedStarFileEndsInAMessage) {
     app.WaitFor("=Quovara's data is damaged. Please install the app again.");
     app.Shot("damaged-data");
     app.Do({"reach", "okButton"});
-    try {
-        app.Tap("okButton");
-    } catch (const std::runtime_error&) {
-        // The app may be gone before it has answered.
-    }
-    EXPECT_EQ(app.WaitForExit(), 0);
+    EXPECT_EQ(app.EndWith({"tap", "okButton"}), 0);
 }

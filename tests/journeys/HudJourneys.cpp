@@ -194,10 +194,5 @@ TEST_F(Hud, TheTipsComeFromTheCdnAndTheBackKeyAsksBeforeItQuits) {
     ExpectToWalk(app);
     app.Key("Esc");
     app.WaitFor("TapExitPopup");
-    try {
-        app.Key("Esc");
-    } catch (const std::runtime_error&) {
-        // The app may be gone before it has answered.
-    }
-    EXPECT_EQ(app.WaitForExit(), 0);
+    EXPECT_EQ(app.EndWith({"key", "Esc"}), 0);
 }

@@ -66,12 +66,7 @@ protected:
     static void ExpectOkToQuit(App& app) {
         EXPECT_EQ(app.Do({"state"}), "None");
         app.Do({"reach", "okButton"});
-        try {
-            app.Tap("okButton");
-        } catch (const std::runtime_error&) {
-            // The app may be gone before it has answered.
-        }
-        EXPECT_EQ(app.WaitForExit(), 0);
+        EXPECT_EQ(app.EndWith({"tap", "okButton"}), 0);
     }
 };
 
@@ -161,6 +156,27 @@ TEST_F(StartUp, ACorruptPatchFileEndsInTheLoadingError) {
     app.Shot("loader-error");
     ExpectOkToQuit(app);
     EXPECT_FALSE(QFile::exists(app.ProfileFolder() + "/patch/installed.json"));
+}
+
+TEST_F(StartUp, AProfileThatIsOpenAlreadyIsRefusedInOneLine) {
+    App& first = Launch("first");
+    first.WaitFor("BtnOK");
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", folder.path());
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(environment);
+    second.start(QCoreApplication::applicationDirPath() + "/quovara-driven", {"--profile", "first"});
+    second.closeWriteChannel();
+    ASSERT_TRUE(second.waitForFinished(30'000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(second.readAllStandardError().toStdString(),
+              "quovara: The profile 'first' is open in another window; close that one first, or open another with "
+              "--profile.\n");
+    EXPECT_EQ(second.readAllStandardOutput().toStdString(), "");
+    first.Tap("BtnOK");
+    first.WaitFor("tapImage");
 }
 
 TEST_F(StartUp, FailedTablesStillLeadOnAndTheLinkOutlastsSignIn) {

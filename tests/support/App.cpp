@@ -72,8 +72,12 @@ App::~App() {
     display.waitForFinished();
 }
 
-QJsonValue App::Do(const QStringList& command) {
+void App::Send(const QStringList& command) {
     process.write(QJsonDocument(QJsonArray::fromStringList(command)).toJson(QJsonDocument::Compact) + '\n');
+}
+
+QJsonValue App::Do(const QStringList& command) {
+    Send(command);
     const QJsonObject reply = QJsonDocument::fromJson(ReadLine(process)).object();
     if (reply.contains("ok")) return reply["ok"];
     Fail(profile + ": " + command.join(' ') + ": " + reply["error"].toString("no answer\n" + Log().right(3000)));
@@ -114,6 +118,12 @@ int App::WaitForExit() {
     static const QRegularExpression qmlWarning(R"(\.qml:\d+|QQml|Binding loop)");
     EXPECT_EQ(Log().split('\n').filter(qmlWarning).join('\n').toStdString(), "");
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// The app may be gone before it has answered, so the answer is not awaited.
+int App::EndWith(const QStringList& command) {
+    Send(command);
+    return WaitForExit();
 }
 
 QString App::Log() const {

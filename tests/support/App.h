@@ -44,6 +44,8 @@ public:
     void Quit();  // fails the test unless the app ends cleanly, without a QML warning
     void Kill();
     int WaitForExit();
+    // Gives the command that ends the app and waits for the app's exit code.
+    int EndWith(const QStringList& command);
 
     QString ProfileFolder() const { return folder + "/quovara/profiles/" + profile; }
     QString Log() const;
@@ -52,6 +54,7 @@ public:
 
 private:
     QString LogFile() const { return folder + '/' + profile + ".log"; }
+    void Send(const QStringList& command);
     void KeepEvidence();
 
     QString profile;

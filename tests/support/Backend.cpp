@@ -1,6 +1,7 @@
 #include "support/Backend.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 
@@ -17,7 +18,7 @@ MemberKey ParseMemberKey(const QString& line) { return {line.section(' ', 0, 0).
 
 }  // namespace
 
-Backend::Backend() {
+Backend::Backend(QStringList options) : options(std::move(options)) {
     process.setStandardErrorFile(folder.filePath("backend.log"), QIODevice::Append);
     // A test that crashes leaves no backend behind.
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -29,8 +30,9 @@ Backend::~Backend() { Kill(); }
 QString Backend::Program() { return QUOVARA_BACKEND_PROGRAM; }
 
 void Backend::Start(int gamePort, int httpPort) {
-    process.start(Program(), {"--data", DataFolder(), "--game-port", QString::number(gamePort), "--http-port",
-                              QString::number(httpPort)});
+    process.start(Program(), QStringList{"--data", DataFolder(), "--game-port", QString::number(gamePort),
+                                         "--http-port", QString::number(httpPort)} +
+                                 options);
     while (process.readLine() != "ready\n") {
         if (!process.waitForReadyRead(patienceMs))
             throw std::runtime_error("the backend did not start: " + Log().toStdString());
@@ -74,6 +76,15 @@ void Backend::ReplaceCdnFile(const QString& path, const QByteArray& bytes) const
     QDir().mkpath(QFileInfo(file).path());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
+}
+
+double Backend::MemoryMb(const QString& field) const {
+    QFile status(QString("/proc/%1/status").arg(ProcessId()));
+    if (!status.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the backend's status");
+    const QRegularExpressionMatch match =
+        QRegularExpression("^" + field + ":\\s+(\\d+) kB", QRegularExpression::MultilineOption).match(status.readAll());
+    if (!match.hasMatch()) throw std::runtime_error("the backend's status lacks " + field.toStdString());
+    return match.captured(1).toDouble() / 1024;
 }
 
 QString Backend::Setting(const QString& key) const {

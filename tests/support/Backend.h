@@ -14,8 +14,8 @@ struct MemberKey {
 /// Whatever goes wrong throws std::runtime_error.
 class Backend {
 public:
-    /// Returns once the backend is ready.
-    Backend();
+    /// Returns once the backend is ready. `options` are added to its command line: {"--idle-timeout", "2"}.
+    explicit Backend(QStringList options = {});
     ~Backend();
     Q_DISABLE_COPY_MOVE(Backend)
 
@@ -42,12 +42,15 @@ public:
     /// All that the backend has logged, restarts included.
     QString Log() const;
     qint64 ProcessId() const { return process.processId(); }
+    /// A line of its /proc/PID/status in megabytes: "VmRSS" for the memory it holds now, "VmHWM" for its peak.
+    double MemoryMb(const QString& field) const;
 
     static QString Program();
 
 private:
     void Start(int gamePort, int httpPort);
 
+    const QStringList options;
     QTemporaryDir folder;
     QProcess process;
 };

@@ -12,6 +12,7 @@ struct Crowd::Walker {
     QTcpSocket socket;
     FrameReader frames;
     QTimer stepTimer;
+    QTimer readTimer;
 
     void Send(const Object& message) {
         socket.write(EncodeFrame(message));
@@ -42,7 +43,7 @@ Crowd::Crowd(const Backend& backend, QString room, int walkAction)
 
 Crowd::~Crowd() = default;
 
-void Crowd::Add(Position centre, double radius) {
+void Crowd::Add(Position centre, double radius, std::optional<qint64> readLimit) {
     static int walkersMade = 0;
     const QString name = QString("Walker%1").arg(++walkersMade);
     const MemberKey member = backend.AddMember(name);
@@ -65,7 +66,15 @@ void Crowd::Add(Position centre, double radius) {
     walker.Ask(publication(walk.Step().PutObject(UserVariable::body, body).PutInt(UserVariable::action, walkAction)),
                Op::UserVariables);
 
-    QObject::connect(&walker.socket, &QTcpSocket::readyRead, [&walker] { walker.socket.readAll(); });
+    if (readLimit) {
+        // Qt stops taking from the connection once its buffer is full, and so the server's writes back up.
+        constexpr int readsPerSecond = 10;
+        walker.socket.setReadBufferSize(std::max<qint64>(1, *readLimit / readsPerSecond));
+        walker.readTimer.callOnTimeout([&walker] { walker.socket.readAll(); });
+        walker.readTimer.start(1000 / readsPerSecond);
+    } else {
+        QObject::connect(&walker.socket, &QTcpSocket::readyRead, [&walker] { walker.socket.readAll(); });
+    }
     walker.stepTimer.setTimerType(Qt::PreciseTimer);
     walker.stepTimer.callOnTimeout([&walker, publication, walk]() mutable { walker.Send(publication(walk.Step())); });
     walker.stepTimer.start(fixedStep);

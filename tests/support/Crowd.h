@@ -13,8 +13,9 @@ public:
     ~Crowd();
     Q_DISABLE_COPY_MOVE(Crowd)
 
-    /// Makes a member, and returns once that member is walking round `centre`.
-    void Add(Position centre, double radius);
+    /// Makes a member, and returns once that member is walking round `centre`. A walker with a `readLimit` takes at
+    /// most that many bytes a second, as a phone on a poor network would.
+    void Add(Position centre, double radius, std::optional<qint64> readLimit = {});
 
 private:
     struct Walker;

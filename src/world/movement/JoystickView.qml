@@ -16,6 +16,8 @@ MultiPointTouchArea {
     opacity: panel.imageAlpha
     Accessible.role: Accessible.Dial
     Accessible.name: "Walk"
+    // The mouse's point is declared: Qt leaks the one it makes for a mouse press.
+    touchPoints: [TouchPoint {}]
     onPressed: points => points.forEach(point => panel.OnPointerDown(point.pointId, offset(point)))
     onUpdated: points => points.forEach(point => panel.OnPointerMove(point.pointId, offset(point)))
     onReleased: points => points.forEach(point => panel.OnPointerUp(point.pointId))

@@ -88,7 +88,7 @@ void Portal::BuildRing() {
         auto* letter = qobject_cast<SceneObject*>(resource.Instantiate(
             ParentObject,
             {{"objectName", Format("{0}_TEMP", i)}, {"character", characters[i]}, {"repeated", fitsTwice}}));
-        const auto angle = static_cast<float>(i * (360 / maxTextLength));
+        const auto angle = static_cast<float>(i * letterStep);
         letter->SetLocalPosition(engine::YawRotation(angle).rotatedVector({0, -0.025F, Radius}));
         letter->SetLocalYaw(angle + 180);
         PortalTextObject.append(letter);

@@ -33,6 +33,7 @@ private:
     static constexpr float rotateSpeed = 1;  // degrees a fixed step
     static constexpr float delayTime = 3;
     static constexpr int maxTextLength = 50;
+    static constexpr int letterStep = 360 / maxTextLength;  // whole degrees between letters
 
     void OnStart() override;
     void OnFixedStep() override;

@@ -16,7 +16,7 @@ public:
     // The one way into a room. Refused while another move runs.
     void TryJoinRoom(eQuovaraStates state, const QString& roomName = {});
     // Runs once, after the next room's scene has loaded.
-    void AddLoadSceneCompleteEvent(std::function<void()> action) { sceneLoadingEventQueue.enqueue(std::move(action)); }
+    void AddLoadSceneCompleteEvent(std::function<void()> action) { sceneLoadingEventQueue.append(std::move(action)); }
 
     // For the states: the old one starts the transition, the new one asks to join.
     void StartRoomTransition(eQuovaraStates next = eQuovaraStates::Lobby);
