@@ -69,6 +69,18 @@ QImage Display::CaptureScene() {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+Future<bool> Display::NextPicture() {
+    const Future<bool> shown;
+    connect(
+        &window, &QQuickWindow::frameSwapped, this, [shown] { shown.Resolve(true); }, Qt::SingleShotConnection);
+    window.update();
+    return shown;
+}
+
+double Display::PixelsPerUnit(const QQuickItem& item) const {
+    return canvas->isAncestorOf(&item) ? canvas->scale() : 1;
+}
+
 void Display::Arrange() {
     const QPointF corner(qRound(viewport.x() * window.width()), qRound(viewport.y() * window.height()));
     const QSizeF size(qRound(viewport.width() * window.width()), qRound(viewport.height() * window.height()));

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "engine/Future.h"
 #include "engine/Service.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ public:
 
     // The viewport, in pixels, without the UI and cover layers.
     QImage CaptureScene();
+    // Asks for another picture and resolves once the window has shown it, which may take the loop more than one frame.
+    Future<bool> NextPicture();
+    // Window pixels to one unit of the item, leaving out the scales of its parents other than the canvas's.
+    double PixelsPerUnit(const QQuickItem& item) const;
 
 signals:
     void Resized();

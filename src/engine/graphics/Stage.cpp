@@ -221,8 +221,7 @@ bool Stage::IsSettled() const { return frame - lastAddition > OpeningFrames; }
 
 void Stage::Fit() {
     // A view on the scaled canvas is rendered at the size in pixels that it ends up with.
-    const QQuickItem* canvas = Display::Get().UiLayer()->parentItem();
-    const double scale = canvas->isAncestorOf(&world) ? canvas->scale() : 1;
+    const double scale = Display::Get().PixelsPerUnit(world);
     if (scale <= 0) return;
     view->setSize((world.size() * scale).toSize());
     view->setScale(1 / scale);

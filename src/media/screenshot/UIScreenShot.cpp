@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "app/ResInstance.h"
 #include "engine/Clips.h"
 #include "engine/Clock.h"
 #include "media/screenshot/Blur.h"
@@ -16,8 +15,7 @@
 namespace {
 
 // As large a part of the picture whatever the window's size.
-QImage WaterMarkFor(const QImage& picture) {
-    const QImage waterMark = ResInstance::Instance()->GetObject("Images/Watermark").Image();
+QImage WaterMarkFor(const QImage& picture, const QImage& waterMark) {
     return waterMark.scaledToWidth(picture.width() / 5, Qt::SmoothTransformation);
 }
 
@@ -25,13 +23,21 @@ QImage WaterMarkFor(const QImage& picture) {
 
 void UIScreenShot::Init() { throw engine::Error("The screenshot popup needs a picture."); }
 
-void UIScreenShot::Init(const UIData& InData) {
+UIScreenShot::Ininfo UIScreenShot::Prepare(QImage capture, const QImage& watermark) {
     constexpr int BlurIterations = 3;
-    QImage picture = dynamic_cast<const Ininfo&>(InData).captureTexture;
-    if (picture.isNull()) return Init();
+    Ininfo info;
+    if (capture.isNull()) return info;
+    info.blurredScene = Blurred(capture, BlurIterations);
+    info.captureTexture = AddWatermark(capture, WaterMarkFor(capture, watermark));
+    return info;
+}
+
+void UIScreenShot::Init(const UIData& InData) {
+    const auto& info = dynamic_cast<const Ininfo&>(InData);
+    if (info.captureTexture.isNull()) return Init();
     CurrentType = ePopupType::ScreenShot;
-    blurredScene = QVariant(Blurred(picture, BlurIterations));
-    mergedTexture = AddWatermark(picture, WaterMarkFor(picture));
+    blurredScene = QVariant(info.blurredScene);
+    mergedTexture = info.captureTexture;
     screenShotImage = QVariant(mergedTexture);
 
     if (UIMainHUD* hud = UIInstance::Instance()->MainHUD) {

@@ -11,8 +11,11 @@ class UIScreenShot : public UIPopupBase {
 
 public:
     struct Ininfo : UIData {
-        QImage captureTexture;
+        QImage captureTexture;  // with the watermark
+        QImage blurredScene;
     };
+    // Makes the popup's pictures from a capture. Slow, and safe on any thread.
+    static Ininfo Prepare(QImage capture, const QImage& watermark);
 
     void Init() override;
     void Init(const UIData& InData) override;

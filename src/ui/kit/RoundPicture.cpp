@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "engine/Display.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -20,6 +21,23 @@ QImage Covering(const QImage& picture, QSize frame) {
 RoundPicture::RoundPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &RoundPicture::Changed, this, [this] { update(); });
+    if (engine::Display::Exists())
+        connect(&engine::Display::Get(), &engine::Display::Resized, this, &RoundPicture::FitTexture);
+}
+
+void RoundPicture::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickPaintedItem::geometryChange(now, before);
+    FitTexture();
+}
+
+void RoundPicture::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickPaintedItem::itemChange(change, data);
+    if (change == ItemSceneChange) FitTexture();
+}
+
+void RoundPicture::FitTexture() {
+    const double scale = engine::Display::Exists() ? engine::Display::Get().PixelsPerUnit(*this) : 1;
+    setTextureSize((size() * scale).toSize().expandedTo({1, 1}));
 }
 
 void RoundPicture::SetImage(const QVariant& value) {
@@ -35,7 +53,15 @@ void RoundPicture::paint(QPainter* painter) {
 
     const double corner = radius < 0 ? std::min(width(), height()) / 2 : radius;
     painter->setPen(Qt::NoPen);
-    painter->setBrush(picture.isNull() ? QBrush(fill) : QBrush(Covering(picture, size().toSize())));
+    QBrush brush(fill);
+    if (!picture.isNull()) {
+        // Scaled once, to the pixels of the texture, which the brush then covers one to one.
+        const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+        const QSize pixels = (QSizeF(textureSize()) * ratio).toSize();
+        brush = QBrush(Covering(picture, pixels));
+        brush.setTransform(QTransform::fromScale(width() / pixels.width(), height() / pixels.height()));
+    }
+    painter->setBrush(brush);
     painter->drawRoundedRect(boundingRect(), corner, corner);
 }
 

@@ -25,10 +25,15 @@ signals:
 
 protected:
     virtual QString Placeholder() const { return path; }
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
     QImage image;
 
 private:
+    // Painted at the size in pixels that it is shown, which on a small window is well below its size in the layout.
+    void FitTexture();
+
     QString path;
     QColor fill{0xE4DEF5};
     double radius = -1;

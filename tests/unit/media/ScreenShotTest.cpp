@@ -37,6 +37,8 @@ TEST_F(Screenshots, ThePopupDoesNotOpenWithoutAPicture) {
     UIInstance& ui = *UIInstance::Instance();
     EXPECT_ANY_THROW(ui.ShowPopupUI<UIScreenShot>(ePopupType::ScreenShot));
     EXPECT_ANY_THROW(ui.ShowPopupUI<UIScreenShot>(ePopupType::ScreenShot, UIScreenShot::Ininfo()));
+    EXPECT_ANY_THROW(ui.ShowPopupUI<UIScreenShot>(ePopupType::ScreenShot,
+                                                  UIScreenShot::Prepare({}, QImage(8, 8, QImage::Format_ARGB32))));
     EXPECT_FALSE(ui.IsExistPopup());
 }
 
