@@ -60,16 +60,19 @@ QList<QQuickItem*> FindBelow(const QList<QQuickItem*>& parents, const QString& s
     return number.hasMatch() ? items.mid(number.captured(2).toInt(), 1) : items;
 }
 
+// A MouseArea's own `enabled` turns off only its mouse input, which QQuickItem::isEnabled() does not see; read
+// through the property, it is the one that the layout set.
+bool IsEnabled(const QQuickItem* item) { return item->isEnabled() && item->property("enabled").toBool(); }
+
 bool Covers(const QQuickItem* item, QPoint point) {
-    if (item->acceptedMouseButtons() == Qt::NoButton || item->inherits("QQuickText") || !item->isEnabled())
-        return false;
+    if (item->acceptedMouseButtons() == Qt::NoButton || item->inherits("QQuickText") || !IsEnabled(item)) return false;
     for (const QQuickItem* frame = item; frame; frame = frame->parentItem())
         if ((frame == item || frame->clip()) && !frame->contains(frame->mapFromScene(point))) return false;
     return true;
 }
 
 QString ObstacleTo(const QQuickItem* item) {
-    if (!item->isEnabled()) return "is disabled";
+    if (!IsEnabled(item)) return "is disabled";
     const QPoint centre = CentreOf(item);
     if (!QRect(QPoint(), Window()->size()).contains(centre)) return "is outside the window";
     const QList<QQuickItem*> items = VisibleItems();

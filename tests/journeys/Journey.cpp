@@ -26,10 +26,7 @@ App& Journey::AtSignIn(const QString& profile, const support::AppOptions& option
     return app;
 }
 
-void Journey::TapToContinue(App& app) {
-    app.WaitFor("tapImage");
-    app.Tap("LastLoading/background");
-}
+void Journey::TapToContinue(App& app) { app.Tap("LastLoading/background"); }
 
 void Journey::EnterKey(App& app, const QString& accessKey) {
     app.Type("UIAccessPopUp/inputField", accessKey);

@@ -179,6 +179,15 @@ TEST_F(StartUp, AProfileThatIsOpenAlreadyIsRefusedInOneLine) {
     first.WaitFor("tapImage");
 }
 
+// The prompt is on screen from the end of the download on, but takes a tap only once the app is ready for it; a tap
+// given before that waits, as a person would, instead of falling on the prompt while it ignores taps.
+TEST_F(StartUp, AnEarlyTapToContinueWaitsUntilThePromptTakesIt) {
+    App& app = Launch("first");
+    app.Tap("BtnOK");
+    app.Tap("LastLoading/background");
+    EXPECT_FALSE(app.Has("LastLoading"));
+}
+
 TEST_F(StartUp, FailedTablesStillLeadOnAndTheLinkOutlastsSignIn) {
     backend.Admin({"service", "cdn", "down"});
     const QString link = "quovara://open?chatRoomIndex=12";
