@@ -128,8 +128,10 @@ TEST(Crowding, AClientThatStopsReadingIsDroppedAndDelaysNobody) {
 }
 
 TEST(Crowding, AClientThatLagsGetsOnlyTheNewestPresenceAndCostsNoMemory) {
-    // Alice publishes far faster than the app would, and the sleepers' backlog would come to 12 MB each.
-    const Backend backend({"--message-rate", "1000000"});
+    // Alice publishes far faster than the app would, and the sleepers' backlog would come to 12 MB each. The address
+    // sanitizer holds freed memory back to catch its use, and the peak would count that as the backend's.
+    const Backend backend({"--message-rate", "1000000"},
+                          {"ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":quarantine_size_mb=0"});
     Bot alice(backend, "Alice");
     alice.Enter("Lobby");
     const qint32 lobby = alice.client.LastJoinedRoom()->id;

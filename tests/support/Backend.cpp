@@ -18,7 +18,10 @@ MemberKey ParseMemberKey(const QString& line) { return {line.section(' ', 0, 0).
 
 }  // namespace
 
-Backend::Backend(QStringList options) : options(std::move(options)) {
+Backend::Backend(QStringList options, const QStringList& environment) : options(std::move(options)) {
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : environment) settings.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    process.setProcessEnvironment(settings);
     process.setStandardErrorFile(folder.filePath("backend.log"), QIODevice::Append);
     // A test that crashes leaves no backend behind.
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });

@@ -14,8 +14,9 @@ struct MemberKey {
 /// Whatever goes wrong throws std::runtime_error.
 class Backend {
 public:
-    /// Returns once the backend is ready. `options` are added to its command line: {"--idle-timeout", "2"}.
-    explicit Backend(QStringList options = {});
+    /// Returns once the backend is ready. `options` are added to its command line: {"--idle-timeout", "2"}, and
+    /// `environment` to its environment: {"NAME=value"}.
+    explicit Backend(QStringList options = {}, const QStringList& environment = {});
     ~Backend();
     Q_DISABLE_COPY_MOVE(Backend)
 
