@@ -1,5 +1,4 @@
 import QtQuick
-import Quovara
 
 // Reports how far the pointer has moved since the last report, once a press has become a drag.
 MouseArea {
