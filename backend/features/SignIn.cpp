@@ -60,7 +60,7 @@ void SignInWithKey(Server& server, const Request& request) {
 void RefuseKey(Server& server, const Request& request, const Object& why) {
     // A second, mistyped attempt that crosses a successful sign-in leaves that one standing.
     if (request.session.canBeSignedOut)
-        SignOut(server, request.session, ErrorCode::loginFail, why.GetText(Flag::FLAG_ERROR_MESSAGE));
+        SignOut(server, request.session, ErrorClass::LOGIN_FAIL, why.GetText(Flag::FLAG_ERROR_MESSAGE));
 }
 
 void SignInWithToken(Server& server, const Request& request) {
@@ -91,7 +91,7 @@ QString Revoke(Server& server, const QStringList& arguments) {
     const Midx midx = server.members.Get(arguments[0]).midx;
     server.database.Run("DELETE FROM tokens WHERE account IN (SELECT id FROM accounts WHERE midx = ?)", {midx});
     if (Session* session = server.game.SessionOf(midx))
-        SignOut(server, *session, ErrorCode::tokenInvalid, "the sign-in was revoked");
+        SignOut(server, *session, ErrorClass::TOKEN_INVALID, "the sign-in was revoked");
     return {};
 }
 

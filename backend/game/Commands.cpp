@@ -24,17 +24,17 @@ void Commands::Dispatch(const Request& request) const {
         route.refuse ? route.refuse(request, why) : request.Reply(why);
     };
 
-    if (route.needsSignIn && !request.session.midx) return refuse(ErrorCode::notSignedIn, "not signed in");
-    if (!route.handle) return refuse(ErrorCode::unknown, "unknown command");
+    if (route.needsSignIn && !request.session.midx) return refuse(ErrorClass::MEMBER_DATA_EMPTY, "not signed in");
+    if (!route.handle) return refuse(ErrorClass::SERVER_UNKNOWN_ERROR, "unknown command");
     try {
         route.handle(request);
     } catch (const Failure& failure) {
-        refuse(ErrorCode::dataMismatch, failure.what());
+        refuse(ErrorClass::DATA_MISMATCH, failure.what());
     } catch (const protocol::TypeError& error) {
-        refuse(ErrorCode::dataMismatch, error.what());
+        refuse(ErrorClass::DATA_MISMATCH, error.what());
     } catch (const std::exception& error) {
         qWarning() << request.command << "failed:" << error.what();
-        refuse(ErrorCode::unknown, "server error");
+        refuse(ErrorClass::SERVER_UNKNOWN_ERROR, "server error");
     }
 }
 

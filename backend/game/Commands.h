@@ -2,19 +2,12 @@
 
 #include "game/Session.h"
 #include "protocol/Commands.h"
+#include "protocol/ErrorCodes.h"
 #include "protocol/Keys.h"
 
 #include <QHash>
 
 namespace backend {
-
-namespace ErrorCode {
-inline constexpr protocol::Name loginFail = u"E101";
-inline constexpr protocol::Name tokenInvalid = u"E110";
-inline constexpr protocol::Name notSignedIn = u"E114";
-inline constexpr protocol::Name dataMismatch = u"E798";
-inline constexpr protocol::Name unknown = u"E799";
-}  // namespace ErrorCode
 
 /// One command from a client.
 struct Request {

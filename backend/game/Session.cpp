@@ -10,9 +10,11 @@ namespace {
 
 /// What one client may have read in a turn of the loop, so that a flood from one does not starve the others.
 constexpr qint64 readQuantum = 16 * 1024;
-constexpr qint64 maxUnread = 4 * 1024 * 1024;
-/// Written but not yet taken by the system: past this the client is behind, and presence waits for it.
+/// Written but not yet taken by the system: past lagBytes the client is behind, and presence waits for it; past
+/// maxBacklog it has stopped reading, and is let go.
 constexpr qint64 lagBytes = 64 * 1024;
+constexpr qint64 maxBacklog = 4 * 1024 * 1024;
+/// The seconds' worth of messages that a client may send at once.
 constexpr double burstSeconds = 4;
 
 }  // namespace
@@ -116,7 +118,7 @@ void Session::Write() {
     socket->write(std::exchange(outbox, {}));
     socket->flush();
     isLagging = socket->bytesToWrite() > lagBytes;
-    if (socket->bytesToWrite() > maxUnread) End("the client stopped reading");
+    if (socket->bytesToWrite() > maxBacklog) End("the client stopped reading");
 }
 
 void Session::End(const QString& reason) {

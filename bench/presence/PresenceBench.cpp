@@ -25,11 +25,7 @@ double CpuSeconds(qint64 process) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-}  // namespace
-
-/// `presence_bench [WALKERS [SLOW]]`: 100 walkers by default, and the last SLOW of them, none by default, read slowly.
-int main(int argc, char* argv[]) {
-    const QCoreApplication application(argc, argv);
+void Measure(int argc, char* argv[]) {
     const int walkers = argc > 1 ? std::stoi(argv[1]) : defaultWalkers;
     const int slow = argc > 2 ? std::stoi(argv[2]) : 0;
     const Backend backend;
@@ -69,4 +65,18 @@ int main(int argc, char* argv[]) {
     std::printf("presence_updates_per_s %.0f\n", static_cast<double>(updates) / seconds());
     std::printf("backend_rss_mb %.0f\n", backend.MemoryMb("VmRSS"));
     std::printf("backend_peak_rss_mb %.0f\n", backend.MemoryMb("VmHWM"));
+}
+
+}  // namespace
+
+/// `presence_bench [WALKERS [SLOW]]`: 100 walkers by default, and the last SLOW of them, none by default, read slowly.
+int main(int argc, char* argv[]) {
+    const QCoreApplication application(argc, argv);
+    try {
+        Measure(argc, argv);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "presence_bench: %s\n", error.what());
+        return 1;
+    }
 }

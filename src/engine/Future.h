@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/Guard.h"
 #include "engine/Routine.h"
@@ -27,7 +28,11 @@ public:
     }
 
     bool IsReady() const { return state->ready; }
-    const T& Value() const { return state->value.value(); }
+    const T& Value() const {
+        const std::optional<T>& value = state->value;
+        if (!value) throw std::logic_error("a future was read before it was resolved");
+        return *value;
+    }
 
     // The callback never runs once the receiver is gone or the handle has been stopped.
     RoutineHandle Then(QObject* receiver, std::function<void(const T&)> callback) const {

@@ -30,8 +30,6 @@ ResponseListenerContainer::ResponseListenerContainer() {
     DoInitListener_RoomTransition(*this);
     directory::DoInitListener_Directory(*this);
 
-    // The HUD and the lobby
-
     // Friends, parties and fandoms
     chatparty::DoInitListener_PACKET_CHATPARTY(*this);
     profile::DoInitListener_Profile(*this);

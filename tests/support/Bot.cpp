@@ -91,7 +91,7 @@ bool Bot::Join(const QString& room) {
     if (client.LastJoinedRoom()) client.LeaveRoom();
     client.JoinRoom(room);
     WaitUntil([this] { return joinResult.has_value(); }, "the answer to joining " + room);
-    return *joinResult;
+    return joinResult == true;
 }
 
 Object Bot::Body() const { return BodyOf(character); }

@@ -21,14 +21,17 @@ struct Crowd::Walker {
 
     Object Ask(const Object& request, Op answer) {
         Send(request);
-        std::optional<Object> message;
+        Object reply;
         Bot::WaitUntil([&] {
             frames.Append(socket.readAll());
-            do message = frames.Next();
-            while (message && OpOf(*message) != answer);
-            return message.has_value();
+            while (const std::optional<Object> message = frames.Next()) {
+                if (OpOf(*message) != answer) continue;
+                reply = *message;
+                return true;
+            }
+            return false;
         });
-        return *message;
+        return reply;
     }
 
     Object Request(const QString& command, Object params) {

@@ -69,7 +69,8 @@ Particles::Particle Particles::Bursting(int number, double time) const {
     const QVector3D centre = dice.InBox(area);
     const QColor head = dice.Pick(colors), tail = dice.Pick(colors);
 
-    const auto streak = static_cast<float>(number / Tail), behind = static_cast<float>(number % Tail);
+    const int streakNumber = number / Tail;
+    const auto streak = static_cast<float>(streakNumber), behind = static_cast<float>(number % Tail);
     const float height = 1 - (2 * streak + 1) * Tail / static_cast<float>(count);
     const float width = std::sqrt(std::max(0.F, 1 - height * height));
     const QVector3D way(width * std::cos(streak * GoldenAngle), height, width * std::sin(streak * GoldenAngle));

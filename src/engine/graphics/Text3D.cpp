@@ -48,7 +48,8 @@ private:
     }
 
     void Add(const QString& text) {
-        const QRectF cell(letters.size() % Columns * Cell, letters.size() / Columns * Cell, Cell, Cell);
+        const qsizetype row = letters.size() / Columns, column = letters.size() % Columns;
+        const QRectF cell(column * Cell, row * Cell, Cell, Cell);
         // Colour glyphs have no bold form and no outline.
         font.setBold(!text.front().isSurrogate());
         const double advance = QFontMetricsF(font).horizontalAdvance(text);

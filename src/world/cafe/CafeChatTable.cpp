@@ -70,7 +70,9 @@ void CafeChatTable::TakeInfo() {
 
 // Shows one of the three signs of its state, and tells the enter icon.
 void CafeChatTable::Show(const SceneObject* shown) {
-    for (SceneObject* sign : std::array<SceneObject*, 3>{reservTMP, nameTMP, chatIcon}) sign->SetActive(sign == shown);
+    // The signs are required properties, never null; comparing one with a null `shown` makes the analyser think so.
+    for (SceneObject* sign : std::array<SceneObject*, 3>{reservTMP, nameTMP, chatIcon})
+        sign->SetActive(sign == shown);  // NOLINT(clang-analyzer-core.CallAndMessage)
     chatEnterIcon = {isRandom, chatIndex, status, ChatID, starName, title, fandomName};
 }
 

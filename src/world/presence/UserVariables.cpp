@@ -51,13 +51,13 @@ std::optional<int> ReadAction(const protocol::Object& variables) {
 
 std::optional<MyCharacterInfo> ReadBody(const protocol::Object& variables) try {
     const protocol::Object body = variables.GetObject(Var::body);
-    const MyCharacterInfo looks{.midx = body.GetLong(FLAG_USER_MIDX),
-                                .charactername = body.GetText(FLAG_USER_NAME),
-                                .gender = body.GetText(FLAG_USER_GENDER),
-                                .hairID = body.GetInt(FLAG_USER_HAIR),
-                                .faceID = body.GetInt(FLAG_USER_FACE),
-                                .customeID = body.GetInt(FLAG_USER_COSTUME),
-                                .eyeID = body.GetInt(FLAG_USER_EYE)};
+    MyCharacterInfo looks{.midx = body.GetLong(FLAG_USER_MIDX),
+                          .charactername = body.GetText(FLAG_USER_NAME),
+                          .gender = body.GetText(FLAG_USER_GENDER),
+                          .hairID = body.GetInt(FLAG_USER_HAIR),
+                          .faceID = body.GetInt(FLAG_USER_FACE),
+                          .customeID = body.GetInt(FLAG_USER_COSTUME),
+                          .eyeID = body.GetInt(FLAG_USER_EYE)};
     if (!AvatarFigure::AreKnownParts(looks.hairID, looks.faceID, looks.customeID, looks.eyeID)) return std::nullopt;
     return looks;
 } catch (const protocol::TypeError&) {

@@ -129,8 +129,8 @@ TEST_F(LobbyLife, RandomPatronsAreWholeAndMixed) {
         males += place.gender == "M";
         blocks += patron.Race;
     }
-    EXPECT_NEAR(males, Count / 5, 42);
-    EXPECT_NEAR(blocks, Count / 3, 50);
+    EXPECT_NEAR(males, Count / 5.0, 42);
+    EXPECT_NEAR(blocks, Count / 3.0, 50);
 }
 
 TEST_F(LobbyLife, AFixedPatronDoesWithoutAMissingPart) {
