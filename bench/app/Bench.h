@@ -21,6 +21,10 @@ void Note(const QString& text);
 
 // A journey that measures. Its one app has the whole window and the app's own frame rate.
 class Bench : public Journey {
+public:
+    // Unlike the app's own waits, this keeps the crowd at its full pace.
+    static void Pass(double seconds);
+
 protected:
     static constexpr int WalkAction = 1;
     static inline const support::AppOptions Unthrottled{.isThrottled = false};
@@ -33,8 +37,6 @@ protected:
     // Returns once they are all drawn.
     void FillLobby(App& app, int count);
 
-    // Unlike the app's own waits, this keeps the crowd at its full pace.
-    static void Pass(double seconds);
     static Frames Meter(App& app, const std::function<void()>& meanwhile);
     static Frames Meter(App& app, double seconds);
 

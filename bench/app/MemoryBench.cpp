@@ -11,15 +11,33 @@ double ResidentMegabytes(const App& app) {
     return resident.match(QString::fromUtf8(status.readAll())).captured(1).toDouble() / 1024;
 }
 
+// What the app holds once it has settled where it stands. A single reading swings by tens of MB from one second to
+// the next, as decoders, the renderer's threads and newly seen figures take buffers and the allocator gives them back,
+// so this is the median of five readings a second apart. The readings go to the detail.
+double SettledMegabytes(const App& app, const QString& where) {
+    constexpr int Readings = 5;
+    std::vector<double> readings;
+    QStringList seen;
+    for (int reading = 0; reading < Readings; ++reading) {
+        if (reading > 0) Bench::Pass(1);
+        readings.push_back(ResidentMegabytes(app));
+        seen << QString::number(readings.back(), 'f', 0);
+    }
+    std::ranges::sort(readings);
+    const double median = readings[Readings / 2];
+    Note(QString("%1 MB %2 (read %3)").arg(median, 0, 'f', 0).arg(where, seen.join(' ')));
+    return median;
+}
+
 }  // namespace
 
 TEST_F(Bench, RoomChanges) {
     App& app = InLobby();
     FillLobby(app, 20);
     Pass(3);
-    Report("rss_mb", ResidentMegabytes(app));
+    Report("rss_mb", SettledMegabytes(app, "on arrival"));
 
-    double atTenth = 0;
+    double atTenth = 0, atLast = 0;
     for (int change = 1; change <= 60; ++change) {
         const bool toLobby = change % 2 == 0;
         app.Do({"speed", "5"});
@@ -32,10 +50,11 @@ TEST_F(Bench, RoomChanges) {
         app.Do({"speed", "1"});
         app.Do({"stand", "0", "9", "180"});
         FillLobby(app, 20);
-        Note(QString("%1 MB after %2 changes").arg(ResidentMegabytes(app), 0, 'f', 0).arg(change));
-        if (change == 10) atTenth = ResidentMegabytes(app);
+        const double settled = SettledMegabytes(app, QString("after %1 changes").arg(change));
+        if (change == 10) atTenth = settled;
+        atLast = settled;
     }
-    Report("rss_growth_pct", (ResidentMegabytes(app) / atTenth - 1) * 100);
+    Report("rss_growth_pct", (atLast / atTenth - 1) * 100);
 }
 
 TEST_F(Bench, Previews) {
