@@ -70,9 +70,11 @@ TEST_F(Bench, Popups) {
     Report("popup_stall_ms", worst.longestMs);
 }
 
+// A returning user's way in holds no fixed wait: no cover runs, and the prompt to continue is tapped as soon as it
+// takes a tap. So nothing is taken off the time from launch to the first step.
 TEST_F(Bench, WarmStart) {
     MakeAccountHolder("Returning");
-    std::vector<double> starts, lessWaits;
+    std::vector<double> starts;
     for (int start = 0; start < 4; ++start) {
         App& app = Launch("Returning", Unthrottled);
         ArriveInLobby(app);
@@ -80,15 +82,9 @@ TEST_F(Bench, WarmStart) {
         app.Do({"keydown", "W"});
         app.Until({"me"}, [&](const QJsonValue& me) { return me["z"] != arrival; });
         // The first start fills the caches and is asked about notifications.
-        if (start > 0) {
-            starts.push_back(app.SecondsSinceLaunch());
-            // Less the cover's own tiling, fading and holding, which take as long on any machine.
-            lessWaits.push_back(starts.back() - app.Do({"cover-held"}).toDouble());
-        }
+        if (start > 0) starts.push_back(app.SecondsSinceLaunch());
         app.Quit();
     }
     std::ranges::sort(starts);
-    std::ranges::sort(lessWaits);
-    Report("warm_start_s", lessWaits[1]);
-    Report("launch_to_walk_s", starts[1]);
+    Report("warm_start_s", starts[1]);
 }

@@ -1,7 +1,6 @@
 // Moves between rooms that no control asks for, and the state of the move.
 
 #include "driver/Driver.h"
-#include "ui/loading/Transition.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 namespace driver {
@@ -16,9 +15,6 @@ const Command join("join", "[STAR]...: ask for the lobby, or for each of those p
 const Command room("room", ": the room's name; null while a move runs", [](Call& call) {
     if (!Rooms().isTransitioningRoom) call.result = Rooms().GetCurrentRoomInfo().myRoomName;
 });
-
-const Command coverHeld("cover-held", ": seconds that covers have spent on their own animation since launch",
-                        [](Call& call) { call.result = Transition::HeldSeconds(); });
 
 }  // namespace
 }  // namespace driver

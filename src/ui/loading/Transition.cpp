@@ -20,17 +20,12 @@ constexpr int TilesPerStep = 4;
 constexpr double StepSeconds = 0.02;
 constexpr char StarFadeIn[] = "TransitionStarFadeInAnimation";
 constexpr char StarFadeOut[] = "TransitionStarFadeOutAnimation";
-constexpr double HoldSeconds = 1;
-
-double heldSeconds = 0;
 
 }  // namespace
 
 int Transition::PlaceInOrder(int tile) const {
     return static_cast<int>(std::ranges::find(TransitionOrder, tile) - TransitionOrder.begin());
 }
-
-double Transition::HeldSeconds() { return heldSeconds; }
 
 bool Transition::HasSparkle(int tile) const { return PlaceInOrder(tile) <= LastSparklingPlace; }
 
@@ -53,18 +48,14 @@ engine::Routine Transition::Cover() {
     constexpr int Steps = Columns * Rows / TilesPerStep;
     co_await engine::Tween(Steps * StepSeconds, QEasingCurve::Linear,
                            [this](float t) { revealedCount = static_cast<int>(t * Steps) * TilesPerStep; });
-    heldSeconds += Steps * StepSeconds;
     co_await engine::Seconds(engine::ClipLength(View(), StarFadeIn));
-    heldSeconds += engine::ClipLength(View(), StarFadeIn);
     if (const auto action = FinishAction) action();
 }
 
 engine::Routine Transition::Uncover() {
-    co_await engine::Seconds(HoldSeconds);
-    heldSeconds += HoldSeconds;
+    co_await engine::Seconds(1);
     revealedCount = 0;
     co_await engine::PlayClip(View(), StarFadeOut);
-    heldSeconds += engine::ClipLength(View(), StarFadeOut);
     DestroyObjects();
     Hide();
 }

@@ -23,10 +23,6 @@ public:
     Q_INVOKABLE int PlaceInOrder(int tile) const;
     Q_INVOKABLE bool HasSparkle(int tile) const;
 
-    // The time that covers have spent on their own tiling, fading and holding since launch: the same for every room
-    // change, however quickly the room loads.
-    static double HeldSeconds();
-
     std::function<void()> FinishAction;  // runs once the screen is covered
 
     VIEW_PROPERTY(int, tileCount);
