@@ -1,11 +1,20 @@
 #include "journeys/Journey.h"
 
+#include <QSettings>
+
 #include "support/Bot.h"
 
 App& Journey::Launch(const QString& profile, const support::AppOptions& options) {
     support::AppOptions completed = options;
     if (completed.settingsFile.isEmpty()) completed.settingsFile = backend.SettingsFile();
     return apps.emplace_back(profile, folder.path(), completed);
+}
+
+support::AppOptions Journey::With(const QString& setting, const QString& value) {
+    const QString file = folder.filePath("changed.ini");
+    QFile::copy(backend.SettingsFile(), file);
+    QSettings(file, QSettings::IniFormat).setValue(setting, value);
+    return {.settingsFile = file};
 }
 
 App& Journey::SignedIn(const QString& name, const QStringList& memberOptions, const support::AppOptions& options) {

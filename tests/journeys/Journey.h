@@ -18,6 +18,9 @@ protected:
     // An app with no scene, for what needs no server.
     App& LaunchEmpty() { return Launch("empty", {.environment = {"QUOVARA_SCENE="}}); }
 
+    // The backend's settings for the app, with that one changed.
+    support::AppOptions With(const QString& setting, const QString& value);
+
     // A new member who is past sign-up, standing in the lobby with nothing in the way. The name has 5 to 15 characters;
     // the options are those of Backend::AddMember.
     App& SignedIn(const QString& name, const QStringList& memberOptions = {}, const support::AppOptions& options = {});

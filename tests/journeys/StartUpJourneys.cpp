@@ -1,5 +1,4 @@
 #include <QDirIterator>
-#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -45,13 +44,6 @@ private:
 
 class StartUp : public Journey {
 protected:
-    support::AppOptions With(const QString& setting, const QString& value) {
-        const QString file = folder.filePath("changed.ini");
-        QFile::copy(backend.SettingsFile(), file);
-        QSettings(file, QSettings::IniFormat).setValue(setting, value);
-        return {.settingsFile = file};
-    }
-
     App& HalfWayThroughThePatch(const SlowPatchServer& server) {
         App& app = Launch("first", With("patch/url", server.Url()));
         EXPECT_THAT(app.Read("TxtPatchSize"), testing::MatchesRegex("[0-9.]+ [kM]B"));

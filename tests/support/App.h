@@ -25,6 +25,8 @@ public:
 
     // Any command of tests/driver.
     QJsonValue Do(const QStringList& command);
+    // Gives a command without awaiting its answer, for one that the app is not to live to give: Kill follows.
+    void Begin(const QStringList& command) { Send(command); }
     // Repeats the command until its answer satisfies the condition, and returns that answer.
     QJsonValue Until(const QStringList& command, const std::function<bool(const QJsonValue&)>& condition);
 

@@ -57,7 +57,7 @@ void GameClient::Connect(const QString& host, quint16 port) {
     QObject::connect(socket, &QTcpSocket::connected, socket, [this] {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         state = State::Connected;
-        arrivals.emplace_back(ConnectionEvent{true});
+        Queue(ConnectionEvent{true});
     });
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] { ReadFrames(); });
     QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [this] { Close(DisconnectionReason::unknown); });
@@ -75,9 +75,9 @@ bool GameClient::IsConnected() const { return state == State::Connected; }
 void GameClient::Close(const QString& reason) {
     if (state == State::Closed) return;
     if (state == State::Connecting)
-        arrivals.emplace_back(ConnectionEvent{false});
+        Queue(ConnectionEvent{false});
     else
-        arrivals.emplace_back(ConnectionLostEvent{reason});
+        Queue(ConnectionLostEvent{reason});
     state = State::Closed;
     // This may run inside one of the socket's own signals.
     socket->disconnect();
@@ -90,12 +90,34 @@ void GameClient::ReadFrames() {
     try {
         while (std::optional<Object> message = frames.Next()) {
             if (OpOf(*message) == Op::Goodbye) return Close(message->GetText(Field::reason));
-            arrivals.emplace_back(std::move(*message));
+            QueueMessage(std::move(*message));
         }
     } catch (const std::exception& error) {
         qWarning() << "The game server sent a malformed frame:" << error.what();
         Close(DisconnectionReason::unknown);
     }
+}
+
+void GameClient::Queue(Arrival arrival) {
+    foldable.clear();
+    arrivals.push_back(std::move(arrival));
+}
+
+// Applying the folded change is applying both in turn, since only other users' changes came between them. A malformed
+// one is queued like any other arrival, and parts those on either side of it.
+void GameClient::QueueMessage(Object message) {
+    const qint32* id = message.Get(Field::id).If<qint32>();
+    const Object* changes = message.Get(Field::variables).If<Object>();
+    if (OpOf(message) != Op::UserVariables || !id || !changes) return Queue(std::move(message));
+    if (const auto queued = foldable.constFind(*id); queued != foldable.cend()) {
+        auto& earlier = std::get<Object>(arrivals[*queued]);
+        Object variables = earlier.GetObject(Field::variables);
+        for (const auto& [name, value] : *changes) variables.Put(name, value);
+        earlier.PutObject(Field::variables, std::move(variables));
+        return;
+    }
+    foldable.insert(*id, arrivals.size());
+    arrivals.emplace_back(std::move(message));
 }
 
 void GameClient::Send(const Object& message) {
@@ -134,6 +156,7 @@ void GameClient::ProcessEvents(const std::function<bool()>& hold) {
     while (*stillAlive && !arrivals.empty() && !(hold && hold())) {
         const Arrival arrival = std::move(arrivals.front());
         arrivals.pop_front();
+        foldable.clear();  // the places have moved
         try {
             std::visit([this](const auto& held) { Deliver(held); }, arrival);
         } catch (const TypeError& error) {

@@ -47,6 +47,8 @@ public:
     RoomPtr LastJoinedRoom() const { return room; }
 
     /// Hands over the queued events in order of arrival. `hold` is asked before each; true leaves the rest queued.
+    /// Changes of one user's variables with only other users' changes between them are folded into one, so that a long
+    /// hold keeps about one change for each user in range rather than every step that they walked meanwhile.
     void ProcessEvents(const std::function<bool()>& hold = {});
     void RemoveAllEventListeners();
 
@@ -69,6 +71,8 @@ private:
 
     void Send(const protocol::Object& message);
     void ReadFrames();
+    void Queue(Arrival arrival);
+    void QueueMessage(protocol::Object message);
     void Close(const QString& reason);
     qint32 RoomId() const;
 
@@ -89,6 +93,8 @@ private:
     QTcpSocket* socket = nullptr;
     protocol::FrameReader frames;
     std::deque<Arrival> arrivals;
+    /// For each user, the place in `arrivals` of their change of variables, while nothing else has arrived since.
+    QHash<qint32, std::size_t> foldable;
 
     std::shared_ptr<User> mySelf;
     std::shared_ptr<Room> room;

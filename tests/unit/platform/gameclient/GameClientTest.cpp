@@ -15,6 +15,10 @@ namespace {
 
 Object Response(const QString& command) { return MakeMessage(Op::ExtensionResponse).PutText(Field::command, command); }
 
+Object Walked(qint32 user, Object variables) {
+    return MakeMessage(Op::UserVariables).PutInt(Field::id, user).PutObject(Field::variables, std::move(variables));
+}
+
 /// A client, and the server's end of its socket.
 class GameClientTest : public testing::Test {
 protected:
@@ -50,6 +54,46 @@ TEST_F(GameClientTest, HoldsEventsUntilAskedAndKeepsTheirOrder) {
     EXPECT_THAT(notes, ElementsAre("a"));
     client->ProcessEvents();
     EXPECT_THAT(notes, ElementsAre("a", "b", "lost: bye"));
+}
+
+// A scene that loads for long holds the events meanwhile. A user's changes are folded into one while only other users'
+// changes come between them, so that each user ends as they would have, and in the same order with everything else.
+TEST_F(GameClientTest, FoldsTheChangesOfAUserThatCameWhileHeld) {
+    client->onUserVariablesUpdate.Subscribe(this, [this](const UserVariablesEvent& event) {
+        QStringList changed = event.changedVars, kept = event.user->variables.Keys();
+        changed.sort();
+        kept.sort();
+        Note(QString("%1 changed %2, has %3, x=%4")
+                 .arg(event.user->name, changed.join(','), kept.join(','))
+                 .arg(event.user->variables.GetDouble(UserVariable::x)));
+    });
+    const auto user = [](qint32 id, const QString& name) {
+        return Object()
+            .PutInt(Field::id, id)
+            .PutText(Field::name, name)
+            .PutObject(Field::variables, Object().PutDouble(UserVariable::x, 0).PutInt(UserVariable::action, 1));
+    };
+    QList<Object> messages{
+        MakeMessage(Op::RoomJoined).PutInt(Field::id, 1).PutText(Field::name, "Lobby"),
+        MakeMessage(Op::ProximityList).PutObjectArray(Field::added, {user(7, "Ann"), user(8, "Bo")})};
+    for (int step = 1; step <= 500; ++step) {
+        messages << Walked(7, Object().PutDouble(UserVariable::x, step));
+        messages << Walked(8, Object().PutDouble(UserVariable::x, -step));
+    }
+    // What the client skips stays in its place too.
+    const Object skipped = MakeMessage(Op::UserVariables).PutInt(Field::id, 8).PutInt(Field::variables, 3);
+    messages << Walked(7, Object().PutNull(UserVariable::action).PutDouble(UserVariable::y, 1)) << Response("between")
+             << Walked(7, Object().PutDouble(UserVariable::x, 1000))
+             << Walked(8, Object().PutDouble(UserVariable::x, 9)) << skipped
+             << Walked(8, Object().PutInt(UserVariable::action, 2));
+    Arrive(messages);
+
+    client->ProcessEvents([] { return true; });
+    EXPECT_THAT(notes, ElementsAre());
+    client->ProcessEvents();
+    EXPECT_THAT(notes, ElementsAre("Ann changed action,x,y, has x,y, x=500", "Bo changed x, has action,x, x=-500",
+                                   "between", "Ann changed x, has x,y, x=1000", "Bo changed x, has action,x, x=9",
+                                   "Bo changed action, has action,x, x=9", "lost: unknown"));
 }
 
 TEST_F(GameClientTest, SkipsBadMessagesAndClosesAtABadFrame) {
