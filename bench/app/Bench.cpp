@@ -3,10 +3,17 @@
 #include <QEventLoop>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 double Median(Frames frames, double Frame::*value) {
     std::ranges::sort(frames, {}, value);
     return frames.at(frames.size() / 2).*value;
+}
+
+double MonotonicMs() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 void Report(const QString& name, double value) {
@@ -53,8 +60,9 @@ Frames Bench::Meter(App& app, const std::function<void()>& meanwhile) {
     meanwhile();
     Frames frames;
     for (const QJsonValue frame : app.Do({"stop-meter"}).toArray())
-        frames.push_back(
-            {frame["ms"].toDouble(), frame["logicMs"].toDouble(), frame["steps"].toInt(), frame["top"].toString()});
+        frames.push_back({frame["ms"].toDouble(), frame["logicMs"].toDouble(), frame["mainMs"].toDouble(),
+                          frame["endMs"].toDouble(), frame["draws"].toInt(), frame["steps"].toInt(),
+                          frame["top"].toString()});
     return frames;
 }
 

@@ -7,6 +7,9 @@
 struct Frame {
     double ms = 0;
     double logicMs = 0;
+    double mainMs = 0;
+    double endMs = 0;  // on the monotonic clock, which this process shares with the app
+    int draws = 0;
     int steps = 0;
     QString top;
 };
@@ -14,6 +17,7 @@ struct Frame {
 using Frames = std::vector<Frame>;
 
 double Median(Frames frames, double Frame::*value = &Frame::ms);
+double MonotonicMs();
 
 // One line of the results, and one of the detail behind them, which goes to standard error.
 void Report(const QString& name, double value);

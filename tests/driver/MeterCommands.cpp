@@ -9,18 +9,20 @@
 #include "engine/Display.h"
 #include "engine/Guard.h"
 #include "engine/Loop.h"
+#include "engine/graphics/World.h"
 
 namespace driver {
 namespace {
 
-double CpuMs(clockid_t clock) {
+double ClockMs(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 // A frame lasts from one finished picture to the next. Its logic is all that the main thread does until the window
-// starts on the picture: sockets, fixed steps, routines, animations, poses and skinning.
+// starts on the picture: sockets, fixed steps, routines, animations, poses and skinning. Its main time is all that the
+// main thread does in it, drawing included: the machine's other work lengthens that far less than the frame.
 class Meter : public QObject {
 public:
     Meter() : QObject(engine::Persistent()) {
@@ -37,20 +39,25 @@ public:
 
 private:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest) logicMs = CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainMsAtStart;
+        if (event->type() == QEvent::UpdateRequest) logicMs = ClockMs(CLOCK_THREAD_CPUTIME_ID) - mainMsAtStart;
         return false;
     }
 
     void EndFrame() {
         const QList<QQuickItem*> screens = engine::Display::Get().UiLayer()->childItems();
+        const double mainMs = ClockMs(CLOCK_THREAD_CPUTIME_ID);
+        const engine::World* world = engine::World::Main();
         if (sinceStart.isValid())
             frames.append(QJsonObject{{"ms", static_cast<double>(sinceStart.nsecsElapsed()) / 1e6},
                                       {"logicMs", logicMs},
+                                      {"mainMs", mainMs - mainMsAtStart},
+                                      {"endMs", ClockMs(CLOCK_MONOTONIC)},
+                                      {"draws", world ? world->LastFrame().draws : 0},
                                       {"steps", steps},
                                       {"top", screens.isEmpty() ? QString() : screens.last()->objectName()}});
         steps = 0;
         sinceStart.start();
-        mainMsAtStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        mainMsAtStart = mainMs;
     }
 
     QElapsedTimer sinceStart;
@@ -68,14 +75,17 @@ const Command startMeter("start-meter", ": time every frame from now on", [](Cal
     co_await engine::NextFrame();
 });
 
-const Command stopMeter("stop-meter", ": each frame's time, logic time, loop steps and topmost screen", [](Call& call) {
-    if (!meter) throw engine::Error("The meter is not running.");
-    call.result = meter->frames;
-    delete meter;
-});
+const Command stopMeter(
+    "stop-meter",
+    ": each frame's time, logic and main thread time, end on the monotonic clock, draws, loop steps and topmost screen",
+    [](Call& call) {
+        if (!meter) throw engine::Error("The meter is not running.");
+        call.result = meter->frames;
+        delete meter;
+    });
 
 const Command cpu("cpu", ": the milliseconds of CPU time that all threads have used",
-                  [](Call& call) { call.result = CpuMs(CLOCK_PROCESS_CPUTIME_ID); });
+                  [](Call& call) { call.result = ClockMs(CLOCK_PROCESS_CPUTIME_ID); });
 
 }  // namespace
 }  // namespace driver
