@@ -15,6 +15,10 @@ void Engine::PrepareProcess() {
     constexpr int Megabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, Megabyte);
     mallopt(M_TRIM_THRESHOLD, 16 * Megabyte);
+    // Each thread would otherwise get a heap of its own, up to eight for each core. Decoders and workers come and go
+    // with every room, and their heaps keep what they freed: from the 10th to the 60th room change that grew the app
+    // by 25 to 45 MB while what it held stayed the same. Its threads allocate too seldom to queue for a shared heap.
+    mallopt(M_ARENA_MAX, 2);
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
