@@ -88,6 +88,11 @@ void ExpectWholeFiles(const QString& folder) {
         if (file.fileName().endsWith(".json")) {
             EXPECT_FALSE(QJsonDocument::fromJson(bytes).isNull()) << name;
         }
+        if (file.fileName().contains(".jsonl")) {  // an event log, one record to a line
+            EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith('\n')) << name;
+            for (const QByteArray& line : bytes.split('\n'))
+                EXPECT_TRUE(line.isEmpty() || QJsonDocument::fromJson(line).isObject()) << name;
+        }
     }
 }
 

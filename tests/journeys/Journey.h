@@ -13,7 +13,7 @@
 
 using support::App;
 
-// Every picture and JSON file of the folder reads whole.
+// Every picture, JSON file and event log of the folder reads whole.
 void ExpectWholeFiles(const QString& folder);
 
 // Passes the traffic of the app's connections on to a server. Once told to hold, it keeps the server's answers back
