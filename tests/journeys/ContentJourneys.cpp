@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -109,22 +108,6 @@ private:
     bool isHolding = false;
     bool hasCut = false;
 };
-
-// Every picture and JSON file of the folder reads whole.
-void ExpectWholeFiles(const QString& folder) {
-    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        const std::string name = file.fileName().toStdString();
-        if (bytes.startsWith("\x89PNG")) {
-            EXPECT_FALSE(QImage::fromData(bytes).isNull()) << name;
-        }
-        if (file.fileName().endsWith(".json")) {
-            EXPECT_FALSE(QJsonDocument::fromJson(bytes).isNull()) << name;
-        }
-    }
-}
 
 }  // namespace
 

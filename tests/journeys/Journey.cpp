@@ -1,6 +1,12 @@
 #include "journeys/Journey.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QImage>
+#include <QJsonDocument>
 #include <QSettings>
+#include <QTcpSocket>
 
 #include "support/Bot.h"
 
@@ -68,4 +74,105 @@ QString Journey::MakeAccountHolder(const QString& name) {
     member.Request(Packet::PACKET_MEMBER_TAG, looks);
     member.Send(Packet::PACKET_CREATE_CHARACTER, Object(looks).PutText(FLAG_USER_NAME, name));
     return member.Await(Packet::PACKET_CHARACTER).GetText(FLAG_STAR_NAME);
+}
+
+void ExpectWholeFiles(const QString& folder) {
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const std::string name = file.fileName().toStdString();
+        if (bytes.startsWith("\x89PNG")) {
+            EXPECT_FALSE(QImage::fromData(bytes).isNull()) << name;
+        }
+        if (file.fileName().endsWith(".json")) {
+            EXPECT_FALSE(QJsonDocument::fromJson(bytes).isNull()) << name;
+        }
+        if (file.fileName().contains(".jsonl")) {  // an event log, one record to a line
+            EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith('\n')) << name;
+            for (const QByteArray& line : bytes.split('\n'))
+                EXPECT_TRUE(line.isEmpty() || QJsonDocument::fromJson(line).isObject()) << name;
+        }
+    }
+}
+
+struct Relay::Link {
+    QTcpSocket* app = nullptr;
+    QTcpSocket* server = nullptr;
+    QByteArray kept;                // answers that have not gone on
+    std::optional<qsizetype> room;  // how much more of them may; unset while not held
+    bool isHeld = false;
+    bool isOpen = true;
+};
+
+Relay::Relay(const QUrl& server) : server(server) {
+    listener.listen(QHostAddress::LocalHost);
+    QObject::connect(&listener, &QTcpServer::newConnection, [this] {
+        while (QTcpSocket* app = listener.nextPendingConnection()) Start(*app);
+    });
+}
+
+Relay::~Relay() = default;
+
+QString Relay::Url() const {
+    QUrl url = server;
+    url.setHost("127.0.0.1");
+    url.setPort(Port());
+    return url.toString();
+}
+
+void Relay::HoldAnswers(const QByteArray& mark, qsizetype bytes) {
+    this->mark = mark;
+    this->bytes = bytes;
+    if (mark.isEmpty())
+        for (const auto& link : links) link->room = bytes;
+}
+
+void Relay::WaitForHeld() const {
+    WaitUntil([this] { return std::ranges::any_of(links, [](const auto& link) { return link->isHeld; }); },
+              "no answer came to be held");
+}
+
+void Relay::WaitForClosed() const {
+    WaitUntil([this] { return std::ranges::none_of(links, [](const auto& link) { return link->isOpen; }); },
+              "the server kept a connection open");
+}
+
+void Relay::WaitUntil(const std::function<bool()>& condition, const char* failure) {
+    for (const QDeadlineTimer deadline(60'000); !condition();) {
+        if (deadline.hasExpired()) throw std::runtime_error(failure);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+void Relay::Start(QTcpSocket& app) {
+    Link& link = *links.emplace_back(std::make_unique<Link>(Link{&app, new QTcpSocket(&app)}));
+    if (mark && mark->isEmpty()) link.room = bytes;
+    link.server->connectToHost(server.host(), static_cast<quint16>(server.port()));
+    QObject::connect(&app, &QTcpSocket::readyRead, link.server, [this, &link] {
+        const QByteArray request = link.app->readAll();
+        if (mark && !mark->isEmpty() && request.contains(*mark)) {
+            hasPassedMark = true;
+            if (!link.room) link.room = bytes;
+        }
+        link.server->write(request);
+    });
+    QObject::connect(link.server, &QTcpSocket::readyRead, &app, [this, &link] {
+        link.kept += link.server->readAll();
+        Pass(link);
+    });
+    // A killed app's connection ends as if it had hung up, and so does a killed server's.
+    QObject::connect(&app, &QTcpSocket::disconnected, link.server, &QTcpSocket::disconnectFromHost);
+    QObject::connect(link.server, &QTcpSocket::disconnected, &app, [&link] {
+        link.isOpen = false;
+        link.app->disconnectFromHost();
+    });
+}
+
+void Relay::Pass(Link& link) const {
+    const qsizetype passing = link.room ? std::min(*link.room, link.kept.size()) : link.kept.size();
+    link.app->write(link.kept.left(passing));
+    link.kept.remove(0, passing);
+    if (link.room) *link.room -= passing;
+    link.isHeld = !link.kept.isEmpty();
 }

@@ -1,13 +1,57 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <list>
+#include <memory>
+#include <optional>
 
 #include "support/App.h"
 #include "support/Backend.h"
 
 using support::App;
+
+// Every picture, JSON file and event log of the folder reads whole.
+void ExpectWholeFiles(const QString& folder);
+
+// Passes the traffic of the app's connections on to a server. Once told to hold, it keeps the server's answers back
+// from a given byte on, and when the server's end of a connection closes, it closes the app's.
+class Relay {
+public:
+    explicit Relay(const QUrl& server);
+    ~Relay();
+    Q_DISABLE_COPY_MOVE(Relay)
+
+    quint16 Port() const { return listener.serverPort(); }
+    QString Url() const;  // the server's, through the relay
+
+    // From the next request that holds the mark (any request for an empty one) on, lets only `bytes` more of its
+    // connection's answers through; with an empty mark, on the connections that are open already too.
+    void HoldAnswers(const QByteArray& mark = {}, qsizetype bytes = 0);
+    // Waits until a request that holds the mark has gone on to the server.
+    void WaitForMarkedRequest() const {
+        WaitUntil([this] { return hasPassedMark; }, "no request held the mark");
+    }
+    // Waits until answers are being kept back.
+    void WaitForHeld() const;
+    // Waits until the server has closed every connection, which it does once it has read all that came before the end.
+    void WaitForClosed() const;
+
+private:
+    struct Link;
+    void Start(QTcpSocket& app);
+    void Pass(Link& link) const;
+    static void WaitUntil(const std::function<bool()>& condition, const char* failure);
+
+    QUrl server;
+    std::list<std::unique_ptr<Link>> links;  // before the listener, whose sockets use them
+    QTcpServer listener;
+    std::optional<QByteArray> mark;  // set while holding
+    qsizetype bytes = 0;
+    bool hasPassedMark = false;
+};
 
 // A journey: real app processes, one for each user, and their backend. They end with the test, which fails on a QML
 // warning in any of them.

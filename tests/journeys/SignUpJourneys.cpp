@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QDirIterator>
 
 #include "journeys/Journey.h"
@@ -20,8 +21,8 @@ Looks LooksFrom(const QJsonValue& ids) {
 
 class SignUp : public Journey {
 protected:
-    App& Newcomer(const QString& profile) {
-        App& app = AtSignIn(profile);
+    App& Newcomer(const QString& profile, const support::AppOptions& options = {}) {
+        App& app = AtSignIn(profile, options);
         app.Tap("btnGoogleLogin");
         app.Tap("newAccountButton");
         return app;
@@ -170,6 +171,48 @@ TEST_F(SignUp, StartsOverAfterAKillAndSurvivesLosingTheRaceForAName) {
     app.Key("Return");
     ArriveInLobby(app);
     WaitForLooks(app, "Jiwoo_2", chosen);
+}
+
+// The app is killed with its request for the character out: once while the backend leaves it unanswered, once after
+// the backend has made the character, with the answer kept from the app. The first signs up again from the start, the
+// second goes straight in.
+TEST_F(SignUp, AKillWithTheCharacterRequestOutLeavesAWholeProfileAndTheBackendsWordStands) {
+    for (const auto& [name, isMade] : {std::pair{"Jiwoo", false}, std::pair{"Haneul", true}}) {
+        SCOPED_TRACE(name);
+        Relay game(QUrl("tcp://" + backend.Setting("game/host") + ':' + backend.Setting("game/port")));
+        game.HoldAnswers("PACKET_CREATE_CHARACTER");
+        if (!isMade) backend.Admin({"fault", "PACKET_CREATE_CHARACTER", "ignore"});
+        App& killed = Newcomer(name, With("game/port", QString::number(game.Port())));
+        GoToEditor(killed);
+        const Looks chosen = Preview(killed);
+        killed.Tap("StartButton");
+        killed.Type("NameinputField", name);
+        killed.Do({"reach", "okBtn"});
+        killed.Tap("okBtn");
+        game.WaitForMarkedRequest();
+        for (const QDeadlineTimer deadline(30'000); isMade && !backend.Admin({"members"}).contains(name);) {
+            ASSERT_FALSE(deadline.hasExpired()) << "the character was not made";
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        killed.Kill();
+        ExpectWholeFiles(killed.ProfileFolder());
+        game.WaitForClosed();  // the backend has dealt with the request
+        backend.Admin({"fault", "PACKET_CREATE_CHARACTER", "off"});
+        EXPECT_EQ(backend.Admin({"members"}).contains(name), isMade);
+
+        App& app = AtSignIn(name);
+        if (!isMade) {
+            EXPECT_EQ(app.Do({"read", "ContinueBtn", "enabled"}), false);
+            GoToEditor(app);
+            app.Tap("StartButton");
+            app.Type("NameinputField", name);
+            app.WaitFor("freeRule/checkImage");
+            app.Tap("okBtn");
+        }
+        ArriveInLobby(app);
+        WaitForLooks(app, name, chosen);
+        app.Quit();
+    }
 }
 
 TEST_F(SignUp, AChangeOfLooksIsSeenLiveByAnotherUser) {

@@ -54,6 +54,35 @@ protected:
         return app;
     }
 
+    static QDir Served() { return QFileInfo(support::Backend::Program()).dir().filePath("content/cdn/Patch"); }
+
+    static QStringList FilesIn(const QDir& folder) {
+        QStringList paths;
+        for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+            paths << folder.relativeFilePath(files.next());
+        paths.sort();
+        return paths;
+    }
+
+    // The patch folders of the profile, the installed one and any that an interrupted download left.
+    static QList<QDir> PatchFolders(const App& app) {
+        const QDir patch(app.ProfileFolder() + "/patch");
+        QList<QDir> folders;
+        for (const QString& name : patch.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << patch.filePath(name);
+        return folders;
+    }
+
+    // Every file in them is one that the backend serves, byte for byte.
+    static void ExpectServedFiles(const App& app) {
+        const auto bytesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        for (const QDir& folder : PatchFolders(app))
+            for (const QString& path : FilesIn(folder))
+                EXPECT_TRUE(bytesOf(folder.filePath(path)) == bytesOf(Served().filePath(path))) << path.toStdString();
+    }
+
     // The app stays in the loader until OK ends it.
     static void ExpectOkToQuit(App& app) {
         EXPECT_EQ(app.Do({"state"}), "None");
@@ -105,6 +134,32 @@ TEST_F(StartUp, AKillInTheMiddleOfAPatchInstallsNothingAndTheNextStartRecovers) 
 
     AtSignIn("first").WaitFor("btnGoogleLogin");
     EXPECT_EQ(patch.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+TEST_F(StartUp, ABackendKilledInTheMiddleOfAPatchFileLeavesNothingInstalledAndTheNextStartPatchesWhole) {
+    Relay patches(backend.Setting("patch/url"));
+    patches.HoldAnswers("Tall1.jpg", 30'000);
+    App& cut = Launch("first", With("patch/url", patches.Url()));
+    cut.Tap("BtnOK");
+    patches.WaitForHeld();
+    backend.Kill();
+    // The download and the game's connection both break, and each says so.
+    cut.WaitFor("UILoadingErrorPopUp");
+    EXPECT_THAT(cut.Read("ErrorDesc"), testing::StartsWith("Connection was lost"));
+    cut.Shot("loader-backend-lost");
+    cut.Tap("UIErrorPopUp/okButton");
+    cut.WaitGone("UIErrorPopUp");
+    ExpectOkToQuit(cut);
+    EXPECT_FALSE(QFile::exists(cut.ProfileFolder() + "/patch/installed.json"));
+    ExpectServedFiles(cut);
+
+    backend.Restart();
+    App& app = AtSignIn("first");
+    app.WaitFor("btnGoogleLogin");
+    const QList<QDir> folders = PatchFolders(app);
+    ASSERT_EQ(folders.size(), 1);
+    EXPECT_EQ(FilesIn(folders[0]), FilesIn(Served()));
+    ExpectServedFiles(app);
 }
 
 TEST_F(StartUp, MaintenanceAndARequiredUpdateKeepTheAppOut) {
