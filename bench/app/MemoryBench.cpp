@@ -1,15 +1,10 @@
-#include <QRegularExpression>
+#include "support/ProcessStatus.h"
 
 #include "Bench.h"
 
 namespace {
 
-double ResidentMegabytes(const App& app) {
-    QFile status(QString("/proc/%1/status").arg(app.ProcessId()));
-    if (!status.open(QFile::ReadOnly)) throw std::runtime_error("cannot read the app's memory use");
-    static const QRegularExpression resident(R"(VmRSS:\s*(\d+) kB)");
-    return resident.match(QString::fromUtf8(status.readAll())).captured(1).toDouble() / 1024;
-}
+double ResidentMegabytes(const App& app) { return support::StatusMegabytes(app.ProcessId(), "VmRSS"); }
 
 // What the app holds once it has settled where it stands. A single reading swings by tens of MB from one second to
 // the next, as decoders, the renderer's threads and newly seen figures take buffers and the allocator gives them back,

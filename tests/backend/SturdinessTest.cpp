@@ -1,7 +1,7 @@
 #include "backend/BackendTest.h"
+#include "support/ProtocolNames.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTcpSocket>
 
 #include <sys/file.h>
@@ -9,21 +9,12 @@
 using namespace protocol;
 using support::Backend;
 using support::Bot;
+using support::DeclaredNames;
 using namespace std::chrono_literals;
 
 namespace {
 
 using Sturdiness = BackendTest;
-
-/// Read from the header, so that a name added later is tested without being listed here.
-QStringList DeclaredNames(const QString& header) {
-    QFile file(QUOVARA_SOURCE_FOLDER "/protocol/" + header);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QStringList names;
-    for (const auto& match : QRegularExpression("= u\"(\\w+)\"").globalMatch(QString(file.readAll())))
-        names.append(match.captured(1));
-    return names;
-}
 
 std::unique_ptr<QTcpSocket> Connect(const Backend& backend) {
     auto socket = std::make_unique<QTcpSocket>();

@@ -1,8 +1,8 @@
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include "journeys/Journey.h"
 #include "support/Bot.h"
+#include "support/ProtocolNames.h"
 
 namespace {
 
@@ -120,12 +120,8 @@ TEST_F(Session, ReconnectionWithoutAStoredTokenAsksForASignIn) {
 
 // Every key that the protocol knows, each given this value.
 QStringList EveryKeyAs(const QString& value) {
-    QFile header(QUOVARA_KEYS_HEADER);
-    EXPECT_TRUE(header.open(QFile::ReadOnly));
     QStringList arguments;
-    for (const QRegularExpressionMatch& key :
-         QRegularExpression(R"re(u"(\w+)")re").globalMatch(QString(header.readAll())))
-        arguments << key.captured(1) + '=' + value;
+    for (const QString& key : support::DeclaredNames("Keys.h")) arguments << key + '=' + value;
     EXPECT_GT(arguments.size(), 100);
     return arguments;
 }

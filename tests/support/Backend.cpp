@@ -1,7 +1,8 @@
 #include "support/Backend.h"
 
+#include "support/ProcessStatus.h"
+
 #include <QDir>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 
@@ -81,14 +82,7 @@ void Backend::ReplaceCdnFile(const QString& path, const QByteArray& bytes) const
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
 }
 
-double Backend::MemoryMb(const QString& field) const {
-    QFile status(QString("/proc/%1/status").arg(ProcessId()));
-    if (!status.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the backend's status");
-    const QRegularExpressionMatch match =
-        QRegularExpression("^" + field + ":\\s+(\\d+) kB", QRegularExpression::MultilineOption).match(status.readAll());
-    if (!match.hasMatch()) throw std::runtime_error("the backend's status lacks " + field.toStdString());
-    return match.captured(1).toDouble() / 1024;
-}
+double Backend::MemoryMb(const QString& field) const { return StatusMegabytes(ProcessId(), field); }
 
 QString Backend::Setting(const QString& key) const {
     return QSettings(SettingsFile(), QSettings::IniFormat).value(key).toString();

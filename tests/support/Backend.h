@@ -43,7 +43,7 @@ public:
     /// All that the backend has logged, restarts included.
     QString Log() const;
     qint64 ProcessId() const { return process.processId(); }
-    /// A line of its /proc/PID/status in megabytes: "VmRSS" for the memory it holds now, "VmHWM" for its peak.
+    /// StatusMegabytes of its process: "VmRSS" for the memory it holds now, "VmHWM" for its peak.
     double MemoryMb(const QString& field) const;
 
     static QString Program();
