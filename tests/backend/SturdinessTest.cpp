@@ -1,10 +1,13 @@
 #include "backend/BackendTest.h"
 #include "support/ProtocolNames.h"
 
+#include <gtest/gtest-spi.h>
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
 #include <sys/file.h>
+
+#include <csignal>
 
 using namespace protocol;
 using support::Backend;
@@ -259,6 +262,16 @@ TEST_F(Sturdiness, RefusesToStartWithOneLineAndStopsCleanly) {
     EXPECT_EQ(backend.Stop(), 0);
     Bot::WaitUntil([&] { return !alice.lostReason.isEmpty(); });
     EXPECT_EQ(alice.lostReason, "the server is shutting down");
+}
+
+// What every test checks at its end: a backend that ended on its own, even where nothing awaited it, is a failure.
+TEST(Lifetime, ABackendThatEndsOnItsOwnFailsTheTestItServed) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const Backend backend;
+            kill(static_cast<pid_t>(backend.ProcessId()), SIGKILL);
+        },
+        "the backend did not end cleanly");
 }
 
 TEST(Lifetime, EndsWhenTheLastWindowLetsGoOfItsLock) {

@@ -2,6 +2,7 @@
 
 #include "support/ProcessStatus.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QSettings>
 #include <QUrl>
@@ -29,11 +30,24 @@ Backend::Backend(QStringList options, const QStringList& environment) : options(
     Start(0, 0);
 }
 
-Backend::~Backend() { Kill(); }
+// Unless the test ended it, the backend is stopped as a user would stop it, so that its exit path runs after every
+// test, and under the sanitizers its leak check. A backend that ended on its own, on a sanitizer's report say, fails
+// the test that it served.
+Backend::~Backend() {
+    if (!isEndedByTest) {
+        process.terminate();
+        process.waitForFinished(patienceMs);
+        const bool isClean = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit &&
+                             process.exitCode() == 0;
+        EXPECT_TRUE(isClean) << "the backend did not end cleanly:\n" << Log().right(6000).toStdString();
+    }
+    Kill();
+}
 
 QString Backend::Program() { return QUOVARA_BACKEND_PROGRAM; }
 
 void Backend::Start(int gamePort, int httpPort) {
+    isEndedByTest = false;
     process.start(Program(), QStringList{"--data", DataFolder(), "--game-port", QString::number(gamePort),
                                          "--http-port", QString::number(httpPort)} +
                                  options);
@@ -44,11 +58,13 @@ void Backend::Start(int gamePort, int httpPort) {
 }
 
 void Backend::Kill() {
+    isEndedByTest = true;
     process.kill();
     process.waitForFinished(patienceMs);
 }
 
 int Backend::Stop() {
+    isEndedByTest = true;
     process.terminate();
     process.waitForFinished(patienceMs);
     if (process.state() != QProcess::NotRunning) throw std::runtime_error("the backend did not stop");

@@ -11,7 +11,8 @@ struct MemberKey {
 };
 
 /// The real backend as a process of its own, on free ports and in a temporary folder. Needs a QCoreApplication.
-/// Whatever goes wrong throws std::runtime_error.
+/// Whatever goes wrong throws std::runtime_error. Unless the test has ended it, it is stopped at the end and must
+/// exit cleanly.
 class Backend {
 public:
     /// Returns once the backend is ready. `options` are added to its command line: {"--idle-timeout", "2"}, and
@@ -54,6 +55,7 @@ private:
     const QStringList options;
     QTemporaryDir folder;
     QProcess process;
+    bool isEndedByTest = false;  // by Kill or Stop
 };
 
 }  // namespace support
