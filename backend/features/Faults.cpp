@@ -56,8 +56,8 @@ QString SetFault(Server& server, const QStringList& arguments) {
     if (arguments[1] == "off") {
         server.game.faults.remove(arguments[0]);
     } else {
-        server.game.faults[arguments[0]] =
-            static_cast<GameServer::Fault>(ParseChoice(arguments[1], {"ignore", "disconnect", "off"}));
+        server.game.faults[arguments[0]] = static_cast<GameServer::Fault>(
+            ParseChoice(arguments[1], {"ignore", "disconnect", "disconnect-after", "off"}));
     }
     return {};
 }
@@ -76,8 +76,9 @@ void AddFaults(Server& server) {
               "send commands to a member's app; the types are text, bool, int, long and double", server.Bind(Push));
     admin.Add("room-variable ROOM NAME TYPE:VALUE", "set a room variable until the backend stops",
               server.Bind(SetRoomVariable));
-    admin.Add("fault COMMAND|Login|JoinRoom|LeaveRoom ignore|disconnect|off",
-              "leave such requests unanswered, or end the connection at them", server.Bind(SetFault));
+    admin.Add("fault COMMAND|Login|JoinRoom|LeaveRoom ignore|disconnect|disconnect-after|off",
+              "leave such requests unanswered, or end the connection at them or right after answering them",
+              server.Bind(SetFault));
     admin.Add("service account|cdn|gateway|patch|store up|down", "make an HTTP service answer 503",
               server.Bind(SetService));
 }

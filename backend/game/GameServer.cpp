@@ -82,16 +82,14 @@ void GameServer::Accept() {
 
 void GameServer::Handle(Session& session, const Object& message) {
     switch (OpOf(message)) {
-    case Op::Login:
-        if (!StrikesFault(session, "Login")) Login(session, message);
-        return;
+    case Op::Login: return HandleUnlessFaulted(session, "Login", [&] { Login(session, message); });
     case Op::JoinRoom:
-        if (!StrikesFault(session, "JoinRoom")) JoinRoom(session, message.GetText(Field::name));
-        return;
+        return HandleUnlessFaulted(session, "JoinRoom", [&] { JoinRoom(session, message.GetText(Field::name)); });
     case Op::LeaveRoom:
-        if (StrikesFault(session, "LeaveRoom")) return;
-        rooms.Leave(session);
-        return session.Send(MakeMessage(Op::RoomLeft));
+        return HandleUnlessFaulted(session, "LeaveRoom", [&] {
+            rooms.Leave(session);
+            session.Send(MakeMessage(Op::RoomLeft));
+        });
     case Op::ExtensionRequest: return RunCommand(session, message.GetObject(Field::params));
     case Op::SetUserVariables:
         if (IsForOwnRoom(session, message)) rooms.SetUserVariables(session, message.GetObject(Field::variables));
@@ -137,14 +135,21 @@ void GameServer::RunCommand(Session& session, const Object& params) {
     const QString* command = params.Get(Flag::FLAG_COMMAND).If<QString>();
     if (!command || command->size() > maxNameLength)
         qInfo() << "session" << session.id << "sent a request without a command";
-    else if (!StrikesFault(session, *command))
-        commands.Dispatch({session, *command, params});
+    else
+        HandleUnlessFaulted(session, *command, [&] { commands.Dispatch({session, *command, params}); });
 }
 
-bool GameServer::StrikesFault(Session& session, const QString& name) const {
-    if (!faults.contains(name)) return false;
-    if (faults[name] == Fault::Disconnect) session.End("dropped at " + name);
-    return true;
+void GameServer::HandleUnlessFaulted(Session& session, const QString& name, const std::function<void()>& handle) const {
+    const auto fault = faults.constFind(name);
+    if (fault == faults.cend()) return handle();
+    switch (*fault) {
+    case Fault::Ignore: return;
+    case Fault::Disconnect: return session.End("dropped at " + name);
+    case Fault::DisconnectAfter:
+        // The answer is queued already, so the goodbye goes out behind it.
+        handle();
+        return session.End("dropped after " + name);
+    }
 }
 
 void GameServer::Flush(Pace pace) {

@@ -14,8 +14,9 @@ inline constexpr protocol::Name zoneName = u"Quovara";
 /// Accepts clients and hands each of their messages to the rooms or to a command's handler.
 class GameServer : public QObject {
 public:
-    /// A way of mishandling a request on purpose, to see how the app copes.
-    enum class Fault { Ignore, Disconnect };
+    /// A way of mishandling a request on purpose, to see how the app copes: leaving it unanswered, ending the
+    /// connection when it arrives, or ending it right behind its answer.
+    enum class Fault { Ignore, Disconnect, DisconnectAfter };
 
     GameServer(const Options& options, Members& members, Rooms& rooms, const Commands& commands);
     ~GameServer() override;
@@ -35,7 +36,8 @@ private:
     void Login(Session& session, const protocol::Object& message);
     void JoinRoom(Session& session, const QString& name);
     void RunCommand(Session& session, const protocol::Object& params);
-    bool StrikesFault(Session& session, const QString& name) const;
+    /// Runs `handle` for the request `name`, or not, as its fault says.
+    void HandleUnlessFaulted(Session& session, const QString& name, const std::function<void()>& handle) const;
     void Flush(Pace pace);
     void CloseIdleSessions();
     void RemoveEndedSessions();

@@ -180,4 +180,19 @@ TEST_F(Rooms, ReconnectionFindsTheLastRoomAndPosition) {
     EXPECT_EQ(place.GetObject(FLAG_POSITION).GetFloat(FLAG_Z), 3);
 }
 
+// What the app's journeys cut connections with: the goodbye comes instead of the answer, or right behind it.
+TEST_F(Rooms, AFaultEndsTheConnectionAtARequestOrBehindItsAnswer) {
+    for (const auto& [fault, isAnswered] : {std::pair{"disconnect", false}, {"disconnect-after", true}}) {
+        Bot carol(backend, isAnswered ? "Carol_2" : "Carol_1");
+        backend.Admin({"fault", PACKET_RECONNECTION, fault});
+        carol.Send(PACKET_RECONNECTION);
+        Bot::WaitUntil([&] { return !carol.lostReason.isEmpty(); }, "the end of the connection");
+        EXPECT_EQ(carol.lostReason, (isAnswered ? "dropped after " : "dropped at ") + PACKET_RECONNECTION);
+        EXPECT_EQ(std::ranges::count(carol.inbox, PACKET_RECONNECTION, &platform::ExtensionResponseEvent::cmd),
+                  isAnswered ? 1 : 0);
+        backend.Admin({"fault", PACKET_RECONNECTION, "off"});
+    }
+    EXPECT_EQ(alice.Request(PACKET_RECONNECTION).GetInt(FLAG_RESULT), 0) << "the fault is off";
+}
+
 }  // namespace

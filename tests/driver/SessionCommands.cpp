@@ -52,6 +52,23 @@ const Command handled("handled", ": the server commands that have a handler", []
 const Command reconnect("reconnect", ": enter the Reconnection state, which no screen does",
                         [](Call&) { ServerInstance::Instance()->DoReconnect(); });
 
+const Command rejoin("rejoin", ": reconnect, wait until the app is back in a room and still, and answer the room",
+                     [](Call& call) -> engine::Routine {
+                         ServerInstance::Instance()->DoReconnect();
+                         const auto state = [] { return GameInstance::Instance()->GetCurrentState(); };
+                         co_await WaitOut([&] {
+                             return state() == eQuovaraStates::Reconnection ? QString()
+                                                                            : "The state is " + NameOf(state());
+                         });
+                         co_await WaitOut([&] {
+                             if (state() == eQuovaraStates::Reconnection) return QString("The app is reconnecting");
+                             if (Rooms().isTransitioningRoom) return QString("A room change is under way");
+                             return Rooms().GetCurrentRoomInfo().myRoomName.isEmpty() ? QString("There is no room")
+                                                                                      : QString();
+                         });
+                         call.result = Rooms().GetCurrentRoomInfo().myRoomName;
+                     });
+
 }  // namespace
 }  // namespace driver
 

@@ -102,30 +102,94 @@ TEST_F(Rooms, AReplyThatNeverComesEndsTheMoveWithAnError) {
     ArriveIn(app, "Cherriola");
 }
 
-class CutConnection : public Rooms, public testing::WithParamInterface<const char*> {};
+// Where a move is cut: by killing the backend while the cover comes up, or by the backend ending the connection when a
+// request arrives, or right behind its answer.
+struct Cut {
+    enum Kind { KillBackend, AtRequest, AfterAnswer };
+    Kind kind;
+    const char* step;   // a command, "JoinRoom" or "LeaveRoom"
+    const char* where;  // a party room, or "Lobby"
+    const char* from = "Lunavelle";
+};
 
-// The way from one party room to another passes every kind of step.
+bool IsLobby(std::string_view room) { return room == "Lobby"; }
+
+// The driver's command for a move there.
+QStringList JoinOf(const char* room) { return IsLobby(room) ? QStringList{"join"} : QStringList{"join", room}; }
+
+std::string NameOf(const Cut& cut) {
+    if (cut.kind == Cut::KillBackend) return "Covering";
+    const char* route = IsLobby(cut.from) ? "FromLobby_" : IsLobby(cut.where) ? "Lobby_" : "Partyroom_";
+    return route + std::string(cut.step) + (cut.kind == Cut::AfterAnswer ? "_Answered" : "");
+}
+
+void PrintTo(const Cut& cut, std::ostream* out) { *out << NameOf(cut); }
+
+class CutConnection : public Rooms, public testing::WithParamInterface<Cut> {};
+
+// Every step of the ways out of a party room and out of the lobby, and into either, with the wait for the scene: the
+// join's answer comes, then the connection ends while the scene loads. The chat party has no way in from the lobby.
 TEST_P(CutConnection, NeverLeavesTheCoverUp) {
-    App& app = SignedIn("Annabel");
+    MakeAccountHolder("Annabel");  // who reconnects without a sign-in
+    App& app = Launch("Annabel");
+    ArriveInLobby(app);
     app.Do({"speed", "3"});
-    app.Do({"join", "Lunavelle"});
-    ArriveIn(app, "Lunavelle");
+    const Cut cut = GetParam();
+    if (!IsLobby(cut.from)) app.Do(JoinOf(cut.from));
+    ArriveIn(app, cut.from);
 
-    const QString step = GetParam();
-    if (step != "Covering") backend.Admin({"fault", step, "disconnect"});
-    app.Do(step == "PACKET_WORD_BLOCK_LIST" ? QStringList{"join"} : QStringList{"join", "Cherriola"});
+    if (cut.kind != Cut::KillBackend)
+        backend.Admin({"fault", cut.step, cut.kind == Cut::AtRequest ? "disconnect" : "disconnect-after"});
+    app.Do(JoinOf(cut.where));
     app.WaitFor("Transition");
-    if (step == "Covering") backend.Kill();
+    if (cut.kind == Cut::KillBackend) backend.Kill();
     app.WaitGone("Transition");
     EXPECT_THAT(app.Read("ErrorDesc"), testing::StartsWith("Connection was lost"));
     app.Tap("okButton");
     EXPECT_TRUE(app.Do({"room"}).isString());
+    EXPECT_FALSE(app.Has("Transition"));
+    if (cut.kind != Cut::KillBackend) {
+        const std::string struck =
+            (cut.kind == Cut::AtRequest ? "dropped at " : "dropped after ") + std::string(cut.step);
+        EXPECT_THAT(backend.Log().toStdString(), testing::HasSubstr(struck)) << "the fault never struck";
+    }
+
+    // Nothing of the broken move is left to stand in the way of the next one.
+    if (cut.kind == Cut::KillBackend)
+        backend.Restart();
+    else
+        backend.Admin({"fault", cut.step, "off"});
+    if (app.Do({"rejoin"}) != cut.where) app.Do(JoinOf(cut.where));
+    ArriveIn(app, cut.where);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, CutConnection,
-                         testing::Values("Covering", "PACKET_STREAMING_JOINING_ADMINS", "LeaveRoom", "JoinRoom",
-                                         "PACKET_CHAT_PARTY_ENTRANCE", "PACKET_PARTY_ROOM_INFO", "PACKET_SMART_INFO",
-                                         "PACKET_WORD_BLOCK_LIST"),
-                         [](const auto& step) { return step.param; });
+constexpr Cut cuts[] = {
+    {Cut::KillBackend, "", "Cherriola"},
+    // Out of a party room, on the way to another or to the lobby
+    {Cut::AtRequest, "PACKET_STREAMING_JOINING_ADMINS", "Cherriola"},
+    {Cut::AtRequest, "LeaveRoom", "Cherriola"},
+    // Into a party room
+    {Cut::AtRequest, "JoinRoom", "Cherriola"},
+    {Cut::AfterAnswer, "JoinRoom", "Cherriola"},  // while the scene loads
+    {Cut::AtRequest, "PACKET_CHAT_PARTY_ENTRANCE", "Cherriola"},
+    {Cut::AtRequest, "PACKET_PARTY_ROOM_INFO", "Cherriola"},
+    {Cut::AtRequest, "PACKET_SMART_INFO", "Cherriola"},
+    {Cut::AfterAnswer, "PACKET_SMART_INFO", "Cherriola"},  // the last answer
+    // The lobby's way out, which asks nothing before it leaves
+    {Cut::AtRequest, "LeaveRoom", "Cherriola", "Lobby"},
+    // Into the lobby
+    {Cut::AtRequest, "JoinRoom", "Lobby"},
+    {Cut::AfterAnswer, "JoinRoom", "Lobby"},  // while the scene loads
+    {Cut::AtRequest, "PACKET_USER_ADMIN_INFO", "Lobby"},
+    {Cut::AtRequest, "PACKET_LOBBY_PARTY_ROOM_LIST", "Lobby"},
+    {Cut::AtRequest, "PACKET_FANDOMSHOP_STATUS", "Lobby"},
+    {Cut::AtRequest, "PACKET_CHECK_VITAPOINTS", "Lobby"},
+    {Cut::AtRequest, "PACKET_WORD_BLOCK_LIST", "Lobby"},
+    {Cut::AtRequest, "PACKET_EVENT_STATUS", "Lobby"},
+    {Cut::AfterAnswer, "PACKET_EVENT_STATUS", "Lobby"},  // the last answer
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, CutConnection, testing::ValuesIn(cuts),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
