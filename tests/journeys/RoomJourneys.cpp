@@ -146,6 +146,8 @@ TEST_P(CutConnection, NeverLeavesTheCoverUp) {
     app.WaitGone("Transition");
     EXPECT_THAT(app.Read("ErrorDesc"), testing::StartsWith("Connection was lost"));
     app.Tap("okButton");
+    // One popup tells of the loss, not one for each request that it cut short.
+    EXPECT_FALSE(app.Has("UIErrorPopUp"));
     EXPECT_TRUE(app.Do({"room"}).isString());
     EXPECT_FALSE(app.Has("Transition"));
     if (cut.kind != Cut::KillBackend) {
