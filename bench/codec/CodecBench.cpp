@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
+#include <string>
+#include <vector>
 
 using namespace protocol;
 
@@ -50,8 +52,13 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
-    const QCoreApplication application(argc, argv);
+    // The two readers take turns, so that the machine's other work weighs on both alike.
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleaved.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    const QCoreApplication application(count, arguments.data());
     try {
         payloads = RecordLobby();
     } catch (const std::exception& error) {
