@@ -28,9 +28,9 @@ public:
 protected:
     virtual void OnCreate() {}  // only when placed by a layout: its settings have been applied
     virtual void OnStart() {}   // before its first step or frame
-    virtual void OnFixedStep() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}  // after every actor's OnFrame and the routines
+    virtual void OnFixedStep() { idleHooks |= FixedStepHook; }
+    virtual void OnFrame() { idleHooks |= FrameHook; }
+    virtual void OnLateFrame() { idleHooks |= LateFrameHook; }  // after every actor's OnFrame and the routines
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
@@ -42,6 +42,9 @@ private:
     void componentComplete() final;
 
     bool started = false;
+    // The hooks that this actor leaves as they are, learnt at their first call: the loop calls them no more.
+    enum Hook : quint8 { FixedStepHook = 1, FrameHook = 2, LateFrameHook = 4 };
+    quint8 idleHooks = 0;
 };
 
 // Ends an object and its children: they get no more calls from now on and are deleted at the end of the frame.

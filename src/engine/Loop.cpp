@@ -67,19 +67,19 @@ void Loop::Step(double seconds) {
     constexpr double Slack = 1e-9;
     for (unsteppedTime += clock.Now() - before; unsteppedTime + Slack >= Clock::FixedStep;
          unsteppedTime -= Clock::FixedStep) {
-        CallActors(&Actor::OnFixedStep);
+        CallActors(&Actor::OnFixedStep, Actor::FixedStepHook);
         emit FixedStepEnded();
     }
-    CallActors(&Actor::OnFrame);
+    CallActors(&Actor::OnFrame, Actor::FrameHook);
     routines.ResumeDue(false);
     if (animations->isRunning()) animations->advance();
-    CallActors(&Actor::OnLateFrame);
+    CallActors(&Actor::OnLateFrame, Actor::LateFrameHook);
     routines.ResumeDue(true);
     CleanUp();
     emit FrameEnded();
 }
 
-void Loop::CallActors(void (Actor::*hook)()) {
+void Loop::CallActors(void (Actor::*hook)(), quint8 hookBit) {
     const auto isActive = [this](size_t i) {
         return IsAlive(actors[i]) && actors[i]->enabled && actors[i]->IsActive();
     };
@@ -89,8 +89,10 @@ void Loop::CallActors(void (Actor::*hook)()) {
             actors[i]->started = true;
             Guard([&] { actors[i]->OnStart(); });
         }
+    // An actor that leaves the hook as it is needs no check either, which in a crowd is most of them.
     for (size_t i = 0; i < actors.size(); ++i)
-        if (isActive(i) && actors[i]->started) Guard([&] { (actors[i]->*hook)(); });
+        if (actors[i] && !(actors[i]->idleHooks & hookBit) && isActive(i) && actors[i]->started)
+            Guard([&] { (actors[i]->*hook)(); });
 }
 
 void Loop::SetPaused(bool paused) {

@@ -52,7 +52,7 @@ private:
 
     void Tick();
     void CleanUp();
-    void CallActors(void (Actor::*hook)());
+    void CallActors(void (Actor::*hook)(), quint8 hookBit);
     void Destroy(QObject* object);
     bool IsDoomed(const QObject* object) const;
 

@@ -38,8 +38,8 @@ struct Transform {
 using Transforms = QVarLengthArray<Transform, 64>;
 
 // Skinning here rather than in a shader lets figures share draws, and is quicker than a software renderer's own.
-void Skin(const Mesh& mesh, const Transforms& skin, const Transform& unskinned, float opacity, Batch& batch) {
-    const std::span<Vertex> posed = batch.Add(mesh.vertices.size(), mesh.indices);
+void Skin(const Mesh& mesh, const Transforms& skin, const Transform& unskinned, float opacity,
+          std::span<Vertex> posed) {
     for (size_t i = 0; i < posed.size(); ++i) {
         Transform blend = unskinned;
         if (!mesh.influences.empty()) {
@@ -218,12 +218,17 @@ bool Figure::Draw(Stage& stage) {
             const Transform inverse(part->model->skin[i++].inverse);
             skin.append(joint < 0 ? placing : placing * joints[joint] * inverse);
         }
+        const auto shared = std::make_shared<const Transforms>(skin);
         for (const FigurePart::Piece& piece : part->pieces) {
             if (piece.range == skipped || (piece.isOverlay && share < OverlayShare)) continue;
             Material material = piece.material;
             if (opacity < 1) material.blend = Blend::Alpha;
             const auto turn = piece.isOverlay && opacity < 1 ? Stage::Turn::Late : Stage::Turn::Early;
-            Skin(*piece.mesh, skin, placing, opacity, stage.BatchFor(material, turn));
+            stage.BatchFor(material, turn)
+                .AddLater(piece.mesh->vertices.size(), piece.mesh->indices,
+                          [mesh = piece.mesh, shared, placing, opacity = opacity](std::span<Vertex> posed) {
+                              Skin(*mesh, *shared, placing, opacity, posed);
+                          });
         }
     }
     // The shadow follows the first joint, the hips.

@@ -6,6 +6,8 @@
 #include <QOpenGLFunctions>
 #include <QQuick3DGeometry>
 #include <QQuick3DTextureData>
+#include <QThreadPool>
+#include <atomic>
 #include <cmath>
 
 #include "engine/Display.h"
@@ -92,6 +94,20 @@ std::span<T> Grow(QByteArray& bytes, size_t count) {
     return {reinterpret_cast<T*>(bytes.data() + before), count};
 }
 
+// Runs the jobs on the calling thread and a pool's, and returns when all are done.
+void RunSpread(const std::vector<std::function<void()>>& jobs) {
+    static QThreadPool pool;
+    constexpr size_t JobsPerThread = 8;  // fewer are not worth waking a thread for
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t job; (job = next++) < jobs.size();) jobs[job]();
+    };
+    const auto helpers = std::min(static_cast<size_t>(pool.maxThreadCount()), jobs.size() / JobsPerThread);
+    for (size_t i = 0; i < helpers; ++i) pool.start(work);
+    work();
+    pool.waitForDone();
+}
+
 }  // namespace
 
 std::span<Vertex> Batch::Add(size_t vertexCount, std::span<const quint32> triangles) {
@@ -99,6 +115,12 @@ std::span<Vertex> Batch::Add(size_t vertexCount, std::span<const quint32> triang
     std::ranges::transform(triangles, Grow<quint32>(indices, triangles.size()).begin(),
                            [first](quint32 index) { return first + index; });
     return Grow<Vertex>(vertices, vertexCount);
+}
+
+void Batch::AddLater(size_t vertexCount, std::span<const quint32> triangles, Filler fill) {
+    const size_t first = vertices.size() / sizeof(Vertex);
+    Add(vertexCount, triangles);
+    later.push_back({first, vertexCount, std::move(fill)});
 }
 
 void Batch::AddQuad(const Pose& quad, const QRectF& uv, const QVector4D& colour) {
@@ -342,7 +364,21 @@ bool Stage::Prepare(const Material& material, Turn turn) {
     return true;
 }
 
+void Stage::FillLater() {
+    std::vector<std::function<void()>> jobs;
+    for (const auto& [key, node] : batches) {
+        Batch& batch = node->batch;
+        if (batch.later.empty()) continue;
+        auto* const vertices = reinterpret_cast<Vertex*>(batch.vertices.data());  // unshared from here on
+        for (Batch::Later& later : batch.later)
+            jobs.emplace_back([vertices, &later] { later.fill({vertices + later.first, later.count}); });
+    }
+    RunSpread(jobs);
+    for (const auto& [key, node] : batches) node->batch.later.clear();
+}
+
 void Stage::End() {
+    FillLater();
     const QVector3D eye = Mirror(frustum.Eye().position), reach(1, 1, 1);
     for (const auto& [key, node] : batches) {
         Batch& batch = node->batch;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QPointer>
 #include <QQmlComponent>
@@ -20,12 +22,21 @@ class Batch {
 public:
     // Appends the triangles and answers their vertices, for the caller to fill in.
     std::span<Vertex> Add(size_t vertexCount, std::span<const quint32> triangles);
+    // The same, with the vertices filled in at the end of the frame, together with all others filled so, on all cores.
+    // `fill` must touch nothing but its vertices and what it owns.
+    using Filler = std::function<void(std::span<Vertex>)>;
+    void AddLater(size_t vertexCount, std::span<const quint32> triangles, Filler fill);
     // `quad` is in game coordinates and faces its own +Z; its scale is the size.
     void AddQuad(const Pose& quad, const QRectF& uv, const QVector4D& colour);
 
 private:
     friend class Stage;
+    struct Later {
+        size_t first, count;
+        Filler fill;
+    };
     QByteArray vertices, indices;
+    std::vector<Later> later;
 };
 
 // A square of size 1 that faces +Z.
@@ -72,6 +83,7 @@ private:
     std::unique_ptr<Node> MakeNode(const Material& material, QQuickItem* live);
     void SetPicture(Node& node, const QImage& picture);
     void Fit();
+    void FillLater();
 
     QQuickItem& world;
     bool isPreview;
