@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTcpSocket>
 
@@ -103,6 +104,12 @@ struct Relay::Link {
     std::optional<qsizetype> room;  // how much more of them may; unset while not held
     bool isHeld = false;
     bool isOpen = true;
+    // While requests are cut: what the app has sent, how much of it has gone on, and how much may once the head is
+    // read.
+    bool isCut = false;
+    QByteArray sent;
+    qsizetype passed = 0;
+    std::optional<qsizetype> allowed;
 };
 
 Relay::Relay(const QUrl& server) : server(server) {
@@ -128,6 +135,11 @@ void Relay::HoldAnswers(const QByteArray& mark, qsizetype bytes) {
         for (const auto& link : links) link->room = bytes;
 }
 
+void Relay::CutRequests() {
+    isCutting = true;
+    for (const auto& link : links) link->app->abort();
+}
+
 void Relay::WaitForHeld() const {
     WaitUntil([this] { return std::ranges::any_of(links, [](const auto& link) { return link->isHeld; }); },
               "no answer came to be held");
@@ -148,6 +160,7 @@ void Relay::WaitUntil(const std::function<bool()>& condition, const char* failur
 void Relay::Start(QTcpSocket& app) {
     Link& link = *links.emplace_back(std::make_unique<Link>(Link{&app, new QTcpSocket(&app)}));
     if (mark && mark->isEmpty()) link.room = bytes;
+    link.isCut = isCutting;
     link.server->connectToHost(server.host(), static_cast<quint16>(server.port()));
     QObject::connect(&app, &QTcpSocket::readyRead, link.server, [this, &link] {
         const QByteArray request = link.app->readAll();
@@ -155,7 +168,7 @@ void Relay::Start(QTcpSocket& app) {
             hasPassedMark = true;
             if (!link.room) link.room = bytes;
         }
-        link.server->write(request);
+        link.isCut ? PassHalfABody(link, request) : void(link.server->write(request));
     });
     QObject::connect(link.server, &QTcpSocket::readyRead, &app, [this, &link] {
         link.kept += link.server->readAll();
@@ -167,6 +180,20 @@ void Relay::Start(QTcpSocket& app) {
         link.isOpen = false;
         link.app->disconnectFromHost();
     });
+}
+
+void Relay::PassHalfABody(Link& link, const QByteArray& request) {
+    link.sent += request;
+    if (const qsizetype end = link.sent.indexOf("\r\n\r\n"); !link.allowed && end >= 0) {
+        static const QRegularExpression length("\r\ncontent-length: *([0-9]+)",
+                                               QRegularExpression::CaseInsensitiveOption);
+        link.allowed = end + 4 + length.match(QString::fromLatin1(link.sent.left(end))).captured(1).toLongLong() / 2;
+    }
+    if (!link.allowed) return;
+    const QByteArray next = link.sent.mid(link.passed, *link.allowed - link.passed);
+    link.server->write(next);
+    link.passed += next.size();
+    if (link.passed == *link.allowed && link.sent.size() > *link.allowed) hasCut = true;
 }
 
 void Relay::Pass(Link& link) const {

@@ -17,7 +17,7 @@ using support::App;
 void ExpectWholeFiles(const QString& folder);
 
 // Passes the traffic of the app's connections on to a server. Once told to hold, it keeps the server's answers back
-// from a given byte on, and when the server's end of a connection closes, it closes the app's.
+// from a given byte on, or cuts requests in two; when the server's end of a connection closes, it closes the app's.
 class Relay {
 public:
     explicit Relay(const QUrl& server);
@@ -30,6 +30,13 @@ public:
     // From the next request that holds the mark (any request for an empty one) on, lets only `bytes` more of its
     // connection's answers through; with an empty mark, on the connections that are open already too.
     void HoldAnswers(const QByteArray& mark = {}, qsizetype bytes = 0);
+    // Ends the connections that are open, and of each request that comes after, passes on the head and half the body
+    // and keeps the rest from the server.
+    void CutRequests();
+    // Waits until a body has been cut in two, with the server holding the first half and the rest sent by the app.
+    void WaitForACut() const {
+        WaitUntil([this] { return hasCut; }, "no request came to be cut");
+    }
     // Waits until a request that holds the mark has gone on to the server.
     void WaitForMarkedRequest() const {
         WaitUntil([this] { return hasPassedMark; }, "no request held the mark");
@@ -43,6 +50,7 @@ private:
     struct Link;
     void Start(QTcpSocket& app);
     void Pass(Link& link) const;
+    void PassHalfABody(Link& link, const QByteArray& request);
     static void WaitUntil(const std::function<bool()>& condition, const char* failure);
 
     QUrl server;
@@ -51,6 +59,8 @@ private:
     std::optional<QByteArray> mark;  // set while holding
     qsizetype bytes = 0;
     bool hasPassedMark = false;
+    bool isCutting = false;
+    bool hasCut = false;
 };
 
 // A journey: real app processes, one for each user, and their backend. They end with the test, which fails on a QML
