@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/Admin.h"
+#include "core/Clock.h"
 #include "core/Failure.h"
 #include "core/Options.h"
 #include "game/GameServer.h"
@@ -27,6 +28,7 @@ public:
     auto Bind(auto function) { return std::bind_front(function, std::ref(*this)); }
 
     const Options options;
+    Clock clock;
     Database database;
     const Catalogue catalogue;
     Members members;
@@ -45,6 +47,7 @@ private:
 
 // The features, one to a file in features/
 void AddCdn(Server& server);
+void AddClock(Server& server);
 void AddDirectory(Server& server);
 void AddFandoms(Server& server);
 void AddFaults(Server& server);

@@ -106,7 +106,7 @@ void ReplyWithShopState(Server& server, const Request& request) {
     // The columns are the id, then opening and closing time, then the start and end of purchases.
     const QStringList times = ReadTable(server.CdnFile("ContentData/FandomShopOperation.txt"), ',').value(0);
     const auto isNowBetween = [&](int start, int end) {
-        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime now = server.clock.Now();
         return QDateTime::fromString(times.value(start), Qt::ISODate) <= now &&
                now < QDateTime::fromString(times.value(end), Qt::ISODate);
     };
@@ -157,6 +157,15 @@ QString Grade(const Server& server, const Star& star) {
     if (fans >= 1000) return "Legend";
     if (fans >= 100) return "Star";
     return fans >= 10 ? "Rising" : "Rookie";
+}
+
+void GainVitaPoints(Server& server, const Star& star, qint64 points) {
+    if (points <= 0) return;
+    server.database.Run(
+        "INSERT INTO fandoms VALUES (?, ?) ON CONFLICT (star) DO UPDATE SET vita = vita + excluded.vita",
+        {star.index, points});
+    server.rooms.SetVariable(server.rooms.Of(star), RoomVariable::FandomVita,
+                             static_cast<double>(VitaPoints(server, star)));
 }
 
 Member Ambassador(const Server& server, const Star& star) {

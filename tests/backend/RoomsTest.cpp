@@ -135,6 +135,21 @@ TEST_F(Rooms, TheJoinChainsAreAnsweredFromWhatIsStored) {
         EXPECT_EQ(alice.Request(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), state);
     }
 
+    // The shop reads the backend's clock, which the admin moves on, never back, and resets.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    backend.ReplaceCdnFile(
+        "ContentData/FandomShopOperation.txt",
+        "header\n1," + QStringList({now.addSecs(3600).toString(Qt::ISODate), now.addSecs(7200).toString(Qt::ISODate),
+                                    now.addSecs(3600).toString(Qt::ISODate), now.addSecs(7200).toString(Qt::ISODate)})
+                           .join(',')
+                           .toUtf8());
+    EXPECT_EQ(alice.Request(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), 2);
+    backend.Admin({"clock", "+90m"});
+    EXPECT_EQ(alice.Request(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), 0);
+    for (const QString wrong : {"-1h", "+", "90", "+1w"}) EXPECT_ANY_THROW(backend.Admin({"clock", wrong}));
+    backend.Admin({"clock", "now"});
+    EXPECT_EQ(alice.Request(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), 2);
+
     EXPECT_FALSE(bobby.Request(PACKET_CHAT_PARTY_ENTRANCE).Contains(FLAG_ERROR_CODE));
     EXPECT_EQ(bobby.Request(PACKET_PARTY_ROOM_INFO).GetLong(FLAG_USER_MIDX), alice.midx);
     const Object figures = bobby.Request(PACKET_SMART_INFO, Object().PutInt(FLAG_TYPE, 2));
