@@ -6,6 +6,10 @@
 
 namespace platform {
 
+void ShareText(const QString& message, const QString& subject) {
+    QGuiApplication::clipboard()->setText(subject.isEmpty() ? message : subject + '\n' + message);
+}
+
 void SharePicture(const QImage& picture, const QString& fileName, const QString& message, const QString& subject) {
     auto* shared = new QMimeData;
     shared->setImageData(picture);
