@@ -1,5 +1,6 @@
 #include "core/Secrets.h"
 #include "features/Fandoms.h"
+#include "features/Friends.h"
 #include "protocol/Message.h"
 
 #include <QJsonDocument>
@@ -97,6 +98,7 @@ QString CountedText(const QString& text) { return QString::number(text.toUcs4().
 class ChatParties : public QObject {
 public:
     explicit ChatParties(Server& server);
+    ~ChatParties() override;
 
 private:
     using Handler = void (ChatParties::*)(const Request&);
@@ -158,6 +160,11 @@ private:
     void Check(const Request& request);
     void ListFandomParties(const Request& request);
     void KeepShareLink(const Request& request);
+    void ReplyWithRelation(const Request& request);
+    void ReportPicture(const Request& request);
+    void ReportMessage(const Request& request);
+    /// The message of the sender's party with the id that the request names, if any.
+    const Message* NamedMessage(const Request& request);
     void ReplyWithShareLink(const Request& request);
 
     // Admin commands
@@ -195,7 +202,12 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
     commands.Add(Packet::PACKET_CHAT_PERMISSION, Route(&ChatParties::SetPermission, Commands::Silently));
     commands.Add(Packet::PACKET_CHAT_MUTE_USER, Route(&ChatParties::Mute));
     commands.Add(Packet::PACKET_CHAT_KICK_USER, Route(&ChatParties::Kick, RefuseWithResult));
-    commands.Add(Packet::PACKET_CHAT_USER_RESTRICTION_LIST, Route(&ChatParties::ListRestrictions));
+    // A refusal of these would open a popup or a share without anything to show.
+    commands.Add(Packet::PACKET_CHAT_USER_RESTRICTION_LIST, Route(&ChatParties::ListRestrictions, Commands::Silently));
+    commands.Add(Packet::PACKET_CHAT_USER_RELATION, Route(&ChatParties::ReplyWithRelation, Commands::Silently));
+    commands.Add(Packet::PACKET_CHAT_DEEP_LINK_SHARE, Route(&ChatParties::ReplyWithShareLink, Commands::Silently));
+    commands.Add(Packet::PACKET_REPORT_CHAT_IMAGE, Route(&ChatParties::ReportPicture));
+    commands.Add(Packet::PACKET_REPORT_MESSAGE, Route(&ChatParties::ReportMessage));
     commands.Add(Packet::PACKET_CHAT_USER_RESTRICTION, Route(&ChatParties::SetRestriction));
     commands.Add(Packet::PACKET_ADMIN_INFO, Route(&ChatParties::ReplyWithAdmins));
     commands.Add(Packet::PACKET_ADMIN_UPDATE, Route(&ChatParties::UpdateAdmins));
@@ -211,7 +223,11 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
                                                                   << "came to a chat party by its link";
                                                       },
                                                       Commands::Silently});
-    commands.Add(Packet::PACKET_CHAT_DEEP_LINK_SHARE, Route(&ChatParties::ReplyWithShareLink));
+
+    SetChatPartyTitles([this](const Room& room) {
+        const ChatParty* party = Find(room.name);
+        return party ? party->title : room.name;
+    });
 
     server.admin.Add("chat-parties", "list the open chat parties", std::bind_front(&ChatParties::List, this));
     server.admin.Add("chat-time CHAT SECONDS", "set how long a chat party (by id or star) has been running",
@@ -219,6 +235,8 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
     server.admin.Add("chat-max CHAT N", "set how many may be in a chat party (by id or star) at once, up to 1000",
                      std::bind_front(&ChatParties::SetMaximum, this));
 }
+
+ChatParties::~ChatParties() { SetChatPartyTitles({}); }
 
 // Finding parties and ranks
 
@@ -804,6 +822,46 @@ void ChatParties::ReplyWithShareLink(const Request& request) {
     const ChatParty& party = OwnParty(request);
     if (party.shareLink.isEmpty()) throw Failure("the party's creator has given no link");
     request.Reply(Object().PutText(Flag::FLAG_CHAT_DEEP_LINK_URL, party.shareLink));
+}
+
+void ChatParties::ReplyWithRelation(const Request& request) {
+    const ChatParty& party = OwnParty(request);
+    const Member target = server.members.Get(request.params.GetLong(Flag::FLAG_USER_MIDX));
+    request.Reply(
+        Object()
+            .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, PermissionOf(party, target.midx))
+            .PutInt(Flag::FLAG_USER_RELATION, static_cast<int>(Relation(server, request.session.midx, target.midx)))
+            .PutText(Flag::FLAG_USER_NAME, target.name)
+            .PutLong(Flag::FLAG_USER_MIDX, target.midx));
+}
+
+const Message* ChatParties::NamedMessage(const Request& request) {
+    const Room* room = request.session.room;
+    const ChatParty* party = room ? Find(room->name) : nullptr;
+    if (!party) return nullptr;
+    const auto found = std::ranges::find(party->messages, request.params.GetText(Flag::FLAG_MESSAGE_IDX), &Message::id);
+    return found == party->messages.end() ? nullptr : &*found;
+}
+
+void ChatParties::ReportPicture(const Request& request) {
+    // What the party knows of the message counts over what the request says of it.
+    const Message* message = NamedMessage(request);
+    const bool isKnown = message && !message->picture.isEmpty();
+    FileReport(server, {request.session.midx, isKnown ? message->sender : request.params.GetLong(Flag::FLAG_USER_MIDX),
+                        ReportKind::ChatPicture, request.params.GetInt(Flag::FLAG_REPORT_TYPE),
+                        request.params.GetText(Flag::FLAG_REPORT_MESSAGE),
+                        isKnown ? message->picture : request.params.GetText(Flag::FLAG_PHOTO_URL)});
+    request.Reply(Object().PutText(Flag::FLAG_ERROR_MESSAGE, "complete"));
+}
+
+void ChatParties::ReportMessage(const Request& request) {
+    const QString id = request.params.GetText(Flag::FLAG_MESSAGE_IDX);
+    if (id.isEmpty()) throw Failure("no message is named");
+    const Message* message = NamedMessage(request);
+    FileReport(server,
+               {request.session.midx, message ? message->sender : 0, ReportKind::Message,
+                request.params.GetInt(Flag::FLAG_REPORT_TYPE), request.params.GetText(Flag::FLAG_REPORT_MESSAGE), id});
+    request.Reply(Object().PutText(Flag::FLAG_MESSAGE_IDX, id));
 }
 
 // Admin commands

@@ -298,7 +298,9 @@ TEST_F(ChatParties, DeletesAndRestrictionsFollowTheRankRule) {
     EXPECT_EQ(list.GetInt(FLAG_COUNT), 2);
     EXPECT_EQ(list.GetObjectArray(FLAG_CHAT_KICK_LIST).value(0).GetText(FLAG_USER_NAME), "Daniel");
     EXPECT_EQ(list.GetObjectArray(FLAG_CHAT_MUTE_LIST).value(0).GetLong(FLAG_USER_MIDX), bobby.midx);
-    EXPECT_TRUE(bobby.Request(PACKET_CHAT_USER_RESTRICTION_LIST).Contains(FLAG_ERROR_CODE));
+    bobby.Send(PACKET_CHAT_USER_RESTRICTION_LIST);
+    bobby.Sync();
+    EXPECT_EQ(Count(bobby, PACKET_CHAT_USER_RESTRICTION_LIST), 0) << "a talker sees no list";
     EXPECT_EQ(Enter(dan, id), "Kicked");
     restrict(carol, dan, 0);
     restrict(amy, bobby, 0);
@@ -457,7 +459,9 @@ TEST_F(ChatParties, PicturesAreListedFromTheSendersOwnIdsAndTheLinkIsTheCreators
     const auto share = [&](Bot& bot) {
         return bot.Request(PACKET_CHAT_DEEP_LINK_SHARE, Object().PutText(FLAG_UID, id));
     };
-    EXPECT_TRUE(share(bobby).Contains(FLAG_ERROR_CODE)) << "no link yet";
+    bobby.Send(PACKET_CHAT_DEEP_LINK_SHARE);
+    bobby.Sync();
+    EXPECT_EQ(Count(bobby, PACKET_CHAT_DEEP_LINK_SHARE), 0) << "no link yet";
     const QString link = "quovara://open?chatRoomIndex=" + id;
     bobby.Send(PACKTE_CHAT_DEEP_LINK, Object().PutText(FLAG_CHAT_DEEP_LINK_URL, "quovara://elsewhere"));
     amy.Send(PACKTE_CHAT_DEEP_LINK, Object().PutText(FLAG_CHAT_DEEP_LINK_URL, link).PutText(FLAG_UID, id));
@@ -465,6 +469,55 @@ TEST_F(ChatParties, PicturesAreListedFromTheSendersOwnIdsAndTheLinkIsTheCreators
     bobby.Send(PACKTE_CHAT_DEEP_LINK, Object().PutText(FLAG_CHAT_DEEP_LINK_URL, "quovara://elsewhere"));
     EXPECT_EQ(share(bobby).GetText(FLAG_CHAT_DEEP_LINK_URL), link);
     EXPECT_EQ(Count(amy, PACKTE_CHAT_DEEP_LINK) + Count(bobby, PACKTE_CHAT_DEEP_LINK), 0);
+}
+
+TEST_F(ChatParties, TheRelationAndTheReportsNameTheTargetAndTrustThePartysRecord) {
+    const QString id = Open(amy);
+    Enter(bobby, id);
+    bobby.Request(PACKET_REQUEST_FRIEND, Object().PutLong(FLAG_USER_TO_MIDX, amy.midx));
+    const auto relation = [&](Bot& caller, Bot& target) {
+        return caller.Request(PACKET_CHAT_USER_RELATION, Object()
+                                                             .PutText(FLAG_STAR_NAME, "another star")
+                                                             .PutText(FLAG_UID, "another party")
+                                                             .PutLong(FLAG_USER_MIDX, target.midx));
+    };
+    const Object asked = relation(amy, bobby);
+    EXPECT_EQ(asked.GetInt(FLAG_USER_RELATION), 1) << "the target asked the caller";
+    EXPECT_EQ(asked.GetInt(FLAG_CHAT_USER_PERMISSION), 3);
+    EXPECT_EQ(asked.GetText(FLAG_USER_NAME), "Bobby");
+    EXPECT_EQ(asked.GetLong(FLAG_USER_MIDX), bobby.midx);
+    const Object asking = relation(bobby, amy);
+    EXPECT_EQ(asking.GetInt(FLAG_USER_RELATION), 2);
+    EXPECT_EQ(asking.GetInt(FLAG_CHAT_USER_PERMISSION), 0);
+    Bot carol(backend, "Carol", {"--star", "3"});
+    carol.Send(PACKET_CHAT_USER_RELATION, Object().PutLong(FLAG_USER_MIDX, amy.midx));
+    carol.Sync();
+    EXPECT_EQ(Count(carol, PACKET_CHAT_USER_RELATION), 0) << "outside a party";
+
+    const QString picture =
+        "ChatImage/" + bobby.Request(PACKET_IMAGE_UUID, Object().PutInt(FLAG_TYPE, 1)).GetText(FLAG_IMAGE_UUID);
+    bobby.Send(PACKET_CHAT, Object().PutText(FLAG_CHAT_MESSAGE, R"({"pic":")" + picture + R"("})"));
+    const QString message = amy.Await(PACKET_CHAT).GetText(FLAG_MESSAGE_IDX);
+    const Object complete = amy.Request(PACKET_REPORT_CHAT_IMAGE, Object()
+                                                                      .PutLong(FLAG_USER_MIDX, carol.midx)
+                                                                      .PutInt(FLAG_REPORT_TYPE, 2)
+                                                                      .PutText(FLAG_PHOTO_URL, "ChatImage/other")
+                                                                      .PutText(FLAG_MESSAGE_IDX, message)
+                                                                      .PutText(FLAG_REPORT_MESSAGE, "not nice"));
+    EXPECT_EQ(complete.GetText(FLAG_ERROR_MESSAGE), "complete");
+    const Object reported = amy.Request(
+        PACKET_REPORT_MESSAGE,
+        Object().PutText(FLAG_MESSAGE_IDX, message).PutInt(FLAG_REPORT_TYPE, 1).PutText(FLAG_REPORT_MESSAGE, ""));
+    EXPECT_EQ(reported.GetText(FLAG_MESSAGE_IDX), message);
+    EXPECT_TRUE(amy.Request(PACKET_REPORT_MESSAGE, Object().PutInt(FLAG_REPORT_TYPE, 9)).Contains(FLAG_ERROR_CODE));
+
+    const QStringList reports = backend.Admin({"reports"}).split('\n');
+    ASSERT_EQ(reports.size(), 2);
+    const QStringList first = reports[0].split('\t');
+    EXPECT_EQ(first.mid(2, 5),
+              (QStringList{QString::number(amy.midx), QString::number(bobby.midx), "chat picture", "2", picture}));
+    const QStringList second = reports[1].split('\t');
+    EXPECT_EQ(second.mid(3, 4), (QStringList{QString::number(bobby.midx), "message", "1", message}));
 }
 
 }  // namespace
