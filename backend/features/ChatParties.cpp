@@ -79,6 +79,8 @@ struct ChatParty {
     qint64 countedChecks = 0;
     int reachedHours = 0;
     SteadyClock::time_point adminlessSince = SteadyClock::now();
+    /// Whether the members have yet to be told of a change of who is there.
+    bool isListStale = false;
 };
 
 /// The bare storage key of a picture that the member was given an id for, or empty for a body without one.
@@ -130,6 +132,7 @@ private:
     void PushEntrance(const Star& star);
     /// After someone came, went or changed rank: the list of users and of administrators present.
     void Changed(ChatParty& party);
+    void PushUserList(ChatParty& party);
     void RolesChanged(const Star& star, const QList<std::pair<Member, int>>& changes);
     void PushAdminFull(Session& session, int which) const;
 
@@ -358,18 +361,30 @@ void ChatParties::PushEntrance(const Star& star) {
 
 void ChatParties::Changed(ChatParty& party) {
     const QHash<Midx, int> ranks = Ranks(*party.star);
-    QList<Object> users;
     QList<qint64> administrators;
     for (const Session* user : party.room->users) {
-        const int permission = ranks.value(user->midx, Talker);
-        users.append(Object()
-                         .PutLong(Flag::FLAG_USER_MIDX, user->midx)
-                         .PutText(Flag::FLAG_USER_NAME, user->characterName)
-                         .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, permission));
-        if (permission < Talker && !administrators.contains(user->midx)) administrators.append(user->midx);
+        if (ranks.value(user->midx, Talker) < Talker && !administrators.contains(user->midx))
+            administrators.append(user->midx);
     }
     if (!administrators.isEmpty()) party.adminlessSince = SteadyClock::now();
     server.rooms.SetVariable(*party.room, RoomVariable::ChatAdminList, administrators);
+    // A crowd that comes or goes at once is told once, at the end of this turn of the loop, and not once a member.
+    if (std::exchange(party.isListStale, true)) return;
+    QTimer::singleShot(0, this, [this, id = party.id] {
+        if (ChatParty* stale = Find(id)) PushUserList(*stale);
+    });
+}
+
+void ChatParties::PushUserList(ChatParty& party) {
+    party.isListStale = false;
+    const QHash<Midx, int> ranks = Ranks(*party.star);
+    QList<Object> users;
+    for (const Session* user : party.room->users) {
+        users.append(Object()
+                         .PutLong(Flag::FLAG_USER_MIDX, user->midx)
+                         .PutText(Flag::FLAG_USER_NAME, user->characterName)
+                         .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, ranks.value(user->midx, Talker)));
+    }
     PushToParty(party, Packet::PACKET_NOTI_CHAT_USER_LIST,
                 Object()
                     .PutInt(Flag::FLAG_CHAT_TALKER_CNT, static_cast<qint32>(users.size()))
