@@ -592,7 +592,8 @@ void ChatParties::Chat(const Request& request) {
     if (party.restrictions.value(sender.midx) == Restriction::Mute) throw Failure("the member is muted");
 
     Message& message = party.messages.emplace_back();
-    message.id = QString::number(++party.lastMessage);
+    // Unique beyond the party, for the reports that name it.
+    message.id = QString("%1-%2").arg(party.id).arg(++party.lastMessage);
     message.sender = sender.midx;
     message.senderName = sender.characterName;
     message.time = server.clock.NowMs();

@@ -55,7 +55,8 @@ protected:
     }
 
     Bot amy{backend, "Amber", {"--star", "3"}};
-    Bot bobby{backend, "Bobby", {"--star", "3"}};
+    const support::MemberKey bobbyKey = backend.AddMember("Bobby", {"--star", "3"});
+    Bot bobby{backend, bobbyKey};
     const QString partyRoom = amy.character.GetText(FLAG_STAR_NAME);
 };
 
@@ -123,6 +124,10 @@ TEST_F(ChatParties, APartyIsOpenedEnteredAndLeftWithTheRoomAndTheDoorTold) {
     amy.Await(PACKET_NOTI_ENTER_CHAT);
     bobby.client.Disconnect();
     EXPECT_EQ(amy.Await(PACKET_NOTI_LEAVE_CHAT).GetLong(FLAG_USER_MIDX), bobby.midx);
+    // Coming back, the member is sent to the star's room: the party takes only an entered member.
+    const Object place = Bot(backend, bobbyKey).Request(PACKET_RECONNECTION);
+    EXPECT_EQ(place.GetText(FLAG_ROOM_NAME), partyRoom);
+    EXPECT_EQ(place.GetInt(FLAG_STATE), 1);
 }
 
 TEST_F(ChatParties, OnlyAnAmbassadorOrCoCreatorOpensAPartyWithATitleOfOneToFortyCharacters) {
@@ -236,11 +241,14 @@ TEST_F(ChatParties, AMemberReactsOnceEachHalfSecond) {
 TEST_F(ChatParties, DeletesAndRestrictionsFollowTheRankRule) {
     Bot carol(backend, "Carol", {"--star", "3"});
     Bot dan(backend, "Daniel", {"--star", "3"});
+    Bot erin(backend, "Erin_", {"--star", "3"});
     backend.Admin({"role", "Carol", "co-creator"});
     backend.Admin({"role", "Daniel", "moderator"});
+    backend.Admin({"role", "Erin_", "moderator"});
     const QString id = Open(amy);
-    for (Bot* bot : {&bobby, &carol, &dan}) Enter(*bot, id);
-    const QHash<QString, Bot*> bots{{"amy", &amy}, {"bobby", &bobby}, {"carol", &carol}, {"dan", &dan}};
+    for (Bot* bot : {&bobby, &carol, &dan, &erin}) Enter(*bot, id);
+    const QHash<QString, Bot*> bots{
+        {"amy", &amy}, {"bobby", &bobby}, {"carol", &carol}, {"dan", &dan}, {"erin", &erin}};
 
     const auto say = [&](Bot& sender) {
         sender.Send(PACKET_CHAT, Object().PutText(FLAG_CHAT_MESSAGE, R"({"text":"hello"})"));
@@ -253,8 +261,9 @@ TEST_F(ChatParties, DeletesAndRestrictionsFollowTheRankRule) {
         const char* sender;
         bool mayDelete;
     } deletes[] = {
-        {"dan", "bobby", true}, {"dan", "carol", false}, {"dan", "dan", true},   {"bobby", "dan", false},
-        {"carol", "dan", true}, {"carol", "amy", false}, {"amy", "carol", true}, {"bobby", "bobby", true},
+        {"dan", "bobby", true},  {"dan", "carol", false}, {"dan", "dan", true},
+        {"bobby", "dan", false}, {"erin", "dan", false},  {"carol", "dan", true},
+        {"carol", "amy", false}, {"amy", "carol", true},  {"bobby", "bobby", true},
     };
     for (const auto& [actor, sender, mayDelete] : deletes) {
         const QString message = say(*bots[sender]);
