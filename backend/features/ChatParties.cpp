@@ -95,8 +95,6 @@ QString PictureOf(Server& server, Midx sender, const QString& body) {
     return key;
 }
 
-QString CountedText(const QString& text) { return QString::number(text.toUcs4().size()); }
-
 class ChatParties : public QObject {
 public:
     explicit ChatParties(Server& server);
@@ -531,8 +529,9 @@ void ChatParties::Create(const Request& request) {
     if (!star || (member.role != Role::Ambassador && member.role != Role::CoCreator))
         throw Failure("only an ambassador or a co-creator opens a chat party");
     const QString title = request.params.GetText(Flag::FLAG_CHAT_TITLE);
-    if (title.isEmpty() || title.toUcs4().size() > maxTitle)
-        throw Failure("a title has 1 to 40 characters, not " + CountedText(title));
+    const qsizetype characters = title.toUcs4().size();
+    if (characters < 1 || characters > maxTitle)
+        throw Failure(QString("a title has 1 to 40 characters, not %1").arg(characters));
     if (OpenPartyOf(*star)) throw Failure("the star's chat party is open already");
 
     QString id;
