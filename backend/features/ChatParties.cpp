@@ -190,6 +190,11 @@ void RefuseWithResult(const Request& request, Object why) {
 ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server) {
     connect(&server.rooms, &Rooms::Joined, this, &ChatParties::Joined);
     connect(&server.rooms, &Rooms::Leaving, this, &ChatParties::Leaving);
+    // However a role was given or taken, the star's rooms are told so.
+    connect(&server.rooms, &Rooms::VariableChanged, this, [this](Room& room, const QString& name) {
+        ChatParty* party = room.group == RoomGroup::StarChat ? Find(room.name) : nullptr;
+        if (party && name == RoomVariable::Administrators) Changed(*party);
+    });
     ticker.callOnTimeout(this, &ChatParties::Tick);
     ticker.start(1s);
 
@@ -403,7 +408,6 @@ void ChatParties::RolesChanged(const Star& star, const QList<std::pair<Member, i
                         .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, permission)
                         .PutInt(Flag::FLAG_FLAG, permission < Talker ? 1 : 0));
     }
-    Changed(*party);
 }
 
 void ChatParties::PushAdminFull(Session& session, int which) const {

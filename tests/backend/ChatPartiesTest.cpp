@@ -377,6 +377,12 @@ TEST_F(ChatParties, AnOfferedRoleIsTakenByTheOneOfferedWithinThePlaces) {
     EXPECT_EQ(amy.Await(PACKET_PACKET_CHAT_NOTI_ADMIN_FULL).GetInt(FLAG_TYPE), 0);
     EXPECT_EQ(amy.Await(PACKET_CHAT_NOTI_ADMIN_FULL).GetInt(FLAG_TYPE), 0);
     EXPECT_EQ(Count(carol, PACKET_NOTI_COCREATOR), 0);
+
+    // A role given from outside shows in the party too.
+    backend.Admin({"role", "Carol", "moderator"});
+    Bot::WaitUntil([&] { return Administrators(amy).contains(carol.midx); });
+    amy.Sync();
+    EXPECT_EQ(Users(amy)["Carol"], 2);
 }
 
 TEST_F(ChatParties, TheAmbassadorAloneAppointsAndTheListsFollow) {
