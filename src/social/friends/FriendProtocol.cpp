@@ -1,10 +1,14 @@
 #include "social/friends/FriendProtocol.h"
 
 #include "app/GameInstance.h"
+#include "app/analytics/Analytics.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "social/FriendManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendScreens.h"
+#include "social/friends/UIFriendSystem.h"
+#include "social/friends/UINotification.h"
 #include "ui/UIInstance.h"
 #include "ui/hud/UIMainHUD.h"
 #include "ui/hud/UIMenuList.h"
@@ -27,6 +31,80 @@ void RECIEVE_PACKET_REPORT_USER(const Object& packet) {
     UIReportCompletePopup::Open();
 }
 
+// The incoming requests: the answer to the HUD's button opens the inbox, a push adds to an open one.
+void RequestFriendList(const Object& packet) {
+    const QList<Object> requests = packet.GetObjectArray(FLAG_FRIEND_LIST);
+    UINotification::NotificationInfo info;
+    if (!requests.isEmpty()) {
+        SendAttributionEvent("NotificationsOpened");
+        info.NotiList = requests;
+    }
+    UIInstance& ui = *UIInstance::Instance();
+    switch (packet.GetInt(FLAG_TYPE)) {
+    case 1:
+        if (UINotification* inbox = ui.GetPopup<UINotification>()) inbox->ParseNotiList(requests);
+        break;
+    case 0:
+        ui.ShowPopupUI<UINotification>(ePopupType::Notification, info, {.cantMove = true});
+        if (UIMainHUD* hud = ui.MainHUD) hud->menuList->noticeBtnEnabled = true;
+        break;
+    default: break;
+    }
+}
+
+void RECIEVE_PACKET_FRIEND_RQUEST_CANCEL(const Object& packet) {
+    if (IsRefused(packet)) return Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
+    UIInstance& ui = *UIInstance::Instance();
+    switch (packet.GetInt(FLAG_FLAG)) {
+    case 1:
+        // The signed-in user's own withdrawal: the card that shows that member offers the request again.
+        SetCardRelation(packet.GetLong(FLAG_USER_TO_MIDX), eFLAG_USER_RELATION::EMPTY);
+        break;
+    case 0:
+        if (UINotification* inbox = ui.GetPopup<UINotification>())
+            inbox->RemoveFriendRequest(packet.GetLong(FLAG_USER_FROM_MIDX));
+        break;
+    default: break;
+    }
+}
+
+void RECIEVE_PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT(const Object&) {
+    if (UINotification* inbox = UIInstance::Instance()->GetPopup<UINotification>()) inbox->RemoveAllFriendRequest();
+}
+
+void RECIEVE_PACKET_FRIEND_BLOCK_LIST(const Object& packet) {
+    if (UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>()) window->ParseBlockData(packet);
+}
+
+void RECIEVE_PACKET_FRIEND_LIST_SEARCH(const Object& packet) {
+    if (UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>()) {
+        window->ResponseSearchFriend(packet.GetText(FLAG_SEARCH_WORD),
+                                     ReadFriends(packet.GetObjectArray(FLAG_USER_LIST)));
+    }
+}
+
+void RECIEVE_PACKET_CHATROOM_NOTI_LIST(const Object& packet) {
+    UINotification* inbox = UIInstance::Instance()->GetPopup<UINotification>();
+    if (!inbox) return;
+    inbox->SetInvitationsLoaded();
+    for (const Object& element : packet.GetObjectArray(FLAG_LIST)) {
+        try {
+            inbox->CreateChatroomInviteContent(element.GetLong(FLAG_USER_MIDX), element.GetText(FLAG_CHAT_TITLE),
+                                               element.GetText(FLAG_UID), element.GetInt(FLAG_NOTI_TYPE));
+        } catch (const protocol::TypeError& error) {
+            Logger::Log(QString("An invitation is skipped: ") + error.what(), LogLevel::WARN);
+        }
+    }
+}
+
+// Pages of friends to invite into the chat party. The invitation picker that shows them is the room
+// administration's; until it is there the rows are only counted.
+void ReceiveSuggestions(const QString& command, const Object& packet) {
+    UIInstance::Instance()->CloseUIWaitingForReceiveData();
+    const QList<FriendInfo> rows = ReadFriends(packet.GetObjectArray(FLAG_USER_LIST));
+    Logger::Log(Format("RECEIVE_{0} {1}", command, rows.size()));
+}
+
 void RECIEVE_PACKET_REPORT_MESSAGE(const Object& packet) {
     if (IsRefused(packet)) return ShowToast(packet.GetText(FLAG_ERROR_MESSAGE));
     if (!packet.GetText(FLAG_MESSAGE_IDX).isEmpty()) UIReportCompletePopup::Open();
@@ -34,12 +112,9 @@ void RECIEVE_PACKET_REPORT_MESSAGE(const Object& packet) {
 
 }  // namespace
 
-void OpenFriendSystem() { ShowComingSoon("Friends are coming soon!"); }
+void OpenFriendSystem() { UIFriendSystem::Open(); }
 
-void SendRequestFriendList() {
-    ShowComingSoon("Notifications are coming soon!");
-    if (UIMainHUD* hud = UIInstance::Instance()->MainHUD) hud->menuList->noticeBtnEnabled = true;
-}
+void SendRequestFriendList() { Send(Packet::PACKET_LIST_REQUEST_FRIEND); }
 
 void Send_PACKET_FRIEND_BLOCK_LIST() { Send(Packet::PACKET_FRIEND_BLOCK_LIST); }
 
@@ -119,6 +194,14 @@ void Send_PACKET_REPORT_NOTICE_BOARD_REPLY(const QString& replyID, qint32 type, 
 void DoInitListener_Friends(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_REPORT_USER, RECIEVE_PACKET_REPORT_USER);
     listeners.Add(Packet::PACKET_REPORT_MESSAGE, RECIEVE_PACKET_REPORT_MESSAGE);
+    listeners.Add(Packet::PACKET_LIST_REQUEST_FRIEND, RequestFriendList);
+    listeners.Add(Packet::PACKET_FRIEND_BLOCK_LIST, RECIEVE_PACKET_FRIEND_BLOCK_LIST);
+    listeners.Add(Packet::PACKET_FRIEND_RQUEST_CANCEL, RECIEVE_PACKET_FRIEND_RQUEST_CANCEL);
+    listeners.Add(Packet::PACKET_CHATROOM_NOTI_LIST, RECIEVE_PACKET_CHATROOM_NOTI_LIST);
+    listeners.Add(Packet::PACKET_FRIEND_LIST_SEARCH, RECIEVE_PACKET_FRIEND_LIST_SEARCH);
+    listeners.Add(Packet::PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT, RECIEVE_PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT);
+    for (const Name command : {Packet::PACKET_SUGGEST_FRIEND, Packet::PACKET_SUGGEST_FRIEND_SEARCH})
+        listeners.Add(command, [command](const Object& packet) { ReceiveSuggestions(command, packet); });
 }
 
 }  // namespace friends

@@ -206,7 +206,7 @@ TEST_F(Connection, AChangeOfLooksWorksWithoutAnAvatar) {
            Object().PutInt(FLAG_COUNT, 1).PutText(FLAG_USER_GENDER, "male").PutInt(FLAG_USER_HAIR, 4));
     EXPECT_EQ(GameInstance::Instance()->myCharacterInfo.gender, "Male");
     EXPECT_EQ(GameInstance::Instance()->myCharacterInfo.hairID, 4);
-    EXPECT_TRUE(QuoviteManager::Instance()->Find(0));
+    EXPECT_TRUE(QuoviteManager::Instance()->GetQuovite(0));
 }
 
 TEST_F(Connection, AReplyWithoutARoleGrantsNone) {
