@@ -70,10 +70,11 @@ Scrim {
                 }
                 onMovementEnded: if (atYEnd) root.popup.OnDragAction()
                 onAtYEndChanged: if (atYEnd && !moving) root.popup.OnDragAction()
-                footer: Item {
-                    width: friendList.width
-                    height: root.popup.isMoreLoading && friendList.count > 0 ? 96 : 0
-                    LoadingDots { anchors.centerIn: parent; visible: parent.height > 0 }
+
+                LoadingDots {
+                    parent: friendList
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+                    visible: root.popup.isMoreLoading && friendList.count > 0
                 }
             }
             RowList {
