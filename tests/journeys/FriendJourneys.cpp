@@ -80,7 +80,8 @@ TEST_F(Befriending, FortyFiveFriendsPageSearchAndLoseOne) {
     mina.WaitFor("UIFriendSystemPopup/=44 friends  ·  0 online");
 
     mina.Type("UIFriendSystemPopup/inputField", "PALFRIEND4");
-    mina.WaitFor("UIFriendSystemPopup/searchList/=Palfriend44");
+    mina.WaitFor("UIFriendSystemPopup/searchList/=Palfriend40");
+    EXPECT_EQ(mina.Count("UIFriendSystemPopup/searchList/~Palfriend0"), 0);
     mina.Shot("friends-search");
     mina.Tap("UIFriendSystemPopup/clearButton");
     mina.WaitFor("UIFriendSystemPopup/friendList/=Palfriend00");
@@ -100,7 +101,7 @@ TEST_F(Befriending, ABlockedMemberIsReportedAndUnblocked) {
     mina.Tap("UILobbyUserProfilePopup/reportButton");
     mina.Tap("UIReportPopup/reasonButton3");
     mina.Type("UIReportPopup/comment", "욕설을 했어요");
-    mina.WaitFor("UIReportPopup/=(6/200)");
+    mina.WaitFor("UIReportPopup/=(7/200)");
     mina.Shot("friends-report");
     mina.Tap("UIReportPopup/sendButton");
     mina.WaitFor("UIReportCompletePopup");
