@@ -29,7 +29,7 @@ Scrim {
                     TitleText { objectName: "mainText"; text: root.popup.mainText }
                     CaptionText {
                         visible: root.popup.tab === 0
-                        text: root.popup.friendCountText + " friends  ·  " + root.popup.OnlineCountText + " online"
+                        text: root.popup.friendCountText + (root.popup.friendCountText === "1" ? " friend" : " friends") + "  ·  " + root.popup.OnlineCountText + " online"
                     }
                 }
                 IconButton {
