@@ -52,6 +52,7 @@ void AddClock(Server& server);
 void AddDirectory(Server& server);
 void AddFandoms(Server& server);
 void AddFaults(Server& server);
+void AddFriends(Server& server);
 void AddGateway(Server& server);
 void AddMemberInfo(Server& server);
 void AddPictureStore(Server& server);
