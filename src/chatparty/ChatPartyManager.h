@@ -12,6 +12,7 @@
 #include "chatparty/CurrentChat.h"
 #include "chatparty/messages/ChatMsg.h"
 #include "chatparty/messages/ChatPartyParser.h"
+#include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/RoomAdminInfo.h"
 
 namespace platform {
@@ -79,6 +80,7 @@ public:
     ChattingInfo chattingInfo;
     std::optional<ChattingInfo> joiningInfo;  // accepted, until the move has joined the room
     ChattingUserListInfo chattingUserListInfo;
+    std::optional<::ChatRoomAdminInfos> ChatRoomAdminInfos;  // of the star whose administrators came last
     std::unique_ptr<::ChatPartyPhotoInfo> ChatPartyPhotoInfo;
     RoomAdminInfo::AdminInfoMap ChattingAdminInfoContainer;
     std::unique_ptr<ChatPartyMessageController> Message;
@@ -86,6 +88,8 @@ public:
     std::unique_ptr<ChatPartyParser> Parser;
     QPointer<class CurrentChat> CurrentChat;
 
+    // The user's own chat party has been asked for; a refusal takes it back.
+    bool ownChatPartyCreated = false;
     // A kick that came while a move was under way, done when it ends.
     bool pendingKick = false;
 

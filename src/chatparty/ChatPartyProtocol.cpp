@@ -5,11 +5,17 @@
 #include "chatparty/ChatPartyPopups.h"
 #include "chatparty/UIChatBanUserPopup.h"
 #include "chatparty/UIChatPartyPopup.h"
+#include "chatparty/create/ChatPartyCreation.h"
 #include "chatparty/entrance/ChatPartyEntrance.h"
 #include "chatparty/messages/ChatPartyModel.h"
+#include "chatparty/options/ChatOptionPopups.h"
+#include "chatroom/ChatRoomAdminInfos.h"
 #include "engine/Preferences.h"
+#include "media/PictureAddress.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "platform/Share.h"
+#include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
@@ -63,6 +69,8 @@ void RECIEVE_PACKET_STAR_CHAT_CREATE(const Object& reply) {
     if (reply.GetInt(Flag::FLAG_RESULT) != 0) {
         // Nothing was created: the form may try again, and the next room is not taken for this one.
         GameInstance::Instance()->bCreatingRoom = false;
+        Hub().ownChatPartyCreated = false;
+        if (auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>()) form->CreationRefused();
         const QString why = reply.GetText(Flag::FLAG_RESULT_MSG);
         ShowNotice(why.isEmpty() ? "The Chat Party could not be opened." : why);
         return;
@@ -152,6 +160,68 @@ void RECIEVE_PACKET_CHAT_PARTY_ENTRANCE(const Object& data) {
     doorway->SetInfo(entrance);
 }
 
+void RECIEVE_PACKET_CHAT_USER_RELATION(const Object& data) {
+    UIChatPartyUserOptionPopup::Ininfo info;
+    info.targetPermission = data.GetInt(Flag::FLAG_CHAT_USER_PERMISSION);
+    info.relation = data.GetInt(Flag::FLAG_USER_RELATION);
+    info.userName = data.GetText(Flag::FLAG_USER_NAME);
+    info.userMidx = data.GetLong(Flag::FLAG_USER_MIDX);
+    UIInstance::Instance()->ShowPopupUI<UIChatPartyUserOptionPopup>(ePopupType::UIChatPartyUserOptionPopup, info);
+}
+
+// An administrator offers the user a role; accepting asks for it in the granter's name.
+void ReceiveOffer(const Object& data, int permission) {
+    if (!Hub().Screen() || data.GetText(Flag::FLAG_UID) != Hub().chattingInfo.ChatID) return;
+    const qint64 granter = data.GetLong(Flag::FLAG_CHAT_OWNER);
+    P_UINoticePopup::InInfo info;
+    info.desc = QString("%1 invites you to be a %2 of this Chat Party.")
+                    .arg(data.GetText(Flag::FLAG_USER_NAME), permission == 1 ? "Co-creator" : "Moderator");
+    info.callback = [granter, permission] {
+        chatroom::Send_PACKET_CHAT_PERMISSION(granter, GameInstance::Instance()->MIDX, permission);
+    };
+    UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, info);
+}
+
+void RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL(const Object& data) {
+    const int type = data.GetInt(Flag::FLAG_TYPE);
+    if (type == 0)
+        ShowNotice(QString("This fandom already has %1 Co-creators.").arg(chatroom::kCocreatorMax));
+    else if (type == 1)
+        ShowNotice(QString("This fandom already has %1 Moderators.").arg(chatroom::kModeratorMax));
+}
+
+void RECIEVE_PACKET_CHAT_USER_RESTRICTION_LIST(const Object& data) {
+    UIChatBlockManagePopup::InInfo info;
+    const auto add = [&](const QString& key, UIChatBlockManagePopup::eUserBlockState state) {
+        for (const Object& row : data.GetObjectArray(key)) {
+            const qint64 midx = row.GetLong(Flag::FLAG_USER_MIDX);
+            info.blockUserInfos.append(
+                {midx, PictureAddress::GetUserProfileImageLink(midx), row.GetText(Flag::FLAG_USER_NAME), state});
+        }
+    };
+    add(Flag::FLAG_CHAT_KICK_LIST, UIChatBlockManagePopup::eUserBlockState::Kick);
+    add(Flag::FLAG_CHAT_MUTE_LIST, UIChatBlockManagePopup::eUserBlockState::Mute);
+    info.totalCount = data.GetInt(Flag::FLAG_COUNT);
+    UIInstance::Instance()->ShowPopupUI<UIChatBlockManagePopup>(ePopupType::ChatBlockManage, info);
+}
+
+void RECIEVE_PACKET_CHAT_USER_RESTRICTION(const Object& data) {
+    if (auto* list = UIInstance::Instance()->GetPopup<UIChatBlockManagePopup>())
+        list->ChangeUserState(data.GetLong(Flag::FLAG_USER_MIDX), data.GetInt(Flag::FLAG_CHAT_USERRESTRICTION_TYPE));
+}
+
+void RECIEVE_PACKET_CHAT_DEEP_LINK_SHARE(const Object& data) {
+    const QString link = data.GetText(Flag::FLAG_CHAT_DEEP_LINK_URL);
+    if (link.isEmpty()) return;
+    platform::ShareText(link, "Join ChatRoom in Quovara!");
+    ShowNotice("Copied! Paste it wherever you like.");
+}
+
+void RECIEVE_PACKET_REPORT_CHAT_IMAGE(const Object& data) {
+    Logger::Log(data.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::INFO);
+    if (Hub().Screen()) UIReportCompletePopup::Open();
+}
+
 }  // namespace
 
 void KickOut() {
@@ -227,6 +297,26 @@ void Send_PACKET_CHAT_DEEP_LINK(const QString& link, const QString& chatId) {
                            Object().PutText(Flag::FLAG_CHAT_DEEP_LINK_URL, link).PutText(Flag::FLAG_UID, chatId));
 }
 
+void Send_PACKET_CHAT_PERMISSION(qint64 modifierID, qint64 targetMidx, int permission) {
+    chatroom::Send_PACKET_CHAT_PERMISSION(modifierID, targetMidx, permission);
+}
+
+void Send_PACKET_CHAT_USER_RESTRICTION_LIST(const QString& chatId) {
+    Server().ExtensionSend(Packet::PACKET_CHAT_USER_RESTRICTION_LIST, Object().PutText(Flag::FLAG_UID, chatId));
+}
+
+void Send_PACKET_CHAT_USER_RESTRICTION(qint64 midx, int state) {
+    Server().ExtensionSend(Packet::PACKET_CHAT_USER_RESTRICTION,
+                           Object()
+                               .PutText(Flag::FLAG_UID, Hub().chattingInfo.ChatID)
+                               .PutLong(Flag::FLAG_USER_MIDX, midx)
+                               .PutInt(Flag::FLAG_CHAT_USERRESTRICTION_TYPE, state));
+}
+
+void Send_PACKET_IMAGE_UUID(int type) {
+    Server().ExtensionSend(Packet::PACKET_IMAGE_UUID, Object().PutInt(Flag::FLAG_TYPE, type));
+}
+
 void LinkedToChatRoom() {
     const QString chatId = engine::Preferences::Get().GetText("chatRoomIndex");
     if (chatId.isEmpty()) return;
@@ -253,6 +343,26 @@ void DoInitListener_PACKET_CHATPARTY(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_REACTION, Reaction);
     listeners.Add(Packet::PACKET_CHAT_NOTI_KICK_USER, RECIEVE_PACKET_CHAT_NOTI_KICK_USER);
     listeners.Add(Packet::PACKET_CHAT_PARTY_ENTRANCE, RECIEVE_PACKET_CHAT_PARTY_ENTRANCE);
+    listeners.Add(Packet::PACKET_CHAT_DEEP_LINK_SHARE, RECIEVE_PACKET_CHAT_DEEP_LINK_SHARE);
+    listeners.Add(Packet::PACKET_NOTI_COCREATOR, [](const Object& data) { ReceiveOffer(data, 1); });
+    listeners.Add(Packet::PACKET_NOTI_MODERATOR, [](const Object& data) { ReceiveOffer(data, 2); });
+    // The notice goes by either name.
+    listeners.Add(Packet::PACKET_PACKET_CHAT_NOTI_ADMIN_FULL, RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL);
+    listeners.Add(Packet::PACKET_CHAT_NOTI_ADMIN_FULL, RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL);
+    listeners.Add(Packet::PACKET_CHAT_USER_RESTRICTION_LIST, RECIEVE_PACKET_CHAT_USER_RESTRICTION_LIST);
+    listeners.Add(Packet::PACKET_CHAT_USER_RESTRICTION, RECIEVE_PACKET_CHAT_USER_RESTRICTION);
+    listeners.Add(Packet::PACKET_REPORT_CHAT_IMAGE, RECIEVE_PACKET_REPORT_CHAT_IMAGE);
+    listeners.Add(Packet::PACKET_IMAGE_UUID, [](const Object& data) {
+        const int type = data.GetInt(Flag::FLAG_TYPE);
+        // Photos of a chat party; the other kinds belong to screens that are yet to come.
+        if (type <= 1)
+            if (UIChatPartyPopup* screen = Hub().Screen())
+                screen->RECIEVE_PACKET_IMAGE_UUID(data.GetText(Flag::FLAG_IMAGE_UUID), type);
+    });
+}
+
+void DoInitListener_PACKET_CHAT_USER_RELATION(ResponseListenerContainer& listeners) {
+    listeners.Add(Packet::PACKET_CHAT_USER_RELATION, RECIEVE_PACKET_CHAT_USER_RELATION);
 }
 
 }  // namespace chatparty

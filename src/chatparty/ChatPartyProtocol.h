@@ -19,6 +19,11 @@ void Send_PACKET_CHAT_MUTE_USER(qint64 midx);
 void Send_PACKET_CHAT_DEEP_LINK_SHARE(const QString& chatId);
 void Send_PACKET_CHAT_DEEP_LINK_JOIN(const QString& chatId);
 void Send_PACKET_CHAT_DEEP_LINK(const QString& link, const QString& chatId);
+void Send_PACKET_CHAT_PERMISSION(qint64 modifierID, qint64 targetMidx, int permission);
+void Send_PACKET_CHAT_USER_RESTRICTION_LIST(const QString& chatId);
+void Send_PACKET_CHAT_USER_RESTRICTION(qint64 midx, int state);
+// 1 a chat party's photo.
+void Send_PACKET_IMAGE_UUID(int type);
 
 // Asks to enter the chat party that the link which opened the app points to, if there was one.
 void LinkedToChatRoom();

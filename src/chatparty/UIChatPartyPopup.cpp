@@ -3,18 +3,27 @@
 #include <QLocale>
 #include <QUrl>
 
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
 #include "app/analytics/Analytics.h"
 #include "chatparty/ChatPartyPopups.h"
 #include "chatparty/ChatPartyProtocol.h"
+#include "chatparty/links/LinkPreview.h"
 #include "chatparty/messages/ChatPartyModel.h"
+#include "chatparty/options/ChatOptionPopups.h"
+#include "chatparty/photos/ChatPhotoPopups.h"
 #include "data/TableManager.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
+#include "media/CDNInstance.h"
+#include "media/Pictures.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
 
 namespace {
@@ -111,13 +120,11 @@ ChatRow UIChatPartyPopup::BuildRow(int rowIndex) const {
 void UIChatPartyPopup::OnChatting_Reflush(qint64 _midx) {
     const int count = Messages().ListCount();
     const int shown = Rows->Count() - 2;  // messages that have rows
-    for (int row = shown + 1; row <= count; ++row) {
-        if (row < Rows->Count())
-            Rows->Set(row, BuildRow(row));
-        else
-            Rows->Append(QList{BuildRow(row)});
-    }
-    Rows->Append(QList{BuildRow(count + 1)});
+    // The spacer at the end makes room: a row keeps the template it was made with.
+    Rows->Remove(Rows->Count() - 1, 1);
+    QList<ChatRow> more;
+    for (int row = shown + 1; row <= count + 1; ++row) more.append(BuildRow(row));
+    Rows->Append(more);
     // A message changes how the one before it looks.
     if (shown >= 1) Rows->Set(shown, BuildRow(shown));
 
@@ -305,14 +312,119 @@ void UIChatPartyPopup::OnClick_Profile(qint64 _midx) {
     chatparty::Send_PACKET_CHAT_USER_RELATION(_midx);
 }
 
-void UIChatPartyPopup::OnHold_ChatMsg(qint64, const QString&, const QString&) {}
+void UIChatPartyPopup::OnHold_ChatMsg(qint64 _midx, const QString& _messageText, const QString& _cidx) {
+    UIChatMsgOptionPopup::InData info;
+    info.messageID = _cidx;
+    info.messageText = _messageText;
+    info.midx = _midx;
+    const ChattingUserListInfo& users = Hub().chattingUserListInfo;
+    if (const auto* own = users.GetUserInfo(GameInstance::Instance()->MIDX); own && own->permission <= 2) {
+        const auto* target = users.GetUserInfo(_midx);
+        info.bCanDelete = !target || own->permission < target->permission;
+    }
+    UIInstance::Instance()->ShowPopupUI<UIChatMsgOptionPopup>(ePopupType::UIChatMsgOptionPopup, info);
+}
 
-bool UIChatPartyPopup::Check_Permission_High() const {
+void UIChatPartyPopup::CheckLink(int messageIndex) {
+    const auto link = std::dynamic_pointer_cast<ChatMsgURL>(Messages().ContentAt(messageIndex));
+    if (!link || link->bCheckURL || link->hide || checkedLinks.contains(link.get())) return;
+    checkedLinks.insert(link.get());
+    // The answer goes to the message that was asked about, whichever row shows it by then.
+    LinkPreview::Load(link->textMessage, this, [this, link](const std::optional<LinkPreview::OgMeta>& meta) {
+        link->SetbCheckURL(true);
+        link->SetIsAvailableURL(meta.has_value());
+        if (meta) {
+            link->SetOGTitle(meta->title);
+            link->SetOGDesc(meta->description);
+            link->SetOGImage(meta->image);
+            link->SetOGUrl(meta->url);
+        }
+        const int index = Messages().IndexOf(link.get());
+        if (index >= 0) OnUrlLoadCompleted(index + 1);
+    });
+}
+
+void UIChatPartyPopup::ShowImagePopup(int messageIndex) {
+    const auto* picture = dynamic_cast<const ChatMsgPicture*>(Messages().ContentAt(messageIndex).get());
+    if (!picture || picture->imageKey.isEmpty()) return;
+    UIChatImagePopup::Ininfo info;
+    info.userName = picture->senderName;
+    info.photoURL = picture->imageKey;
+    info.midx = picture->midx;
+    info.messageID = picture->cidx;
+    info.timeStamp = picture->timeStamp;
+    UIInstance::Instance()->ShowPopupUI<UIChatImagePopup>(ePopupType::ChatImage, info);
+}
+
+void UIChatPartyPopup::OnHold_Picture(int messageIndex) {
+    const auto* picture = dynamic_cast<const ChatMsgPicture*>(Messages().ContentAt(messageIndex).get());
+    if (!picture || picture->imageKey.isEmpty()) return;
+    UIPicOptionPopup::InInfo info;
+    info.msgID = picture->cidx;
+    info.photoURL = picture->imageKey;
+    info.midx = picture->midx;
+    UIInstance::Instance()->ShowPopupUI<UIPicOptionPopup>(ePopupType::PicOption, info);
+}
+
+// Photos
+
+void UIChatPartyPopup::OnClick_SendPicture() {
+    TrackEvent("Chat_Photo Click");
+    UIGalleryPickerPopup::InInfo info;
+    info.picked = [screen = QPointer(this)](const QString& file) {
+        if (screen) screen->PickPhoto(file);
+    };
+    UIInstance::Instance()->ShowPopupUI<UIGalleryPickerPopup>(ePopupType::GalleryPicker, info);
+}
+
+void UIChatPartyPopup::PickPhoto(const QString& file) {
+    P_UINoticePopup::InInfo notice;
+    QImageReader reader(file);
+    if (!reader.canRead()) {
+        notice.desc = "You can only choose images.";
+        UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
+        return;
+    }
+    const QImage picture = reader.read();
+    if (picture.isNull()) return;
+    picTexture = picture;
+    notice.desc = "Would you like to send a photo?";
+    notice.callback = [screen = QPointer(this)] {
+        if (!screen) return;
+        screen->picTexture = ResizePhoto(screen->picTexture);
+        TrackEvent("Chat_Photo Sent");
+        chatparty::Send_PACKET_IMAGE_UUID(1);
+    };
+    UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
+}
+
+QImage UIChatPartyPopup::ResizePhoto(const QImage& picture) {
+    constexpr double Longest = 1024;
+    if (picture.width() <= Longest && picture.height() <= Longest) return picture;
+    const double f = std::max(picture.width() / Longest, picture.height() / Longest);
+    return Pictures::ResizeTexture(picture, static_cast<float>(std::round(picture.width() / f)),
+                                   static_cast<float>(std::round(picture.height() / f)));
+}
+
+void UIChatPartyPopup::RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type) {
+    const QString key = "ChatImage/" + id;
+    // Only an id that makes a key of the store's own is uploaded under.
+    if (type != 1 || id.isEmpty() || !ChatPartyParser::IsPictureKey(key) || picTexture.isNull()) return;
+    CDNInstance::Instance()->UploadChatImage(id, picTexture, this, [](bool ok, const QString& stored) {
+        if (!ok || !ChatPartyParser::IsPictureKey(stored)) return;
+        chatparty::Send_PACKET_CHAT(
+            QString::fromUtf8(QJsonDocument(QJsonObject{{"pic", stored}}).toJson(QJsonDocument::Compact)));
+    });
+}
+
+bool UIChatPartyPopup::Check_Permission_High() {
     const auto* own = Hub().chattingUserListInfo.GetUserInfo(GameInstance::Instance()->MIDX);
     return own && own->permission < 3;
 }
 
-void UIChatPartyPopup::OnClick_UserList() {}
+void UIChatPartyPopup::OnClick_UserList() {
+    UIInstance::Instance()->ShowPopupUI<UIChatPartyUserListPopup>(ePopupType::ChatPartyUserList);
+}
 
 void UIChatPartyPopup::OnClick_URL(const QString& url) {
     const QUrl address = QUrl::fromUserInput(url.trimmed());

@@ -63,7 +63,7 @@ public:
     void SetPointConvert(int pointType);
     void SetStartPointBoard();
     void PlayConfetti(const std::shared_ptr<ChatMsgAchievementPointNotice>& notice);
-    bool Check_Permission_High() const;
+    static bool Check_Permission_High();
     static UIChatPartyPopup* Open();
 
     // Bound to the layout
@@ -79,6 +79,14 @@ public:
     Q_INVOKABLE void ScrollOnValueChange(double distanceFromEnd);
     Q_INVOKABLE void OnClick_Exit();
     Q_INVOKABLE void OnClick_URL(const QString& url);
+    Q_INVOKABLE void ShowImagePopup(int messageIndex);
+    Q_INVOKABLE void CheckLink(int messageIndex);  // a link's row has come into view
+    Q_INVOKABLE void OnHold_Picture(int messageIndex);
+    Q_INVOKABLE void OnClick_SendPicture();
+    void PickPhoto(const QString& file);
+    void RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type);
+    // The longer side of a photo that is sent is at most this many pixels.
+    static QImage ResizePhoto(const QImage& picture);
 
     ChatRowModel* const Rows = new ChatRowModel(this);
     RowModel* const Emoticons = new RowModel(this);
@@ -123,4 +131,5 @@ private:
 
     std::shared_ptr<ChatMsgAchievementPointNotice> confettiNotice;  // the notice whose animation the confetti times
     QSet<const ChatMsg*> checkedLinks;
+    QImage picTexture;  // the photo picked for sending
 };

@@ -444,6 +444,12 @@ Item {
         readonly property bool own: row.own
         readonly property bool first: !row.own && !row.continued
         readonly property bool holdsText: row.text !== "" && !row.hidden
+        readonly property bool isLink: row.kind.startsWith("ChatMsgItemURL")
+
+        // A link is read once its row is seen.
+        function checkLink() { if (isLink && !row.card && !row.hidden) message.screen.CheckLink(row.index) }
+        Component.onCompleted: checkLink()
+        onRowChanged: checkLink()
 
         height: lines.implicitHeight + (first ? 20 : 6)
 
@@ -519,6 +525,10 @@ Item {
                         visible: message.row.picture !== ""
                         radius: 24
                         source: message.row.picture
+                        TapHandler {
+                            onTapped: message.screen.ShowImagePopup(message.row.index)
+                            onLongPressed: message.screen.OnHold_Picture(message.row.index)
+                        }
                     }
                     BodyText {
                         objectName: "mMsgText"

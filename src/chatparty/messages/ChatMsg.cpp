@@ -105,3 +105,9 @@ int ChatMsgContainer::IndexOf(const QString& cidx) const {
         if (chatMsgList[i]->cidx == cidx) return i;
     return -1;
 }
+
+int ChatMsgContainer::IndexOf(const ChatMsg* message) const {
+    for (int i = 0; i < chatMsgList.size(); ++i)
+        if (chatMsgList[i].get() == message) return i;
+    return -1;
+}

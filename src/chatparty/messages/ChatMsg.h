@@ -142,8 +142,9 @@ public:
     bool DeleteAt(int index);
     bool IsNotiMsg(int index) const;
     ChatMsgPtr LastElement() const { return chatMsgList.isEmpty() ? nullptr : chatMsgList.last(); }
-    // The position of the message with that id, or -1.
+    // The position of the message with that id, or of that message; -1 when it is not here.
     int IndexOf(const QString& cidx) const;
+    int IndexOf(const ChatMsg* message) const;
 
     auto begin() const { return chatMsgList.begin(); }
     auto end() const { return chatMsgList.end(); }

@@ -1,0 +1,72 @@
+#include "chatparty/links/LinkPreview.h"
+
+#include <gumbo.h>
+
+#include <QUrl>
+
+#include "platform/Http.h"
+
+namespace LinkPreview {
+namespace {
+
+QString Attribute(const GumboElement& element, const char* name) {
+    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
+    return attribute ? QString::fromUtf8(attribute->value).simplified() : QString();
+}
+
+// Only addresses of the web: a page may name anything.
+QString WebAddress(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    return platform::Http::IsWebAddress(url) ? url.toString() : QString();
+}
+
+void ReadMetas(const GumboNode& node, OgMeta& meta) {
+    if (node.type != GUMBO_NODE_ELEMENT) return;
+    const GumboElement& element = node.v.element;
+    if (element.tag == GUMBO_TAG_META) {
+        const QString property = Attribute(element, "property");
+        if (!gumbo_get_attribute(&element.attributes, "content")) return;
+        const QString content = Attribute(element, "content");
+        if (property == "og:title")
+            meta.title = content;
+        else if (property == "og:description")
+            meta.description = content;
+        else if (property == "og:image")
+            meta.image = WebAddress(content);
+        else if (property == "og:url")
+            meta.url = WebAddress(content);
+        return;
+    }
+    for (unsigned i = 0; i < element.children.length; ++i)
+        ReadMetas(*static_cast<const GumboNode*>(element.children.data[i]), meta);
+}
+
+const GumboNode* FindHead(const GumboNode& node) {
+    if (node.type != GUMBO_NODE_ELEMENT) return nullptr;
+    if (node.v.element.tag == GUMBO_TAG_HEAD) return &node;
+    for (unsigned i = 0; i < node.v.element.children.length; ++i)
+        if (const GumboNode* head = FindHead(*static_cast<const GumboNode*>(node.v.element.children.data[i])))
+            return head;
+    return nullptr;
+}
+
+}  // namespace
+
+OgMeta ReadOgMeta(const QByteArray& html) {
+    OgMeta meta;
+    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.constData(), html.size());
+    if (const GumboNode* head = FindHead(*output->root)) ReadMetas(*head, meta);
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    return meta;
+}
+
+void Load(const QString& address, QObject* receiver, std::function<void(const std::optional<OgMeta>& meta)> done) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!platform::Http::IsWebAddress(url)) return done(std::nullopt);
+    platform::Http::Get(url, {.maxBytes = maxPageBytes, .timeout = std::chrono::seconds(10), .owner = receiver})
+        .Then(receiver, [done = std::move(done)](const platform::Http::Response& response) {
+            done(response.Ok() ? std::optional(ReadOgMeta(response.body)) : std::nullopt);
+        });
+}
+
+}  // namespace LinkPreview
