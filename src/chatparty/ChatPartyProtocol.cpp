@@ -28,7 +28,7 @@ using protocol::Object;
 
 ChatPartyManager& Hub() { return PartyMaister::ChatParty(); }
 ServerInstance& Server() { return *ServerInstance::Instance(); }
-bool InChatParty() { return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Chatting; }
+bool InChatParty() { return Hub().Screen() || GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Chatting; }
 
 void ShowNotice(const QString& desc) {
     P_UINoticePopup::InInfo info;

@@ -8,7 +8,7 @@ import Quovara
 Item {
     id: root
     required property UIChatPartyPopup popup
-    readonly property int loungeHeight: 300
+    readonly property int loungeHeight: 560
 
     anchors.fill: parent
 
@@ -28,8 +28,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0.7) }
-                GradientStop { position: 1; color: "transparent" }
+                GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0.6) }
+                GradientStop { position: 0.35; color: "transparent" }
             }
         }
         RowLayout {

@@ -2,8 +2,13 @@
 #include <QJsonObject>
 
 #include "chatparty/ChatPartyManager.h"
+#include "chatparty/ChatPartyPopups.h"
+#include "chatparty/EmoticonPlayer.h"
 #include "chatparty/UIChatPartyPopup.h"
+#include "chatparty/create/ChatPartyCreation.h"
+#include "chatparty/entrance/ChatPartyEntrance.h"
 #include "chatparty/messages/ChatPartyModel.h"
+#include "chatparty/options/ChatOptionPopups.h"
 #include "chatroom/BlockWordListInfo.h"
 #include "net/ResponseListener.h"
 #include "protocol/Commands.h"
@@ -287,4 +292,146 @@ TEST_F(ChatParty, AListOfAnotherRoomChangesNothing) {
     EXPECT_EQ(Hub().chattingInfo.TalkerCnt, 3);
     Push(7, R"({"text":"host here"})", "h");
     EXPECT_EQ(RowOf(0).mark, 0) << "the host's mark";
+}
+
+TEST_F(ChatParty, AnUnknownEmoticonLeavesARecycledRowBlank) {
+    EmoticonPlayer player;
+    player.SetNumber(1);
+    Frames(2);
+    EXPECT_FALSE(player.Image().value<QImage>().isNull()) << "emoticon 1 has frames";
+    player.SetNumber(56);
+    Frames(2);
+    EXPECT_TRUE(player.Image().value<QImage>().isNull()) << "the row's old emoticon is gone";
+}
+
+TEST_F(ChatParty, ARowShowsItsOwnMessageWhateverChatIsOnTop) {
+    Push(7, R"({"text":"party line"})", "p1");
+    UIChatPartyPopup& screen = Screen();
+    // Another chat opened on top, with messages of its own, takes no part in the party's rows.
+    PartyMaister::PrivateChat().CurrentChat = engine::MakeGuarded<UIChatPartyPopup>(&screen);
+    Dispatch(Packet::PACKET_CHATPARTY_DELETE_MESSAGE,
+             Object().PutText(Flag::FLAG_MESSAGE_IDX, "p1").PutByte(Flag::FLAG_MESSAGE_HIDE, 1));
+    EXPECT_EQ(RowOf(0).text, "deleted message");
+    PartyMaister::PrivateChat().CurrentChat = nullptr;
+}
+
+TEST_F(ChatParty, TheDeleteRightFollowsTheRanks) {
+    UIChatPartyPopup& screen = Screen();
+    const auto holdAs = [&](int own, std::optional<int> target) {
+        QList<Object> users{Object().PutLong(Flag::FLAG_USER_MIDX, 1).PutInt(Flag::FLAG_CHAT_USER_PERMISSION, own)};
+        if (target)
+            users.append(Object().PutLong(Flag::FLAG_USER_MIDX, 7).PutInt(Flag::FLAG_CHAT_USER_PERMISSION, *target));
+        Hub().chattingUserListInfo = ChattingUserListInfo::Parse(users);
+        screen.OnHold_ChatMsg(7, "hi", "m1");
+        auto* options = UIInstance::Instance()->GetPopup<UIChatMsgOptionPopup>();
+        const bool canDelete = options && options->showsDelete.value();
+        if (options) UIInstance::Instance()->ClosePopupUI(options);
+        return canDelete;
+    };
+    EXPECT_TRUE(holdAs(2, 3)) << "a moderator over a talker";
+    EXPECT_FALSE(holdAs(2, 1)) << "a moderator under a co-creator";
+    EXPECT_FALSE(holdAs(2, 2)) << "a moderator beside a moderator";
+    EXPECT_TRUE(holdAs(0, std::nullopt)) << "the host over someone who has left";
+    EXPECT_FALSE(holdAs(3, 4)) << "a talker deletes nothing of others";
+}
+
+TEST_F(ChatParty, TheUserOptionsFollowTheRoleAndTheRelation) {
+    using Popup = UIChatPartyUserOptionPopup;
+    const auto slotsFor = [](int own, int target, int relation) {
+        Popup::Ininfo info;
+        info.targetPermission = target;
+        info.relation = relation;
+        return Popup::SetButtons(own, info);
+    };
+    EXPECT_THAT(slotsFor(0, 3, 0), ElementsAre(Popup::Moderator, Popup::CoCreator, Popup::Mute, Popup::Kick,
+                                               Popup::AddFriend, Popup::Profile, Popup::Block, Popup::Report));
+    EXPECT_THAT(slotsFor(1, 3, 3), ElementsAre(Popup::Moderator, Popup::Mute, Popup::Kick, Popup::Profile,
+                                               Popup::Unfriend, Popup::Message, Popup::Block, Popup::Report));
+    EXPECT_THAT(slotsFor(2, 3, 1),
+                ElementsAre(Popup::Mute, Popup::Kick, Popup::Accept, Popup::Block, Popup::Profile, Popup::Report));
+    EXPECT_THAT(slotsFor(2, 2, 4), ElementsAre(Popup::Profile, Popup::Report)) << "no rank over an equal";
+    EXPECT_THAT(slotsFor(3, 4, 8), ElementsAre(Popup::Report));
+    EXPECT_THAT(slotsFor(3, 3, 7), ElementsAre(Popup::RequestSent, Popup::Block, Popup::Report));
+}
+
+TEST_F(ChatParty, ARefusedEnterInsideAPartyKeepsTheScreen) {
+    UIInstance::Instance()->ChangeScreen(eScreenType::Portrait);
+    UIChatPartyPopup& screen = Screen();
+    Dispatch(Packet::PACKET_STAR_CHAT_ENTER,
+             Object().PutInt(Flag::FLAG_RESULT, 1).PutText(Flag::FLAG_RESULT_MSG, "OverflowUser"));
+    EXPECT_EQ(Hub().Screen(), &screen);
+    EXPECT_EQ(UIInstance::Instance()->GetScreenType(), eScreenType::Portrait);
+    EXPECT_TRUE(UIInstance::Instance()->IsOpen(ePopupType::P_UINoticePopup));
+}
+
+TEST_F(ChatParty, AnAcceptedEnterChangesTheRoomOnlyOnceTheMoveHasJoinedIt) {
+    Dispatch(Packet::PACKET_STAR_CHAT_ENTER, Object()
+                                                 .PutInt(Flag::FLAG_RESULT, 0)
+                                                 .PutText(Flag::FLAG_UID, "chat-9")
+                                                 .PutText(Flag::FLAG_STAR_NAME, "Lunavelle"));
+    EXPECT_EQ(Hub().chattingInfo.ChatID, "chat-1") << "the room the user is in stays until the move joins";
+    ASSERT_TRUE(Hub().joiningInfo);
+    EXPECT_EQ(Hub().joiningInfo->ChatID, "chat-9");
+    Dispatch(Packet::PACKET_STAR_CHAT_ENTER, Object().PutInt(Flag::FLAG_RESULT, 2));
+    EXPECT_EQ(Hub().joiningInfo->ChatID, "chat-9") << "a result of 2 does nothing";
+    Hub().joiningInfo.reset();
+}
+
+TEST_F(ChatParty, ARefusedCreateUndoesWhatTheConfirmationDid) {
+    UICreateChatParty::Open();
+    auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+    ASSERT_NE(form, nullptr);
+    form->OnValueChange("Night owls");
+    form->OnClick_Next();
+    auto* confirm = UIInstance::Instance()->GetPopup<UICreateRoomConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->OnClick_OK();
+    EXPECT_TRUE(game.bCreatingRoom);
+    EXPECT_FALSE(form->nextButton.value()) << "one request at a time";
+    Dispatch(Packet::PACKET_STAR_CHAT_CREATE,
+             Object().PutInt(Flag::FLAG_RESULT, 1).PutText(Flag::FLAG_RESULT_MSG, "This star has a party open"));
+    EXPECT_FALSE(game.bCreatingRoom) << "the next room is not taken for this one";
+    EXPECT_FALSE(Hub().ownChatPartyCreated);
+    EXPECT_TRUE(form->nextButton.value());
+    EXPECT_EQ(form->titleText.value(), "Night owls");
+}
+
+TEST_F(ChatParty, TheDoorShowsItsFaceAndOnlyAnOpenOneTakesATap) {
+    ChatPartyEntrance door;
+    ChatPartyEntrance::ChatPartyEnteranceData data;
+    data.chatPartyEntranceType = 2;
+    data.title = "Night owls";
+    data.talkerCount = 3;
+    data.talkerMaxCount = 50;
+    data.chatRoomId = "chat-1";
+    door.SetInfo(data);
+    EXPECT_EQ(door.face.value(), 2);
+    EXPECT_EQ(door.talkerCountText.value(), "3/50");
+    door.OnClick_Join();
+    auto* card = UIInstance::Instance()->GetPopup<UIChatRoomInfoPopup>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->countText.value(), "3/50");
+    UIInstance::Instance()->ClosePopupUI(card);
+
+    data.chatPartyEntranceType = 7;
+    door.SetInfo(data);
+    EXPECT_EQ(door.face.value(), 2) << "an unknown type keeps the look";
+    door.OnClick_Join();
+    EXPECT_FALSE(UIInstance::Instance()->GetPopup<UIChatRoomInfoPopup>()) << "and takes no tap";
+    data.chatPartyEntranceType = 1;
+    door.SetInfo(data);
+    EXPECT_EQ(door.reminderText.value(), "It is reserved");
+}
+
+TEST_F(ChatParty, APhotoIsSentAtMost1024PixelsOnItsLongerSide) {
+    EXPECT_EQ(UIChatPartyPopup::ResizePhoto(QImage(2048, 1000, QImage::Format_RGBA8888)).size(), QSize(1024, 500));
+    EXPECT_EQ(UIChatPartyPopup::ResizePhoto(QImage(1000, 3000, QImage::Format_RGBA8888)).size(), QSize(341, 1024));
+    EXPECT_EQ(UIChatPartyPopup::ResizePhoto(QImage(1024, 1024, QImage::Format_RGBA8888)).size(), QSize(1024, 1024));
+}
+
+TEST_F(ChatParty, OnlyAnIdThatMakesAStoreKeyIsUploadedUnder) {
+    EXPECT_TRUE(ChatPartyParser::IsPictureKey("ChatImage/abc123"));
+    for (const QString key : {"ChatImage/../x", "ChatImage/", "ChatImage/a/../../b", "file:///x", "http://a.test/p.png",
+                              "ChatNoticeImage/abc", "chatimage/abc"})
+        EXPECT_FALSE(ChatPartyParser::IsPictureKey(key)) << key.toStdString();
 }
