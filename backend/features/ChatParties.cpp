@@ -1,5 +1,6 @@
 #include "core/Secrets.h"
 #include "features/Fandoms.h"
+#include "features/Friends.h"
 #include "protocol/Message.h"
 
 #include <QJsonDocument>
@@ -78,6 +79,8 @@ struct ChatParty {
     qint64 countedChecks = 0;
     int reachedHours = 0;
     SteadyClock::time_point adminlessSince = SteadyClock::now();
+    /// Whether the members have yet to be told of a change of who is there.
+    bool isListStale = false;
 };
 
 /// The bare storage key of a picture that the member was given an id for, or empty for a body without one.
@@ -92,11 +95,10 @@ QString PictureOf(Server& server, Midx sender, const QString& body) {
     return key;
 }
 
-QString CountedText(const QString& text) { return QString::number(text.toUcs4().size()); }
-
 class ChatParties : public QObject {
 public:
     explicit ChatParties(Server& server);
+    ~ChatParties() override;
 
 private:
     using Handler = void (ChatParties::*)(const Request&);
@@ -128,6 +130,7 @@ private:
     void PushEntrance(const Star& star);
     /// After someone came, went or changed rank: the list of users and of administrators present.
     void Changed(ChatParty& party);
+    void PushUserList(ChatParty& party);
     void RolesChanged(const Star& star, const QList<std::pair<Member, int>>& changes);
     void PushAdminFull(Session& session, int which) const;
 
@@ -158,6 +161,11 @@ private:
     void Check(const Request& request);
     void ListFandomParties(const Request& request);
     void KeepShareLink(const Request& request);
+    void ReplyWithRelation(const Request& request);
+    void ReportPicture(const Request& request);
+    void ReportMessage(const Request& request);
+    /// The message of the sender's party with the id that the request names, if any.
+    const Message* NamedMessage(const Request& request);
     void ReplyWithShareLink(const Request& request);
 
     // Admin commands
@@ -182,6 +190,11 @@ void RefuseWithResult(const Request& request, Object why) {
 ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server) {
     connect(&server.rooms, &Rooms::Joined, this, &ChatParties::Joined);
     connect(&server.rooms, &Rooms::Leaving, this, &ChatParties::Leaving);
+    // However a role was given or taken, the star's rooms are told so.
+    connect(&server.rooms, &Rooms::VariableChanged, this, [this](Room& room, const QString& name) {
+        ChatParty* party = room.group == RoomGroup::StarChat ? Find(room.name) : nullptr;
+        if (party && name == RoomVariable::Administrators) Changed(*party);
+    });
     ticker.callOnTimeout(this, &ChatParties::Tick);
     ticker.start(1s);
 
@@ -195,7 +208,12 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
     commands.Add(Packet::PACKET_CHAT_PERMISSION, Route(&ChatParties::SetPermission, Commands::Silently));
     commands.Add(Packet::PACKET_CHAT_MUTE_USER, Route(&ChatParties::Mute));
     commands.Add(Packet::PACKET_CHAT_KICK_USER, Route(&ChatParties::Kick, RefuseWithResult));
-    commands.Add(Packet::PACKET_CHAT_USER_RESTRICTION_LIST, Route(&ChatParties::ListRestrictions));
+    // A refusal of these would open a popup or a share without anything to show.
+    commands.Add(Packet::PACKET_CHAT_USER_RESTRICTION_LIST, Route(&ChatParties::ListRestrictions, Commands::Silently));
+    commands.Add(Packet::PACKET_CHAT_USER_RELATION, Route(&ChatParties::ReplyWithRelation, Commands::Silently));
+    commands.Add(Packet::PACKET_CHAT_DEEP_LINK_SHARE, Route(&ChatParties::ReplyWithShareLink, Commands::Silently));
+    commands.Add(Packet::PACKET_REPORT_CHAT_IMAGE, Route(&ChatParties::ReportPicture));
+    commands.Add(Packet::PACKET_REPORT_MESSAGE, Route(&ChatParties::ReportMessage));
     commands.Add(Packet::PACKET_CHAT_USER_RESTRICTION, Route(&ChatParties::SetRestriction));
     commands.Add(Packet::PACKET_ADMIN_INFO, Route(&ChatParties::ReplyWithAdmins));
     commands.Add(Packet::PACKET_ADMIN_UPDATE, Route(&ChatParties::UpdateAdmins));
@@ -211,7 +229,11 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
                                                                   << "came to a chat party by its link";
                                                       },
                                                       Commands::Silently});
-    commands.Add(Packet::PACKET_CHAT_DEEP_LINK_SHARE, Route(&ChatParties::ReplyWithShareLink));
+
+    SetChatPartyTitles([this](const Room& room) {
+        const ChatParty* party = Find(room.name);
+        return party ? party->title : room.name;
+    });
 
     server.admin.Add("chat-parties", "list the open chat parties", std::bind_front(&ChatParties::List, this));
     server.admin.Add("chat-time CHAT SECONDS", "set how long a chat party (by id or star) has been running",
@@ -219,6 +241,8 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
     server.admin.Add("chat-max CHAT N", "set how many may be in a chat party (by id or star) at once, up to 1000",
                      std::bind_front(&ChatParties::SetMaximum, this));
 }
+
+ChatParties::~ChatParties() { SetChatPartyTitles({}); }
 
 // Finding parties and ranks
 
@@ -340,18 +364,30 @@ void ChatParties::PushEntrance(const Star& star) {
 
 void ChatParties::Changed(ChatParty& party) {
     const QHash<Midx, int> ranks = Ranks(*party.star);
-    QList<Object> users;
     QList<qint64> administrators;
     for (const Session* user : party.room->users) {
-        const int permission = ranks.value(user->midx, Talker);
-        users.append(Object()
-                         .PutLong(Flag::FLAG_USER_MIDX, user->midx)
-                         .PutText(Flag::FLAG_USER_NAME, user->characterName)
-                         .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, permission));
-        if (permission < Talker && !administrators.contains(user->midx)) administrators.append(user->midx);
+        if (ranks.value(user->midx, Talker) < Talker && !administrators.contains(user->midx))
+            administrators.append(user->midx);
     }
     if (!administrators.isEmpty()) party.adminlessSince = SteadyClock::now();
     server.rooms.SetVariable(*party.room, RoomVariable::ChatAdminList, administrators);
+    // A crowd that comes or goes at once is told once, at the end of this turn of the loop, and not once a member.
+    if (std::exchange(party.isListStale, true)) return;
+    QTimer::singleShot(0, this, [this, id = party.id] {
+        if (ChatParty* stale = Find(id)) PushUserList(*stale);
+    });
+}
+
+void ChatParties::PushUserList(ChatParty& party) {
+    party.isListStale = false;
+    const QHash<Midx, int> ranks = Ranks(*party.star);
+    QList<Object> users;
+    for (const Session* user : party.room->users) {
+        users.append(Object()
+                         .PutLong(Flag::FLAG_USER_MIDX, user->midx)
+                         .PutText(Flag::FLAG_USER_NAME, user->characterName)
+                         .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, ranks.value(user->midx, Talker)));
+    }
     PushToParty(party, Packet::PACKET_NOTI_CHAT_USER_LIST,
                 Object()
                     .PutInt(Flag::FLAG_CHAT_TALKER_CNT, static_cast<qint32>(users.size()))
@@ -372,7 +408,6 @@ void ChatParties::RolesChanged(const Star& star, const QList<std::pair<Member, i
                         .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, permission)
                         .PutInt(Flag::FLAG_FLAG, permission < Talker ? 1 : 0));
     }
-    Changed(*party);
 }
 
 void ChatParties::PushAdminFull(Session& session, int which) const {
@@ -498,8 +533,9 @@ void ChatParties::Create(const Request& request) {
     if (!star || (member.role != Role::Ambassador && member.role != Role::CoCreator))
         throw Failure("only an ambassador or a co-creator opens a chat party");
     const QString title = request.params.GetText(Flag::FLAG_CHAT_TITLE);
-    if (title.isEmpty() || title.toUcs4().size() > maxTitle)
-        throw Failure("a title has 1 to 40 characters, not " + CountedText(title));
+    const qsizetype characters = title.toUcs4().size();
+    if (characters < 1 || characters > maxTitle)
+        throw Failure(QString("a title has 1 to 40 characters, not %1").arg(characters));
     if (OpenPartyOf(*star)) throw Failure("the star's chat party is open already");
 
     QString id;
@@ -559,7 +595,8 @@ void ChatParties::Chat(const Request& request) {
     if (party.restrictions.value(sender.midx) == Restriction::Mute) throw Failure("the member is muted");
 
     Message& message = party.messages.emplace_back();
-    message.id = QString::number(++party.lastMessage);
+    // Unique beyond the party, for the reports that name it.
+    message.id = QString("%1-%2").arg(party.id).arg(++party.lastMessage);
     message.sender = sender.midx;
     message.senderName = sender.characterName;
     message.time = server.clock.NowMs();
@@ -804,6 +841,46 @@ void ChatParties::ReplyWithShareLink(const Request& request) {
     const ChatParty& party = OwnParty(request);
     if (party.shareLink.isEmpty()) throw Failure("the party's creator has given no link");
     request.Reply(Object().PutText(Flag::FLAG_CHAT_DEEP_LINK_URL, party.shareLink));
+}
+
+void ChatParties::ReplyWithRelation(const Request& request) {
+    const ChatParty& party = OwnParty(request);
+    const Member target = server.members.Get(request.params.GetLong(Flag::FLAG_USER_MIDX));
+    request.Reply(
+        Object()
+            .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, PermissionOf(party, target.midx))
+            .PutInt(Flag::FLAG_USER_RELATION, static_cast<int>(Relation(server, request.session.midx, target.midx)))
+            .PutText(Flag::FLAG_USER_NAME, target.name)
+            .PutLong(Flag::FLAG_USER_MIDX, target.midx));
+}
+
+const Message* ChatParties::NamedMessage(const Request& request) {
+    const Room* room = request.session.room;
+    const ChatParty* party = room ? Find(room->name) : nullptr;
+    if (!party) return nullptr;
+    const auto found = std::ranges::find(party->messages, request.params.GetText(Flag::FLAG_MESSAGE_IDX), &Message::id);
+    return found == party->messages.end() ? nullptr : &*found;
+}
+
+void ChatParties::ReportPicture(const Request& request) {
+    // What the party knows of the message counts over what the request says of it.
+    const Message* message = NamedMessage(request);
+    const bool isKnown = message && !message->picture.isEmpty();
+    FileReport(server, {request.session.midx, isKnown ? message->sender : request.params.GetLong(Flag::FLAG_USER_MIDX),
+                        ReportKind::ChatPicture, request.params.GetInt(Flag::FLAG_REPORT_TYPE),
+                        request.params.GetText(Flag::FLAG_REPORT_MESSAGE),
+                        isKnown ? message->picture : request.params.GetText(Flag::FLAG_PHOTO_URL)});
+    request.Reply(Object().PutText(Flag::FLAG_ERROR_MESSAGE, "complete"));
+}
+
+void ChatParties::ReportMessage(const Request& request) {
+    const QString id = request.params.GetText(Flag::FLAG_MESSAGE_IDX);
+    if (id.isEmpty()) throw Failure("no message is named");
+    const Message* message = NamedMessage(request);
+    FileReport(server,
+               {request.session.midx, message ? message->sender : 0, ReportKind::Message,
+                request.params.GetInt(Flag::FLAG_REPORT_TYPE), request.params.GetText(Flag::FLAG_REPORT_MESSAGE), id});
+    request.Reply(Object().PutText(Flag::FLAG_MESSAGE_IDX, id));
 }
 
 // Admin commands

@@ -245,7 +245,7 @@ void ReplyWithSuggestions(Server& server, const Request& request, bool isSearch)
     const QString word = isSearch ? SearchWord(request) : QString();
     QList<Friend> friends = Matching(FriendsOf(server, self), word);
     const Room* room = request.session.room;
-    if (room && room->name != "Lobby" && !room->star) {
+    if (room && room->group == RoomGroup::StarChat) {
         friends.removeIf([&](const Friend& one) {
             const Session* session = server.game.SessionOf(one.midx);
             return session && session->room == room;
@@ -357,7 +357,7 @@ Whereabouts WhereaboutsOf(Server& server, Midx midx, Midx viewer) {
     if (!session || Blocks(server, midx, viewer)) return {0, {}};
     const Room* room = session->room;
     if (!room || room->name == "Lobby") return {1, "Lobby"};
-    if (room->star) return {3, room->star->name + " party room"};
+    if (room->group == RoomGroup::PartyRoom) return {3, room->star->name + " party room"};
     const auto& titleOf = ChatPartyTitle();
     return {2, titleOf ? titleOf(*room) : room->name};
 }

@@ -172,6 +172,7 @@ void Rooms::SetVariable(Room& room, const QString& name, const Value& value) {
     if (room.variables.Get(name) == value) return;
     room.variables.Put(name, value);
     SendToAll(room, MakeMessage(Op::RoomVariables).PutObject(Field::variables, Object().Put(name, value)));
+    Q_EMIT VariableChanged(room, name);
 }
 
 }  // namespace backend

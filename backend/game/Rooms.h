@@ -58,6 +58,8 @@ Q_SIGNALS:
     void Joined(backend::Session& user);
     /// The user's room and variables are still in place.
     void Leaving(backend::Session& user);
+    /// After SetVariable changed a value.
+    void VariableChanged(backend::Room& room, const QString& name);
 
 private:
     void Announce(Session& newcomer);

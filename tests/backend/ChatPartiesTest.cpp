@@ -55,7 +55,8 @@ protected:
     }
 
     Bot amy{backend, "Amber", {"--star", "3"}};
-    Bot bobby{backend, "Bobby", {"--star", "3"}};
+    const support::MemberKey bobbyKey = backend.AddMember("Bobby", {"--star", "3"});
+    Bot bobby{backend, bobbyKey};
     const QString partyRoom = amy.character.GetText(FLAG_STAR_NAME);
 };
 
@@ -123,6 +124,10 @@ TEST_F(ChatParties, APartyIsOpenedEnteredAndLeftWithTheRoomAndTheDoorTold) {
     amy.Await(PACKET_NOTI_ENTER_CHAT);
     bobby.client.Disconnect();
     EXPECT_EQ(amy.Await(PACKET_NOTI_LEAVE_CHAT).GetLong(FLAG_USER_MIDX), bobby.midx);
+    // Coming back, the member is sent to the star's room: the party takes only an entered member.
+    const Object place = Bot(backend, bobbyKey).Request(PACKET_RECONNECTION);
+    EXPECT_EQ(place.GetText(FLAG_ROOM_NAME), partyRoom);
+    EXPECT_EQ(place.GetInt(FLAG_STATE), 1);
 }
 
 TEST_F(ChatParties, OnlyAnAmbassadorOrCoCreatorOpensAPartyWithATitleOfOneToFortyCharacters) {
@@ -236,11 +241,14 @@ TEST_F(ChatParties, AMemberReactsOnceEachHalfSecond) {
 TEST_F(ChatParties, DeletesAndRestrictionsFollowTheRankRule) {
     Bot carol(backend, "Carol", {"--star", "3"});
     Bot dan(backend, "Daniel", {"--star", "3"});
+    Bot erin(backend, "Erin_", {"--star", "3"});
     backend.Admin({"role", "Carol", "co-creator"});
     backend.Admin({"role", "Daniel", "moderator"});
+    backend.Admin({"role", "Erin_", "moderator"});
     const QString id = Open(amy);
-    for (Bot* bot : {&bobby, &carol, &dan}) Enter(*bot, id);
-    const QHash<QString, Bot*> bots{{"amy", &amy}, {"bobby", &bobby}, {"carol", &carol}, {"dan", &dan}};
+    for (Bot* bot : {&bobby, &carol, &dan, &erin}) Enter(*bot, id);
+    const QHash<QString, Bot*> bots{
+        {"amy", &amy}, {"bobby", &bobby}, {"carol", &carol}, {"dan", &dan}, {"erin", &erin}};
 
     const auto say = [&](Bot& sender) {
         sender.Send(PACKET_CHAT, Object().PutText(FLAG_CHAT_MESSAGE, R"({"text":"hello"})"));
@@ -253,8 +261,9 @@ TEST_F(ChatParties, DeletesAndRestrictionsFollowTheRankRule) {
         const char* sender;
         bool mayDelete;
     } deletes[] = {
-        {"dan", "bobby", true}, {"dan", "carol", false}, {"dan", "dan", true},   {"bobby", "dan", false},
-        {"carol", "dan", true}, {"carol", "amy", false}, {"amy", "carol", true}, {"bobby", "bobby", true},
+        {"dan", "bobby", true},  {"dan", "carol", false}, {"dan", "dan", true},
+        {"bobby", "dan", false}, {"erin", "dan", false},  {"carol", "dan", true},
+        {"carol", "amy", false}, {"amy", "carol", true},  {"bobby", "bobby", true},
     };
     for (const auto& [actor, sender, mayDelete] : deletes) {
         const QString message = say(*bots[sender]);
@@ -298,7 +307,9 @@ TEST_F(ChatParties, DeletesAndRestrictionsFollowTheRankRule) {
     EXPECT_EQ(list.GetInt(FLAG_COUNT), 2);
     EXPECT_EQ(list.GetObjectArray(FLAG_CHAT_KICK_LIST).value(0).GetText(FLAG_USER_NAME), "Daniel");
     EXPECT_EQ(list.GetObjectArray(FLAG_CHAT_MUTE_LIST).value(0).GetLong(FLAG_USER_MIDX), bobby.midx);
-    EXPECT_TRUE(bobby.Request(PACKET_CHAT_USER_RESTRICTION_LIST).Contains(FLAG_ERROR_CODE));
+    bobby.Send(PACKET_CHAT_USER_RESTRICTION_LIST);
+    bobby.Sync();
+    EXPECT_EQ(Count(bobby, PACKET_CHAT_USER_RESTRICTION_LIST), 0) << "a talker sees no list";
     EXPECT_EQ(Enter(dan, id), "Kicked");
     restrict(carol, dan, 0);
     restrict(amy, bobby, 0);
@@ -366,6 +377,12 @@ TEST_F(ChatParties, AnOfferedRoleIsTakenByTheOneOfferedWithinThePlaces) {
     EXPECT_EQ(amy.Await(PACKET_PACKET_CHAT_NOTI_ADMIN_FULL).GetInt(FLAG_TYPE), 0);
     EXPECT_EQ(amy.Await(PACKET_CHAT_NOTI_ADMIN_FULL).GetInt(FLAG_TYPE), 0);
     EXPECT_EQ(Count(carol, PACKET_NOTI_COCREATOR), 0);
+
+    // A role given from outside shows in the party too.
+    backend.Admin({"role", "Carol", "moderator"});
+    Bot::WaitUntil([&] { return Administrators(amy).contains(carol.midx); });
+    amy.Sync();
+    EXPECT_EQ(Users(amy)["Carol"], 2);
 }
 
 TEST_F(ChatParties, TheAmbassadorAloneAppointsAndTheListsFollow) {
@@ -457,7 +474,9 @@ TEST_F(ChatParties, PicturesAreListedFromTheSendersOwnIdsAndTheLinkIsTheCreators
     const auto share = [&](Bot& bot) {
         return bot.Request(PACKET_CHAT_DEEP_LINK_SHARE, Object().PutText(FLAG_UID, id));
     };
-    EXPECT_TRUE(share(bobby).Contains(FLAG_ERROR_CODE)) << "no link yet";
+    bobby.Send(PACKET_CHAT_DEEP_LINK_SHARE);
+    bobby.Sync();
+    EXPECT_EQ(Count(bobby, PACKET_CHAT_DEEP_LINK_SHARE), 0) << "no link yet";
     const QString link = "quovara://open?chatRoomIndex=" + id;
     bobby.Send(PACKTE_CHAT_DEEP_LINK, Object().PutText(FLAG_CHAT_DEEP_LINK_URL, "quovara://elsewhere"));
     amy.Send(PACKTE_CHAT_DEEP_LINK, Object().PutText(FLAG_CHAT_DEEP_LINK_URL, link).PutText(FLAG_UID, id));
@@ -465,6 +484,55 @@ TEST_F(ChatParties, PicturesAreListedFromTheSendersOwnIdsAndTheLinkIsTheCreators
     bobby.Send(PACKTE_CHAT_DEEP_LINK, Object().PutText(FLAG_CHAT_DEEP_LINK_URL, "quovara://elsewhere"));
     EXPECT_EQ(share(bobby).GetText(FLAG_CHAT_DEEP_LINK_URL), link);
     EXPECT_EQ(Count(amy, PACKTE_CHAT_DEEP_LINK) + Count(bobby, PACKTE_CHAT_DEEP_LINK), 0);
+}
+
+TEST_F(ChatParties, TheRelationAndTheReportsNameTheTargetAndTrustThePartysRecord) {
+    const QString id = Open(amy);
+    Enter(bobby, id);
+    bobby.Request(PACKET_REQUEST_FRIEND, Object().PutLong(FLAG_USER_TO_MIDX, amy.midx));
+    const auto relation = [&](Bot& caller, Bot& target) {
+        return caller.Request(PACKET_CHAT_USER_RELATION, Object()
+                                                             .PutText(FLAG_STAR_NAME, "another star")
+                                                             .PutText(FLAG_UID, "another party")
+                                                             .PutLong(FLAG_USER_MIDX, target.midx));
+    };
+    const Object asked = relation(amy, bobby);
+    EXPECT_EQ(asked.GetInt(FLAG_USER_RELATION), 1) << "the target asked the caller";
+    EXPECT_EQ(asked.GetInt(FLAG_CHAT_USER_PERMISSION), 3);
+    EXPECT_EQ(asked.GetText(FLAG_USER_NAME), "Bobby");
+    EXPECT_EQ(asked.GetLong(FLAG_USER_MIDX), bobby.midx);
+    const Object asking = relation(bobby, amy);
+    EXPECT_EQ(asking.GetInt(FLAG_USER_RELATION), 2);
+    EXPECT_EQ(asking.GetInt(FLAG_CHAT_USER_PERMISSION), 0);
+    Bot carol(backend, "Carol", {"--star", "3"});
+    carol.Send(PACKET_CHAT_USER_RELATION, Object().PutLong(FLAG_USER_MIDX, amy.midx));
+    carol.Sync();
+    EXPECT_EQ(Count(carol, PACKET_CHAT_USER_RELATION), 0) << "outside a party";
+
+    const QString picture =
+        "ChatImage/" + bobby.Request(PACKET_IMAGE_UUID, Object().PutInt(FLAG_TYPE, 1)).GetText(FLAG_IMAGE_UUID);
+    bobby.Send(PACKET_CHAT, Object().PutText(FLAG_CHAT_MESSAGE, R"({"pic":")" + picture + R"("})"));
+    const QString message = amy.Await(PACKET_CHAT).GetText(FLAG_MESSAGE_IDX);
+    const Object complete = amy.Request(PACKET_REPORT_CHAT_IMAGE, Object()
+                                                                      .PutLong(FLAG_USER_MIDX, carol.midx)
+                                                                      .PutInt(FLAG_REPORT_TYPE, 2)
+                                                                      .PutText(FLAG_PHOTO_URL, "ChatImage/other")
+                                                                      .PutText(FLAG_MESSAGE_IDX, message)
+                                                                      .PutText(FLAG_REPORT_MESSAGE, "not nice"));
+    EXPECT_EQ(complete.GetText(FLAG_ERROR_MESSAGE), "complete");
+    const Object reported = amy.Request(
+        PACKET_REPORT_MESSAGE,
+        Object().PutText(FLAG_MESSAGE_IDX, message).PutInt(FLAG_REPORT_TYPE, 1).PutText(FLAG_REPORT_MESSAGE, ""));
+    EXPECT_EQ(reported.GetText(FLAG_MESSAGE_IDX), message);
+    EXPECT_TRUE(amy.Request(PACKET_REPORT_MESSAGE, Object().PutInt(FLAG_REPORT_TYPE, 9)).Contains(FLAG_ERROR_CODE));
+
+    const QStringList reports = backend.Admin({"reports"}).split('\n');
+    ASSERT_EQ(reports.size(), 2);
+    const QStringList first = reports[0].split('\t');
+    EXPECT_EQ(first.mid(2, 5),
+              (QStringList{QString::number(amy.midx), QString::number(bobby.midx), "chat picture", "2", picture}));
+    const QStringList second = reports[1].split('\t');
+    EXPECT_EQ(second.mid(3, 4), (QStringList{QString::number(bobby.midx), "message", "1", message}));
 }
 
 }  // namespace

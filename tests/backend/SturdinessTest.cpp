@@ -56,7 +56,10 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
                                  PACKET_CHECKIN_NOTI, PACKET_LINK_ADD_POINT,
                                  // Answered by pushes to a chat party, or not at all
                                  PACKET_CHAT, PACKET_REACTION, PACKET_CHATPARTY_DELETE_MESSAGE, PACKET_CHAT_PERMISSION,
-                                 PACKTE_CHAT_DEEP_LINK, PACKET_CHAT_DEEP_LINK_JOIN};
+                                 PACKTE_CHAT_DEEP_LINK, PACKET_CHAT_DEEP_LINK_JOIN, PACKET_CHAT_USER_RESTRICTION_LIST,
+                                 PACKET_CHAT_USER_RELATION, PACKET_CHAT_DEEP_LINK_SHARE};
+    // A push, which goes to a member only.
+    const QStringList pushedOnceSignedIn{PACKET_FRIEND_BLOCK_LIST};
     const QHash<QString, QString> answeredAs{{PACKET_PING, PACKET_PONG},
                                              {PACKET_UPDATE_CHARACTER, PACKET_CHARACTER},
                                              {PACKET_GOOGLE_LOGIN, PACKET_SOCIAL_LOGIN_FAIL},
@@ -67,7 +70,8 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
             // Requests are answered in order, so the refusal of this one marks the end.
             bot.Request("END_OF_VARIANTS");
             const auto answers = std::exchange(bot.inbox, {});
-            EXPECT_EQ(answers.size(), unanswered.contains(command) ? 0 : variants.size()) << command.toStdString();
+            const bool isSilent = unanswered.contains(command) || (!bot.midx && pushedOnceSignedIn.contains(command));
+            EXPECT_EQ(answers.size(), isSilent ? 0 : variants.size()) << command.toStdString();
             for (const auto& answer : answers) EXPECT_EQ(answer.cmd, answeredAs.value(command, command));
         }
     };
