@@ -319,7 +319,8 @@ void Send_PACKET_IMAGE_UUID(int type) {
 
 void LinkedToChatRoom() {
     const QString chatId = engine::Preferences::Get().GetText("chatRoomIndex");
-    if (chatId.isEmpty()) return;
+    // The link that opened the app leads in once a run, from the loading screen's tap or the lobby's arrival.
+    if (chatId.isEmpty() || std::exchange(Hub().bLinkFollowed, true)) return;
     GameInstance::Instance()->bTryJoinRoomByDeepLink = true;
     TrackEvent("Chat_Party In Attempt");
     SendEnterStarChat(chatId);

@@ -451,7 +451,7 @@ Item {
         Component.onCompleted: checkLink()
         onRowChanged: checkLink()
 
-        height: lines.implicitHeight + (first ? 20 : 6)
+        height: lines.height + (first ? 20 : 6)
 
         RemotePicture {
             objectName: "profileImage"
@@ -463,7 +463,7 @@ Item {
             source: message.row.photo
             TapHandler { onTapped: message.screen.OnClick_Profile(message.row.midx) }
         }
-        ColumnLayout {
+        Column {
             id: lines
             x: message.own ? message.width - width - 32 : 136
             y: message.first ? 20 : 6
@@ -496,7 +496,7 @@ Item {
             Rectangle {
                 id: bubble
                 objectName: "backgroundImage"
-                Layout.alignment: message.own ? Qt.AlignRight : Qt.AlignLeft
+                x: message.own ? lines.width - width : 0
                 width: Math.min(message.width - 136 - 64, Math.max(inner.implicitWidth, 1) + 48)
                 height: inner.implicitHeight + 32
                 radius: 36
@@ -582,7 +582,7 @@ Item {
             }
             CaptionText {
                 objectName: "timeStamp"
-                Layout.alignment: message.own ? Qt.AlignRight : Qt.AlignLeft
+                x: message.own ? lines.width - width : 0
                 visible: message.row.showTime
                 font.pixelSize: 24
                 text: message.row.time

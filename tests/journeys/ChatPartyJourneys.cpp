@@ -90,4 +90,114 @@ TEST_F(ChatParties, ASecondPartyOfTheStarIsRefusedAndTheFormStays) {
     cora.Shot("chat-party-create");
 }
 
+TEST_F(ChatParties, AModeratorDeletesMutesAndKicksAndTheKickedReturnsOnceLifted) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    App& mona = InPartyRoom("Monalisa", "moderator");
+    WalkIn(mona);
+    App& bobby = InPartyRoom("Bobby");
+    WalkIn(bobby);
+
+    Say(bobby, "buy my stuff");
+    mona.WaitFor("=buy my stuff");
+    mona.Do({"tap", "=buy my stuff", "0.8"});
+    mona.Shot("chat-party-message-options");
+    mona.Tap("deleteButton");
+    bobby.WaitFor("=deleted message");
+    amber.WaitFor("=deleted message");
+
+    Say(mona, "please be nice");
+    bobby.WaitFor("=please be nice");
+    bobby.Do({"tap", "=please be nice", "0.8"});
+    EXPECT_TRUE(bobby.Has("copyButton"));
+    EXPECT_TRUE(bobby.Has("reportButton"));
+    EXPECT_FALSE(bobby.Has("deleteButton")) << "a talker deletes no moderator's message";
+    bobby.Tap("closeButton");
+
+    mona.Tap("=Bobby");
+    mona.Shot("chat-party-user-options");
+    mona.Tap("slot9");
+    bobby.WaitFor("UIChatMuteNoticePopup");
+    bobby.Tap("UIChatMuteNoticePopup/okButton");
+    Say(bobby, "can you hear me");
+    Say(amber, "after the mute");
+    mona.WaitFor("=after the mute");
+    EXPECT_FALSE(mona.Has("=can you hear me")) << "a muted member's line goes nowhere";
+
+    mona.Tap("=Bobby");
+    mona.Tap("slot10");
+    ArriveIn(bobby, star);
+    bobby.WaitFor("ChatBanUserPopup");
+    bobby.Tap("ChatBanUserPopup/okButton");
+    bobby.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return bobby.Has("joinButton"); });
+    bobby.Tap("joinButton");
+    bobby.WaitFor("ChatBanUserPopup");
+    bobby.Tap("ChatBanUserPopup/okButton");
+
+    mona.Tap("userListButton");
+    mona.Shot("chat-party-participants");
+    mona.Tap("settingButton");
+    mona.Tap("blocked_Bobby");
+    mona.Tap("unblockButton");
+    mona.Tap("confirmButton");
+    mona.WaitGone("blocked_Bobby");
+    WalkIn(bobby);
+    amber.WaitFor("~Bobby Joined chat!");
+}
+
+TEST_F(ChatParties, InAnEventTheBoardCountsAndAnHourIsCelebrated) {
+    backend.Admin({"event", "1"});
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    App& bobby = InPartyRoom("Bobby");
+    WalkIn(bobby);
+    amber.Until({"read", "onUserCountText"}, [](const QJsonValue& text) { return text == "2x5P"; });
+    EXPECT_EQ(amber.Read("pointText"), "+10P");
+    amber.Until({"read", "fiveTimerText"}, [](const QJsonValue& text) { return !text.toString().isEmpty(); });
+
+    backend.Admin({"chat-time", star, "3598"});
+    amber.Until({"read", "totalTimerText"}, [](const QJsonValue& text) { return text.toString().startsWith("00:59"); });
+    amber.WaitFor("confetti");
+    amber.WaitFor("~1 hours of partying!");
+    bobby.WaitFor("~1 hours of partying!");
+    amber.Shot("chat-party-achievement");
+    amber.Do({"pass", "16"});
+    amber.WaitGone("confetti");
+}
+
+TEST_F(ChatParties, ALinkSharedBringsAFanInAndThePartyClosesWithItsLastAdministrator) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    amber.Tap("userListButton");
+    amber.Tap("shareButton");
+    amber.WaitFor("~Copied!");
+    amber.Tap("P_UINoticePopup/okButton");
+    amber.Tap("closeButton");
+
+    const QString id = backend.Admin({"chat-parties"}).section('\t', 0, 0);
+    ASSERT_FALSE(id.isEmpty());
+    backend.Admin({"chat-max", star, "1"});
+    const support::MemberKey cora = backend.AddMember("Coraline", {"--star", "3"});
+    App& late = SignedIn("Coraline", cora, {.link = "quovara://open?chatRoomIndex=" + id});
+    late.WaitFor("~is MAX");
+    late.Tap("P_UINoticePopup/okButton");
+
+    backend.Admin({"chat-max", star, "10"});
+    late.Do({"join", star});
+    ArriveIn(late, star);
+    WalkIn(late);
+    amber.WaitFor("~Coraline Joined chat!");
+
+    amber.Tap("exitButton");
+    amber.WaitFor("~permanently close");
+    amber.Tap("UIChatCheckExitPopup/okButton");
+    ArriveIn(amber, star);
+    ArriveIn(late, star);
+    late.Do({"tapthing", "ChatPartyEntrance"});
+    EXPECT_FALSE(late.Has("UIChatRoomInfoPopup")) << "the door is closed again";
+}
+
 }  // namespace

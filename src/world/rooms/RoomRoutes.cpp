@@ -81,6 +81,7 @@ class LobbyRoute final : public RoomRoute {
 
     void AfterPacketsReceived() const override {
         fandom::Send_PACKET_CHECKIN_NOTI();
+        chatparty::LinkedToChatRoom();
         UIInstance& ui = *UIInstance::Instance();
         if (UIPopupBase* access = ui.GetPopup(ePopupType::SignUpTokenAccess)) ui.ClosePopupUI(access);
     }
