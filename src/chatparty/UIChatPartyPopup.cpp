@@ -329,18 +329,21 @@ void UIChatPartyPopup::CheckLink(int messageIndex) {
     const auto link = std::dynamic_pointer_cast<ChatMsgURL>(Messages().ContentAt(messageIndex));
     if (!link || link->bCheckURL || link->hide || checkedLinks.contains(link.get())) return;
     checkedLinks.insert(link.get());
-    // The answer goes to the message that was asked about, whichever row shows it by then.
-    LinkPreview::Load(link->textMessage, this, [this, link](const std::optional<LinkPreview::OgMeta>& meta) {
-        link->SetbCheckURL(true);
-        link->SetIsAvailableURL(meta.has_value());
-        if (meta) {
-            link->SetOGTitle(meta->title);
-            link->SetOGDesc(meta->description);
-            link->SetOGImage(meta->image);
-            link->SetOGUrl(meta->url);
-        }
-        const int index = Messages().IndexOf(link.get());
-        if (index >= 0) OnUrlLoadCompleted(index + 1);
+    // The answer goes to the message that was asked about, whichever row shows it by then; never while a row is
+    // being filled.
+    engine::After(this, 0, [this, link] {
+        LinkPreview::Load(link->textMessage, this, [this, link](const std::optional<LinkPreview::OgMeta>& meta) {
+            link->SetbCheckURL(true);
+            link->SetIsAvailableURL(meta.has_value());
+            if (meta) {
+                link->SetOGTitle(meta->title);
+                link->SetOGDesc(meta->description);
+                link->SetOGImage(meta->image);
+                link->SetOGUrl(meta->url);
+            }
+            const int index = Messages().IndexOf(link.get());
+            if (index >= 0) OnUrlLoadCompleted(index + 1);
+        });
     });
 }
 

@@ -325,6 +325,12 @@ Item {
                 spacing: 16
 
                 IconButton {
+                    objectName: "photoButton"
+                    text: "Send a photo"
+                    glyph: "photo_camera"
+                    onClicked: root.popup.OnClick_SendPicture()
+                }
+                IconButton {
                     objectName: "emoticonButton"
                     text: "Emoticons"
                     glyph: root.popup.bEmoOpen ? "keyboard" : "mood"

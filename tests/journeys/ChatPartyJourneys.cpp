@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QImage>
+
 #include "journeys/Journey.h"
 
 namespace {
@@ -198,6 +201,56 @@ TEST_F(ChatParties, ALinkSharedBringsAFanInAndThePartyClosesWithItsLastAdministr
     ArriveIn(late, star);
     late.Do({"tapthing", "ChatPartyEntrance"});
     EXPECT_FALSE(late.Has("UIChatRoomInfoPopup")) << "the door is closed again";
+}
+
+TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    App& bobby = InPartyRoom("Bobby");
+    WalkIn(bobby);
+
+    Say(bobby, backend.Setting("cdn/url") + "/Pages/kittens.html");
+    amber.WaitFor("URLRect");
+    EXPECT_EQ(amber.Read("URLRect/TitleText"), "Kittens of the week");
+    EXPECT_EQ(amber.Read("URLRect/URLText"), "https://kittens.quovara.invalid/week");
+    Say(bobby, "awww so cute");
+    amber.WaitFor("=awww so cute");
+    amber.Shot("chat-party-link");
+
+    const QString album = bobby.ProfileFolder() + "/Gallery/Camera";
+    ASSERT_TRUE(QDir().mkpath(album));
+    QImage wide(2048, 1000, QImage::Format_RGB32);
+    wide.fill(QColor("#ff8fb1"));
+    ASSERT_TRUE(wide.save(album + "/wide.png"));
+    bobby.Tap("photoButton");
+    bobby.Shot("chat-party-picker");
+    bobby.Tap("file0");
+    bobby.Tap("P_UINoticePopup/okButton");
+    amber.WaitFor("mPicImage");
+    amber.Shot("chat-party-photo");
+
+    amber.Tap("mPicImage");
+    amber.WaitFor("UIChatImagePopup");
+    EXPECT_EQ(amber.Read("userNameText"), "Bobby");
+    amber.Tap("downloadButton");
+    amber.WaitFor("checkImage");
+    amber.Tap("downloadButton");
+    amber.WaitFor("checkImage");
+    const QDir saved(amber.ProfileFolder() + "/Gallery/Quov_Gallery");
+    amber.Until({"pass", "0.2"}, [&](const QJsonValue&) { return saved.entryList(QDir::Files).size() == 2; });
+    EXPECT_EQ(QImage(saved.filePath("Image.png")).size(), QSize(1024, 500)) << "sent at most 1024 on its longer side";
+    amber.Shot("chat-party-viewer");
+    amber.Tap("UIChatImagePopup/reportButton");
+    amber.WaitFor("UIReportPopup");
+
+    App& cora = InPartyRoom("Coraline");
+    WalkIn(cora);
+    EXPECT_FALSE(cora.Has("=awww so cute")) << "no history for who comes late";
+    cora.Tap("userListButton");
+    cora.Tap("photoListButton");
+    cora.WaitFor("photo0");
+    cora.Shot("chat-party-photos");
 }
 
 }  // namespace

@@ -15,12 +15,13 @@ QString Attribute(const GumboElement& element, const char* name) {
 }
 
 // Only addresses of the web: a page may name anything.
-QString WebAddress(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
+QString WebAddress(const QString& text, const QUrl& page) {
+    QUrl url(text, QUrl::StrictMode);
+    if (url.isRelative() && page.isValid()) url = page.resolved(url);
     return platform::Http::IsWebAddress(url) ? url.toString() : QString();
 }
 
-void ReadMetas(const GumboNode& node, OgMeta& meta) {
+void ReadMetas(const GumboNode& node, const QUrl& page, OgMeta& meta) {
     if (node.type != GUMBO_NODE_ELEMENT) return;
     const GumboElement& element = node.v.element;
     if (element.tag == GUMBO_TAG_META) {
@@ -32,13 +33,13 @@ void ReadMetas(const GumboNode& node, OgMeta& meta) {
         else if (property == "og:description")
             meta.description = content;
         else if (property == "og:image")
-            meta.image = WebAddress(content);
+            meta.image = WebAddress(content, page);
         else if (property == "og:url")
-            meta.url = WebAddress(content);
+            meta.url = WebAddress(content, page);
         return;
     }
     for (unsigned i = 0; i < element.children.length; ++i)
-        ReadMetas(*static_cast<const GumboNode*>(element.children.data[i]), meta);
+        ReadMetas(*static_cast<const GumboNode*>(element.children.data[i]), page, meta);
 }
 
 const GumboNode* FindHead(const GumboNode& node) {
@@ -52,10 +53,10 @@ const GumboNode* FindHead(const GumboNode& node) {
 
 }  // namespace
 
-OgMeta ReadOgMeta(const QByteArray& html) {
+OgMeta ReadOgMeta(const QByteArray& html, const QUrl& page) {
     OgMeta meta;
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.constData(), html.size());
-    if (const GumboNode* head = FindHead(*output->root)) ReadMetas(*head, meta);
+    if (const GumboNode* head = FindHead(*output->root)) ReadMetas(*head, page, meta);
     gumbo_destroy_output(&kGumboDefaultOptions, output);
     return meta;
 }
@@ -65,7 +66,7 @@ void Load(const QString& address, QObject* receiver, std::function<void(const st
     if (!platform::Http::IsWebAddress(url)) return done(std::nullopt);
     platform::Http::Get(url, {.maxBytes = maxPageBytes, .timeout = std::chrono::seconds(10), .owner = receiver})
         .Then(receiver, [done = std::move(done)](const platform::Http::Response& response) {
-            done(response.Ok() ? std::optional(ReadOgMeta(response.body)) : std::nullopt);
+            done(response.Ok() ? std::optional(ReadOgMeta(response.body, response.url)) : std::nullopt);
         });
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QObject;
+class QUrl;
 
 // The preview of a link in a chat message, read from the `og:` meta tags of its page.
 namespace LinkPreview {
@@ -19,8 +20,9 @@ struct OgMeta {
 
 inline constexpr qint64 maxPageBytes = 1 << 20;
 
-// Reads the `og:` properties of the meta elements in the page's head, as plain text. Nothing on the page runs.
-OgMeta ReadOgMeta(const QByteArray& html);
+// Reads the `og:` properties of the meta elements in the page's head, as plain text, with addresses taken from the
+// page's own. Nothing on the page runs.
+OgMeta ReadOgMeta(const QByteArray& html, const QUrl& page = {});
 
 // Reads the page at that address, at most 1 MiB of it, and gives its preview; none when it does not answer so, or
 // when the address is not the web's. Nothing is given once the receiver is gone.

@@ -14,13 +14,14 @@ Rectangle {
     InputBlocker {}
     ListView {
         id: photos
+        readonly property PhotoRow shown: currentItem as PhotoRow
         objectName: "middleArea"
         anchors { fill: parent; topMargin: 160; bottomMargin: 200 }
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
         boundsBehavior: Flickable.StopAtBounds
-        interactive: !currentItem || (currentItem as PhotoRow).zoom <= 1
+        interactive: !shown || shown.zoom <= 1
         model: root.popup.Photos
         currentIndex: root.popup.startIndex
         Component.onCompleted: positionViewAtIndex(root.popup.startIndex, ListView.Beginning)

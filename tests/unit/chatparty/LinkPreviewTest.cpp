@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QUrl>
+
 #include "chatparty/links/LinkPreview.h"
 
 using LinkPreview::ReadOgMeta;
@@ -27,6 +29,14 @@ TEST(LinkPreview, AddressesOutsideTheWebAreDropped) {
         <meta property="og:image" content="file:///etc/passwd"></head>)html");
     EXPECT_EQ(meta.url, "");
     EXPECT_EQ(meta.image, "");
+}
+
+TEST(LinkPreview, APicturesAddressIsTakenFromThePages) {
+    const QUrl page("https://kittens.test/week/");
+    EXPECT_EQ(ReadOgMeta(R"(<head><meta property="og:image" content="/k.png"></head>)", page).image,
+              "https://kittens.test/k.png");
+    EXPECT_EQ(ReadOgMeta(R"(<head><meta property="og:image" content="k.png"></head>)").image, "")
+        << "without a page a bare name leads nowhere";
 }
 
 TEST(LinkPreview, APageWithoutHeadOrOfNoHtmlGivesNothing) {
