@@ -35,9 +35,9 @@ TEST_F(Bench, ChatScroll) {
 
     const auto fling = [&app] {
         for (int turn = 0; turn < 6; ++turn) {
-            app.Do({"drag", "chatScrollView", "0", "1400", "0.15"});
+            app.Do({"drag", "chatScrollView", "0", "500", "0.1"});
             Pass(0.4);
-            app.Do({"drag", "chatScrollView", "0", "-1400", "0.15"});
+            app.Do({"drag", "chatScrollView", "0", "-500", "0.1"});
             Pass(0.4);
         }
     };

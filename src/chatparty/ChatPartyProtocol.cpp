@@ -17,6 +17,8 @@
 #include "platform/Share.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
+#include "ui/kit/Markup.h"
+#include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
@@ -103,6 +105,7 @@ void RECIEVE_PACKET_NOTI_CHAT_USER_LIST(const Object& data) {
     hub.chattingInfo.TalkerCnt = data.GetInt(Flag::FLAG_CHAT_TALKER_CNT);
     hub.chattingUserListInfo = ChattingUserListInfo::Parse(data.GetObjectArray(Flag::FLAG_USER_LIST));
     if (UIChatPartyPopup* screen = hub.Screen()) screen->SetChatRoomInfo();
+    if (auto* panel = UIInstance::Instance()->chatUserListPopup.data()) panel->ReflushItem();
 }
 
 void RECIEVE_PACKET_CHATPARTY_DELETE_MESSAGE(const Object& data) {
@@ -119,6 +122,28 @@ void Reaction(const Object& data) {
     const int type = data.GetInt(Flag::FLAG_REACTION_TYPE);
     if (type < 1 || type > 4) return;
     if (UIChatPartyPopup* screen = Hub().Screen()) screen->ShowReaction(type);
+    Logger::Log("Reaction_Type = " + QString::number(type), LogLevel::INFO);
+}
+
+void ShowLandscapeNotice(const QString& text) {
+    L_NoticePopup::Ininfo info;
+    info.descText = Markup::Escape(text);
+    UIInstance::Instance()->ShowPopupUI<L_NoticePopup>(ePopupType::L_Notice, info);
+}
+
+void RECIEVE_PACKET_STAR_CHAT_CHECK(const Object& data) {
+    const int result = data.GetInt(Flag::FLAG_CHAT_CHECK_RESULT);
+    if (result == 0) UIInstance::Instance()->ClosePopupUI();
+    if (result == 3 || result == 4) ShowLandscapeNotice("There are currently no empty tables. Please try again later!");
+}
+
+// The random room list: nobody's, or the first of them is entered.
+void RECIEVE_PACKET_RANDOM_FANDOM_CHAT_LIST(const Object& data) {
+    const QList<Object> rooms = data.GetObjectArray(Flag::FLAG_STAR_CHAT_INFO_LIST);
+    if (rooms.isEmpty())
+        return ShowLandscapeNotice(
+            QString("Nobody has created a chatroom for %1, yet").arg(GameInstance::Instance()->myFandomName));
+    SendEnterStarChat(rooms.first().GetText(Flag::FLAG_UID));
 }
 
 void RECIEVE_PACKET_CHAT_ACHIEVEMENT(const Object& data) {
@@ -313,6 +338,10 @@ void Send_PACKET_CHAT_USER_RESTRICTION(qint64 midx, int state) {
                                .PutInt(Flag::FLAG_CHAT_USERRESTRICTION_TYPE, state));
 }
 
+void Send_PACKET_STAR_CHAT_CHECK() { Server().ExtensionSend(Packet::PACKET_STAR_CHAT_CHECK); }
+
+void Send_PACKET_RANDOM_FANDOM_CHAT_LIST() { Server().ExtensionSend(Packet::PACKET_RANDOM_FANDOM_CHAT_LIST); }
+
 void Send_PACKET_IMAGE_UUID(int type) {
     Server().ExtensionSend(Packet::PACKET_IMAGE_UUID, Object().PutInt(Flag::FLAG_TYPE, type));
 }
@@ -353,6 +382,8 @@ void DoInitListener_PACKET_CHATPARTY(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_CHAT_USER_RESTRICTION_LIST, RECIEVE_PACKET_CHAT_USER_RESTRICTION_LIST);
     listeners.Add(Packet::PACKET_CHAT_USER_RESTRICTION, RECIEVE_PACKET_CHAT_USER_RESTRICTION);
     listeners.Add(Packet::PACKET_REPORT_CHAT_IMAGE, RECIEVE_PACKET_REPORT_CHAT_IMAGE);
+    listeners.Add(Packet::PACKET_STAR_CHAT_CHECK, RECIEVE_PACKET_STAR_CHAT_CHECK);
+    listeners.Add(Packet::PACKET_RANDOM_FANDOM_CHAT_LIST, RECIEVE_PACKET_RANDOM_FANDOM_CHAT_LIST);
     listeners.Add(Packet::PACKET_IMAGE_UUID, [](const Object& data) {
         const int type = data.GetInt(Flag::FLAG_TYPE);
         // Photos of a chat party; the other kinds belong to screens that are yet to come.

@@ -22,6 +22,8 @@ void Send_PACKET_CHAT_DEEP_LINK(const QString& link, const QString& chatId);
 void Send_PACKET_CHAT_PERMISSION(qint64 modifierID, qint64 targetMidx, int permission);
 void Send_PACKET_CHAT_USER_RESTRICTION_LIST(const QString& chatId);
 void Send_PACKET_CHAT_USER_RESTRICTION(qint64 midx, int state);
+void Send_PACKET_STAR_CHAT_CHECK();
+void Send_PACKET_RANDOM_FANDOM_CHAT_LIST();
 // 1 a chat party's photo.
 void Send_PACKET_IMAGE_UUID(int type);
 

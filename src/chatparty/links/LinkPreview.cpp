@@ -4,6 +4,7 @@
 
 #include <QUrl>
 
+#include "engine/Routine.h"
 #include "platform/Http.h"
 
 namespace LinkPreview {
@@ -63,7 +64,7 @@ OgMeta ReadOgMeta(const QByteArray& html, const QUrl& page) {
 
 void Load(const QString& address, QObject* receiver, std::function<void(const std::optional<OgMeta>& meta)> done) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!platform::Http::IsWebAddress(url)) return done(std::nullopt);
+    if (!platform::Http::IsWebAddress(url)) return engine::After(receiver, 0, [done] { done(std::nullopt); }), void();
     platform::Http::Get(url, {.maxBytes = maxPageBytes, .timeout = std::chrono::seconds(10), .owner = receiver})
         .Then(receiver, [done = std::move(done)](const platform::Http::Response& response) {
             done(response.Ok() ? std::optional(ReadOgMeta(response.body, response.url)) : std::nullopt);

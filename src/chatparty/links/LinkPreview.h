@@ -12,6 +12,8 @@ class QUrl;
 namespace LinkPreview {
 
 struct OgMeta {
+    bool operator==(const OgMeta&) const = default;
+
     QString title;
     QString description;
     QString image;  // an http or https address, or empty

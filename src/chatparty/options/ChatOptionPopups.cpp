@@ -125,6 +125,7 @@ void UIChatPartyUserListPopup::Init() {
     UIInstance::Instance()->chatUserListPopup = this;
     settingButton = UIChatPartyPopup::Check_Permission_High();
     ReflushItem();
+    participantsTxt = QString("Participants (%1/1000)").arg(std::max(0, Hub().chattingInfo.TalkerCnt));
 }
 
 void UIChatPartyUserListPopup::Release() {
@@ -143,9 +144,7 @@ void UIChatPartyUserListPopup::ReflushItem() {
 
 void UIChatPartyUserListPopup::SetParticipantsText() {
     const ChattingInfo& room = Hub().chattingInfo;
-    // Until a push has told the maximum, the party's own is the most there can be.
-    const int maximum = room.TalkerMax > 0 ? room.TalkerMax : 1000;
-    participantsTxt = QString("Participants (%1/%2)").arg(std::max(0, room.TalkerCnt)).arg(maximum);
+    participantsTxt = QString("Participants (%1/%2)").arg(std::max(0, room.TalkerCnt)).arg(room.TalkerMax);
 }
 
 void UIChatPartyUserListPopup::OnClick_Exit() {

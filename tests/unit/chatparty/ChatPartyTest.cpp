@@ -7,11 +7,13 @@
 #include "chatparty/UIChatPartyPopup.h"
 #include "chatparty/create/ChatPartyCreation.h"
 #include "chatparty/entrance/ChatPartyEntrance.h"
+#include "chatparty/links/LinkPreview.h"
 #include "chatparty/messages/ChatPartyModel.h"
 #include "chatparty/options/ChatOptionPopups.h"
 #include "chatroom/BlockWordListInfo.h"
 #include "net/ResponseListener.h"
 #include "protocol/Commands.h"
+#include "unit/FakeWeb.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -434,4 +436,23 @@ TEST_F(ChatParty, OnlyAnIdThatMakesAStoreKeyIsUploadedUnder) {
     for (const QString key : {"ChatImage/../x", "ChatImage/", "ChatImage/a/../../b", "file:///x", "http://a.test/p.png",
                               "ChatNoticeImage/abc", "chatimage/abc"})
         EXPECT_FALSE(ChatPartyParser::IsPictureKey(key)) << key.toStdString();
+}
+
+TEST_F(ChatParty, OnlyAPageThatAnswersWithinItsBoundsGetsACard) {
+    FakeWeb web;
+    web.Serve("/ok", R"(<head><meta property="og:title" content="Fine"></head>)");
+    web.Serve("/huge", QByteArray(3 << 20, ' ') + R"(<head><meta property="og:title" content="Too far"></head>)");
+    web.Redirect("/loop", web.Url("/loop"));
+    web.Hold("/stall");
+    std::map<QString, std::optional<std::optional<LinkPreview::OgMeta>>> answers;
+    QObject receiver;
+    for (const QString path : {"/ok", "/huge", "/loop", "/stall", "/missing"})
+        LinkPreview::Load(web.Url(path), &receiver, [&, path](const auto& meta) { answers[path] = meta; });
+    LinkPreview::Load("javascript:alert(1)", &receiver, [&](const auto& meta) { answers["script"] = meta; });
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 5; }));
+    ASSERT_TRUE(answers["/ok"] && *answers["/ok"]);
+    EXPECT_EQ((*answers["/ok"])->title, "Fine");
+    for (const QString path : {"/huge", "/loop", "/missing", "script"})
+        EXPECT_TRUE(answers[path] && !*answers[path]) << path.toStdString() << ": answered, with no card";
+    EXPECT_FALSE(answers.contains("/stall")) << "a stalled page is still waited for, within its time";
 }
