@@ -47,6 +47,7 @@ private:
 
 // The features, one to a file in features/
 void AddCdn(Server& server);
+void AddChatParties(Server& server);
 void AddClock(Server& server);
 void AddDirectory(Server& server);
 void AddFandoms(Server& server);

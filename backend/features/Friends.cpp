@@ -27,7 +27,7 @@ QString TitleOf(const Room& room) {
     return titleOf ? titleOf(room) : room.name;
 }
 
-bool IsChatParty(const Room* room) { return room && room->name != "Lobby" && !room->star; }
+bool IsChatParty(const Room* room) { return room && room->group == RoomGroup::StarChat; }
 
 /// The member a request names, who must have a character and be another than the caller.
 Member Other(Server& server, const Request& request, const QString& key) {
@@ -308,7 +308,7 @@ void JoinFriend(Server& server, const Request& request) {
     if (!AreFriends(server, self, other.midx) || Blocks(server, other.midx, self)) throw Failure("not a friend");
     const Session* session = server.game.SessionOf(other.midx);
     Room* room = session ? session->room : nullptr;
-    if (room && room->star) {
+    if (room && room->group == RoomGroup::PartyRoom) {
         request.session.Push(Packet::PACKET_STAR_PARTY_ENTER, Object().PutText(Flag::FLAG_STAR_NAME, room->star->name));
         return;
     }
@@ -428,11 +428,13 @@ Whereabouts WhereaboutsOf(Server& server, Midx midx, Midx viewer) {
     if (!session || Blocks(server, midx, viewer)) return {0, {}};
     const Room* room = session->room;
     if (!room || room->name == "Lobby") return {1, "Lobby"};
-    if (room->star) return {3, room->star->name + " party room"};
+    if (room->group == RoomGroup::PartyRoom) return {3, room->star->name + " party room"};
     return {2, TitleOf(*room)};
 }
 
 void SetChatPartyHooks(ChatPartyHooks hooks) { ChatParties() = std::move(hooks); }
+
+void SetChatPartyTitles(std::function<QString(const Room&)> titleOf) { ChatParties().titleOf = std::move(titleOf); }
 
 void FileReport(Server& server, const Report& report) {
     if (report.reason < 1 || report.reason > reportReasons) throw Failure("no such reason");
@@ -482,7 +484,7 @@ void AddFriends(Server& server) {
     commands.Add(Packet::PACKET_SUGGEST_FRIEND_SEARCH,
                  {[&server](const Request& request) { ReplyWithSuggestions(server, request, true); }});
     commands.Add(Packet::PACKET_LIST_REQUEST_FRIEND, {server.Bind(ReplyWithRequests)});
-    commands.Add(Packet::PACKET_FRIEND_BLOCK_LIST, {server.Bind(PushBlockList)});
+    commands.Add(Packet::PACKET_FRIEND_BLOCK_LIST, {server.Bind(PushBlockList), Commands::Silently});
     commands.Add(Packet::PACKET_REPORT_USER, {server.Bind(ReplyToReport)});
     commands.Add(Packet::PACKET_JOIN_TO_FRIEND_ROOM, {server.Bind(JoinFriend)});
     commands.Add(Packet::PACKET_CHATROOM_NOTI_LIST, {server.Bind(ReplyWithInvitations)});

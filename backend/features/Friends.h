@@ -51,6 +51,8 @@ struct ChatPartyHooks {
     std::function<void(Midx member, const QString& chat, int role)> grantRole;
 };
 void SetChatPartyHooks(ChatPartyHooks hooks);
+/// Sets only the titles.
+void SetChatPartyTitles(std::function<QString(const Room&)> titleOf);
 
 /// What a report is about, besides the member. The numbers go into the listing.
 enum class ReportKind { User, Message, ChatPicture, BoardReply };

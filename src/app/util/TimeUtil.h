@@ -10,7 +10,7 @@ qint64 GMTimeStamp(const QDateTime& myLocalDataTime);
 
 // Counted on the local wall clock, so these are off by however much the zone's offset has changed since 1970.
 qint64 TimeStamp();
-qint64 TimeStamp(const QDateTime& dateTime, bool convertToKST = false);
+qint64 TimeStamp(const QDateTime& dateTime, bool convertToKST = false);  // a date-time without a zone is UTC
 
 QDateTime ConvertFromUnixTimestamp(double milliseconds);
 

@@ -1,5 +1,6 @@
 #include "app/GameInstance.h"
 #include "chatparty/ChatPartyManager.h"
+#include "chatparty/UIChatPartyPopup.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
@@ -67,7 +68,7 @@ TEST_F(FriendDialogs, TheRecordAndAnOpenChatPartyChooseTheReport) {
     EXPECT_EQ(Report(About(0, {}, {}, "r1")), QStringList{PACKET_REPORT_NOTICE_BOARD_REPLY});
     EXPECT_TRUE(Report(About(0)).isEmpty()) << "never a user report on member 0";
 
-    PartyMaister::ChatParty().CurrentChat = engine::MakeGuarded<CurrentChat>(&receiver);
+    PartyMaister::ChatParty().CurrentChat = engine::MakeGuarded<UIChatPartyPopup>(&receiver);
     EXPECT_EQ(Report(About(7, "m1", "https://pictures.test/p.png")), QStringList{PACKET_REPORT_CHAT_IMAGE});
     EXPECT_EQ(Report(About(7, "m1")), QStringList{PACKET_REPORT_MESSAGE});
     EXPECT_EQ(Report(About(7, {}, {}, "r1")), QStringList{PACKET_REPORT_NOTICE_BOARD_REPLY});
