@@ -1,7 +1,10 @@
+#include "app/GameInstance.h"
 #include "engine/Clock.h"
+#include "engine/graphics/SceneObject.h"
 #include "social/QuoviteManager.h"
 #include "social/profile/CharacterProfileController.h"
 #include "unit/net/ConnectedApp.h"
+#include "world/signup/preview/SignupCharacter.h"
 
 namespace {
 
@@ -56,6 +59,35 @@ TEST_F(ProfileTest, TheCutOutIsTheFrameScaledAsTheCanvasInTheMiddle) {
     };
     for (const auto& [window, frame, cut] : cases)
         EXPECT_EQ(UICharacterProfileImageSettingPopup::CutOut(window, frame), cut) << window.width();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, TheMakerTurnsAndTiltsOnlySoFarAndWaitsForItsCamera) {
+    GameInstance::Instance()->myCharacterInfo = {1, "Mina", "Female", 1134, 1212, 1332, 101};
+    CharacterProfileController::Get().ShowUICharacterProfileImageSetting();
+    auto* maker = UIInstance::Instance()->GetPopup<UICharacterProfileImageSettingPopup>();
+    ASSERT_TRUE(maker);
+    EXPECT_EQ(maker->poseButtonList->At<ProfilePoseButton>(0).index, 0) << "standing comes first";
+    EXPECT_TRUE(maker->isCameraMoving.value());
+    maker->OnClick_UpdateButton();
+    Frames(2);
+    EXPECT_FALSE(UIInstance::Instance()->IsOpen(ePopupType::UIProfileImageConfirmPopup)) << "the camera still moves";
+    Pass(1);
+    EXPECT_FALSE(maker->isCameraMoving.value());
+
+    for (const auto& [x, yaw] : {std::pair{1000.0F, -200.0F}, std::pair{-1000.0F, -160.0F}}) {
+        maker->DoDragAction(x, 0);
+        EXPECT_NEAR(std::remainder(maker->myCharacter->LocalYaw() - yaw, 360.0F), 0, 0.01) << x;
+    }
+    for (const auto& [y, pitch] : {std::pair{1000.0F, -20.0F}, std::pair{-1000.0F, 20.0F}}) {
+        maker->DoDragAction(0, y);
+        EXPECT_NEAR(maker->profileRenderCamera->LocalAngles().x(), pitch, 0.01) << y;
+    }
+    maker->OnClickPose(130);
+    EXPECT_EQ(maker->selectedPose.value(), 130);
 }
 
 }  // namespace
