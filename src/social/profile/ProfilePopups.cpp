@@ -275,6 +275,40 @@ void UIMyProfilePopup::SetDescription() {
     }
 }
 
+void UIMyProfilePopup::UpdateStarInfo(int myStarIndex, const QString& in_StarName, const QString& in_FandomName,
+                                      const QString& /*in_PhotoURL*/, const QString& in_StarLink) {
+    info.starIndex = myStarIndex;
+    info.starName = in_StarName;
+    info.fandomName = in_FandomName;
+    info.starLink = in_StarLink;
+    starIndex = myStarIndex;
+    ultimateStarText = in_StarName;
+    fandomName = in_FandomName;
+    SetDescription();
+}
+
+void UIMyProfilePopup::UpdateEventStarInfo(int myEventStarIndex, const QString& in_StarName,
+                                           const QString& in_FandomName, const QString& /*in_Photo*/, qint64 in_Rank,
+                                           double in_Score, const QString& in_Link) {
+    if (!IsEventProgressing()) return;
+    info.eventStarIndex = myEventStarIndex;
+    info.eventFandomName = in_FandomName;
+    info.eventStarLink = in_Link;
+    info.eventStarName = in_StarName;
+    info.eventStarRank = in_Rank;
+    info.eventStarScore = in_Score;
+    eventStarText = in_StarName;
+    eventfandomName = in_FandomName;
+    eventstarScore = QString::number(in_Score);
+    eventstarRank = QString::number(in_Rank);
+    eventStarIndex = myEventStarIndex;
+    addEventStarBtn = false;
+    descText = Format(
+        "Every signup you bring, {0} earns\n500 bonus points! Share {0}'s link\nand bring your {1} "
+        "friends!",
+        info.eventStarName, info.eventFandomName);
+}
+
 void UIMyProfilePopup::RECIEVE_PACKET_STAR_SCORE(const protocol::Object& packet) {
     if (IsEventProgressing()) ShowScore(packet);
 }

@@ -186,6 +186,11 @@ public:
     Q_INVOKABLE void OnClick_ProfileEdit();
     Q_INVOKABLE void OnClick_EventStarInfo();
 
+    // A new ultimate star, and a newly chosen event star (this only while an event is in progress).
+    void UpdateStarInfo(int myStarIndex, const QString& in_StarName, const QString& in_FandomName,
+                        const QString& in_PhotoURL, const QString& in_StarLink);
+    void UpdateEventStarInfo(int myEventStarIndex, const QString& in_StarName, const QString& in_FandomName,
+                             const QString& in_Photo, qint64 in_Rank, double in_Score, const QString& in_Link);
     // After a new picture has been stored: the picture is loaded again.
     void SetReflushProfileImage() { pictureRevision = pictureRevision + 1; }
 
