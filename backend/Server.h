@@ -56,6 +56,7 @@ void AddFriends(Server& server);
 void AddGateway(Server& server);
 void AddMemberInfo(Server& server);
 void AddPictureStore(Server& server);
+void AddProfiles(Server& server);
 void AddReconnection(Server& server);
 void AddSignIn(Server& server);
 void AddSignUp(Server& server);

@@ -40,7 +40,18 @@ struct Whereabouts {
     QString location;
 };
 Whereabouts WhereaboutsOf(Server& server, Midx midx, Midx viewer);
-/// The name that a member's chat-party room shows as its location; by default the room's name. The chat parties set it.
+/// What the chat parties tell the friends about their rooms, once they are there. Until then a chat party's title is
+/// its room's name, a friend cannot be joined there, and an invitation's role takes no effect.
+struct ChatPartyHooks {
+    /// A room's title, for locations and invitations.
+    std::function<QString(const Room&)> titleOf;
+    /// Answers a member who joins a friend in this room, with the room's own entry checks.
+    std::function<void(const Request&, Room&)> join;
+    /// Gives the member the role of an accepted invitation: 0 owner, 1 co-creator, 2 moderator, 3 talker, 4 viewer.
+    std::function<void(Midx member, const QString& chat, int role)> grantRole;
+};
+void SetChatPartyHooks(ChatPartyHooks hooks);
+/// Sets only the titles.
 void SetChatPartyTitles(std::function<QString(const Room&)> titleOf);
 
 /// What a report is about, besides the member. The numbers go into the listing.

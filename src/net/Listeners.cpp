@@ -1,6 +1,7 @@
 #include "app/signin/MemberProtocol.h"
 #include "app/signin/SignInProtocol.h"
 #include "chatparty/ChatPartyProtocol.h"
+#include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/ChatRoomProtocol.h"
 #include "fandom/FandomProtocol.h"
 #include "fandom/stars/choice/StarChoiceProtocol.h"
@@ -8,6 +9,7 @@
 #include "net/Reconnection.h"
 #include "net/ResponseListener.h"
 #include "party/PartyProtocol.h"
+#include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "world/directory/DirectoryProtocol.h"
 #include "world/rooms/RoomTransitionManager.h"
@@ -32,7 +34,10 @@ ResponseListenerContainer::ResponseListenerContainer() {
 
     // Friends, parties and fandoms
     chatparty::DoInitListener_PACKET_CHATPARTY(*this);
+    chatparty::DoInitListener_PACKET_CHAT_USER_RELATION(*this);
+    chatroom::DoInitListener_ChatRoomAdmins(*this);
     profile::DoInitListener_Profile(*this);
+    friends::DoInitListener_Friends(*this);
     party::DoInitListener_PACKET_STREAMING(*this);
     chatroom::DoInitListener_ChatRoom(*this);
     fandom::DoInitListener_Fandom(*this);

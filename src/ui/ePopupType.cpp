@@ -126,6 +126,8 @@ const std::map<ePopupType, QString>& PopupPath() {
         {UIPrivateChatUserOptionPopup, "UIPrivateChatUserOptionPopup"},
         {UICharacterProfileImageSettingPopup, "UICharacterProfileImageSettingPopup"},
         {UIProfileImageConfirmPopup, "UIProfileImageConfirmPopup"},
+
+        {GalleryPicker, "UIGalleryPickerPopup"},
     };
     return paths;
 }

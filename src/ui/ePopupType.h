@@ -130,6 +130,9 @@ enum class ePopupType {
     UICharacterProfileImageSettingPopup = 126,
     UIProfileImageConfirmPopup = 127,
     None = 128,
+
+    // Stands in for the device's picture picker
+    GalleryPicker = 129,
 };
 
 // The template of each type that has one.

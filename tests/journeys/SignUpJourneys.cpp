@@ -228,6 +228,8 @@ TEST_F(SignUp, AChangeOfLooksIsSeenLiveByAnotherUser) {
     app.Until({"me"}, [](const QJsonValue& me) { return me["inView"] == false; });
     app.Tap("UICreateCharacter/backButton");
     app.WaitGone("UICreateCharacter");
+    // Leaving the editor leads to the own profile.
+    app.Tap("UIMyProfilePopup/backButton");
     app.Until({"me"}, [](const QJsonValue& me) { return me["inView"] == true; });
 
     app.Do({"customise"});
@@ -242,6 +244,8 @@ TEST_F(SignUp, AChangeOfLooksIsSeenLiveByAnotherUser) {
     app.Tap("UpdateCostumeButton");
     app.WaitGone("UICreateCharacter");
     for (App* user : {&app, &other}) WaitForLooks(*user, "Minji", {2111, 2212, 2322, 112});
+    app.Tap("UIMyProfilePopup/backButton");
+    app.WaitGone("UIMyProfilePopup");
 
     app.Do({"change-star"});
     app.Type("UIChooseStarList/inputField", "luna");

@@ -6,10 +6,11 @@
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
 #include "app/analytics/Analytics.h"
+#include "chatparty/create/ChatPartyCreation.h"
 #include "engine/Clock.h"
 #include "fandom/FandomProtocol.h"
 #include "party/list/PartyListUIManager.h"
-#include "social/friends/Friends.h"
+#include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/ComingSoon.h"
@@ -45,7 +46,12 @@ void UIMenuList::OnClick_EnterNotification() {
     TrackEvent("Notifications Opened");
 }
 
-void UIMenuList::OnClick_WelcomePopup() { PartyListUIManager::ShowPartyList(); }
+void UIMenuList::OnClick_WelcomePopup() {
+    // Until the party list comes, the entry opens a chat party for those whose role may.
+    const ::UserType role = GameInstance::Instance()->UserType;
+    if (role == ::UserType::Ambassador || role == ::UserType::CoCreator) return UICreateChatParty::Open();
+    PartyListUIManager::ShowPartyList();
+}
 
 void UIMenuList::OnClick_CheckIn() {
     if (!QuovaraEventManager::Instance()->IsEventProgressing()) return ShowComingSoon("Event coming soon!");

@@ -7,6 +7,7 @@
 #include "app/signin/AuthInstance.h"
 #include "app/signin/MemberProtocol.h"
 #include "chatparty/ChatPartyProtocol.h"
+#include "chatparty/UIChatPartyPopup.h"
 #include "chatroom/ChatRoomProtocol.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
@@ -80,6 +81,7 @@ class LobbyRoute final : public RoomRoute {
 
     void AfterPacketsReceived() const override {
         fandom::Send_PACKET_CHECKIN_NOTI();
+        chatparty::LinkedToChatRoom();
         UIInstance& ui = *UIInstance::Instance();
         if (UIPopupBase* access = ui.GetPopup(ePopupType::SignUpTokenAccess)) ui.ClosePopupUI(access);
     }
@@ -135,15 +137,21 @@ class ChatPartyRoute final : public RoomRoute {
     const char* Scene() const override { return SceneDefine::ChatParty; }
 
     void LogEntry(const RoomInfo&) const override {
-        Core::System().LogManager->SendEnterLocation(LobbyPartyRoomType::PartyRoom,
-                                                     PartyMaister::ChatParty().chattingInfo.StarName, PartyType::Chat);
+        // The room has been joined: the data of the accepted enter or create holds from now on.
+        ChatPartyManager& hub = PartyMaister::ChatParty();
+        if (hub.joiningInfo) hub.chattingInfo = *std::exchange(hub.joiningInfo, std::nullopt);
+        Core::System().LogManager->SendEnterLocation(LobbyPartyRoomType::PartyRoom, hub.chattingInfo.StarName,
+                                                     PartyType::Chat);
     }
 
     void PrepareScene() const override {
+        UIInstance::Instance()->DestoryMainHUD();
+        PartyMaister::ChatParty().OpenChatPartyControl();
         TurnScreen(eScreenType::Portrait);
         Game().currentPartyType = PartyType::Chat;
         Game().userLocation = UserLocation::Chat;
         Game().ResetJoinPartyRoomInfo();
+        UIChatPartyPopup::Open();
     }
 
     PacketRequestContainer Join() const override {
@@ -154,9 +162,13 @@ class ChatPartyRoute final : public RoomRoute {
         }};
     }
 
-    void AfterPacketsReceived() const override { engine::Clock::Get().targetFrameRate = 60; }
+    void AfterPacketsReceived() const override {
+        engine::Clock::Get().targetFrameRate = 60;
+        chatparty::AfterChatPartyEntered();
+    }
 
     PacketRequestContainer Leave() const override {
+        UIInstance::Instance()->ClosePopupUI<UIChatPartyPopup>();
         PartyMaister::ChatParty().CloseChatPartyControl();
         return {};
     }

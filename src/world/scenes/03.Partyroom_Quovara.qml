@@ -18,6 +18,7 @@ World {
 
     PortalView { index: 7 }
     PartyroomBoardsView {}
+    ChatPartyEntranceView {}
     Surface {
         marker: "BigScreen"
         tag: "StreamingScreen"

@@ -1,0 +1,3 @@
+#include "chatparty/CurrentChat.h"
+
+#include "moc_CurrentChat.cpp"

@@ -1,0 +1,452 @@
+#include "chatparty/UIChatPartyPopup.h"
+
+#include <QLocale>
+#include <QUrl>
+
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include "app/GameInstance.h"
+#include "app/QuovaraEventManager.h"
+#include "app/analytics/Analytics.h"
+#include "chatparty/ChatPartyPopups.h"
+#include "chatparty/ChatPartyProtocol.h"
+#include "chatparty/links/LinkPreview.h"
+#include "chatparty/messages/ChatPartyModel.h"
+#include "chatparty/options/ChatOptionPopups.h"
+#include "chatparty/photos/ChatPhotoPopups.h"
+#include "data/TableManager.h"
+#include "engine/Clock.h"
+#include "engine/Preferences.h"
+#include "media/CDNInstance.h"
+#include "media/Pictures.h"
+#include "platform/Device.h"
+#include "protocol/Commands.h"
+#include "ui/UIInstance.h"
+#include "ui/popups/P_UINoticePopup.h"
+#include "world/rooms/PartyMaister.h"
+
+namespace {
+
+ChatPartyManager& Hub() { return PartyMaister::ChatParty(); }
+
+const ChatMsgContainer& Messages() {
+    static const ChatMsgContainer none;
+    return Hub().Message ? Hub().Message->ChatPartyMsgData : none;
+}
+
+constexpr double ConfettiSeconds = 15;
+constexpr double ScrolledUpDistance = 2500;
+constexpr double ReactionCoolDown = 0.5;
+
+}  // namespace
+
+QVariant ChatRowModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::UserRole + 1) return At<ChatRow>(index.row()).kind;
+    return RowModel::data(index, role);
+}
+
+UIChatPartyPopup* UIChatPartyPopup::Open() {
+    return UIInstance::Instance()->ShowPopupUI<UIChatPartyPopup>(ePopupType::UIChatPartyPopup);
+}
+
+void UIChatPartyPopup::Init() {
+    CurrentType = ePopupType::UIChatPartyPopup;
+    keyboardState = KeyboardState::Hide;
+    Hub().InitCurrentChat(this);
+    OnClick_CreateEmoticon(0);
+    QuovaraEventManager& events = *QuovaraEventManager::Instance();
+    SwitchEventState(events.EventStatus() == eEventStatus::InProgress);
+    events.AddEventStatusChangeHandler(this, [this](QuovaraEventManager& sender, const auto&) {
+        SwitchEventState(sender.EventStatus() == eEventStatus::InProgress);
+    });
+    SetChatRoomInfo();
+    InitCreatorRoomSetting();
+    if (GameInstance::Instance()->bTryJoinRoomByDeepLink) {
+        chatparty::Send_PACKET_CHAT_DEEP_LINK_JOIN(engine::Preferences::Get().GetText("chatRoomIndex"));
+        // Once is enough: the link has been used.
+        GameInstance::Instance()->bTryJoinRoomByDeepLink = false;
+    }
+    DoInitScrollView();
+}
+
+void UIChatPartyPopup::Init(const UIData&) {
+    CurrentType = ePopupType::UIChatPartyPopup;
+    Hub().InitCurrentChat(this);
+}
+
+void UIChatPartyPopup::Release() {
+    if (Hub().Message) Hub().Message->OnReflush = nullptr;
+    StopConfetti();
+    if (Hub().CurrentChat == this) Hub().ReleaseCurrentChat();
+}
+
+void UIChatPartyPopup::SetChatRoomInfo() {
+    titleText = " " + Hub().chattingInfo.ChatTitle;
+    SetStartPointBoard();
+}
+
+void UIChatPartyPopup::InitCreatorRoomSetting() {
+    GameInstance& game = *GameInstance::Instance();
+    if (Hub().chattingInfo.ChatID.isEmpty() || !game.bCreatingRoom) return;
+    game.bCreatingRoom = false;
+    // The share link of a new room is the app's own link to it.
+    QUrl link("quovara://open");
+    link.setQuery("chatRoomIndex=" + QUrl::toPercentEncoding(Hub().chattingInfo.ChatID));
+    chatparty::Send_PACKET_CHAT_DEEP_LINK(link.toString(), Hub().chattingInfo.ChatID);
+}
+
+void UIChatPartyPopup::DoInitScrollView() {
+    if (Hub().Message) Hub().Message->OnReflush = [this](qint64 midx) { OnChatting_Reflush(midx); };
+    QList<ChatRow> rows;
+    for (int i = 0; i <= Messages().ListCount() + 1; ++i) rows.append(BuildRow(i));
+    Rows->Reset(rows);
+    emit scrollToEnd();
+}
+
+ChatRow UIChatPartyPopup::BuildRow(int rowIndex) const {
+    const ChatMsgContainer& messages = Messages();
+    const ChatPartyParser::ParseHelper helper(messages, rowIndex);
+    const ChatMsgPtr message = messages.ContentAt(rowIndex - 1);
+    const ChatMsg spacer;
+    Parser::Output made = Hub().Parse(ParserType::MODELtoVIEW, Packet::PACKET_CHAT,
+                                      message ? static_cast<const IParseInputData&>(*message) : spacer, &helper);
+    if (const auto* holder = dynamic_cast<const ChatPartyParser::ViewDataHolder*>(made.get())) return holder->item;
+    ChatRow none;
+    none.kind.clear();
+    return none;
+}
+
+void UIChatPartyPopup::OnChatting_Reflush(qint64 _midx) {
+    const int count = Messages().ListCount();
+    const int shown = Rows->Count() - 2;  // messages that have rows
+    // The spacer at the end makes room: a row keeps the template it was made with.
+    Rows->Remove(Rows->Count() - 1, 1);
+    QList<ChatRow> more;
+    for (int row = shown + 1; row <= count + 1; ++row) more.append(BuildRow(row));
+    Rows->Append(more);
+    // A message changes how the one before it looks.
+    if (shown >= 1) Rows->Set(shown, BuildRow(shown));
+
+    if (_midx == GameInstance::Instance()->MIDX || !bScrollUpside.value()) return emit scrollToEnd();
+    const ChatMsgPtr newest = Messages().LastElement();
+    if (!newest || newest->IsNoti()) return;
+    newMessageName = newest->senderName;
+    const ChatRow row = BuildRow(count);
+    newMessageText = row.text.isEmpty() ? (row.picture.isEmpty() ? "Emoticon" : "Photo") : row.text;
+    showMoveToLast = false;
+}
+
+void UIChatPartyPopup::RefreshRow(int messageIndex) {
+    if (messageIndex < 0 || messageIndex + 1 >= Rows->Count()) return;
+    Rows->Set(messageIndex + 1, BuildRow(messageIndex + 1));
+}
+
+void UIChatPartyPopup::ScrollOnValueChange(double distanceFromEnd) {
+    if (distanceFromEnd > ScrolledUpDistance) {
+        bScrollUpside = true;
+        if (newMessageName.value().isEmpty()) showMoveToLast = true;
+    } else {
+        bScrollUpside = false;
+        showMoveToLast = false;
+        newMessageName = QString();
+    }
+}
+
+void UIChatPartyPopup::OnClick_MoveToLastMessage() {
+    emit scrollToEnd();
+    showMoveToLast = false;
+    newMessageName = QString();
+}
+
+// Sending
+
+void UIChatPartyPopup::InputFieldOnvalueChange(const QString& text) {
+    inputText = text;
+    isSendButtonOn = !text.isEmpty() || bEmoticonFieldOpen.value();
+}
+
+void UIChatPartyPopup::SendChatMsg(int _emoticonNum) {
+    if (!CheckCanSendMessage()) return;
+    ChatInputData input;
+    input.emoNum = _emoticonNum;
+    input.chatMessage = inputText.value();
+    Parser::Output made = Hub().Parse(ParserType::VIEWtoSRV, Packet::PACKET_CHAT, input);
+    const auto* record = dynamic_cast<const ChatPartyModel::CHATPARTY_MESSAGE*>(made.get());
+    if (!record) return;
+    chatparty::Send_PACKET_CHAT(record->FLAG_CHAT_MESSAGE);
+    inputText = QString();
+    isSendButtonOn = false;
+    SetOnEmoticonField(false);
+}
+
+// Emoticons
+
+void UIChatPartyPopup::OnClick_CreateEmoticon(int num) {
+    const auto rows = TableManager::Instance()->GetChatEmoticonInfoWithIndex(num);
+    if (!rows) return;
+    emoticonTab = num;
+    QList<EmoticonButton> buttons;
+    for (const auto& row : *rows) buttons.append({row->Group, row->ImagePath});
+    Emoticons->Reset(buttons);
+}
+
+void UIChatPartyPopup::SelectEmoticon(int _emoNum) {
+    if (bEmoticonFieldOpen.value() && _emoNum == tmp_emoNum.value()) return SendChatMsg(_emoNum);
+    if (!bEmoticonFieldOpen.value()) {
+        isSendButtonOn = true;
+        bEmoticonFieldOpen = true;
+    }
+    tmp_emoNum = _emoNum;
+}
+
+void UIChatPartyPopup::SetOnEmoticonField(bool isOn) {
+    bEmoticonFieldOpen = isOn;
+    if (isOn) return;
+    tmp_emoNum = -1;
+    if (inputText.value().isEmpty()) isSendButtonOn = false;
+}
+
+void UIChatPartyPopup::OnClick_Emoticon() { bEmoOpen = !bEmoOpen.value(); }
+
+void UIChatPartyPopup::CloseEmoticon() {
+    bEmoOpen = false;
+    SetOnEmoticonField(false);
+}
+
+void UIChatPartyPopup::AnalyticsTrackEmo(int _type, int _group) {
+    TrackEvent(QString("Chat_Emoji Opened%1-%2").arg(_type + 1).arg(_group));
+}
+
+// Reactions
+
+void UIChatPartyPopup::OnClick_Reaction(int num) {
+    if (num < 1 || num > 4) return;
+    if (!canReact) return emit reaction(num, true);
+    chatparty::SendReaction(num);
+    canReact = false;
+    // The cool-down belongs to this screen: a new screen starts without one.
+    engine::After(this, ReactionCoolDown, [this] { canReact = true; });
+}
+
+void UIChatPartyPopup::ShowReaction(int kind) { emit reaction(kind, false); }
+
+// The point board and the timers
+
+void UIChatPartyPopup::SetStartPointBoard() {
+    const qint64 talkers = std::max(0, Hub().chattingInfo.TalkerCnt);
+    const QLocale numbers(QLocale::English);
+    onUserCountText = QString("%1x%2P").arg(numbers.toString(talkers)).arg(eventPoint.value());
+    pointText = "+" + numbers.toString(talkers * eventPoint.value()) + "P";
+    offUserCountText = numbers.toString(talkers);
+}
+
+void UIChatPartyPopup::SwitchEventState(bool eventOn) {
+    isEventCheck = eventOn;
+    if (!eventOn) SetStartPointBoard();
+}
+
+void UIChatPartyPopup::SetFiveMinuteTimerConvert(qint64 seconds) {
+    if (!isEventCheck.value()) return;
+    const qint64 span = std::max<qint64>(0, seconds);
+    fiveTimerText = QString("%1:%2").arg((span / 60) % 60, 2, 10, QChar('0')).arg(span % 60, 2, 10, QChar('0')).mid(1);
+}
+
+void UIChatPartyPopup::SetTotalTimerConvert(qint64 seconds) {
+    if (!isEventCheck.value()) return;
+    const qint64 span = std::max<qint64>(0, seconds);
+    totalTimerText = QString("%1:%2:%3")
+                         .arg(span / 3600, 2, 10, QChar('0'))
+                         .arg((span / 60) % 60, 2, 10, QChar('0'))
+                         .arg(span % 60, 2, 10, QChar('0'));
+}
+
+void UIChatPartyPopup::SetPointConvert(int pointType) {
+    if (pointType == 0) emit pointGained();
+}
+
+// Achievements
+
+void UIChatPartyPopup::PlayConfetti(const std::shared_ptr<ChatMsgAchievementPointNotice>& notice) {
+    StopConfetti();  // a newer mark takes over from the one before
+    confettiNotice = notice;
+    confettiOn = true;
+}
+
+void UIChatPartyPopup::OnFixedStep() {
+    if (!confettiNotice) return;
+    confettiNotice->AchievementAniTime += static_cast<float>(engine::Clock::FixedStep);
+    if (confettiNotice->AchievementAniTime >= ConfettiSeconds) StopConfetti();
+}
+
+void UIChatPartyPopup::StopConfetti() {
+    confettiOn = false;
+    const std::shared_ptr<ChatMsgAchievementPointNotice> notice = std::exchange(confettiNotice, nullptr);
+    if (!notice) return;
+    // Only the notice that was timed stops, and only a row that shows it changes.
+    notice->isAniPlay = false;
+    int index = 0;
+    for (const ChatMsgPtr& message : Messages()) {
+        if (message == notice) return RefreshRow(index);
+        ++index;
+    }
+}
+
+// What the rows and the popups ask
+
+ChatMsgPtr UIChatPartyPopup::GetChatMsgAt(int _index) const { return Messages().ContentAt(_index); }
+
+void UIChatPartyPopup::OnUrlLoadCompleted(int _index) {
+    RefreshRow(_index - 1);
+    if (!bScrollUpside.value()) emit scrollToEnd();
+}
+
+void UIChatPartyPopup::OnItemSizeChanged(int) {
+    // Rows take their height from their content: the list follows by itself.
+}
+
+void UIChatPartyPopup::DeleteMessage(const QString& _cidx) { chatparty::Send_PACKET_CHATPARTY_DELETE_MESSAGE(_cidx); }
+
+void UIChatPartyPopup::OnClick_Profile(qint64 _midx) {
+    if (_midx == GameInstance::Instance()->MIDX) return;
+    chatparty::Send_PACKET_CHAT_USER_RELATION(_midx);
+}
+
+void UIChatPartyPopup::OnHold_ChatMsg(qint64 _midx, const QString& _messageText, const QString& _cidx) {
+    UIChatMsgOptionPopup::InData info;
+    info.messageID = _cidx;
+    info.messageText = _messageText;
+    info.midx = _midx;
+    const ChattingUserListInfo& users = Hub().chattingUserListInfo;
+    if (const auto* own = users.GetUserInfo(GameInstance::Instance()->MIDX); own && own->permission <= 2) {
+        const auto* target = users.GetUserInfo(_midx);
+        info.bCanDelete = !target || own->permission < target->permission;
+    }
+    UIInstance::Instance()->ShowPopupUI<UIChatMsgOptionPopup>(ePopupType::UIChatMsgOptionPopup, info);
+}
+
+void UIChatPartyPopup::CheckLink(int messageIndex) {
+    const auto link = std::dynamic_pointer_cast<ChatMsgURL>(Messages().ContentAt(messageIndex));
+    if (!link || link->bCheckURL || link->hide || checkedLinks.contains(link.get())) return;
+    checkedLinks.insert(link.get());
+    // The answer goes to the message that was asked about, whichever row shows it by then; never while a row is
+    // being filled.
+    engine::After(this, 0, [this, link] {
+        LinkPreview::Load(link->textMessage, this, [this, link](const std::optional<LinkPreview::OgMeta>& meta) {
+            link->SetbCheckURL(true);
+            link->SetIsAvailableURL(meta.has_value());
+            if (meta) {
+                link->SetOGTitle(meta->title);
+                link->SetOGDesc(meta->description);
+                link->SetOGImage(meta->image);
+                link->SetOGUrl(meta->url);
+            }
+            const int index = Messages().IndexOf(link.get());
+            if (index >= 0) OnUrlLoadCompleted(index + 1);
+        });
+    });
+}
+
+void UIChatPartyPopup::ShowImagePopup(int messageIndex) {
+    const auto* picture = dynamic_cast<const ChatMsgPicture*>(Messages().ContentAt(messageIndex).get());
+    if (!picture || picture->imageKey.isEmpty()) return;
+    UIChatImagePopup::Ininfo info;
+    info.userName = picture->senderName;
+    info.photoURL = picture->imageKey;
+    info.midx = picture->midx;
+    info.messageID = picture->cidx;
+    info.timeStamp = picture->timeStamp;
+    UIInstance::Instance()->ShowPopupUI<UIChatImagePopup>(ePopupType::ChatImage, info);
+}
+
+void UIChatPartyPopup::OnHold_Picture(int messageIndex) {
+    const auto* picture = dynamic_cast<const ChatMsgPicture*>(Messages().ContentAt(messageIndex).get());
+    if (!picture || picture->imageKey.isEmpty()) return;
+    UIPicOptionPopup::InInfo info;
+    info.msgID = picture->cidx;
+    info.photoURL = picture->imageKey;
+    info.midx = picture->midx;
+    UIInstance::Instance()->ShowPopupUI<UIPicOptionPopup>(ePopupType::PicOption, info);
+}
+
+// Photos
+
+void UIChatPartyPopup::OnClick_SendPicture() {
+    TrackEvent("Chat_Photo Click");
+    UIGalleryPickerPopup::InInfo info;
+    info.picked = [screen = QPointer(this)](const QString& file) {
+        if (screen) screen->PickPhoto(file);
+    };
+    UIInstance::Instance()->ShowPopupUI<UIGalleryPickerPopup>(ePopupType::GalleryPicker, info);
+}
+
+void UIChatPartyPopup::PickPhoto(const QString& file) {
+    P_UINoticePopup::InInfo notice;
+    QImageReader reader(file);
+    if (!reader.canRead()) {
+        notice.desc = "You can only choose images.";
+        UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
+        return;
+    }
+    const QImage picture = reader.read();
+    if (picture.isNull()) return;
+    picTexture = picture;
+    notice.desc = "Would you like to send a photo?";
+    notice.callback = [screen = QPointer(this)] {
+        if (!screen) return;
+        screen->picTexture = ResizePhoto(screen->picTexture);
+        TrackEvent("Chat_Photo Sent");
+        chatparty::Send_PACKET_IMAGE_UUID(1);
+    };
+    UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
+}
+
+QImage UIChatPartyPopup::ResizePhoto(const QImage& picture) {
+    constexpr double Longest = 1024;
+    if (picture.width() <= Longest && picture.height() <= Longest) return picture;
+    const double f = std::max(picture.width() / Longest, picture.height() / Longest);
+    return Pictures::ResizeTexture(picture, static_cast<float>(std::round(picture.width() / f)),
+                                   static_cast<float>(std::round(picture.height() / f)));
+}
+
+void UIChatPartyPopup::RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type) {
+    const QString key = "ChatImage/" + id;
+    // Only an id that makes a key of the store's own is uploaded under.
+    if (type != 1 || id.isEmpty() || !ChatPartyParser::IsPictureKey(key) || picTexture.isNull()) return;
+    CDNInstance::Instance()->UploadChatImage(id, picTexture, this, [](bool ok, const QString& stored) {
+        if (!ok || !ChatPartyParser::IsPictureKey(stored)) return;
+        chatparty::Send_PACKET_CHAT(
+            QString::fromUtf8(QJsonDocument(QJsonObject{{"pic", stored}}).toJson(QJsonDocument::Compact)));
+    });
+}
+
+bool UIChatPartyPopup::Check_Permission_High() {
+    const auto* own = Hub().chattingUserListInfo.GetUserInfo(GameInstance::Instance()->MIDX);
+    return own && own->permission < 3;
+}
+
+void UIChatPartyPopup::OnClick_UserList() {
+    UIInstance::Instance()->ShowPopupUI<UIChatPartyUserListPopup>(ePopupType::ChatPartyUserList);
+}
+
+void UIChatPartyPopup::OnClick_URL(const QString& url) {
+    const QUrl address = QUrl::fromUserInput(url.trimmed());
+    if (address.scheme() != "http" && address.scheme() != "https") return;
+    platform::OpenUrl(address);
+}
+
+void UIChatPartyPopup::OnClick_Exit() {
+    ChatPartyManager& hub = Hub();
+    hub.UpdateChatPartyJoiningAdminList();
+    if (hub.CheckIsLastAdminJoiningChatParty(GameInstance::Instance()->MIDX)) {
+        UIChatCheckExitPopup::Ininfo info;
+        info.Desc =
+            "At least 1 Creator, Co-creator, or Mod must be online in order to keep this Chat Party open! This Chat "
+            "Party will permanently close once you exit.";
+        UIInstance::Instance()->ShowPopupUI<UIChatCheckExitPopup>(ePopupType::ChatExitPopup, info);
+    } else {
+        UIInstance::Instance()->ShowPopupUI<UIChatCheckExitPopup>(ePopupType::ChatExitPopup);
+    }
+}
+
+#include "moc_UIChatPartyPopup.cpp"

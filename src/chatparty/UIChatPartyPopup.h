@@ -1,0 +1,135 @@
+#pragma once
+
+#include "chatparty/CurrentChat.h"
+#include "chatparty/messages/ChatRow.h"
+#include "ui/kit/RowModel.h"
+
+// The message list's rows, which a layout's delegate chooser tells apart by their `kind`.
+class ChatRowModel : public RowModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+
+public:
+    using RowModel::RowModel;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}, {Qt::UserRole + 1, "kind"}}; }
+};
+
+// One emoticon of the picker.
+struct EmoticonButton {
+    Q_GADGET
+    Q_PROPERTY(int number MEMBER number)
+    Q_PROPERTY(QString image MEMBER image)
+
+public:
+    int number = 0;
+    QString image;
+};
+
+// The room screen of a chat party.
+class UIChatPartyPopup : public CurrentChat {
+    Q_OBJECT
+    QML_SCREEN
+    Q_PROPERTY(ChatRowModel* Rows MEMBER Rows CONSTANT)
+    Q_PROPERTY(RowModel* Emoticons MEMBER Emoticons CONSTANT)
+
+public:
+    enum class KeyboardState { None = -1, Show = 0, Hide = 1 };
+
+    void Init() override;
+    void Init(const UIData& InData) override;
+    void Release() override;
+
+    ::CurrentChatType CurrentChatType() const override { return ::CurrentChatType::ChatParty; }
+    void SelectEmoticon(int _emoNum) override;
+    void AnalyticsTrackEmo(int _type, int _group) override;
+    ChatMsgPtr GetChatMsgAt(int _index) const override;
+    void OnUrlLoadCompleted(int _index) override;
+    void DeleteMessage(const QString& _cidx) override;
+    void OnItemSizeChanged(int _index) override;
+    void OnClick_Profile(qint64 _midx) override;
+    void OnHold_ChatMsg(qint64 _midx, const QString& _messageText, const QString& _cidx) override;
+
+    // Called by replies
+    void SetChatRoomInfo();
+    void OnChatting_Reflush(qint64 _midx);
+    void RefreshMessage(const QString& cidx);  // its row, after a delete push
+    void RefreshRow(int messageIndex);
+    void ShowReaction(int kind);
+    void SwitchEventState(bool eventOn);
+    void SetFiveMinuteTimerConvert(qint64 seconds);
+    void SetTotalTimerConvert(qint64 seconds);
+    void SetPointConvert(int pointType);
+    void SetStartPointBoard();
+    void PlayConfetti(const std::shared_ptr<ChatMsgAchievementPointNotice>& notice);
+    static bool Check_Permission_High();
+    static UIChatPartyPopup* Open();
+
+    // Bound to the layout
+    Q_INVOKABLE void InputFieldOnvalueChange(const QString& text);
+    Q_INVOKABLE void OnClick_SendInputfieldText() { SendChatMsg(tmp_emoNum.value()); }
+    Q_INVOKABLE void OnClick_Emoticon();
+    Q_INVOKABLE void OnClick_CreateEmoticon(int num);
+    Q_INVOKABLE void SetOnEmoticonField(bool isOn);
+    Q_INVOKABLE void CloseEmoticon();
+    Q_INVOKABLE void OnClick_Reaction(int num);
+    Q_INVOKABLE void OnClick_UserList();
+    Q_INVOKABLE void OnClick_MoveToLastMessage();
+    Q_INVOKABLE void ScrollOnValueChange(double distanceFromEnd);
+    Q_INVOKABLE void OnClick_Exit();
+    Q_INVOKABLE void OnClick_URL(const QString& url);
+    Q_INVOKABLE void ShowImagePopup(int messageIndex);
+    Q_INVOKABLE void CheckLink(int messageIndex);  // a link's row has come into view
+    Q_INVOKABLE void OnHold_Picture(int messageIndex);
+    Q_INVOKABLE void OnClick_SendPicture();
+    void PickPhoto(const QString& file);
+    void RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type);
+    // The longer side of a photo that is sent is at most this many pixels.
+    static QImage ResizePhoto(const QImage& picture);
+
+    ChatRowModel* const Rows = new ChatRowModel(this);
+    RowModel* const Emoticons = new RowModel(this);
+
+    VIEW_PROPERTY(QString, titleText);
+    VIEW_PROPERTY(QString, inputText);
+    VIEW_PROPERTY(bool, isSendButtonOn);
+    VIEW_PROPERTY(bool, bEmoOpen);
+    VIEW_PROPERTY(bool, bEmoticonFieldOpen);
+    VIEW_PROPERTY(int, tmp_emoNum){-1};
+    VIEW_PROPERTY(int, emoticonTab);
+    VIEW_PROPERTY(bool, bScrollUpside);
+    VIEW_PROPERTY(bool, showMoveToLast);
+    VIEW_PROPERTY(QString, newMessageName);  // the new-message notice, shown while not empty
+    VIEW_PROPERTY(QString, newMessageText);
+    // The point board
+    VIEW_PROPERTY(bool, isEventCheck);
+    VIEW_PROPERTY(QString, onUserCountText);
+    VIEW_PROPERTY(QString, pointText);
+    VIEW_PROPERTY(QString, offUserCountText);
+    VIEW_PROPERTY(QString, fiveTimerText);
+    VIEW_PROPERTY(QString, totalTimerText);
+    VIEW_PROPERTY(int, eventPoint){5};
+    VIEW_PROPERTY(bool, confettiOn);
+
+    bool canReact = true;
+    KeyboardState keyboardState = KeyboardState::None;
+
+signals:
+    void scrollToEnd();
+    void reaction(int kind, bool local);
+    void pointGained();
+
+private:
+    void OnFixedStep() override;
+    void SendChatMsg(int _emoticonNum);
+    bool CheckCanSendMessage() const { return tmp_emoNum.value() != -1 || !inputText.value().isEmpty(); }
+    void DoInitScrollView();
+    ChatRow BuildRow(int rowIndex) const;
+    void InitCreatorRoomSetting();
+    void StopConfetti();
+
+    std::shared_ptr<ChatMsgAchievementPointNotice> confettiNotice;  // the notice whose animation the confetti times
+    QSet<const ChatMsg*> checkedLinks;
+    QImage picTexture;  // the photo picked for sending
+};

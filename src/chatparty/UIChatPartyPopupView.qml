@@ -1,0 +1,598 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Qt.labs.qmlmodels
+import Quovara
+
+// The room screen of a chat party: the lounge shows through at the top, the chat fills the rest.
+Item {
+    id: root
+    required property UIChatPartyPopup popup
+    readonly property int loungeHeight: 560
+
+    anchors.fill: parent
+
+    Connections {
+        target: root.popup
+        function onScrollToEnd() { list.positionViewAtEnd() }
+        function onReaction(kind: int, local: bool) { bubbles.rise(kind) }
+        function onPointGained() { pointBoard.pulse() }
+    }
+
+    // The header over the lounge
+    Item {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: root.loungeHeight
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0.6) }
+                GradientStop { position: 0.35; color: "transparent" }
+            }
+        }
+        RowLayout {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 32 }
+            spacing: 16
+
+            IconButton {
+                objectName: "exitButton"
+                text: "Leave the chat party"
+                glyph: "logout"
+                fill: Qt.alpha(Theme.surface, 0.9)
+                onClicked: root.popup.OnClick_Exit()
+            }
+            Item {
+                id: titleMask
+                Layout.fillWidth: true
+                Layout.preferredHeight: 88
+                clip: true
+
+                TitleText {
+                    id: title
+                    objectName: "titleText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.surface
+                    elide: Text.ElideNone
+                    text: root.popup.titleText
+                    // A title longer than its place runs by like a marquee.
+                    NumberAnimation on x {
+                        running: title.implicitWidth > titleMask.width
+                        from: 0
+                        to: -(title.implicitWidth + titleMask.width / 2)
+                        duration: (title.implicitWidth + titleMask.width / 2) * 10
+                        loops: Animation.Infinite
+                    }
+                }
+            }
+            IconButton {
+                objectName: "userListButton"
+                text: "Participants"
+                glyph: "group"
+                fill: Qt.alpha(Theme.surface, 0.9)
+                onClicked: root.popup.OnClick_UserList()
+            }
+        }
+        PointBoard {
+            id: pointBoard
+            screen: root.popup
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        }
+    }
+
+    component PointBoard: Rectangle {
+        id: board
+        property UIChatPartyPopup screen
+        function pulse() { boardPulse.restart() }
+        objectName: "pointBoard"
+        width: content.implicitWidth + 64
+        height: 96
+        radius: height / 2
+        color: Theme.chip
+        scale: 1
+
+        SequentialAnimation {
+            id: boardPulse
+            NumberAnimation { target: board; property: "scale"; to: 1.12; duration: Theme.slow }
+            NumberAnimation { target: board; property: "scale"; to: 1; duration: Theme.slow }
+        }
+        RowLayout {
+            id: content
+            anchors.centerIn: parent
+            spacing: 24
+
+            Icon { name: "favorite"; size: 44; color: Theme.pink }
+            BodyText {
+                objectName: "onUserCountText"
+                visible: board.screen.isEventCheck
+                color: Theme.surface
+                text: board.screen.onUserCountText
+            }
+            BodyText {
+                objectName: "pointText"
+                visible: board.screen.isEventCheck
+                color: Theme.gold
+                font.weight: Font.Bold
+                text: board.screen.pointText
+            }
+            Icon { visible: board.screen.isEventCheck; name: "schedule"; size: 40; color: Theme.mint }
+            BodyText {
+                objectName: "fiveTimerText"
+                visible: board.screen.isEventCheck
+                color: Theme.mint
+                text: board.screen.fiveTimerText
+            }
+            BodyText {
+                objectName: "totalTimerText"
+                visible: board.screen.isEventCheck && text !== ""
+                color: Theme.line
+                font.pixelSize: Theme.captionSize
+                text: board.screen.totalTimerText
+            }
+            Icon { visible: !board.screen.isEventCheck; name: "group"; size: 40; color: Theme.line }
+            BodyText {
+                objectName: "offUserCountText"
+                visible: !board.screen.isEventCheck
+                color: Theme.surface
+                text: board.screen.offUserCountText
+            }
+        }
+    }
+
+    // The chat
+    Rectangle {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top; topMargin: -8 }
+        color: Theme.tint
+        radius: Theme.radius
+
+        RowList {
+            id: list
+            objectName: "chatScrollView"
+            anchors { fill: parent; topMargin: 8 }
+            spacing: 0
+            model: root.popup.Rows
+            onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - contentY - height)
+            onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
+
+            delegate: DelegateChooser {
+                role: "kind"
+                DelegateChoice { roleValue: "PaddingObject"; Item { width: list.width; height: 24 } }
+                DelegateChoice { roleValue: "ChatMsgItemNoti"; NoticeRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemAchievement"; NoticeRow { screen: root.popup; width: list.width; achievement: true } }
+                DelegateChoice { roleValue: "ChatMsgItemText"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemTextNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemTextMeNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemURL"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemURLNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemURLMeNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticon"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonMeNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonWithText"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonWithTextNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonWithTextMeNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemPicture"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemPictureNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemPictureMeNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { Item { width: list.width; height: 0 } }
+            }
+        }
+
+        // Newer messages below
+        Rectangle {
+            objectName: "newMessageNotice"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            visible: root.popup.newMessageName !== ""
+            width: Math.min(parent.width - 96, notice.implicitWidth + 64)
+            height: 88
+            radius: height / 2
+            color: Theme.primary
+
+            RowLayout {
+                id: notice
+                anchors.centerIn: parent
+                width: parent.width - 64
+                spacing: 12
+
+                BodyText { objectName: "newMessageName"; color: Theme.surface; font.weight: Font.Bold; text: root.popup.newMessageName }
+                BodyText { Layout.fillWidth: true; color: Theme.surface; text: root.popup.newMessageText }
+                Icon { name: "south"; size: 40; color: Theme.surface }
+            }
+            TapHandler { onTapped: root.popup.OnClick_MoveToLastMessage() }
+        }
+        IconButton {
+            objectName: "moveToLastMessageButton"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 24; bottomMargin: root.popup.bEmoticonFieldOpen ? 420 : 24 }
+            visible: root.popup.showMoveToLast
+            text: "Newest messages"
+            glyph: "south"
+            fill: Theme.surface
+            onClicked: root.popup.OnClick_MoveToLastMessage()
+        }
+
+        // The emoticon picked, before it is sent
+        Card {
+            objectName: "emoticonField"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 24 }
+            visible: root.popup.bEmoticonFieldOpen
+            width: 360
+            height: 360
+
+            EmoticonPlayer {
+                id: preview
+                objectName: "emoticonPreview"
+                anchors { fill: parent; margins: 40 }
+                number: root.popup.tmp_emoNum
+                TapHandler { onTapped: preview.Play() }
+            }
+            IconButton {
+                objectName: "emoticonFieldClose"
+                anchors { right: parent.right; top: parent.top; margins: 8 }
+                text: "Close the emoticon"
+                glyph: "close"
+                onClicked: root.popup.SetOnEmoticonField(false)
+            }
+        }
+
+        // Reactions rise from the bottom edge
+        Item {
+            id: bubbles
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 120 }
+            width: 200
+            height: parent.height
+            property int next: 0
+
+            function rise(kind: int) {
+                const bubble = pool.itemAt(next) as ReactionRise
+                next = (next + 1) % pool.count
+                bubble.start(kind)
+            }
+
+            Repeater {
+                id: pool
+                model: 12
+                ReactionRise { travel: bubbles.height }
+            }
+        }
+    }
+
+    component ReactionRise: Text {
+        id: rising
+        required property int index
+        property int kind
+        property real travel
+
+        function start(value: int) {
+            kind = value
+            x = 30 + Math.random() * 140
+            flight.restart()
+        }
+
+        visible: flight.running
+        font.family: Theme.iconFont
+        font.pixelSize: 88
+        textFormat: Text.PlainText
+        color: [Theme.pink, Theme.pink, Theme.gold, Theme.primary, Theme.mint][kind] ?? Theme.pink
+        text: ["", "favorite", "sign_language", "sentiment_very_satisfied", "sentiment_very_dissatisfied"][kind] ?? ""
+
+        ParallelAnimation {
+            id: flight
+            NumberAnimation { target: rising; property: "y"; from: rising.travel - 120; to: rising.travel * 0.25; duration: 1800; easing.type: Easing.OutQuad }
+            NumberAnimation { target: rising; property: "opacity"; from: 1; to: 0; duration: 1800; easing.type: Easing.InQuad }
+            NumberAnimation { target: rising; property: "scale"; from: 0.6; to: 1.3; duration: 1800 }
+        }
+    }
+
+    // The footer
+    Rectangle {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: column.implicitHeight + 48
+        color: Theme.surface
+
+        ColumnLayout {
+            id: column
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+            spacing: 16
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                visible: !field.activeFocus && !root.popup.bEmoOpen
+
+                Repeater {
+                    model: [
+                        { kind: 1, glyph: "favorite", name: "Heart", ink: Theme.pink },
+                        { kind: 2, glyph: "sign_language", name: "Clap", ink: Theme.gold },
+                        { kind: 3, glyph: "sentiment_very_satisfied", name: "Laugh", ink: Theme.primary },
+                        { kind: 4, glyph: "sentiment_very_dissatisfied", name: "Surprise", ink: Theme.mint }
+                    ]
+                    IconButton {
+                        required property var modelData
+                        objectName: "reaction" + modelData.kind
+                        text: modelData.name
+                        glyph: modelData.glyph
+                        ink: modelData.ink
+                        onClicked: root.popup.OnClick_Reaction(modelData.kind)
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+
+                IconButton {
+                    objectName: "photoButton"
+                    text: "Send a photo"
+                    glyph: "photo_camera"
+                    onClicked: root.popup.OnClick_SendPicture()
+                }
+                IconButton {
+                    objectName: "emoticonButton"
+                    text: "Emoticons"
+                    glyph: root.popup.bEmoOpen ? "keyboard" : "mood"
+                    onClicked: root.popup.OnClick_Emoticon()
+                }
+                InputField {
+                    id: field
+                    objectName: "ChatInputField"
+                    Layout.fillWidth: true
+                    implicitHeight: 100
+                    fill: Theme.tint
+                    maximumLength: 300
+                    placeholderText: "Say something nice…"
+                    text: root.popup.inputText
+                    onTextEdited: root.popup.InputFieldOnvalueChange(text)
+                    onAccepted: root.popup.OnClick_SendInputfieldText()
+                }
+                IconButton {
+                    objectName: "sendButton"
+                    visible: root.popup.isSendButtonOn
+                    text: "Send"
+                    glyph: "send"
+                    fill: Theme.primary
+                    ink: Theme.surface
+                    onClicked: root.popup.OnClick_SendInputfieldText()
+                }
+            }
+            RowGrid {
+                id: picker
+                objectName: "emoticonPicker"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 420
+                visible: root.popup.bEmoOpen
+                cellWidth: width / 5
+                cellHeight: 200
+                model: root.popup.Emoticons
+
+                delegate: BaseButton {
+                    id: button
+                    required property var row
+                    objectName: "emoticon" + row.number
+                    width: picker.cellWidth
+                    height: picker.cellHeight
+                    text: "Emoticon " + row.number
+                    radius: Theme.radius
+                    contentItem: ContentImage { path: button.row.image }
+                    onClicked: root.popup.SelectEmoticon(row.number)
+                }
+            }
+        }
+    }
+
+    // Confetti over everything when the party reaches a mark
+    Item {
+        objectName: "confetti"
+        anchors.fill: parent
+        visible: root.popup.confettiOn
+
+        Repeater {
+            model: root.popup.confettiOn ? 48 : 0
+            Rectangle {
+                id: piece
+                required property int index
+                width: 18 + (index % 3) * 6
+                height: width * 1.6
+                radius: 4
+                rotation: index * 37
+                color: [Theme.pink, Theme.gold, Theme.mint, Theme.primary][index % 4]
+                x: (index * 173) % root.width
+                NumberAnimation on y { from: -80 - (piece.index % 8) * 90; to: root.height + 40; duration: 2600 + (piece.index % 5) * 500; loops: Animation.Infinite }
+                RotationAnimation on rotation { from: piece.index * 37; to: piece.index * 37 + 360; duration: 1500; loops: Animation.Infinite }
+            }
+        }
+    }
+
+    // A joined user, a user who left, or a mark the party reached
+    component NoticeRow: Item {
+        id: noticeRow
+        required property var row
+        property UIChatPartyPopup screen
+        property bool achievement
+
+        height: pill.height + 24
+
+        Rectangle {
+            id: pill
+            anchors.centerIn: parent
+            width: Math.min(noticeRow.width - 96, label.implicitWidth + 64)
+            height: label.implicitHeight + 24
+            radius: height / 2
+            color: noticeRow.achievement ? (noticeRow.row.celebrating ? Theme.gold : "#FF8FB1") : Qt.alpha(Theme.muted, 0.14)
+
+            SequentialAnimation on scale {
+                running: noticeRow.achievement && noticeRow.row.celebrating
+                loops: Animation.Infinite
+                NumberAnimation { to: 1.06; duration: 400 }
+                NumberAnimation { to: 1; duration: 400 }
+            }
+            CaptionText {
+                id: label
+                objectName: "notiText"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 64)
+                horizontalAlignment: Text.AlignHCenter
+                color: noticeRow.achievement ? Theme.ink : Theme.muted
+                font.weight: noticeRow.achievement ? Font.Bold : Font.Normal
+                text: noticeRow.row.text
+            }
+        }
+    }
+
+    // One message: a name and a picture at the start of a run, then the bubble and, at its end, the time
+    component MessageRow: Item {
+        id: message
+        required property var row
+        property UIChatPartyPopup screen
+        readonly property bool own: row.own
+        readonly property bool first: !row.own && !row.continued
+        readonly property bool holdsText: row.text !== "" && !row.hidden
+        readonly property bool isLink: row.kind.startsWith("ChatMsgItemURL")
+
+        // A link is read once its row is seen.
+        function checkLink() { if (isLink && !row.card && !row.hidden) message.screen.CheckLink(row.index) }
+        Component.onCompleted: checkLink()
+        onRowChanged: checkLink()
+
+        height: lines.height + (first ? 20 : 6)
+
+        RemotePicture {
+            objectName: "profileImage"
+            x: 24
+            y: 20
+            width: 88
+            height: 88
+            visible: message.first
+            source: message.row.photo
+            TapHandler { onTapped: message.screen.OnClick_Profile(message.row.midx) }
+        }
+        Column {
+            id: lines
+            x: message.own ? message.width - width - 32 : 136
+            y: message.first ? 20 : 6
+            width: Math.min(message.width - 136 - 64, Math.max(bubble.width, nameLine.implicitWidth))
+            spacing: 6
+
+            RowLayout {
+                id: nameLine
+                visible: message.first
+                spacing: 8
+
+                CaptionText {
+                    objectName: "userName"
+                    Layout.maximumWidth: 560
+                    color: Theme.ink
+                    font.weight: Font.DemiBold
+                    text: message.row.name
+                    TapHandler { onTapped: message.screen.OnClick_Profile(message.row.midx) }
+                }
+                Rectangle {
+                    objectName: ["hostMark", "cocreMark", "modMark"][message.row.mark] ?? "noMark"
+                    visible: message.row.mark >= 0
+                    width: 40
+                    height: 40
+                    radius: 20
+                    color: [Theme.gold, Theme.pink, Theme.mint][message.row.mark] ?? Theme.muted
+                    Icon { anchors.centerIn: parent; size: 26; color: Theme.surface; name: ["workspace_premium", "star", "shield"][message.row.mark] ?? "" }
+                }
+            }
+            Rectangle {
+                id: bubble
+                objectName: "backgroundImage"
+                x: message.own ? lines.width - width : 0
+                width: Math.min(message.width - 136 - 64, Math.max(inner.implicitWidth, 1) + 48)
+                height: inner.implicitHeight + 32
+                radius: 36
+                color: message.own ? Theme.primary : Qt.tint(Theme.surface, Qt.alpha(message.row.color, 0.95))
+
+                ColumnLayout {
+                    id: inner
+                    x: 24
+                    y: 16
+                    width: Math.min(implicitWidth, message.width - 136 - 64 - 48)
+                    spacing: 12
+
+                    EmoticonPlayer {
+                        id: emoticon
+                        objectName: "mAnimatedImage"
+                        Layout.preferredWidth: 240
+                        Layout.preferredHeight: 240
+                        visible: message.row.emoticon > 0
+                        number: message.row.emoticon
+                        TapHandler { onTapped: emoticon.Play() }
+                    }
+                    RemotePicture {
+                        objectName: "mPicImage"
+                        Layout.preferredWidth: 450
+                        Layout.preferredHeight: 450
+                        visible: message.row.picture !== ""
+                        radius: 24
+                        source: message.row.picture
+                        TapHandler {
+                            onTapped: message.screen.ShowImagePopup(message.row.index)
+                            onLongPressed: message.screen.OnHold_Picture(message.row.index)
+                        }
+                    }
+                    BodyText {
+                        objectName: "mMsgText"
+                        Layout.maximumWidth: 600
+                        visible: text !== ""
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        color: message.own ? Theme.surface : Theme.ink
+                        opacity: message.row.hidden ? 0.5 : 1
+                        font.italic: message.row.hidden
+                        text: message.row.text
+                    }
+                    Rectangle {
+                        objectName: "URLRect"
+                        Layout.preferredWidth: 500
+                        Layout.preferredHeight: card.implicitHeight + 32
+                        visible: message.row.card
+                        radius: 24
+                        color: Theme.surface
+                        border { width: 2; color: Theme.line }
+
+                        ColumnLayout {
+                            id: card
+                            x: 16
+                            y: 16
+                            width: parent.width - 32
+                            spacing: 8
+
+                            RemotePicture {
+                                objectName: "ThumbnailImage"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 240
+                                visible: message.row.ogImage !== ""
+                                radius: 16
+                                source: message.row.ogImage
+                            }
+                            BodyText { objectName: "TitleText"; Layout.fillWidth: true; font.weight: Font.Bold; text: message.row.ogTitle }
+                            CaptionText { objectName: "DescText"; Layout.fillWidth: true; maximumLineCount: 2; wrapMode: Text.Wrap; text: message.row.ogDesc }
+                            CaptionText { objectName: "URLText"; Layout.fillWidth: true; color: Theme.primary; text: message.row.ogUrl }
+                        }
+                        TapHandler { onTapped: message.screen.OnClick_URL(message.row.ogUrl) }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    z: -1
+                    enabled: message.holdsText
+                    pressAndHoldInterval: 300
+                    onPressAndHold: message.screen.OnHold_ChatMsg(message.row.midx, message.row.text, message.row.cidx)
+                }
+            }
+            CaptionText {
+                objectName: "timeStamp"
+                x: message.own ? lines.width - width : 0
+                visible: message.row.showTime
+                font.pixelSize: 24
+                text: message.row.time
+            }
+        }
+    }
+}

@@ -1,0 +1,176 @@
+#include "chatparty/photos/ChatPhotoPopups.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "chatparty/UIChatPartyPopup.h"
+#include "media/PictureLoading.h"
+#include "platform/Gallery.h"
+#include "platform/Profile.h"
+#include "social/friends/FriendDialogs.h"
+#include "ui/UIInstance.h"
+#include "ui/popups/P_UINoticePopup.h"
+#include "world/rooms/PartyMaister.h"
+#include "world/rooms/PartyManager.h"
+
+namespace {
+
+constexpr char Album[] = "Quov_Gallery";
+
+ChatPhotoContent ContentOf(const ChatPartyPhotoInfo::PhotoInfo& photo) {
+    return {photo.photoURL, photo.userName, photo.messageID, photo.midx};
+}
+
+}  // namespace
+
+QList<ChatPartyPhotoInfo::PhotoInfo> PhotosOfOpenChat() {
+    const CurrentChat* chat = PartyManager::GetCurrentChat();
+    if (!chat || chat->CurrentChatType() != CurrentChatType::ChatParty) return {};
+    const auto& photos = PartyMaister::ChatParty().ChatPartyPhotoInfo;
+    return photos ? photos->photoInfos : QList<ChatPartyPhotoInfo::PhotoInfo>();
+}
+
+QSizeF FillCell(QSizeF picture, double side) {
+    if (picture.isEmpty()) return {side, side};
+    if (picture.width() > picture.height()) return {side * picture.width() / picture.height(), side};
+    if (picture.height() > picture.width()) return {side, side * picture.height() / picture.width()};
+    return {side, side};
+}
+
+void SavePhoto(const QString& photoURL, QObject* receiver, std::function<void(bool saved)> done) {
+    PictureLoading::LoadUrlTexture(
+        photoURL, false, receiver, [receiver, done](bool ok, const QString&, const QImage& image) {
+            if (!ok || image.isNull()) return done(false);
+            platform::Gallery::Save(image, Album, "Image.png").file.Then(receiver, [done](const QString& file) {
+                done(!file.isEmpty());
+            });
+        });
+}
+
+// The grid
+
+void UIChatPhotoPopup::Open() { UIInstance::Instance()->ShowPopupUI<UIChatPhotoPopup>(ePopupType::ChatPhoto); }
+
+void UIChatPhotoPopup::Init() {
+    CurrentType = ePopupType::ChatPhoto;
+    photoInfos = PhotosOfOpenChat();
+    emptyImage = photoInfos.isEmpty();
+    QList<ChatPhotoContent> cells;
+    for (const auto& photo : std::as_const(photoInfos)) cells.append(ContentOf(photo));
+    Photos->Reset(cells);
+}
+
+void UIChatPhotoPopup::OnClick_Image(int index) {
+    if (index < 0 || index >= photoInfos.size()) return;
+    const auto& photo = photoInfos[index];
+    UIChatImagePopup::Ininfo info;
+    info.userName = photo.userName;
+    info.midx = photo.midx;
+    info.timeStamp = photo.timeStamp;
+    info.photoURL = photo.photoURL;
+    info.messageID = photo.messageID;
+    UIInstance::Instance()->ShowPopupUI<UIChatImagePopup>(ePopupType::ChatImage, info);
+}
+
+// The viewer
+
+void UIChatImagePopup::Init(const UIData& InData) {
+    CurrentType = ePopupType::ChatImage;
+    const auto& info = dynamic_cast<const Ininfo&>(InData);
+    photoInfos = PhotosOfOpenChat();
+    int start = -1;
+    for (int i = 0; i < photoInfos.size(); ++i)
+        if (photoInfos[i].messageID == info.messageID) start = i;
+    // A picture that is not among the chat's photos is shown alone.
+    if (start < 0) {
+        photoInfos = {{info.photoURL, info.userName, info.messageID, info.midx, info.timeStamp}};
+        start = 0;
+    }
+    QList<ChatPhotoContent> rows;
+    for (const auto& photo : std::as_const(photoInfos)) rows.append(ContentOf(photo));
+    Photos->Reset(rows);
+    startIndex = start;
+    SetImageData(start);
+}
+
+void UIChatImagePopup::SetImageData(int index) {
+    if (index < 0 || index >= photoInfos.size()) return;
+    current = index;
+    userNameText = photoInfos[index].userName;
+    checkImage = false;
+    failImage = false;
+}
+
+void UIChatImagePopup::OnClick_Download() {
+    if (saving) return;
+    saving = true;
+    checkImage = false;
+    failImage = false;
+    SavePhoto(photoInfos[current].photoURL, this, [this](bool saved) {
+        saving = false;
+        checkImage = saved;
+        failImage = !saved;
+    });
+}
+
+void UIChatImagePopup::OnClick_Report() {
+    const auto& photo = photoInfos[current];
+    UIReportPopup::ReportData report;
+    report.photoURL = photo.photoURL;
+    report.midx = photo.midx;
+    report.messageID = photo.messageID;
+    UIReportPopup::Open(report);
+}
+
+// Picture options
+
+void UIPicOptionPopup::Init(const UIData& InData) {
+    CurrentType = ePopupType::PicOption;
+    ininfo = dynamic_cast<const InInfo&>(InData);
+}
+
+void UIPicOptionPopup::OnClick_Save() {
+    UIInstance::Instance()->ShowUIWaitingForReceiveData();
+    SavePhoto(ininfo.photoURL, UIInstance::Instance(), [](bool saved) {
+        UIInstance& ui = *UIInstance::Instance();
+        ui.CloseUIWaitingForReceiveData();
+        if (auto* options = ui.GetPopup<UIPicOptionPopup>()) ui.ClosePopupUI(options);
+        P_UINoticePopup::InInfo notice;
+        notice.desc = saved ? "Save succeed!" : "Save fail!";
+        ui.ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
+    });
+}
+
+void UIPicOptionPopup::OnClick_Report() {
+    const InInfo info = ininfo;
+    ExitPopup();
+    UIReportPopup::ReportData report;
+    report.messageID = info.msgID;
+    report.photoURL = info.photoURL;
+    report.midx = info.midx;
+    UIReportPopup::Open(report);
+}
+
+// The picker
+
+void UIGalleryPickerPopup::Init(const UIData& InData) {
+    CurrentType = ePopupType::GalleryPicker;
+    picked = dynamic_cast<const InInfo&>(InData).picked;
+    QFileInfoList found;
+    QDirIterator files(platform::Profile::Get().PathOf("Gallery"), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) found.append(QFileInfo(files.next()));
+    std::ranges::sort(found, std::greater{}, &QFileInfo::lastModified);
+    QStringList urls;
+    for (const QFileInfo& file : std::as_const(found))
+        urls.append(QUrl::fromLocalFile(file.absoluteFilePath()).toString());
+    Files->Reset(urls);
+}
+
+void UIGalleryPickerPopup::OnClick_File(const QString& file) {
+    const Picked then = picked;
+    ExitPopup();
+    if (then) then(QUrl(file).toLocalFile());
+}
+
+#include "moc_ChatPhotoPopups.cpp"

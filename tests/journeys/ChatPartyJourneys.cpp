@@ -1,0 +1,256 @@
+#include <QDir>
+#include <QImage>
+
+#include "journeys/Journey.h"
+
+namespace {
+
+class ChatParties : public Journey {
+protected:
+    static constexpr char star[] = "VOLTHERRA";
+
+    static void ArriveIn(App& app, const QString& room) {
+        app.Until({"room"}, [&](const QJsonValue& name) { return name == room; });
+        app.WaitGone("Transition");
+    }
+    static void ArriveInParty(App& app) {
+        app.Do({"wait-state", "Chatting"});
+        app.WaitFor("UIChatPartyPopup");
+    }
+
+    // A member of the star's fandom with that role, signed in and standing in the star's party room.
+    App& InPartyRoom(const QString& name, const QString& role = {}) {
+        const support::MemberKey member = backend.AddMember(name, {"--star", "3"});
+        if (!role.isEmpty()) backend.Admin({"role", name, role});
+        App& app = SignedIn(name, member);
+        app.Do({"join", star});
+        ArriveIn(app, star);
+        return app;
+    }
+
+    static void Open(App& app, const QString& title) {
+        app.Tap("partyListBtn");
+        app.Type("titleIF", title);
+        app.Tap("nextButton");
+        app.Tap("UICreateRoomConfirmPopup/okButton");
+    }
+
+    static void Say(App& app, const QString& text) {
+        app.Type("ChatInputField", text);
+        app.Tap("sendButton");
+    }
+
+    // Walks in at the lit sign and joins on the card.
+    static void WalkIn(App& app) {
+        app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
+        app.Shot("chat-party-card");
+        app.Tap("joinButton");
+        ArriveInParty(app);
+    }
+};
+
+TEST_F(ChatParties, TheAmbassadorOpensAPartyAFanWalksInTheyTalkAndTheFanLeaves) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    App& bobby = InPartyRoom("Bobby");
+    bobby.Do({"tapthing", "ChatPartyEntrance"});
+    EXPECT_FALSE(bobby.Has("UIChatRoomInfoPopup")) << "a closed door opens nothing";
+    bobby.Shot("chat-party-sign-closed");
+
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    EXPECT_EQ(amber.Read("titleText"), " Night owls");
+    EXPECT_FALSE(amber.Has("MainHUD")) << "the chat party has no HUD";
+
+    bobby.Shot("chat-party-sign-on-air");
+    WalkIn(bobby);
+    amber.WaitFor("=Bobby Joined chat!");
+
+    Say(bobby, "<b>hi</b>");
+    amber.WaitFor("=<b>hi</b>");
+    bobby.WaitFor("=<b>hi</b>");
+    Say(amber, "welcome!");
+    bobby.WaitFor("=welcome!");
+    EXPECT_TRUE(bobby.Has("hostMark")) << "the ambassador's line carries the host's mark";
+    amber.Shot("chat-party-text");
+
+    bobby.Tap("exitButton");
+    bobby.Tap("UIChatCheckExitPopup/okButton");
+    ArriveIn(bobby, star);
+    amber.WaitFor("=Bobby Left the Chat Party.");
+}
+
+TEST_F(ChatParties, ASecondPartyOfTheStarIsRefusedAndTheFormStays) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    App& cora = InPartyRoom("Coraline", "co-creator");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+
+    Open(cora, "Another one");
+    cora.WaitFor("P_UINoticePopup");
+    cora.Tap("P_UINoticePopup/okButton");
+    EXPECT_EQ(cora.Read("titleIF"), "Another one");
+    cora.Do({"reach", "nextButton"});
+    cora.Shot("chat-party-create");
+}
+
+TEST_F(ChatParties, AModeratorDeletesMutesAndKicksAndTheKickedReturnsOnceLifted) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    App& mona = InPartyRoom("Monalisa", "moderator");
+    WalkIn(mona);
+    App& bobby = InPartyRoom("Bobby");
+    WalkIn(bobby);
+
+    Say(bobby, "buy my stuff");
+    mona.WaitFor("=buy my stuff");
+    mona.Do({"tap", "=buy my stuff", "0.8"});
+    mona.Shot("chat-party-message-options");
+    mona.Tap("deleteButton");
+    bobby.WaitFor("=deleted message");
+    amber.WaitFor("=deleted message");
+
+    Say(mona, "please be nice");
+    bobby.WaitFor("=please be nice");
+    bobby.Do({"tap", "=please be nice", "0.8"});
+    EXPECT_TRUE(bobby.Has("copyButton"));
+    EXPECT_TRUE(bobby.Has("reportButton"));
+    EXPECT_FALSE(bobby.Has("deleteButton")) << "a talker deletes no moderator's message";
+    bobby.Tap("closeButton");
+
+    mona.Tap("=Bobby");
+    mona.Shot("chat-party-user-options");
+    mona.Tap("slot9");
+    bobby.WaitFor("UIChatMuteNoticePopup");
+    bobby.Tap("UIChatMuteNoticePopup/okButton");
+    Say(bobby, "can you hear me");
+    Say(amber, "after the mute");
+    mona.WaitFor("=after the mute");
+    EXPECT_FALSE(mona.Has("=can you hear me")) << "a muted member's line goes nowhere";
+
+    mona.Tap("=Bobby");
+    mona.Tap("slot10");
+    ArriveIn(bobby, star);
+    bobby.WaitFor("ChatBanUserPopup");
+    bobby.Tap("ChatBanUserPopup/okButton");
+    bobby.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return bobby.Has("joinButton"); });
+    bobby.Tap("joinButton");
+    bobby.WaitFor("ChatBanUserPopup");
+    bobby.Tap("ChatBanUserPopup/okButton");
+
+    mona.Tap("userListButton");
+    mona.Shot("chat-party-participants");
+    mona.Tap("settingButton");
+    mona.Tap("blocked_Bobby");
+    mona.Tap("unblockButton");
+    mona.Tap("confirmButton");
+    mona.WaitGone("blocked_Bobby");
+    WalkIn(bobby);
+    amber.WaitFor("~Bobby Joined chat!");
+}
+
+TEST_F(ChatParties, InAnEventTheBoardCountsAndAnHourIsCelebrated) {
+    backend.Admin({"event", "1"});
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    App& bobby = InPartyRoom("Bobby");
+    WalkIn(bobby);
+    amber.Until({"read", "onUserCountText"}, [](const QJsonValue& text) { return text == "2x5P"; });
+    EXPECT_EQ(amber.Read("pointText"), "+10P");
+    amber.Until({"read", "fiveTimerText"}, [](const QJsonValue& text) { return !text.toString().isEmpty(); });
+
+    backend.Admin({"chat-time", star, "3598"});
+    amber.Until({"read", "totalTimerText"}, [](const QJsonValue& text) { return text.toString().startsWith("00:59"); });
+    amber.WaitFor("confetti");
+    amber.WaitFor("~1 hours of partying!");
+    bobby.WaitFor("~1 hours of partying!");
+    amber.Shot("chat-party-achievement");
+    amber.Do({"pass", "16"});
+    amber.WaitGone("confetti");
+}
+
+TEST_F(ChatParties, ALinkSharedBringsAFanInAndThePartyClosesWithItsLastAdministrator) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    amber.Tap("userListButton");
+    amber.Tap("shareButton");
+    amber.WaitFor("~Copied!");
+    amber.Tap("P_UINoticePopup/okButton");
+    amber.Tap("closeButton");
+
+    const QString id = backend.Admin({"chat-parties"}).section('\t', 0, 0);
+    ASSERT_FALSE(id.isEmpty());
+    backend.Admin({"chat-max", star, "1"});
+    const support::MemberKey cora = backend.AddMember("Coraline", {"--star", "3"});
+    App& late = SignedIn("Coraline", cora, {.link = "quovara://open?chatRoomIndex=" + id});
+    late.WaitFor("~is MAX");
+    late.Tap("P_UINoticePopup/okButton");
+
+    backend.Admin({"chat-max", star, "10"});
+    late.Do({"join", star});
+    ArriveIn(late, star);
+    WalkIn(late);
+    amber.WaitFor("~Coraline Joined chat!");
+
+    amber.Tap("exitButton");
+    amber.WaitFor("~permanently close");
+    amber.Tap("UIChatCheckExitPopup/okButton");
+    ArriveIn(amber, star);
+    ArriveIn(late, star);
+    late.Do({"tapthing", "ChatPartyEntrance"});
+    EXPECT_FALSE(late.Has("UIChatRoomInfoPopup")) << "the door is closed again";
+}
+
+TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    App& bobby = InPartyRoom("Bobby");
+    WalkIn(bobby);
+
+    Say(bobby, backend.Setting("cdn/url") + "/Pages/kittens.html");
+    amber.WaitFor("URLRect");
+    EXPECT_EQ(amber.Read("URLRect/TitleText"), "Kittens of the week");
+    EXPECT_EQ(amber.Read("URLRect/URLText"), "https://kittens.quovara.invalid/week");
+    Say(bobby, "awww so cute");
+    amber.WaitFor("=awww so cute");
+    amber.Shot("chat-party-link");
+
+    const QString album = bobby.ProfileFolder() + "/Gallery/Camera";
+    ASSERT_TRUE(QDir().mkpath(album));
+    QImage wide(2048, 1000, QImage::Format_RGB32);
+    wide.fill(QColor("#ff8fb1"));
+    ASSERT_TRUE(wide.save(album + "/wide.png"));
+    bobby.Tap("photoButton");
+    bobby.Shot("chat-party-picker");
+    bobby.Tap("file0");
+    bobby.Tap("P_UINoticePopup/okButton");
+    amber.WaitFor("mPicImage");
+    amber.Shot("chat-party-photo");
+
+    amber.Tap("mPicImage");
+    amber.WaitFor("UIChatImagePopup");
+    EXPECT_EQ(amber.Read("userNameText"), "Bobby");
+    amber.Tap("downloadButton");
+    amber.WaitFor("checkImage");
+    amber.Tap("downloadButton");
+    amber.WaitFor("checkImage");
+    const QDir saved(amber.ProfileFolder() + "/Gallery/Quov_Gallery");
+    amber.Until({"pass", "0.2"}, [&](const QJsonValue&) { return saved.entryList(QDir::Files).size() == 2; });
+    EXPECT_EQ(QImage(saved.filePath("Image.png")).size(), QSize(1024, 500)) << "sent at most 1024 on its longer side";
+    amber.Shot("chat-party-viewer");
+    amber.Tap("UIChatImagePopup/reportButton");
+    amber.WaitFor("UIReportPopup");
+
+    App& cora = InPartyRoom("Coraline");
+    WalkIn(cora);
+    EXPECT_FALSE(cora.Has("=awww so cute")) << "no history for who comes late";
+    cora.Tap("userListButton");
+    cora.Tap("photoListButton");
+    cora.WaitFor("photo0");
+    cora.Shot("chat-party-photos");
+}
+
+}  // namespace

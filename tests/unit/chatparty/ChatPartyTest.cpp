@@ -1,0 +1,458 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "chatparty/ChatPartyManager.h"
+#include "chatparty/ChatPartyPopups.h"
+#include "chatparty/EmoticonPlayer.h"
+#include "chatparty/UIChatPartyPopup.h"
+#include "chatparty/create/ChatPartyCreation.h"
+#include "chatparty/entrance/ChatPartyEntrance.h"
+#include "chatparty/links/LinkPreview.h"
+#include "chatparty/messages/ChatPartyModel.h"
+#include "chatparty/options/ChatOptionPopups.h"
+#include "chatroom/BlockWordListInfo.h"
+#include "net/ResponseListener.h"
+#include "protocol/Commands.h"
+#include "unit/FakeWeb.h"
+#include "unit/world/SceneTest.h"
+#include "world/rooms/PartyMaister.h"
+
+using ChatPartyModel::CHATPARTY_MESSAGE;
+using protocol::Object;
+using testing::ElementsAre;
+
+namespace {
+
+ChatPartyManager& Hub() { return PartyMaister::ChatParty(); }
+
+Object Pushed(qint64 midx, const QString& body, const QString& id = "m1", qint64 time = 1'700'000'000'000) {
+    return Object()
+        .PutLong(Flag::FLAG_USER_MIDX, midx)
+        .PutText(Flag::FLAG_MESSAGE_IDX, id)
+        .PutByte(Flag::FLAG_MESSAGE_HIDE, 0)
+        .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, 3)
+        .PutText(Flag::FLAG_SENDER_USER_NAME, "Bo")
+        .PutLong(Flag::FLAG_TIMESTAMP, time)
+        .PutText(Flag::FLAG_CHAT_MESSAGE, body);
+}
+
+class ChatParty : public SceneTest {
+protected:
+    ChatParty() {
+        Hub().chattingInfo.ChatID = "chat-1";
+        Hub().chattingInfo.ChatTitle = "Night owls";
+        Hub().OpenChatPartyControl();
+    }
+    ~ChatParty() override {
+        UIInstance::Instance()->ExitPopupUI(true);
+        Hub().CloseChatPartyControl();
+        Hub().chattingInfo = {};
+    }
+
+    static ChatMsgPtr Model(const QString& body, qint64 midx = 7, const QString& id = "m1",
+                            qint64 time = 1'700'000'000'000) {
+        Parser::Output made =
+            Hub().Parse(ParserType::SRVtoMODEL, Packet::PACKET_CHAT, CHATPARTY_MESSAGE(Pushed(midx, body, id, time)));
+        auto* message = dynamic_cast<ChatMsg*>(made.release());
+        return ChatMsgPtr(message);
+    }
+    static void Push(qint64 midx, const QString& body, const QString& id, qint64 time = 1'700'000'000'000) {
+        Hub().ReceiveChat(Model(body, midx, id, time), eChatChannelType::ChatParty);
+    }
+    static UIChatPartyPopup& Screen() {
+        if (!Hub().Screen()) UIChatPartyPopup::Open();
+        return *Hub().Screen();
+    }
+    static ChatRow RowOf(int messageIndex) { return Screen().Rows->At<ChatRow>(messageIndex + 1); }
+    static QString Body(int emoNum, const QString& text) {
+        ChatInputData input;
+        input.emoNum = emoNum;
+        input.chatMessage = text;
+        return MakeChatBody(input);
+    }
+    static void Dispatch(const QString& command, const Object& data) {
+        ResponseListener::Instance()->Dispatch(command, data);
+    }
+};
+
+}  // namespace
+
+TEST_F(ChatParty, EachBodyBecomesItsKindOfMessageAndBadOnesBecomeNone) {
+    struct Case {
+        QString body;
+        eMsgType type;  // None: no message at all
+    };
+    const QString huge = QString(100'000, 'a');
+    const Case cases[]{
+        {R"({"text":"hi"})", eMsgType::Text},
+        {R"({"text":"see https://quovara.test/a"})", eMsgType::URL},
+        {R"({"emo":12})", eMsgType::Emoticon},
+        {R"({"emo":12,"text":"hi"})", eMsgType::EmoticonWithText},
+        {R"({"pic":"ChatImage/abc"})", eMsgType::Picture},
+        {R"({"pic":"ChatImage/abc","text":"hi"})", eMsgType::Text},
+        {R"({"pic":"ChatImage/abc","emo":3})", eMsgType::Emoticon},
+        {R"({"text":")" + huge + R"("})", eMsgType::Text},
+        {"no json", eMsgType::None},
+        {"[1,2]", eMsgType::None},
+        {"{}", eMsgType::None},
+        {R"({"other":1})", eMsgType::None},
+        {"", eMsgType::None},
+    };
+    for (const auto& [body, type] : cases) {
+        const ChatMsgPtr message = Model(body);
+        SCOPED_TRACE(body.left(40).toStdString());
+        if (type == eMsgType::None) {
+            EXPECT_EQ(message, nullptr);
+            continue;
+        }
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->msgType, type);
+        EXPECT_EQ(message->chatType, eChatType::ChatParty);
+        EXPECT_EQ(message->midx, 7);
+    }
+    EXPECT_EQ(dynamic_cast<ChatMsgText&>(*Model(R"({"text":")" + huge + R"("})")).textMessage.size(), 100'000);
+}
+
+TEST_F(ChatParty, ALinkMessageKeepsItsWholeText) {
+    for (const QString text : {"awww so cute", "look at www.quovara.test now", "https://a.test/x and more"}) {
+        const ChatMsgPtr message = Model(QJsonDocument(QJsonObject{{"text", text}}).toJson());
+        ASSERT_EQ(message->msgType, eMsgType::URL) << text.toStdString();
+        EXPECT_EQ(dynamic_cast<ChatMsgURL&>(*message).textMessage, text);
+    }
+}
+
+TEST_F(ChatParty, EmoticonsOutsideTheSetShowNoneAndOnlyStoreKeysArePictures) {
+    for (const QString emo : {"0", "56", "\"x\"", "1099511627776", "-3", "2.5"})
+        EXPECT_EQ(dynamic_cast<ChatMsgEmoticon&>(*Model(R"({"emo":)" + emo + "}")).emoData, 0) << emo.toStdString();
+    EXPECT_EQ(dynamic_cast<ChatMsgEmoticon&>(*Model(R"({"emo":55})")).emoData, 55);
+
+    Hub().ChatPartyPhotoInfo = std::make_unique<ChatPartyPhotoInfo>();
+    for (const QString pic : {"file:///etc/passwd", "http://evil.test/a.png", "ChatImage/../../secret", "Other/x", ""})
+        EXPECT_EQ(dynamic_cast<ChatMsgPicture&>(*Model(R"({"pic":")" + pic + R"("})")).imageKey, "")
+            << pic.toStdString();
+    EXPECT_TRUE(Hub().ChatPartyPhotoInfo->photoInfos.isEmpty()) << "a refused picture is no photo of the chat";
+    EXPECT_EQ(dynamic_cast<ChatMsgPicture&>(*Model(R"({"pic":"ChatImage/abc-1"})")).imageKey, "ChatImage/abc-1");
+    ASSERT_EQ(Hub().ChatPartyPhotoInfo->photoInfos.size(), 1);
+    EXPECT_EQ(Hub().ChatPartyPhotoInfo->photoInfos[0].photoURL, "ChatImage/abc-1");
+}
+
+TEST_F(ChatParty, OnlyPlainTextIsMaskedForBlockedWords) {
+    game.blockWordInfos->blockWordInfos = {{.word = "darn"}};
+    EXPECT_EQ(dynamic_cast<ChatMsgText&>(*Model(R"({"text":"oh darn it"})")).textMessage, "oh **** it");
+    EXPECT_EQ(dynamic_cast<ChatMsgEmoticonWithText&>(*Model(R"({"emo":1,"text":"oh darn"})")).textMessage, "oh darn");
+    EXPECT_EQ(dynamic_cast<ChatMsgURL&>(*Model(R"({"text":"darn www.a.test"})")).textMessage, "darn www.a.test");
+}
+
+TEST_F(ChatParty, TheWriterMakesCompactBodies) {
+    EXPECT_EQ(Body(-1, "<b>hi</b>"), R"({"text":"<b>hi</b>"})");
+    EXPECT_EQ(Body(-1, ""), R"({"text":""})");
+    EXPECT_EQ(Body(12, ""), R"({"emo":12})");
+    EXPECT_EQ(Body(12, "hi \"you\""), R"({"emo":12,"text":"hi \"you\""})");
+}
+
+TEST_F(ChatParty, RowsFollowTheRunsOfSendersAndTheirTimes) {
+    game.MIDX = 9;
+    const qint64 minute = 1'700'000'000'000 - 1'700'000'000'000 % 60'000;
+    Push(7, R"({"text":"a"})", "a", minute);
+    Push(7, R"({"text":"b"})", "b", minute + 1000);
+    Push(9, R"({"text":"c"})", "c", minute + 2000);
+    Hub().ReceiveChat(std::make_shared<ChatMsgEnterNotice>(ChatPartyModel::CHATPARTY_NOTI(
+                          Object().PutLong(Flag::FLAG_USER_MIDX, 7).PutText(Flag::FLAG_USER_NAME, "Bo"))),
+                      eChatChannelType::ChatParty);
+    Push(7, R"({"text":"d"})", "d", minute + 70'000);
+
+    UIChatPartyPopup& screen = Screen();
+    ASSERT_EQ(screen.Rows->Count(), 7);
+    EXPECT_EQ(screen.Rows->At<ChatRow>(0).kind, "PaddingObject");
+    EXPECT_EQ(screen.Rows->At<ChatRow>(6).kind, "PaddingObject");
+    EXPECT_EQ(RowOf(0).kind, "ChatMsgItemText");
+    EXPECT_EQ(RowOf(1).kind, "ChatMsgItemTextNoName");
+    EXPECT_EQ(RowOf(2).kind, "ChatMsgItemTextMeNoName");
+    EXPECT_EQ(RowOf(3).kind, "ChatMsgItemNoti");
+    EXPECT_EQ(RowOf(3).text, "Bo Joined chat!");
+    EXPECT_EQ(RowOf(4).kind, "ChatMsgItemText") << "a notice ends the run";
+    EXPECT_FALSE(RowOf(0).showTime) << "the same sender goes on within the minute";
+    EXPECT_TRUE(RowOf(1).showTime) << "the next message is another sender's";
+    EXPECT_TRUE(RowOf(4).showTime) << "the newest always shows its time";
+    EXPECT_EQ(RowOf(0).color, RowOf(1).color);
+    EXPECT_NE(RowOf(0).color, RowOf(2).color);
+
+    // A new message changes the row of the one before it.
+    Push(7, R"({"text":"e"})", "e", minute + 71'000);
+    ASSERT_EQ(screen.Rows->Count(), 8);
+    EXPECT_FALSE(RowOf(4).showTime);
+    EXPECT_EQ(RowOf(5).kind, "ChatMsgItemTextNoName");
+}
+
+TEST_F(ChatParty, TheFirstSixSendersGetSixColours) {
+    QSet<QRgb> colours;
+    for (qint64 midx = 1; midx <= 6; ++midx) colours.insert(Hub().Message->GetChatBubbleColorByMIDX(midx).rgb());
+    EXPECT_EQ(colours.size(), 6);
+    EXPECT_TRUE(colours.contains(Hub().Message->GetChatBubbleColorByMIDX(7).rgb()));
+    EXPECT_EQ(Hub().Message->GetChatBubbleColorByMIDX(3).rgb(), Hub().Message->GetChatBubbleColorByMIDX(3).rgb());
+}
+
+TEST_F(ChatParty, ADeletePushHidesOrShowsOnlyItsMessage) {
+    Push(7, R"({"text":"secret"})", "m1");
+    Push(7, R"({"text":"fine"})", "m2");
+    UIChatPartyPopup& screen = Screen();
+    Dispatch(Packet::PACKET_CHATPARTY_DELETE_MESSAGE,
+             Object().PutText(Flag::FLAG_MESSAGE_IDX, "m1").PutByte(Flag::FLAG_MESSAGE_HIDE, 1));
+    EXPECT_EQ(RowOf(0).text, "deleted message");
+    EXPECT_TRUE(RowOf(0).hidden);
+    EXPECT_EQ(RowOf(1).text, "fine");
+    Dispatch(Packet::PACKET_CHATPARTY_DELETE_MESSAGE,
+             Object().PutText(Flag::FLAG_MESSAGE_IDX, "nobody").PutByte(Flag::FLAG_MESSAGE_HIDE, 1));
+    EXPECT_EQ(RowOf(1).text, "fine");
+    Dispatch(Packet::PACKET_CHATPARTY_DELETE_MESSAGE,
+             Object().PutText(Flag::FLAG_MESSAGE_IDX, "m1").PutByte(Flag::FLAG_MESSAGE_HIDE, 0));
+    EXPECT_EQ(RowOf(0).text, "secret");
+    EXPECT_EQ(screen.Rows->Count(), 4);
+}
+
+TEST_F(ChatParty, TheBoardAndTheTimersReadAsTheServerCountsThem) {
+    UIChatPartyPopup& screen = Screen();
+    screen.SwitchEventState(true);
+    const std::pair<qint64, QString> countdowns[]{{299, "4:59"}, {300, "5:00"}, {600, "0:00"}, {3599, "9:59"}};
+    for (const auto& [seconds, text] : countdowns) {
+        screen.SetFiveMinuteTimerConvert(seconds);
+        EXPECT_EQ(screen.fiveTimerText.value(), text);
+    }
+    const std::pair<qint64, QString> totals[]{{3725, "01:02:05"}, {90000, "25:00:00"}, {360000, "100:00:00"}};
+    for (const auto& [seconds, text] : totals) {
+        screen.SetTotalTimerConvert(seconds);
+        EXPECT_EQ(screen.totalTimerText.value(), text);
+    }
+    Hub().chattingInfo.TalkerCnt = 1234;
+    screen.SetStartPointBoard();
+    EXPECT_EQ(screen.onUserCountText.value(), "1,234x5P");
+    EXPECT_EQ(screen.pointText.value(), "+6,170P");
+    EXPECT_EQ(screen.offUserCountText.value(), "1,234");
+    Hub().chattingInfo.TalkerCnt = -4;
+    screen.SetStartPointBoard();
+    EXPECT_EQ(screen.offUserCountText.value(), "0");
+
+    screen.SwitchEventState(false);
+    screen.SetFiveMinuteTimerConvert(10);
+    EXPECT_EQ(screen.fiveTimerText.value(), "9:59") << "the event is off: the countdown stays";
+}
+
+TEST_F(ChatParty, MarksBecomeTheirTextsAndOthersShowNothing) {
+    UIChatPartyPopup& screen = Screen();
+    screen.SwitchEventState(true);
+    const std::pair<qint64, QString> marks[]{{60, "60 hour of partying! Great job!"},
+                                             {10, "10 hours already! Congratulations!"},
+                                             {21, "21 hours of partying! Great job!"},
+                                             {13, "13 hours! Keep the chat going!"},
+                                             {16, "You have reached 16 hours! Amazing!"},
+                                             {12, ""},
+                                             {19, ""}};
+    for (const auto& [hours, text] : marks) {
+        const int before = Hub().Message->ChatPartyMsgData.ListCount();
+        Dispatch(Packet::PACKET_CHAT_ACHIEVEMENT, Object().PutLong(Flag::FLAG_ACHIEVEMENT_MINUTES, hours));
+        const int after = Hub().Message->ChatPartyMsgData.ListCount();
+        EXPECT_EQ(after - before, text.isEmpty() ? 0 : 1) << hours;
+        if (!text.isEmpty()) {
+            EXPECT_EQ(RowOf(after - 1).text, text);
+        }
+    }
+    screen.SwitchEventState(false);
+    Dispatch(Packet::PACKET_CHAT_ACHIEVEMENT, Object().PutLong(Flag::FLAG_ACHIEVEMENT_MINUTES, 1));
+    EXPECT_EQ(Hub().Message->ChatPartyMsgData.ListCount(), 5) << "no mark while the event is off";
+}
+
+TEST_F(ChatParty, TheConfettiStopsTheNoticeItTimedEvenWhenAnotherCameMeanwhile) {
+    UIChatPartyPopup& screen = Screen();
+    screen.SwitchEventState(true);
+    const auto mark = [](qint64 hours) {
+        Dispatch(Packet::PACKET_CHAT_ACHIEVEMENT, Object().PutLong(Flag::FLAG_ACHIEVEMENT_MINUTES, hours));
+    };
+    mark(1);
+    EXPECT_TRUE(RowOf(0).celebrating);
+    Pass(5);
+    mark(3);
+    EXPECT_FALSE(RowOf(0).celebrating) << "the newer mark takes the confetti over";
+    EXPECT_TRUE(RowOf(1).celebrating);
+    EXPECT_TRUE(screen.confettiOn.value());
+    Pass(15.1);
+    EXPECT_FALSE(RowOf(1).celebrating);
+    EXPECT_FALSE(screen.confettiOn.value());
+}
+
+TEST_F(ChatParty, AListOfAnotherRoomChangesNothing) {
+    const QList<Object> users{Object().PutLong(Flag::FLAG_USER_MIDX, 7).PutInt(Flag::FLAG_CHAT_USER_PERMISSION, 0)};
+    Dispatch(Packet::PACKET_NOTI_CHAT_USER_LIST, Object()
+                                                     .PutText(Flag::FLAG_UID, "chat-2")
+                                                     .PutInt(Flag::FLAG_CHAT_TALKER_CNT, 3)
+                                                     .PutObjectArray(Flag::FLAG_USER_LIST, users));
+    EXPECT_EQ(Hub().chattingInfo.TalkerCnt, 0);
+    EXPECT_TRUE(Hub().chattingUserListInfo.chatUserInfoMap.isEmpty());
+    Dispatch(Packet::PACKET_NOTI_CHAT_USER_LIST, Object()
+                                                     .PutText(Flag::FLAG_UID, "chat-1")
+                                                     .PutInt(Flag::FLAG_CHAT_TALKER_CNT, 3)
+                                                     .PutObjectArray(Flag::FLAG_USER_LIST, users));
+    EXPECT_EQ(Hub().chattingInfo.TalkerCnt, 3);
+    Push(7, R"({"text":"host here"})", "h");
+    EXPECT_EQ(RowOf(0).mark, 0) << "the host's mark";
+}
+
+TEST_F(ChatParty, AnUnknownEmoticonLeavesARecycledRowBlank) {
+    EmoticonPlayer player;
+    player.SetNumber(1);
+    Frames(2);
+    EXPECT_FALSE(player.Image().value<QImage>().isNull()) << "emoticon 1 has frames";
+    player.SetNumber(56);
+    Frames(2);
+    EXPECT_TRUE(player.Image().value<QImage>().isNull()) << "the row's old emoticon is gone";
+}
+
+TEST_F(ChatParty, ARowShowsItsOwnMessageWhateverChatIsOnTop) {
+    Push(7, R"({"text":"party line"})", "p1");
+    UIChatPartyPopup& screen = Screen();
+    // Another chat opened on top, with messages of its own, takes no part in the party's rows.
+    PartyMaister::PrivateChat().CurrentChat = engine::MakeGuarded<UIChatPartyPopup>(&screen);
+    Dispatch(Packet::PACKET_CHATPARTY_DELETE_MESSAGE,
+             Object().PutText(Flag::FLAG_MESSAGE_IDX, "p1").PutByte(Flag::FLAG_MESSAGE_HIDE, 1));
+    EXPECT_EQ(RowOf(0).text, "deleted message");
+    PartyMaister::PrivateChat().CurrentChat = nullptr;
+}
+
+TEST_F(ChatParty, TheDeleteRightFollowsTheRanks) {
+    UIChatPartyPopup& screen = Screen();
+    const auto holdAs = [&](int own, std::optional<int> target) {
+        QList<Object> users{Object().PutLong(Flag::FLAG_USER_MIDX, 1).PutInt(Flag::FLAG_CHAT_USER_PERMISSION, own)};
+        if (target)
+            users.append(Object().PutLong(Flag::FLAG_USER_MIDX, 7).PutInt(Flag::FLAG_CHAT_USER_PERMISSION, *target));
+        Hub().chattingUserListInfo = ChattingUserListInfo::Parse(users);
+        screen.OnHold_ChatMsg(7, "hi", "m1");
+        auto* options = UIInstance::Instance()->GetPopup<UIChatMsgOptionPopup>();
+        const bool canDelete = options && options->showsDelete.value();
+        if (options) UIInstance::Instance()->ClosePopupUI(options);
+        return canDelete;
+    };
+    EXPECT_TRUE(holdAs(2, 3)) << "a moderator over a talker";
+    EXPECT_FALSE(holdAs(2, 1)) << "a moderator under a co-creator";
+    EXPECT_FALSE(holdAs(2, 2)) << "a moderator beside a moderator";
+    EXPECT_TRUE(holdAs(0, std::nullopt)) << "the host over someone who has left";
+    EXPECT_FALSE(holdAs(3, 4)) << "a talker deletes nothing of others";
+}
+
+TEST_F(ChatParty, TheUserOptionsFollowTheRoleAndTheRelation) {
+    using Popup = UIChatPartyUserOptionPopup;
+    const auto slotsFor = [](int own, int target, int relation) {
+        Popup::Ininfo info;
+        info.targetPermission = target;
+        info.relation = relation;
+        return Popup::SetButtons(own, info);
+    };
+    EXPECT_THAT(slotsFor(0, 3, 0), ElementsAre(Popup::Moderator, Popup::CoCreator, Popup::Mute, Popup::Kick,
+                                               Popup::AddFriend, Popup::Profile, Popup::Block, Popup::Report));
+    EXPECT_THAT(slotsFor(1, 3, 3), ElementsAre(Popup::Moderator, Popup::Mute, Popup::Kick, Popup::Profile,
+                                               Popup::Unfriend, Popup::Message, Popup::Block, Popup::Report));
+    EXPECT_THAT(slotsFor(2, 3, 1),
+                ElementsAre(Popup::Mute, Popup::Kick, Popup::Accept, Popup::Block, Popup::Profile, Popup::Report));
+    EXPECT_THAT(slotsFor(2, 2, 4), ElementsAre(Popup::Profile, Popup::Report)) << "no rank over an equal";
+    EXPECT_THAT(slotsFor(3, 4, 8), ElementsAre(Popup::Report));
+    EXPECT_THAT(slotsFor(3, 3, 7), ElementsAre(Popup::RequestSent, Popup::Block, Popup::Report));
+}
+
+TEST_F(ChatParty, ARefusedEnterInsideAPartyKeepsTheScreen) {
+    UIInstance::Instance()->ChangeScreen(eScreenType::Portrait);
+    UIChatPartyPopup& screen = Screen();
+    Dispatch(Packet::PACKET_STAR_CHAT_ENTER,
+             Object().PutInt(Flag::FLAG_RESULT, 1).PutText(Flag::FLAG_RESULT_MSG, "OverflowUser"));
+    EXPECT_EQ(Hub().Screen(), &screen);
+    EXPECT_EQ(UIInstance::Instance()->GetScreenType(), eScreenType::Portrait);
+    EXPECT_TRUE(UIInstance::Instance()->IsOpen(ePopupType::P_UINoticePopup));
+}
+
+TEST_F(ChatParty, AnAcceptedEnterChangesTheRoomOnlyOnceTheMoveHasJoinedIt) {
+    Dispatch(Packet::PACKET_STAR_CHAT_ENTER, Object()
+                                                 .PutInt(Flag::FLAG_RESULT, 0)
+                                                 .PutText(Flag::FLAG_UID, "chat-9")
+                                                 .PutText(Flag::FLAG_STAR_NAME, "Lunavelle"));
+    EXPECT_EQ(Hub().chattingInfo.ChatID, "chat-1") << "the room the user is in stays until the move joins";
+    ASSERT_TRUE(Hub().joiningInfo);
+    EXPECT_EQ(Hub().joiningInfo->ChatID, "chat-9");
+    Dispatch(Packet::PACKET_STAR_CHAT_ENTER, Object().PutInt(Flag::FLAG_RESULT, 2));
+    EXPECT_EQ(Hub().joiningInfo->ChatID, "chat-9") << "a result of 2 does nothing";
+    Hub().joiningInfo.reset();
+}
+
+TEST_F(ChatParty, ARefusedCreateUndoesWhatTheConfirmationDid) {
+    UICreateChatParty::Open();
+    auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+    ASSERT_NE(form, nullptr);
+    form->OnValueChange("Night owls");
+    form->OnClick_Next();
+    auto* confirm = UIInstance::Instance()->GetPopup<UICreateRoomConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->OnClick_OK();
+    EXPECT_TRUE(game.bCreatingRoom);
+    EXPECT_FALSE(form->nextButton.value()) << "one request at a time";
+    Dispatch(Packet::PACKET_STAR_CHAT_CREATE,
+             Object().PutInt(Flag::FLAG_RESULT, 1).PutText(Flag::FLAG_RESULT_MSG, "This star has a party open"));
+    EXPECT_FALSE(game.bCreatingRoom) << "the next room is not taken for this one";
+    EXPECT_FALSE(Hub().ownChatPartyCreated);
+    EXPECT_TRUE(form->nextButton.value());
+    EXPECT_EQ(form->titleText.value(), "Night owls");
+}
+
+TEST_F(ChatParty, TheDoorShowsItsFaceAndOnlyAnOpenOneTakesATap) {
+    ChatPartyEntrance door;
+    ChatPartyEntrance::ChatPartyEnteranceData data;
+    data.chatPartyEntranceType = 2;
+    data.title = "Night owls";
+    data.talkerCount = 3;
+    data.talkerMaxCount = 50;
+    data.chatRoomId = "chat-1";
+    door.SetInfo(data);
+    EXPECT_EQ(door.face.value(), 2);
+    EXPECT_EQ(door.talkerCountText.value(), "3/50");
+    door.OnClick_Join();
+    auto* card = UIInstance::Instance()->GetPopup<UIChatRoomInfoPopup>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->countText.value(), "3/50");
+    UIInstance::Instance()->ClosePopupUI(card);
+
+    data.chatPartyEntranceType = 7;
+    door.SetInfo(data);
+    EXPECT_EQ(door.face.value(), 2) << "an unknown type keeps the look";
+    door.OnClick_Join();
+    EXPECT_FALSE(UIInstance::Instance()->GetPopup<UIChatRoomInfoPopup>()) << "and takes no tap";
+    data.chatPartyEntranceType = 1;
+    door.SetInfo(data);
+    EXPECT_EQ(door.reminderText.value(), "It is reserved");
+}
+
+TEST_F(ChatParty, APhotoIsSentAtMost1024PixelsOnItsLongerSide) {
+    EXPECT_EQ(UIChatPartyPopup::ResizePhoto(QImage(2048, 1000, QImage::Format_RGBA8888)).size(), QSize(1024, 500));
+    EXPECT_EQ(UIChatPartyPopup::ResizePhoto(QImage(1000, 3000, QImage::Format_RGBA8888)).size(), QSize(341, 1024));
+    EXPECT_EQ(UIChatPartyPopup::ResizePhoto(QImage(1024, 1024, QImage::Format_RGBA8888)).size(), QSize(1024, 1024));
+}
+
+TEST_F(ChatParty, OnlyAnIdThatMakesAStoreKeyIsUploadedUnder) {
+    EXPECT_TRUE(ChatPartyParser::IsPictureKey("ChatImage/abc123"));
+    for (const QString key : {"ChatImage/../x", "ChatImage/", "ChatImage/a/../../b", "file:///x", "http://a.test/p.png",
+                              "ChatNoticeImage/abc", "chatimage/abc"})
+        EXPECT_FALSE(ChatPartyParser::IsPictureKey(key)) << key.toStdString();
+}
+
+TEST_F(ChatParty, OnlyAPageThatAnswersWithinItsBoundsGetsACard) {
+    FakeWeb web;
+    web.Serve("/ok", R"(<head><meta property="og:title" content="Fine"></head>)");
+    web.Serve("/huge", QByteArray(3 << 20, ' ') + R"(<head><meta property="og:title" content="Too far"></head>)");
+    web.Redirect("/loop", web.Url("/loop"));
+    web.Hold("/stall");
+    std::map<QString, std::optional<std::optional<LinkPreview::OgMeta>>> answers;
+    QObject receiver;
+    for (const QString path : {"/ok", "/huge", "/loop", "/stall", "/missing"})
+        LinkPreview::Load(web.Url(path), &receiver, [&, path](const auto& meta) { answers[path] = meta; });
+    LinkPreview::Load("javascript:alert(1)", &receiver, [&](const auto& meta) { answers["script"] = meta; });
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 5; }));
+    ASSERT_TRUE(answers["/ok"] && *answers["/ok"]);
+    EXPECT_EQ((*answers["/ok"])->title, "Fine");
+    for (const QString path : {"/huge", "/loop", "/missing", "script"})
+        EXPECT_TRUE(answers[path] && !*answers[path]) << path.toStdString() << ": answered, with no card";
+    EXPECT_FALSE(answers.contains("/stall")) << "a stalled page is still waited for, within its time";
+}
