@@ -524,10 +524,11 @@ Item {
                         number: message.row.emoticon
                         TapHandler { onTapped: emoticon.Play() }
                     }
-                    RemotePicture {
+                    ChatPicture {
                         objectName: "mPicImage"
-                        Layout.preferredWidth: 450
-                        Layout.preferredHeight: 450
+                        Layout.preferredWidth: fitted.width
+                        Layout.preferredHeight: fitted.height
+                        box: 450
                         visible: message.row.picture !== ""
                         radius: 24
                         source: message.row.picture
