@@ -243,17 +243,20 @@ Item {
             width: 200
             height: parent.height
             property int next: 0
+            property int launched: 0
+            property var shots: []  // what each bubble of the pool was last sent up with
 
             function rise(kind: int) {
-                const bubble = pool.itemAt(next) as ReactionRise
+                const updated = shots.slice()
+                updated[next] = { kind: kind, number: ++launched }
+                shots = updated
                 next = (next + 1) % pool.count
-                bubble.start(kind)
             }
 
             Repeater {
                 id: pool
                 model: 12
-                ReactionRise { travel: bubbles.height }
+                ReactionRise { travel: bubbles.height; shot: bubbles.shots[index] ?? null }
             }
         }
     }
@@ -263,9 +266,10 @@ Item {
         required property int index
         property int kind
         property real travel
+        property var shot
 
-        function start(value: int) {
-            kind = value
+        onShotChanged: if (shot) {
+            kind = shot.kind
             x = 30 + Math.random() * 140
             flight.restart()
         }
@@ -300,7 +304,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 16
-                visible: !field.activeFocus && !root.popup.bEmoOpen
+                visible: !root.popup.bEmoOpen
 
                 Repeater {
                     model: [
