@@ -537,6 +537,7 @@ Item {
                         radius: 24
                         source: message.row.picture
                         TapHandler {
+                            longPressThreshold: 0.3
                             onTapped: message.screen.ShowImagePopup(message.row.index)
                             onLongPressed: message.screen.OnHold_Picture(message.row.index)
                         }

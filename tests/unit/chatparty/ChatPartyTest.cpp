@@ -476,3 +476,22 @@ TEST_F(ChatParty, AKickDuringAMoveWaitsForItsEnd) {
     Rooms().isTransitioningRoom = false;
     Hub().pendingKick = false;
 }
+
+TEST_F(ChatParty, AUserScrolledUpIsToldOfAnothersMessageButNotOfNotices) {
+    UIChatPartyPopup& screen = Screen();
+    screen.ScrollOnValueChange(3000);
+    EXPECT_TRUE(screen.bScrollUpside.value());
+    EXPECT_TRUE(screen.showMoveToLast.value());
+    Hub().ReceiveChat(std::make_shared<ChatMsgEnterNotice>(ChatPartyModel::CHATPARTY_NOTI(
+                          Object().PutLong(Flag::FLAG_USER_MIDX, 7).PutText(Flag::FLAG_USER_NAME, "Bo"))),
+                      eChatChannelType::ChatParty);
+    EXPECT_EQ(screen.newMessageName.value(), "") << "a notice tells nothing";
+    Push(7, R"({"text":"look down here"})", "n1");
+    EXPECT_EQ(screen.newMessageName.value(), "Bo");
+    EXPECT_EQ(screen.newMessageText.value(), "look down here");
+    EXPECT_FALSE(screen.showMoveToLast.value());
+    screen.OnClick_MoveToLastMessage();
+    EXPECT_EQ(screen.newMessageName.value(), "");
+    screen.ScrollOnValueChange(100);
+    EXPECT_FALSE(screen.bScrollUpside.value());
+}
