@@ -362,13 +362,21 @@ Item {
                     onClicked: root.popup.OnClick_SendInputfieldText()
                 }
             }
+            Tabs {
+                objectName: "emoticonTabs"
+                Layout.alignment: Qt.AlignHCenter
+                visible: root.popup.bEmoOpen
+                titles: ["Faces", "Cheers"]
+                current: root.popup.emoticonTab
+                onSelected: index => root.popup.OnClick_CreateEmoticon(index)
+            }
             RowGrid {
                 id: picker
                 objectName: "emoticonPicker"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 420
+                Layout.preferredHeight: 400
                 visible: root.popup.bEmoOpen
-                cellWidth: width / 5
+                cellWidth: width / 3
                 cellHeight: 200
                 model: root.popup.Emoticons
 
@@ -381,7 +389,7 @@ Item {
                     text: "Emoticon " + row.number
                     radius: Theme.radius
                     contentItem: ContentImage { path: button.row.image }
-                    onClicked: root.popup.SelectEmoticon(row.number)
+                    onClicked: root.popup.OnClickEmoticon(row.number, row.type, row.analyticsGroup)
                 }
             }
         }

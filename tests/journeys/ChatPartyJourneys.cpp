@@ -243,7 +243,7 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     bobby.Shot("chat-party-picker");
     bobby.Tap("file0");
     bobby.Tap("P_UINoticePopup/okButton");
-    amber.WaitFor("mPicImage");
+    amber.Until({"read", "mPicImage", "isLoaded"}, [](const QJsonValue& loaded) { return loaded.toBool(); });
     amber.Shot("chat-party-photo");
 
     amber.Tap("mPicImage");
