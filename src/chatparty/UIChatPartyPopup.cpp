@@ -187,8 +187,13 @@ void UIChatPartyPopup::OnClick_CreateEmoticon(int num) {
     if (!rows) return;
     emoticonTab = num;
     QList<EmoticonButton> buttons;
-    for (const auto& row : *rows) buttons.append({row->Group, row->ImagePath});
+    for (const auto& row : *rows) buttons.append({row->Group, row->ImagePath, row->Type, row->AnalyticsGroup});
     Emoticons->Reset(buttons);
+}
+
+void UIChatPartyPopup::OnClickEmoticon(int number, int type, int analyticsGroup) {
+    SelectEmoticon(number);
+    AnalyticsTrackEmo(type, analyticsGroup);
 }
 
 void UIChatPartyPopup::SelectEmoticon(int _emoNum) {

@@ -21,10 +21,14 @@ struct EmoticonButton {
     Q_GADGET
     Q_PROPERTY(int number MEMBER number)
     Q_PROPERTY(QString image MEMBER image)
+    Q_PROPERTY(int type MEMBER type)
+    Q_PROPERTY(int analyticsGroup MEMBER analyticsGroup)
 
 public:
     int number = 0;
     QString image;
+    int type = 0;  // the picker's tab
+    int analyticsGroup = 0;
 };
 
 // The room screen of a chat party.
@@ -71,6 +75,8 @@ public:
     Q_INVOKABLE void OnClick_SendInputfieldText() { SendChatMsg(tmp_emoNum.value()); }
     Q_INVOKABLE void OnClick_Emoticon();
     Q_INVOKABLE void OnClick_CreateEmoticon(int num);
+    // A picker button: the emoticon is previewed or sent, and counted.
+    Q_INVOKABLE void OnClickEmoticon(int number, int type, int analyticsGroup);
     Q_INVOKABLE void SetOnEmoticonField(bool isOn);
     Q_INVOKABLE void CloseEmoticon();
     Q_INVOKABLE void OnClick_Reaction(int num);

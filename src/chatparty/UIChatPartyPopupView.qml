@@ -243,17 +243,20 @@ Item {
             width: 200
             height: parent.height
             property int next: 0
+            property int launched: 0
+            property var shots: []  // what each bubble of the pool was last sent up with
 
             function rise(kind: int) {
-                const bubble = pool.itemAt(next) as ReactionRise
+                const updated = shots.slice()
+                updated[next] = { kind: kind, number: ++launched }
+                shots = updated
                 next = (next + 1) % pool.count
-                bubble.start(kind)
             }
 
             Repeater {
                 id: pool
                 model: 12
-                ReactionRise { travel: bubbles.height }
+                ReactionRise { travel: bubbles.height; shot: bubbles.shots[index] ?? null }
             }
         }
     }
@@ -263,9 +266,10 @@ Item {
         required property int index
         property int kind
         property real travel
+        property var shot
 
-        function start(value: int) {
-            kind = value
+        onShotChanged: if (shot) {
+            kind = shot.kind
             x = 30 + Math.random() * 140
             flight.restart()
         }
@@ -300,7 +304,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 16
-                visible: !field.activeFocus && !root.popup.bEmoOpen
+                visible: !root.popup.bEmoOpen
 
                 Repeater {
                     model: [
@@ -358,13 +362,21 @@ Item {
                     onClicked: root.popup.OnClick_SendInputfieldText()
                 }
             }
+            Tabs {
+                objectName: "emoticonTabs"
+                Layout.alignment: Qt.AlignHCenter
+                visible: root.popup.bEmoOpen
+                titles: ["Faces", "Cheers"]
+                current: root.popup.emoticonTab
+                onSelected: index => root.popup.OnClick_CreateEmoticon(index)
+            }
             RowGrid {
                 id: picker
                 objectName: "emoticonPicker"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 420
+                Layout.preferredHeight: 400
                 visible: root.popup.bEmoOpen
-                cellWidth: width / 5
+                cellWidth: width / 3
                 cellHeight: 200
                 model: root.popup.Emoticons
 
@@ -377,7 +389,7 @@ Item {
                     text: "Emoticon " + row.number
                     radius: Theme.radius
                     contentItem: ContentImage { path: button.row.image }
-                    onClicked: root.popup.SelectEmoticon(row.number)
+                    onClicked: root.popup.OnClickEmoticon(row.number, row.type, row.analyticsGroup)
                 }
             }
         }
@@ -524,14 +536,16 @@ Item {
                         number: message.row.emoticon
                         TapHandler { onTapped: emoticon.Play() }
                     }
-                    RemotePicture {
+                    ChatPicture {
                         objectName: "mPicImage"
-                        Layout.preferredWidth: 450
-                        Layout.preferredHeight: 450
+                        Layout.preferredWidth: fitted.width
+                        Layout.preferredHeight: fitted.height
+                        box: 450
                         visible: message.row.picture !== ""
                         radius: 24
                         source: message.row.picture
                         TapHandler {
+                            longPressThreshold: 0.3
                             onTapped: message.screen.ShowImagePopup(message.row.index)
                             onLongPressed: message.screen.OnHold_Picture(message.row.index)
                         }

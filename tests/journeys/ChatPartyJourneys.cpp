@@ -19,8 +19,8 @@ protected:
     }
 
     // A member of the star's fandom with that role, signed in and standing in the star's party room.
-    App& InPartyRoom(const QString& name, const QString& role = {}) {
-        const support::MemberKey member = backend.AddMember(name, {"--star", "3"});
+    App& InPartyRoom(const QString& name, const QString& role = {}, const QStringList& options = {}) {
+        const support::MemberKey member = backend.AddMember(name, QStringList{"--star", "3"} + options);
         if (!role.isEmpty()) backend.Admin({"role", name, role});
         App& app = SignedIn(name, member);
         app.Do({"join", star});
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(ChatParties, TheAmbassadorOpensAPartyAFanWalksInTheyTalkAndTheFanLeaves) {
-    App& amber = InPartyRoom("Annabel", "ambassador");
+    App& amber = InPartyRoom("Annabel", "ambassador", {"--block", "darn"});
     App& bobby = InPartyRoom("Bobby");
     bobby.Do({"tapthing", "ChatPartyEntrance"});
     EXPECT_FALSE(bobby.Has("UIChatRoomInfoPopup")) << "a closed door opens nothing";
@@ -71,7 +71,23 @@ TEST_F(ChatParties, TheAmbassadorOpensAPartyAFanWalksInTheyTalkAndTheFanLeaves) 
     Say(amber, "welcome!");
     bobby.WaitFor("=welcome!");
     EXPECT_TRUE(bobby.Has("hostMark")) << "the ambassador's line carries the host's mark";
+    Say(bobby, "oh darn");
+    amber.WaitFor("=oh ****");
+    bobby.WaitFor("=oh darn");
     amber.Shot("chat-party-text");
+
+    bobby.Tap("emoticonButton");
+    bobby.Shot("chat-party-emoticons");
+    bobby.Tap("emoticon3");
+    bobby.WaitFor("emoticonPreview");
+    bobby.Tap("emoticon3");
+    amber.WaitFor("mAnimatedImage");
+    bobby.WaitGone("emoticonPreview");
+    bobby.Tap("emoticonButton");
+    bobby.Tap("reaction1");
+    bobby.Do({"pass", "0.2"});
+    bobby.Tap("reaction1");
+    bobby.Shot("chat-party-reactions", 0.2);
 
     bobby.Tap("exitButton");
     bobby.Tap("UIChatCheckExitPopup/okButton");
@@ -227,7 +243,7 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     bobby.Shot("chat-party-picker");
     bobby.Tap("file0");
     bobby.Tap("P_UINoticePopup/okButton");
-    amber.WaitFor("mPicImage");
+    amber.Until({"read", "mPicImage", "isLoaded"}, [](const QJsonValue& loaded) { return loaded.toBool(); });
     amber.Shot("chat-party-photo");
 
     amber.Tap("mPicImage");

@@ -10,12 +10,15 @@
 #include "chatparty/links/LinkPreview.h"
 #include "chatparty/messages/ChatPartyModel.h"
 #include "chatparty/options/ChatOptionPopups.h"
+#include "chatparty/photos/ChatPhotoPopups.h"
+#include "chatparty/photos/ChatPicture.h"
 #include "chatroom/BlockWordListInfo.h"
 #include "net/ResponseListener.h"
 #include "protocol/Commands.h"
 #include "unit/FakeWeb.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
+#include "world/rooms/RoomTransitionManager.h"
 
 using ChatPartyModel::CHATPARTY_MESSAGE;
 using protocol::Object;
@@ -455,4 +458,40 @@ TEST_F(ChatParty, OnlyAPageThatAnswersWithinItsBoundsGetsACard) {
     for (const QString path : {"/huge", "/loop", "/missing", "script"})
         EXPECT_TRUE(answers[path] && !*answers[path]) << path.toStdString() << ": answered, with no card";
     EXPECT_FALSE(answers.contains("/stall")) << "a stalled page is still waited for, within its time";
+}
+
+TEST(ChatPictures, AMessagesPictureKeepsItsAspectWithinItsBox) {
+    EXPECT_EQ(FitInBox({900, 300}, 450), QSizeF(450, 150));
+    EXPECT_EQ(FitInBox({300, 900}, 450), QSizeF(150, 450));
+    EXPECT_EQ(FitInBox({64, 64}, 450), QSizeF(450, 450));
+    EXPECT_EQ(FitInBox({}, 450), QSizeF(450, 450)) << "a picture still loading holds the whole box";
+    EXPECT_EQ(FillCell({1000, 500}, 350), QSizeF(700, 350));
+    EXPECT_EQ(FillCell({500, 1000}, 350), QSizeF(350, 700));
+}
+
+TEST_F(ChatParty, AKickDuringAMoveWaitsForItsEnd) {
+    Rooms().isTransitioningRoom = true;
+    Dispatch(Packet::PACKET_CHAT_NOTI_KICK_USER, Object());
+    EXPECT_TRUE(Hub().pendingKick) << "the kick is kept, not lost to the move";
+    Rooms().isTransitioningRoom = false;
+    Hub().pendingKick = false;
+}
+
+TEST_F(ChatParty, AUserScrolledUpIsToldOfAnothersMessageButNotOfNotices) {
+    UIChatPartyPopup& screen = Screen();
+    screen.ScrollOnValueChange(3000);
+    EXPECT_TRUE(screen.bScrollUpside.value());
+    EXPECT_TRUE(screen.showMoveToLast.value());
+    Hub().ReceiveChat(std::make_shared<ChatMsgEnterNotice>(ChatPartyModel::CHATPARTY_NOTI(
+                          Object().PutLong(Flag::FLAG_USER_MIDX, 7).PutText(Flag::FLAG_USER_NAME, "Bo"))),
+                      eChatChannelType::ChatParty);
+    EXPECT_EQ(screen.newMessageName.value(), "") << "a notice tells nothing";
+    Push(7, R"({"text":"look down here"})", "n1");
+    EXPECT_EQ(screen.newMessageName.value(), "Bo");
+    EXPECT_EQ(screen.newMessageText.value(), "look down here");
+    EXPECT_FALSE(screen.showMoveToLast.value());
+    screen.OnClick_MoveToLastMessage();
+    EXPECT_EQ(screen.newMessageName.value(), "");
+    screen.ScrollOnValueChange(100);
+    EXPECT_FALSE(screen.bScrollUpside.value());
 }
