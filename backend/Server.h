@@ -46,6 +46,8 @@ private:
 };
 
 // The features, one to a file in features/
+void AddAdministration(Server& server);
+void AddBoard(Server& server);
 void AddCdn(Server& server);
 void AddChatParties(Server& server);
 void AddClock(Server& server);
@@ -56,6 +58,7 @@ void AddFriends(Server& server);
 void AddGateway(Server& server);
 void AddMemberInfo(Server& server);
 void AddPictureStore(Server& server);
+void AddProfiles(Server& server);
 void AddReconnection(Server& server);
 void AddSignIn(Server& server);
 void AddSignUp(Server& server);

@@ -17,10 +17,17 @@ enum class Cancel { ByOther = 0, Own = 1 };
 /// SQLite takes a null QString as NULL.
 QString NotNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
-std::function<QString(const Room&)>& ChatPartyTitle() {
-    static std::function<QString(const Room&)> titleOf;
-    return titleOf;
+ChatPartyHooks& ChatParties() {
+    static ChatPartyHooks hooks;
+    return hooks;
 }
+
+QString TitleOf(const Room& room) {
+    const auto& titleOf = ChatParties().titleOf;
+    return titleOf ? titleOf(room) : room.name;
+}
+
+bool IsChatParty(const Room* room) { return room && room->group == RoomGroup::StarChat; }
 
 /// The member a request names, who must have a character and be another than the caller.
 Member Other(Server& server, const Request& request, const QString& key) {
@@ -245,7 +252,7 @@ void ReplyWithSuggestions(Server& server, const Request& request, bool isSearch)
     const QString word = isSearch ? SearchWord(request) : QString();
     QList<Friend> friends = Matching(FriendsOf(server, self), word);
     const Room* room = request.session.room;
-    if (room && room->group == RoomGroup::StarChat) {
+    if (IsChatParty(room)) {
         friends.removeIf([&](const Friend& one) {
             const Session* session = server.game.SessionOf(one.midx);
             return session && session->room == room;
@@ -294,7 +301,69 @@ void ReplyToReport(Server& server, const Request& request) {
     request.Reply(Object().PutLong(Flag::FLAG_USER_MIDX, reported));
 }
 
+/// Follows a friend into a party room or a chat party.
+void JoinFriend(Server& server, const Request& request) {
+    const Midx self = request.session.midx;
+    const Member other = Other(server, request, Flag::FLAG_USER_MIDX);
+    if (!AreFriends(server, self, other.midx) || Blocks(server, other.midx, self)) throw Failure("not a friend");
+    const Session* session = server.game.SessionOf(other.midx);
+    Room* room = session ? session->room : nullptr;
+    if (room && room->group == RoomGroup::PartyRoom) {
+        request.session.Push(Packet::PACKET_STAR_PARTY_ENTER, Object().PutText(Flag::FLAG_STAR_NAME, room->star->name));
+        return;
+    }
+    const auto& join = ChatParties().join;
+    if (IsChatParty(room) && join) return join(request, *room);
+    throw Failure("the friend is in no room that can be joined");
+}
+
+void ReplyWithInvitations(Server& server, const Request& request) {
+    QList<Object> rows;
+    for (const Database::Row& row : server.database.Run(
+             "SELECT inviter, chat, role, title FROM invitations WHERE invitee = ? AND read = 0 ORDER BY id",
+             {request.session.midx})) {
+        rows.append(Object()
+                        .PutLong(Flag::FLAG_USER_MIDX, row[0].toLongLong())
+                        .PutText(Flag::FLAG_UID, row[1].toString())
+                        .PutInt(Flag::FLAG_NOTI_TYPE, row[2].toInt())
+                        .PutText(Flag::FLAG_CHAT_TITLE, row[3].toString()));
+    }
+    request.Reply(Object().PutObjectArray(Flag::FLAG_LIST, rows));
+}
+
+/// Marks the caller's invitations from that member to that chat party read; FLAG_TYPE 0 accepts the role offered.
+void ReadInvitation(Server& server, const Request& request) {
+    const Midx self = request.session.midx;
+    const qint64 inviter = request.params.GetLong(Flag::FLAG_USER_MIDX);
+    const QString chat = request.params.GetText(Flag::FLAG_UID);
+    const int type = request.params.GetInt(Flag::FLAG_TYPE);
+    if (type != 0 && type != 1) throw Failure("no such answer");
+    const QVariant role = server.database.Scalar(
+        "SELECT role FROM invitations WHERE invitee = ? AND inviter = ? AND chat = ? AND read = 0 ORDER BY id DESC",
+        {self, inviter, chat});
+    if (!role.isValid()) throw Failure("no such invitation");
+    server.database.Run("UPDATE invitations SET read = 1 WHERE invitee = ? AND inviter = ? AND chat = ?",
+                        {self, inviter, chat});
+    const auto& grantRole = ChatParties().grantRole;
+    if (type == 0 && grantRole) grantRole(self, inviter, chat, role.toInt());
+    request.Reply(
+        Object().PutInt(Flag::FLAG_TYPE, type).PutLong(Flag::FLAG_USER_MIDX, inviter).PutText(Flag::FLAG_UID, chat));
+}
+
 // Admin
+
+QString Invite(Server& server, const QStringList& arguments) {
+    const Member from = server.members.Get(arguments[0]);
+    const Member to = server.members.Get(arguments[1]);
+    if (from.midx == to.midx || !from.HasCharacter() || !to.HasCharacter())
+        throw Failure("two members with characters");
+    const QString& chat = arguments[2];
+    if (chat.isEmpty() || chat.size() > 64) throw Failure("a chat party's id has 1 to 64 characters");
+    const int role = ParseChoice(arguments[3], {"owner", "co-creator", "moderator", "talker", "viewer"});
+    const Room* room = server.rooms.Find(chat);
+    AddInvitation(server, from.midx, to.midx, chat, role, room ? TitleOf(*room) : chat);
+    return {};
+}
 
 QString MakeFriends(Server& server, const QStringList& arguments) {
     const Member first = server.members.Get(arguments[0]);
@@ -358,11 +427,34 @@ Whereabouts WhereaboutsOf(Server& server, Midx midx, Midx viewer) {
     const Room* room = session->room;
     if (!room || room->name == "Lobby") return {1, "Lobby"};
     if (room->group == RoomGroup::PartyRoom) return {3, room->star->name + " party room"};
-    const auto& titleOf = ChatPartyTitle();
-    return {2, titleOf ? titleOf(*room) : room->name};
+    return {2, TitleOf(*room)};
 }
 
-void SetChatPartyTitles(std::function<QString(const Room&)> titleOf) { ChatPartyTitle() = std::move(titleOf); }
+void AddInvitation(Server& server, Midx inviter, Midx invitee, const QString& chat, int role, const QString& title) {
+    server.database.Run(
+        "INSERT INTO invitations (inviter, invitee, chat, role, title, read, at) VALUES (?, ?, ?, ?, ?, 0, ?)",
+        {inviter, invitee, chat, role, title, server.clock.Now().toSecsSinceEpoch()});
+}
+
+bool TakeInvitation(Server& server, Midx inviter, Midx invitee, const QString& chat, int role) {
+    bool isPending = false;
+    server.database.Transaction([&] {
+        isPending = server.database
+                        .Scalar(
+                            "SELECT 1 FROM invitations WHERE invitee = ? AND inviter = ? AND chat = ? AND role = ? "
+                            "AND read = 0",
+                            {invitee, inviter, chat, role})
+                        .isValid();
+        server.database.Run(
+            "UPDATE invitations SET read = 1 WHERE invitee = ? AND inviter = ? AND chat = ? AND role = ?",
+            {invitee, inviter, chat, role});
+    });
+    return isPending;
+}
+
+void SetChatPartyHooks(ChatPartyHooks hooks) { ChatParties() = std::move(hooks); }
+
+QString ChatPartyTitle(const Room& room) { return TitleOf(room); }
 
 void FileReport(Server& server, const Report& report) {
     if (report.reason < 1 || report.reason > reportReasons) throw Failure("no such reason");
@@ -393,6 +485,9 @@ void AddFriends(Server& server) {
     database.Run(R"(CREATE TABLE IF NOT EXISTS reports (
         id INTEGER PRIMARY KEY AUTOINCREMENT, at INTEGER NOT NULL, reporter INTEGER NOT NULL, reported INTEGER NOT NULL,
         kind INTEGER NOT NULL, reason INTEGER NOT NULL, subject TEXT NOT NULL, comment TEXT NOT NULL))");
+    database.Run(R"(CREATE TABLE IF NOT EXISTS invitations (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, inviter INTEGER NOT NULL, invitee INTEGER NOT NULL, chat TEXT NOT NULL,
+        role INTEGER NOT NULL, title TEXT NOT NULL, read INTEGER NOT NULL, at INTEGER NOT NULL))");
 
     Commands& commands = server.commands;
     commands.Add(Packet::PACKET_REQUEST_FRIEND, {server.Bind(RequestFriend)});
@@ -411,11 +506,16 @@ void AddFriends(Server& server) {
     commands.Add(Packet::PACKET_LIST_REQUEST_FRIEND, {server.Bind(ReplyWithRequests)});
     commands.Add(Packet::PACKET_FRIEND_BLOCK_LIST, {server.Bind(PushBlockList), Commands::Silently});
     commands.Add(Packet::PACKET_REPORT_USER, {server.Bind(ReplyToReport)});
+    commands.Add(Packet::PACKET_JOIN_TO_FRIEND_ROOM, {server.Bind(JoinFriend)});
+    commands.Add(Packet::PACKET_CHATROOM_NOTI_LIST, {server.Bind(ReplyWithInvitations)});
+    commands.Add(Packet::PACKET_CHATROOM_NOTI_READ, {server.Bind(ReadInvitation)});
 
     server.admin.Add("friend MEMBER MEMBER...", "make the first member a friend of each of the others",
                      server.Bind(MakeFriends));
     server.admin.Add("reports", "list reports: id, time, reporter, reported, kind, reason, subject, comment",
                      server.Bind(ListReports));
+    server.admin.Add("invite FROM TO CHATROOM owner|co-creator|moderator|talker|viewer",
+                     "put an invitation to a chat party into a member's inbox", server.Bind(Invite));
 }
 
 }  // namespace backend

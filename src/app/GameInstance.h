@@ -104,7 +104,8 @@ public:
     bool IsEventRevealedSoonOpen = false;
     bool IsEventResultPopupOpen = false;
 
-    // The looks of the user last read for a profile window
+    // The looks of the user last read for a profile window, and whose they are
+    qint64 remotePlayerMidx = 0;
     QString remotePlayerGender;
     int remotePlayerFace = 0;
     int remotePlayerHair = 0;
