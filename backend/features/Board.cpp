@@ -27,7 +27,6 @@ constexpr int suggestedFans = 12;
 enum Kind { Normal = 0, Pic = 1, Vote = 2 };
 enum Pin { Pinned = 0, Unpinned = 1 };
 enum Result { Done = 0, Refused = 1 };
-constexpr int talker = 3;
 
 const QString defaultAbout = QStringLiteral("A place for everyone in %1's fandom, %2.");
 const QString defaultRules = QStringLiteral("Be kind to each other. No spam, no spoilers.");
@@ -42,7 +41,21 @@ struct Post {
     QString voteTitle;
     qint64 at = 0;
     bool isPinned = false;
+    QString writerName;
+    /// The writer's rank in the post's star.
+    int permission = 3;
 };
+
+/// The columns that make a Post, from board_posts p joined with the writer's members m.
+constexpr char postColumns[] =
+    "SELECT p.id, p.star, p.writer, p.kind, p.comment, p.picture, p.vote_title, p.at, p.pinned, m.name, "
+    "CASE WHEN m.role_star = p.star THEN m.role ELSE 3 END FROM board_posts p JOIN members m ON m.midx = p.writer ";
+
+Post PostOf(const Database::Row& row) {
+    return Post{row[0].toString(), row[1].toInt(),    row[2].toLongLong(), row[3].toInt(),
+                row[4].toString(), row[5].toString(), row[6].toString(),   row[7].toLongLong(),
+                row[8].toBool(),   row[9].toString(), row[10].toInt()};
+}
 
 bool IsAdministrator(const Member& member, const Star& star) {
     return member.roleStar == star.index && member.role != Role::Normal;
@@ -98,7 +111,8 @@ private:
     Member Administrator(const Request& request, const Star& star) const;
     std::optional<Post> FindPost(const QString& id) const;
     Post RequiredPost(const Request& request) const;
-    int PermissionIn(Midx midx, int star) const;
+    /// The star's posts, oldest first.
+    QList<Object> Posts(int star) const;
 
     // What is told
     Object PostKeys(const Post& post) const;
@@ -220,12 +234,10 @@ Member Board::Administrator(const Request& request, const Star& star) const {
 }
 
 std::optional<Post> Board::FindPost(const QString& id) const {
-    const QList<Database::Row> rows = server.database.Run(
-        "SELECT id, star, writer, kind, comment, picture, vote_title, at, pinned FROM board_posts WHERE id = ?", {id});
+    const QList<Database::Row> rows =
+        server.database.Run((QByteArray(postColumns) + "WHERE p.id = ?").constData(), {id});
     if (rows.isEmpty()) return std::nullopt;
-    const Database::Row& row = rows[0];
-    return Post{row[0].toString(), row[1].toInt(),    row[2].toLongLong(), row[3].toInt(), row[4].toString(),
-                row[5].toString(), row[6].toString(), row[7].toLongLong(), row[8].toBool()};
+    return PostOf(rows[0]);
 }
 
 Post Board::RequiredPost(const Request& request) const {
@@ -234,24 +246,19 @@ Post Board::RequiredPost(const Request& request) const {
     return *post;
 }
 
-int Board::PermissionIn(Midx midx, int star) const {
-    const Member member = server.members.Get(midx);
-    return member.roleStar == star ? static_cast<int>(member.role) : talker;
-}
-
 // What is told
 
 Object Board::PostKeys(const Post& post) const {
     return Object()
         .PutText(Flag::FLAG_CHAT_BOARD_ID, post.id)
         .PutLong(Flag::FLAG_USER_MIDX, post.writer)
-        .PutText(Flag::FLAG_USER_NAME, server.members.Get(post.writer).name)
+        .PutText(Flag::FLAG_USER_NAME, post.writerName)
         .PutText(Flag::FLAG_CHAT_BOARD_COMMENT, Body(post.comment, post.picture))
         .PutLong(Flag::FLAG_TIMESTAMP, post.at)
         .PutInt(Flag::FLAG_TYPE, post.kind)
         .PutText(Flag::FLAG_CHAT_BOARD_VOTE_TITLE, post.voteTitle)
         .PutInt(Flag::FLAG_CHAT_BOARD_NOTICE_SET, post.isPinned ? Pinned : Unpinned)
-        .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, PermissionIn(post.writer, post.star));
+        .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, post.permission);
 }
 
 QList<Object> Board::Choices(const Post& post, bool withCounts) const {
@@ -318,14 +325,18 @@ void Board::PushToStar(const Star& star, const QString& command, const Object& p
     }
 }
 
-void Board::PushList(int star) const {
+QList<Object> Board::Posts(int star) const {
     QList<Object> posts;
     for (const Database::Row& row :
-         server.database.Run("SELECT id FROM board_posts WHERE star = ? ORDER BY at, rowid", {star}))
-        posts.append(PostKeys(*FindPost(row[0].toString())));
+         server.database.Run((QByteArray(postColumns) + "WHERE p.star = ? ORDER BY p.at, p.rowid").constData(), {star}))
+        posts.append(PostKeys(PostOf(row)));
+    return posts;
+}
+
+void Board::PushList(int star) const {
     if (const Star* found = server.catalogue.FindStar(star))
         PushToStar(*found, Packet::PACKET_NOTICE_BOARD_LIST,
-                   Object().PutObjectArray(Flag::FLAG_CHAT_BOARD_LIST, posts));
+                   Object().PutObjectArray(Flag::FLAG_CHAT_BOARD_LIST, Posts(star)));
 }
 
 void Board::PushPinned(int star) const {
@@ -389,13 +400,7 @@ void Board::SuggestFans(const Request& request) {
 
 void Board::List(const Request& request) {
     const Star* star = NamedStar(request);
-    QList<Object> posts;
-    if (star) {
-        for (const Database::Row& row :
-             server.database.Run("SELECT id FROM board_posts WHERE star = ? ORDER BY at, rowid", {star->index}))
-            posts.append(PostKeys(*FindPost(row[0].toString())));
-    }
-    request.Reply(Object().PutObjectArray(Flag::FLAG_CHAT_BOARD_LIST, posts));
+    request.Reply(Object().PutObjectArray(Flag::FLAG_CHAT_BOARD_LIST, star ? Posts(star->index) : QList<Object>()));
 }
 
 void Board::View(const Request& request) {
