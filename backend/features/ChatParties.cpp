@@ -236,12 +236,18 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
                                const ChatParty* party = Find(room.name);
                                return party ? party->title : room.name;
                            },
-                       .join = [this](const Request& request, Room& room) { Admit(request, *Find(room.name)); },
+                       .join =
+                           [this](const Request& request, Room& room) {
+                               ChatParty* party = Find(room.name);
+                               if (!party) throw Failure("NotExistChatRoom");
+                               Admit(request, *party);
+                           },
                        .grantRole =
                            [this](Midx member, Midx inviter, const QString& chat, int role) {
+                               if (role != CoCreator && role != Moderator) return;
                                ChatParty* party = Find(chat);
                                if (!party) throw Failure("the chat party has closed");
-                               if (role == CoCreator || role == Moderator) Accept(*party, member, inviter, role);
+                               Accept(*party, member, inviter, role);
                            }});
 
     server.admin.Add("chat-parties", "list the open chat parties", std::bind_front(&ChatParties::List, this));
