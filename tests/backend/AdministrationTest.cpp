@@ -151,6 +151,12 @@ TEST_F(Administration, FriendsAreInvitedFromAChatPartyWithAPushAndARow) {
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].GetInt(FLAG_NOTI_TYPE), 3);
     EXPECT_EQ(rows[0].GetText(FLAG_UID), id);
+
+    // Following the friend there is admitted as an enter is.
+    const Object joined = bobby.Request(PACKET_JOIN_TO_FRIEND_ROOM, Object().PutLong(FLAG_USER_MIDX, amy.midx));
+    EXPECT_EQ(joined.GetInt(FLAG_RESULT), 0);
+    EXPECT_EQ(joined.GetText(FLAG_UID), id);
+    EXPECT_TRUE(bobby.Join(id));
 }
 
 TEST_F(Administration, BlockedWordsToggleWithinTheirLimitsAndAreKept) {
