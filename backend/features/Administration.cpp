@@ -101,7 +101,11 @@ void InviteFriends(Server& server, const Request& request) {
                                   .PutLong(Flag::FLAG_USER_MIDX, sender.midx)
                                   .PutLong(Flag::FLAG_CHAT_OWNER, Ambassador(server, *room->star).midx);
     server.database.Transaction([&] {
-        for (const qint64 midx : friends) AddInvitation(server, sender.midx, midx, room->name, talkerInvitation, title);
+        // A repeated invitation stands once in the inbox.
+        for (const qint64 midx : friends) {
+            TakeInvitation(server, sender.midx, midx, room->name, talkerInvitation);
+            AddInvitation(server, sender.midx, midx, room->name, talkerInvitation, title);
+        }
     });
     request.Reply(Object().PutLongArray(Flag::FLAG_MIDX_LIST, friends));
     for (const qint64 midx : friends) {

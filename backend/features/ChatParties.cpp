@@ -727,6 +727,8 @@ void ChatParties::SetPermission(const Request& request) {
         (target.roleStar && target.roleStar != party.star->index))
         throw Failure("the member may not offer this role to this member");
     if (IsFull(*party.star, permission)) return PushAdminFull(request.session, permission);
+    // A repeated offer stands once in the inbox.
+    TakeInvitation(server, sender, receiver, party.id, permission);
     AddInvitation(server, sender, receiver, party.id, permission, party.title);
     present->Push(permission == CoCreator ? Packet::PACKET_NOTI_COCREATOR : Packet::PACKET_NOTI_MODERATOR,
                   Object()

@@ -437,18 +437,15 @@ void AddInvitation(Server& server, Midx inviter, Midx invitee, const QString& ch
 }
 
 bool TakeInvitation(Server& server, Midx inviter, Midx invitee, const QString& chat, int role) {
-    bool isPending = false;
-    server.database.Transaction([&] {
-        isPending = server.database
-                        .Scalar(
-                            "SELECT 1 FROM invitations WHERE invitee = ? AND inviter = ? AND chat = ? AND role = ? "
-                            "AND read = 0",
-                            {invitee, inviter, chat, role})
-                        .isValid();
-        server.database.Run(
-            "UPDATE invitations SET read = 1 WHERE invitee = ? AND inviter = ? AND chat = ? AND role = ?",
-            {invitee, inviter, chat, role});
-    });
+    // One thread answers every request, so nothing comes between the two.
+    const bool isPending = server.database
+                               .Scalar(
+                                   "SELECT 1 FROM invitations WHERE invitee = ? AND inviter = ? AND chat = ? AND "
+                                   "role = ? AND read = 0",
+                                   {invitee, inviter, chat, role})
+                               .isValid();
+    server.database.Run("UPDATE invitations SET read = 1 WHERE invitee = ? AND inviter = ? AND chat = ? AND role = ?",
+                        {invitee, inviter, chat, role});
     return isPending;
 }
 

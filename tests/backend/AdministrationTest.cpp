@@ -143,12 +143,13 @@ TEST_F(Administration, FriendsAreInvitedFromAChatPartyWithAPushAndARow) {
 
     EXPECT_EQ(invite({bobby.midx, carol.midx, bobby.midx}).GetLongArray(FLAG_MIDX_LIST),
               (QList<qint64>{bobby.midx, carol.midx}));
+    invite({carol.midx});
     const Object push = bobby.Await(PACKET_NOTI_INVITE_FRIEND);
     EXPECT_EQ(push.GetText(FLAG_UID), id);
     EXPECT_EQ(push.GetLong(FLAG_USER_MIDX), amy.midx);
     EXPECT_EQ(push.GetText(FLAG_CHAT_TITLE), "Admins");
     const QList<Object> rows = carol.Request(PACKET_CHATROOM_NOTI_LIST).GetObjectArray(FLAG_LIST);
-    ASSERT_EQ(rows.size(), 1);
+    ASSERT_EQ(rows.size(), 1) << "invited twice, listed once";
     EXPECT_EQ(rows[0].GetInt(FLAG_NOTI_TYPE), 3);
     EXPECT_EQ(rows[0].GetText(FLAG_UID), id);
 
