@@ -127,7 +127,7 @@ private:
     void PushReplies(const QString& post) const;
     void PushStarTexts(const Star& star);
     void SetPinned(const Post& post, bool isPinned);
-    /// Members of the party's star present in the sender's chat party, who are not the sender's friends.
+    /// Members of the party's star present in the sender's chat party, whom the sender may ask to be friends.
     void SuggestFans(const Request& request);
 
     // Commands
@@ -385,8 +385,8 @@ void Board::SuggestFans(const Request& request) {
     QList<Object> fans;
     for (const Session* user : room->users) {
         if (fans.size() >= suggestedFans) break;
-        if (user->midx == self.midx || AreFriends(server, self.midx, user->midx) ||
-            Blocks(server, self.midx, user->midx) || Blocks(server, user->midx, self.midx) ||
+        // Neither friends, nor asked, nor blocked either way: someone a friend request can go to.
+        if (user->midx == self.midx || CallerRelation(server, self.midx, user->midx) != RelationCode::Empty ||
             server.members.Get(user->midx).star != room->star->index)
             continue;
         fans.append(

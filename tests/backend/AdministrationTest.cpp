@@ -187,10 +187,12 @@ TEST_F(Administration, BlockedWordsToggleWithinTheirLimitsAndAreKept) {
     EXPECT_EQ(toggle("spoiler"), 0) << "and removing one still works";
 }
 
-TEST_F(Administration, FansOfTheStarWhoAreNotFriendsAreSuggestedOnceAParty) {
+TEST_F(Administration, FansOfTheStarWhoMayBeAskedToBeFriendsAreSuggestedOnceAParty) {
     Bot dan(backend, "Daniel", {"--star", "3"});
     Bot eve(backend, "Evelyn", {"--star", "4"});
-    OpenParty({&bobby, &dan, &eve});
+    Bot fay(backend, "Fay_asked", {"--star", "3"});
+    amy.Request(PACKET_REQUEST_FRIEND, Object().PutLong(FLAG_USER_TO_MIDX, fay.midx));
+    OpenParty({&bobby, &dan, &eve, &fay});
     const Object suggested = amy.Request(PACKET_BOARD_NOTI_SEND, Object().PutText(FLAG_STAR_NAME, star));
     EXPECT_TRUE(suggested.GetText(FLAG_CHAT_BOARD_ID).isEmpty());
     EXPECT_EQ(Names(amy.Await(PACKET_CHATROOM_SUGGESTED_FRIEND_LIST), FLAG_SAME_FANDOM_LIST), QStringList{"Daniel"});
