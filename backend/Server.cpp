@@ -24,7 +24,7 @@ Server::Server(Options chosen)
 
     for (const auto add :
          {AddCdn, AddChatParties, AddClock, AddDirectory, AddFandoms, AddFaults, AddFriends, AddGateway, AddMemberInfo,
-          AddPictureStore, AddProfiles, AddReconnection, AddSignIn, AddSignUp, AddStepLog})
+          AddPictureStore, AddProfiles, AddReconnection, AddSignIn, AddSignUp, AddStepLog, AddAdministration, AddBoard})
         add(*this);
 
     admin.Listen(options.data);

@@ -46,6 +46,8 @@ private:
 };
 
 // The features, one to a file in features/
+void AddAdministration(Server& server);
+void AddBoard(Server& server);
 void AddCdn(Server& server);
 void AddChatParties(Server& server);
 void AddClock(Server& server);

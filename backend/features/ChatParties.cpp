@@ -1,4 +1,5 @@
 #include "core/Secrets.h"
+#include "features/Board.h"
 #include "features/Fandoms.h"
 #include "features/Friends.h"
 #include "protocol/Message.h"
@@ -53,12 +54,6 @@ struct Message {
     bool isHidden = false;
 };
 
-/// A role that an administrator has offered to a member, who may take it.
-struct Offer {
-    Midx granter = 0;
-    int permission = Talker;
-};
-
 struct ChatParty {
     QString id;
     const Star* star = nullptr;
@@ -75,7 +70,6 @@ struct ChatParty {
     std::deque<Message> messages;
     qint64 lastMessage = 0;
     QHash<Midx, SteadyClock::time_point> lastReaction;
-    QHash<Midx, Offer> offers;
     qint64 countedChecks = 0;
     int reachedHours = 0;
     SteadyClock::time_point adminlessSince = SteadyClock::now();
@@ -132,7 +126,14 @@ private:
     void Changed(ChatParty& party);
     void PushUserList(ChatParty& party);
     void RolesChanged(const Star& star, const QList<std::pair<Member, int>>& changes);
-    void PushAdminFull(Session& session, int which) const;
+    /// The places of that permission are all taken.
+    void PushAdminFull(Session& session, int permission) const;
+    bool MayGrant(const ChatParty& party, Midx granter, int permission) const;
+    bool IsFull(const Star& star, int permission) const;
+    /// Gives an offered role, when the granter may still give it and a place is free.
+    void Accept(ChatParty& party, Midx member, Midx granter, int permission);
+    /// Admits the member to the party's next join, or throws why not.
+    void Admit(const Request& request, ChatParty& party);
 
     // Life of a party
     bool Admits(const QString& id, Session& user);
@@ -154,9 +155,9 @@ private:
     void SetRestriction(const Request& request);
     void SetPermission(const Request& request);
     void ReplyWithAdmins(const Request& request);
+    void RefuseWithAdmins(const Request& request, Object why) const;
     void UpdateAdmins(const Request& request);
     void ReplyWithPictures(const Request& request);
-    void ReplyWithPinnedPost(const Request& request);
     void ReplyWithEntrance(const Request& request);
     void Check(const Request& request);
     void ListFandomParties(const Request& request);
@@ -215,10 +216,10 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
     commands.Add(Packet::PACKET_REPORT_CHAT_IMAGE, Route(&ChatParties::ReportPicture));
     commands.Add(Packet::PACKET_REPORT_MESSAGE, Route(&ChatParties::ReportMessage));
     commands.Add(Packet::PACKET_CHAT_USER_RESTRICTION, Route(&ChatParties::SetRestriction));
-    commands.Add(Packet::PACKET_ADMIN_INFO, Route(&ChatParties::ReplyWithAdmins));
-    commands.Add(Packet::PACKET_ADMIN_UPDATE, Route(&ChatParties::UpdateAdmins));
+    const auto refuseWithAdmins = [this](const Request& request, Object why) { RefuseWithAdmins(request, why); };
+    commands.Add(Packet::PACKET_ADMIN_INFO, Route(&ChatParties::ReplyWithAdmins, refuseWithAdmins));
+    commands.Add(Packet::PACKET_ADMIN_UPDATE, Route(&ChatParties::UpdateAdmins, refuseWithAdmins));
     commands.Add(Packet::PACKET_PICTURE_LIST, Route(&ChatParties::ReplyWithPictures));
-    commands.Add(Packet::PACKET_BOARD_NOTI_SEND, Route(&ChatParties::ReplyWithPinnedPost));
     commands.Add(Packet::PACKET_CHAT_PARTY_ENTRANCE, Route(&ChatParties::ReplyWithEntrance));
     commands.Add(Packet::PACKET_STAR_CHAT_CHECK, Route(&ChatParties::Check));
     commands.Add(Packet::PACKET_RANDOM_FANDOM_CHAT_LIST, Route(&ChatParties::ListFandomParties));
@@ -230,10 +231,24 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
                                                       },
                                                       Commands::Silently});
 
-    SetChatPartyTitles([this](const Room& room) {
-        const ChatParty* party = Find(room.name);
-        return party ? party->title : room.name;
-    });
+    SetChatPartyHooks({.titleOf =
+                           [this](const Room& room) {
+                               const ChatParty* party = Find(room.name);
+                               return party ? party->title : room.name;
+                           },
+                       .join =
+                           [this](const Request& request, Room& room) {
+                               ChatParty* party = Find(room.name);
+                               if (!party) throw Failure("NotExistChatRoom");
+                               Admit(request, *party);
+                           },
+                       .grantRole =
+                           [this](Midx member, Midx inviter, const QString& chat, int role) {
+                               if (role != CoCreator && role != Moderator) return;
+                               ChatParty* party = Find(chat);
+                               if (!party) throw Failure("the chat party has closed");
+                               Accept(*party, member, inviter, role);
+                           }});
 
     server.admin.Add("chat-parties", "list the open chat parties", std::bind_front(&ChatParties::List, this));
     server.admin.Add("chat-time CHAT SECONDS", "set how long a chat party (by id or star) has been running",
@@ -242,7 +257,7 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
                      std::bind_front(&ChatParties::SetMaximum, this));
 }
 
-ChatParties::~ChatParties() { SetChatPartyTitles({}); }
+ChatParties::~ChatParties() { SetChatPartyHooks({}); }
 
 // Finding parties and ranks
 
@@ -309,9 +324,8 @@ Object ChatParties::RoomData(const ChatParty& party) const {
         .PutText(Flag::FLAG_FANDOM_NAME, party.star->fandom)
         .PutText(Flag::FLAG_CHAT_TITLE, party.title)
         .PutText(Flag::FLAG_UID, party.id)
-        .PutText(Flag::FLAG_CHAT_INFOMATION,
-                 QString("A chat party of %1's fandom, %2.").arg(party.star->name, party.star->fandom))
-        .PutText(Flag::FLAG_CHAT_RULES, "Be kind to each other. No spam, no spoilers.")
+        .PutText(Flag::FLAG_CHAT_INFOMATION, StarAbout(server, *party.star))
+        .PutText(Flag::FLAG_CHAT_RULES, StarRules(server, *party.star))
         .PutText(Flag::FLAG_USER_NAME, party.creatorName);
 }
 
@@ -410,10 +424,10 @@ void ChatParties::RolesChanged(const Star& star, const QList<std::pair<Member, i
     }
 }
 
-void ChatParties::PushAdminFull(Session& session, int which) const {
-    // The app's two handlers go by either name.
-    for (const Name command : {Packet::PACKET_PACKET_CHAT_NOTI_ADMIN_FULL, Packet::PACKET_CHAT_NOTI_ADMIN_FULL})
-        session.Push(command, Object().PutInt(Flag::FLAG_TYPE, which));
+void ChatParties::PushAdminFull(Session& session, int permission) const {
+    // One name only: the app may listen under both.
+    session.Push(Packet::PACKET_PACKET_CHAT_NOTI_ADMIN_FULL,
+                 Object().PutInt(Flag::FLAG_TYPE, permission == CoCreator ? CoCreatorsFull : ModeratorsFull));
 }
 
 // Life of a party
@@ -441,7 +455,6 @@ void ChatParties::Leaving(Session& user) {
     ChatParty* party = user.room->group == RoomGroup::StarChat ? Find(user.room->name) : nullptr;
     if (!party) return;
     party->lastReaction.remove(user.midx);
-    party->offers.remove(user.midx);
     PushToParty(*party, Packet::PACKET_NOTI_LEAVE_CHAT,
                 Object().PutLong(Flag::FLAG_USER_MIDX, user.midx).PutText(Flag::FLAG_USER_NAME, user.characterName));
     const bool wasAdministrator = party->room->variables.GetLongArray(RoomVariable::ChatAdminList).contains(user.midx);
@@ -517,7 +530,10 @@ void ChatParties::Restrict(ChatParty& party, const Member& target, Restriction r
         return;
     }
     party.admitted.remove(target.midx);
-    party.offers.remove(target.midx);
+    for (const int role : {CoCreator, Moderator}) {
+        for (const Member& administrator : server.members.Administrators(party.star->index))
+            TakeInvitation(server, administrator.midx, target.midx, party.id, role);
+    }
     if (present) {
         present->Push(Packet::PACKET_CHAT_NOTI_KICK_USER);
         // The app goes to the party room by itself; until then it hears nothing more of the party.
@@ -572,9 +588,14 @@ Object ChatParties::Acceptance(const ChatParty& party, Midx midx) const {
 }
 
 void ChatParties::Enter(const Request& request) {
-    const Midx midx = request.session.midx;
     ChatParty* party = Find(request.params.GetText(Flag::FLAG_UID));
     if (!party) throw Failure("NotExistChatRoom");
+    Admit(request, *party);
+}
+
+void ChatParties::Admit(const Request& request, ChatParty& chatParty) {
+    const Midx midx = request.session.midx;
+    ChatParty* party = &chatParty;
     if (party->restrictions.value(midx) == Restriction::Kick) throw Failure("Kicked");
     const auto now = SteadyClock::now();
     erase_if(party->admitted, [&](const auto& admission) { return now - admission.value() >= admissionLife; });
@@ -694,44 +715,54 @@ void ChatParties::SetPermission(const Request& request) {
     const Midx receiver = request.params.GetLong(Flag::FLAG_USER_FROM_MIDX);
     const int permission = request.params.GetInt(Flag::FLAG_CHAT_USER_PERMISSION);
     if (permission != CoCreator && permission != Moderator) throw Failure("only co-creators and moderators are made");
-    const int places = permission == CoCreator ? cocreatorPlaces : moderatorPlaces;
-    const int full = permission == CoCreator ? CoCreatorsFull : ModeratorsFull;
-    const auto isFull = [&] {
-        const QList<Member> administrators = server.members.Administrators(party.star->index);
-        return std::ranges::count(administrators, static_cast<Role>(permission), &Member::role) >= places;
-    };
-    // An ambassador offers either role, a co-creator that of moderator, to someone of lower rank than both.
-    const auto mayGrant = [&](Midx midx) {
-        const int own = PermissionOf(party, midx);
-        return own == Owner || (own == CoCreator && permission == Moderator);
-    };
+    if (granter != sender || receiver == sender) {
+        // Taking a role: only the one that was offered, to the sender, by that granter, while it waits in the inbox.
+        if (receiver != sender || !TakeInvitation(server, granter, sender, party.id, permission))
+            throw Failure("no such offer was made to the member");
+        return Accept(party, sender, granter, permission);
+    }
     const Member target = server.members.Get(receiver);
-    if (target.roleStar && target.roleStar != party.star->index)
-        throw Failure("the member has a role in another fandom");
+    Session* present = Present(party, receiver);
+    if (!MayGrant(party, sender, permission) || !present || PermissionOf(party, receiver) <= permission ||
+        (target.roleStar && target.roleStar != party.star->index))
+        throw Failure("the member may not offer this role to this member");
+    if (IsFull(*party.star, permission)) return PushAdminFull(request.session, permission);
+    // A repeated offer stands once in the inbox.
+    TakeInvitation(server, sender, receiver, party.id, permission);
+    AddInvitation(server, sender, receiver, party.id, permission, party.title);
+    present->Push(permission == CoCreator ? Packet::PACKET_NOTI_COCREATOR : Packet::PACKET_NOTI_MODERATOR,
+                  Object()
+                      .PutText(Flag::FLAG_UID, party.id)
+                      .PutText(Flag::FLAG_CHAT_TITLE, party.title)
+                      .PutText(Flag::FLAG_USER_NAME, request.session.characterName)
+                      .PutLong(Flag::FLAG_CHAT_OWNER, sender)
+                      .PutText(Flag::FLAG_STAR_NAME, party.star->name));
+}
 
-    if (granter == sender && receiver != sender) {
-        Session* present = Present(party, receiver);
-        if (!mayGrant(sender) || !present || PermissionOf(party, receiver) <= permission)
-            throw Failure("the member may not offer this role to this member");
-        if (isFull()) return PushAdminFull(request.session, full);
-        party.offers[receiver] = {sender, permission};
-        present->Push(permission == CoCreator ? Packet::PACKET_NOTI_COCREATOR : Packet::PACKET_NOTI_MODERATOR,
-                      Object()
-                          .PutText(Flag::FLAG_UID, party.id)
-                          .PutText(Flag::FLAG_CHAT_TITLE, party.title)
-                          .PutText(Flag::FLAG_USER_NAME, request.session.characterName)
-                          .PutLong(Flag::FLAG_CHAT_OWNER, sender)
-                          .PutText(Flag::FLAG_STAR_NAME, party.star->name));
+bool ChatParties::MayGrant(const ChatParty& party, Midx granter, int permission) const {
+    // An ambassador offers either role, a co-creator that of moderator.
+    const int own = PermissionOf(party, granter);
+    return own == Owner || (own == CoCreator && permission == Moderator);
+}
+
+bool ChatParties::IsFull(const Star& star, int permission) const {
+    const int places = permission == CoCreator ? cocreatorPlaces : moderatorPlaces;
+    const QList<Member> administrators = server.members.Administrators(star.index);
+    return std::ranges::count(administrators, static_cast<Role>(permission), &Member::role) >= places;
+}
+
+void ChatParties::Accept(ChatParty& party, Midx member, Midx granter, int permission) {
+    const Member target = server.members.Get(member);
+    Session* session = server.game.SessionOf(member);
+    if (!MayGrant(party, granter, permission) || PermissionOf(party, member) <= permission ||
+        (target.roleStar && target.roleStar != party.star->index))
+        throw Failure("the offer no longer stands");
+    if (IsFull(*party.star, permission)) {
+        if (session) PushAdminFull(*session, permission);
         return;
     }
-    const auto offer = party.offers.constFind(sender);
-    if (receiver != sender || offer == party.offers.cend() || offer->granter != granter ||
-        offer->permission != permission || !mayGrant(granter) || PermissionOf(party, sender) <= permission)
-        throw Failure("no such offer was made to the member");
-    party.offers.remove(sender);
-    if (isFull()) return PushAdminFull(request.session, full);
-    server.members.SetRole(sender, static_cast<Role>(permission), party.star->index);
-    qInfo() << "member" << sender << "took the role" << permission << "from member" << granter;
+    server.members.SetRole(member, static_cast<Role>(permission), party.star->index);
+    qInfo() << "member" << member << "took the role" << permission << "from member" << granter;
     RolesChanged(*party.star, {{target, permission}});
 }
 
@@ -739,6 +770,22 @@ void ChatParties::ReplyWithAdmins(const Request& request) {
     const Star* star = server.catalogue.FindStar(request.params.GetText(Flag::FLAG_STAR_NAME));
     if (!star) throw Failure("no such star");
     request.Reply(AdminLists(*star));
+}
+
+void ChatParties::RefuseWithAdmins(const Request& request, Object why) const {
+    // The app takes any answer as the lists, so a refusal carries them as they stand.
+    const Star* star = nullptr;
+    try {
+        star = server.catalogue.FindStar(request.params.GetText(Flag::FLAG_STAR_NAME));
+    } catch (const std::exception&) {
+        // A star name of another type names no star.
+    }
+    Object reply = star ? AdminLists(*star)
+                        : Object()
+                              .PutObjectArray(Flag::FLAG_CHAT_CHANGE_COCREATOR, {})
+                              .PutObjectArray(Flag::FLAG_CHAT_CHANGE_MODER, {});
+    for (const auto& [key, value] : why) reply.Put(key, value);
+    request.Reply(reply);
 }
 
 void ChatParties::UpdateAdmins(const Request& request) {
@@ -749,32 +796,39 @@ void ChatParties::UpdateAdmins(const Request& request) {
     const QList<Object> updates = request.params.GetObjectArray(Flag::FLAG_USER_LIST);
     if (updates.size() > maxListedUpdates) throw Failure("too many changes at once");
 
+    // All are checked before any is made: one that cannot be made refuses the whole list.
+    QHash<Midx, int> roles;
+    for (const Member& member : server.members.Administrators(star->index))
+        roles[member.midx] = static_cast<int>(member.role);
     QList<std::pair<Member, int>> changes;
     for (const Object& update : updates) {
         const Member target = server.members.Get(update.GetLong(Flag::FLAG_USER_MIDX));
         const int kind = update.GetInt(Flag::FLAG_USER_ADMIN_TYPE);
-        const bool isAdding = update.GetInt(Flag::FLAG_TYPE) == 1;
+        const int change = update.GetInt(Flag::FLAG_TYPE);
         if (kind != CoCreator && kind != Moderator) throw Failure("administrators are co-creators or moderators");
+        if (change != 0 && change != 1) throw Failure("a change adds (1) or removes (0)");
         if (!target.HasCharacter() || target.midx == request.session.midx ||
-            (target.roleStar && target.roleStar != star->index)) {
-            qInfo() << "member" << target.midx << "cannot be appointed in" << star->name;
-            continue;
-        }
-        const bool hasRole = target.roleStar == star->index && static_cast<int>(target.role) == kind;
-        if (isAdding && !hasRole) {
-            const QList<Member> administrators = server.members.Administrators(star->index);
-            const int places = kind == CoCreator ? cocreatorPlaces : moderatorPlaces;
-            if (std::ranges::count(administrators, static_cast<Role>(kind), &Member::role) >= places) {
-                PushAdminFull(request.session, kind == CoCreator ? CoCreatorsFull : ModeratorsFull);
-                continue;
-            }
-            server.members.SetRole(target.midx, static_cast<Role>(kind), star->index);
+            (target.roleStar && target.roleStar != star->index))
+            throw Failure(QString("member %1 cannot be appointed in %2").arg(target.midx).arg(star->name));
+        const int role = roles.value(target.midx, Talker);
+        if (change == 1 && role != kind) {
+            if (role != Talker) throw Failure(QString("member %1 has another role").arg(target.midx));
+            roles[target.midx] = kind;
             changes.append({target, kind});
-        } else if (!isAdding && hasRole) {
-            server.members.SetRole(target.midx, Role::Normal, star->index);
+        } else if (change == 0 && role == kind) {
+            roles[target.midx] = Talker;
             changes.append({target, Talker});
         }
     }
+    for (const int kind : {CoCreator, Moderator}) {
+        const int places = kind == CoCreator ? cocreatorPlaces : moderatorPlaces;
+        if (std::ranges::count(roles, kind) > places) {
+            request.Reply(AdminLists(*star));
+            return PushAdminFull(request.session, kind);
+        }
+    }
+    for (const auto& [member, role] : changes)
+        server.members.SetRole(member.midx, role == Talker ? Role::Normal : static_cast<Role>(role), star->index);
     RolesChanged(*star, changes);
     request.Reply(AdminLists(*star));
 }
@@ -792,11 +846,6 @@ void ChatParties::ReplyWithPictures(const Request& request) {
                             .PutText(Flag::FLAG_MESSAGE_IDX, message.id));
     }
     request.Reply(Object().PutObjectArray(Flag::FLAG_PHOTOINFO_LIST, pictures));
-}
-
-void ChatParties::ReplyWithPinnedPost(const Request& request) {
-    // No post is pinned: the notice boards are not kept yet.
-    request.Reply(Object().PutText(Flag::FLAG_CHAT_BOARD_ID, {}).PutText(Flag::FLAG_CHAT_BOARD_COMMENT, {}));
 }
 
 void ChatParties::ReplyWithEntrance(const Request& request) {

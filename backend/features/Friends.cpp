@@ -345,7 +345,7 @@ void ReadInvitation(Server& server, const Request& request) {
     server.database.Run("UPDATE invitations SET read = 1 WHERE invitee = ? AND inviter = ? AND chat = ?",
                         {self, inviter, chat});
     const auto& grantRole = ChatParties().grantRole;
-    if (type == 0 && grantRole) grantRole(self, chat, role.toInt());
+    if (type == 0 && grantRole) grantRole(self, inviter, chat, role.toInt());
     request.Reply(
         Object().PutInt(Flag::FLAG_TYPE, type).PutLong(Flag::FLAG_USER_MIDX, inviter).PutText(Flag::FLAG_UID, chat));
 }
@@ -361,9 +361,7 @@ QString Invite(Server& server, const QStringList& arguments) {
     if (chat.isEmpty() || chat.size() > 64) throw Failure("a chat party's id has 1 to 64 characters");
     const int role = ParseChoice(arguments[3], {"owner", "co-creator", "moderator", "talker", "viewer"});
     const Room* room = server.rooms.Find(chat);
-    server.database.Run(
-        "INSERT INTO invitations (inviter, invitee, chat, role, title, read, at) VALUES (?, ?, ?, ?, ?, 0, ?)",
-        {from.midx, to.midx, chat, role, room ? TitleOf(*room) : chat, server.clock.Now().toSecsSinceEpoch()});
+    AddInvitation(server, from.midx, to.midx, chat, role, room ? TitleOf(*room) : chat);
     return {};
 }
 
@@ -432,9 +430,30 @@ Whereabouts WhereaboutsOf(Server& server, Midx midx, Midx viewer) {
     return {2, TitleOf(*room)};
 }
 
+void AddInvitation(Server& server, Midx inviter, Midx invitee, const QString& chat, int role, const QString& title) {
+    server.database.Run(
+        "INSERT INTO invitations (inviter, invitee, chat, role, title, read, at) VALUES (?, ?, ?, ?, ?, 0, ?)",
+        {inviter, invitee, chat, role, title, server.clock.Now().toSecsSinceEpoch()});
+}
+
+bool TakeInvitation(Server& server, Midx inviter, Midx invitee, const QString& chat, int role) {
+    // One thread answers every request, so nothing comes between the two.
+    const bool isPending = server.database
+                               .Scalar(
+                                   "SELECT 1 FROM invitations WHERE invitee = ? AND inviter = ? AND chat = ? AND "
+                                   "role = ? AND read = 0",
+                                   {invitee, inviter, chat, role})
+                               .isValid();
+    server.database.Run("UPDATE invitations SET read = 1 WHERE invitee = ? AND inviter = ? AND chat = ? AND role = ?",
+                        {invitee, inviter, chat, role});
+    return isPending;
+}
+
 void SetChatPartyHooks(ChatPartyHooks hooks) { ChatParties() = std::move(hooks); }
 
 void SetChatPartyTitles(std::function<QString(const Room&)> titleOf) { ChatParties().titleOf = std::move(titleOf); }
+
+QString ChatPartyTitle(const Room& room) { return TitleOf(room); }
 
 void FileReport(Server& server, const Report& report) {
     if (report.reason < 1 || report.reason > reportReasons) throw Failure("no such reason");

@@ -48,11 +48,18 @@ struct ChatPartyHooks {
     /// Answers a member who joins a friend in this room, with the room's own entry checks.
     std::function<void(const Request&, Room&)> join;
     /// Gives the member the role of an accepted invitation: 0 owner, 1 co-creator, 2 moderator, 3 talker, 4 viewer.
-    std::function<void(Midx member, const QString& chat, int role)> grantRole;
+    std::function<void(Midx member, Midx inviter, const QString& chat, int role)> grantRole;
 };
 void SetChatPartyHooks(ChatPartyHooks hooks);
 /// Sets only the titles.
 void SetChatPartyTitles(std::function<QString(const Room&)> titleOf);
+/// A chat-party room's title, as its hooks give it.
+QString ChatPartyTitle(const Room& room);
+
+/// Puts an unread invitation into the invitee's inbox: `role` as in ChatPartyHooks::grantRole.
+void AddInvitation(Server& server, Midx inviter, Midx invitee, const QString& chat, int role, const QString& title);
+/// Marks the invitee's unread invitations from the inviter to the chat with that role read; whether there was one.
+bool TakeInvitation(Server& server, Midx inviter, Midx invitee, const QString& chat, int role);
 
 /// What a report is about, besides the member. The numbers go into the listing.
 enum class ReportKind { User, Message, ChatPicture, BoardReply };

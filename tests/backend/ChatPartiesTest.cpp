@@ -375,7 +375,6 @@ TEST_F(ChatParties, AnOfferedRoleIsTakenByTheOneOfferedWithinThePlaces) {
     }
     permission(amy, amy, carol, 1);
     EXPECT_EQ(amy.Await(PACKET_PACKET_CHAT_NOTI_ADMIN_FULL).GetInt(FLAG_TYPE), 0);
-    EXPECT_EQ(amy.Await(PACKET_CHAT_NOTI_ADMIN_FULL).GetInt(FLAG_TYPE), 0);
     EXPECT_EQ(Count(carol, PACKET_NOTI_COCREATOR), 0);
 
     // A role given from outside shows in the party too.

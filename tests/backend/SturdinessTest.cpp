@@ -58,6 +58,9 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
                                  PACKET_CHAT, PACKET_REACTION, PACKET_CHATPARTY_DELETE_MESSAGE, PACKET_CHAT_PERMISSION,
                                  PACKTE_CHAT_DEEP_LINK, PACKET_CHAT_DEEP_LINK_JOIN, PACKET_CHAT_USER_RESTRICTION_LIST,
                                  PACKET_CHAT_USER_RELATION, PACKET_CHAT_DEEP_LINK_SHARE};
+    // Answered when the keys make sense, and unanswered when a refusal would read as a value.
+    const QStringList answeredWhenSound{PACKET_NOTICE_BOARD_LIST,      PACKET_NOTICE_BOARD_VOTE, PACKET_BOARD_LIKE,
+                                        PACKET_PARTY_ROOM_INFO_DETAIL, PACKET_SMART_INFO_DETAIL, PACKET_WORD_BLOCK};
     // A push, which goes to a member only.
     const QStringList pushedOnceSignedIn{PACKET_FRIEND_BLOCK_LIST};
     const QHash<QString, QString> answeredAs{{PACKET_PING, PACKET_PONG},
@@ -71,7 +74,10 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
             bot.Request("END_OF_VARIANTS");
             const auto answers = std::exchange(bot.inbox, {});
             const bool isSilent = unanswered.contains(command) || (!bot.midx && pushedOnceSignedIn.contains(command));
-            EXPECT_EQ(answers.size(), isSilent ? 0 : variants.size()) << command.toStdString();
+            if (answeredWhenSound.contains(command))
+                EXPECT_LE(answers.size(), variants.size()) << command.toStdString();
+            else
+                EXPECT_EQ(answers.size(), isSilent ? 0 : variants.size()) << command.toStdString();
             for (const auto& answer : answers) EXPECT_EQ(answer.cmd, answeredAs.value(command, command));
         }
     };
