@@ -23,8 +23,8 @@ Server::Server(Options chosen)
         clientSettings[QString(service) + "/url"] = Url(service);
 
     for (const auto add :
-         {AddCdn, AddChatParties, AddClock, AddDirectory, AddFandoms, AddFaults, AddFriends, AddGateway, AddMemberInfo,
-          AddPictureStore, AddReconnection, AddSignIn, AddSignUp, AddStepLog})
+         {AddCdn, AddChatParties, AddClock, AddDirectMessages, AddDirectory, AddFandoms, AddFaults, AddFriends,
+          AddGateway, AddMemberInfo, AddPictureStore, AddReconnection, AddSignIn, AddSignUp, AddStepLog})
         add(*this);
 
     admin.Listen(options.data);

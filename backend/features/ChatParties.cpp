@@ -1,6 +1,8 @@
 #include "core/Secrets.h"
+#include "features/DirectMessages.h"
 #include "features/Fandoms.h"
 #include "features/Friends.h"
+#include "features/PictureStore.h"
 #include "protocol/Message.h"
 
 #include <QJsonDocument>
@@ -87,11 +89,8 @@ struct ChatParty {
 QString PictureOf(Server& server, Midx sender, const QString& body) {
     const QJsonObject message = QJsonDocument::fromJson(body.toUtf8()).object();
     if (!message.contains("pic") || message.contains("text") || message.contains("emo")) return {};
-    static const QRegularExpression chatImage(R"(\AChatImage/[0-9A-Za-z]{1,64}\z)");
     const QString key = message["pic"].toString();
-    if (!chatImage.match(key).hasMatch() ||
-        !server.database.Scalar("SELECT 1 FROM issued_pictures WHERE key = ? AND midx = ?", {key, sender}).isValid())
-        throw Failure("a picture is sent under an id that the sender was given");
+    RequireIssuedChatImage(server, sender, key);
     return key;
 }
 
@@ -877,9 +876,10 @@ void ChatParties::ReportMessage(const Request& request) {
     const QString id = request.params.GetText(Flag::FLAG_MESSAGE_IDX);
     if (id.isEmpty()) throw Failure("no message is named");
     const Message* message = NamedMessage(request);
-    FileReport(server,
-               {request.session.midx, message ? message->sender : 0, ReportKind::Message,
-                request.params.GetInt(Flag::FLAG_REPORT_TYPE), request.params.GetText(Flag::FLAG_REPORT_MESSAGE), id});
+    FileReport(server, {request.session.midx,
+                        message ? message->sender : DirectMessageSender(server, id, request.session.midx).value_or(0),
+                        ReportKind::Message, request.params.GetInt(Flag::FLAG_REPORT_TYPE),
+                        request.params.GetText(Flag::FLAG_REPORT_MESSAGE), id});
     request.Reply(Object().PutText(Flag::FLAG_MESSAGE_IDX, id));
 }
 

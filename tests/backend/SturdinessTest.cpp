@@ -58,6 +58,10 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
                                  PACKET_CHAT, PACKET_REACTION, PACKET_CHATPARTY_DELETE_MESSAGE, PACKET_CHAT_PERMISSION,
                                  PACKTE_CHAT_DEEP_LINK, PACKET_CHAT_DEEP_LINK_JOIN, PACKET_CHAT_USER_RESTRICTION_LIST,
                                  PACKET_CHAT_USER_RELATION, PACKET_CHAT_DEEP_LINK_SHARE};
+    // Direct messages whose refusal the app would read as a value
+    const QStringList unansweredWhenRefused{PACKET_PRIVATECHAT_PICTURE_LIST, PACKET_PRIVATECHAT_DELETE_MESSAGE,
+                                            PACKET_PRIVATECHAT_DELETE,       PACKET_DM_NOT_NOTI,
+                                            PACKET_UNREAD_MESSAGE,           PACKET_USER_RELATIONSHIP};
     // A push, which goes to a member only.
     const QStringList pushedOnceSignedIn{PACKET_FRIEND_BLOCK_LIST};
     const QHash<QString, QString> answeredAs{{PACKET_PING, PACKET_PONG},
@@ -70,7 +74,8 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
             // Requests are answered in order, so the refusal of this one marks the end.
             bot.Request("END_OF_VARIANTS");
             const auto answers = std::exchange(bot.inbox, {});
-            const bool isSilent = unanswered.contains(command) || (!bot.midx && pushedOnceSignedIn.contains(command));
+            const bool isSilent = unanswered.contains(command) || unansweredWhenRefused.contains(command) ||
+                                  (!bot.midx && pushedOnceSignedIn.contains(command));
             EXPECT_EQ(answers.size(), isSilent ? 0 : variants.size()) << command.toStdString();
             for (const auto& answer : answers) EXPECT_EQ(answer.cmd, answeredAs.value(command, command));
         }
