@@ -862,13 +862,20 @@ const Message* ChatParties::NamedMessage(const Request& request) {
 }
 
 void ChatParties::ReportPicture(const Request& request) {
-    // What the party knows of the message counts over what the request says of it.
+    // What the party or the conversation knows of the message counts over what the request says of it.
     const Message* message = NamedMessage(request);
     const bool isKnown = message && !message->picture.isEmpty();
-    FileReport(server, {request.session.midx, isKnown ? message->sender : request.params.GetLong(Flag::FLAG_USER_MIDX),
-                        ReportKind::ChatPicture, request.params.GetInt(Flag::FLAG_REPORT_TYPE),
-                        request.params.GetText(Flag::FLAG_REPORT_MESSAGE),
-                        isKnown ? message->picture : request.params.GetText(Flag::FLAG_PHOTO_URL)});
+    const auto direct = FindDirectMessage(server, request.params.GetText(Flag::FLAG_MESSAGE_IDX), request.session.midx);
+    if (direct && direct->picture.isEmpty()) throw Failure("the message is no picture");
+    const Midx sender = direct    ? direct->sender
+                        : isKnown ? message->sender
+                                  : request.params.GetLong(Flag::FLAG_USER_MIDX);
+    const QString picture = direct    ? direct->picture
+                            : isKnown ? message->picture
+                                      : request.params.GetText(Flag::FLAG_PHOTO_URL);
+    FileReport(server,
+               {request.session.midx, sender, ReportKind::ChatPicture, request.params.GetInt(Flag::FLAG_REPORT_TYPE),
+                request.params.GetText(Flag::FLAG_REPORT_MESSAGE), picture});
     request.Reply(Object().PutText(Flag::FLAG_ERROR_MESSAGE, "complete"));
 }
 
@@ -877,7 +884,8 @@ void ChatParties::ReportMessage(const Request& request) {
     if (id.isEmpty()) throw Failure("no message is named");
     const Message* message = NamedMessage(request);
     FileReport(server, {request.session.midx,
-                        message ? message->sender : DirectMessageSender(server, id, request.session.midx).value_or(0),
+                        message ? message->sender
+                                : FindDirectMessage(server, id, request.session.midx).value_or(DirectMessage()).sender,
                         ReportKind::Message, request.params.GetInt(Flag::FLAG_REPORT_TYPE),
                         request.params.GetText(Flag::FLAG_REPORT_MESSAGE), id});
     request.Reply(Object().PutText(Flag::FLAG_MESSAGE_IDX, id));

@@ -25,6 +25,8 @@ constexpr QLatin1String idPrefix{"dm-"};
 /// A history goes in one reply: at most half a frame, so that the envelope and the keys have room.
 constexpr qsizetype historyBytes = protocol::maxFrameSize / 2;
 constexpr qsizetype historyItems = protocol::maxItems / 2;
+/// Seven keys and the element: no more messages than this can fit.
+constexpr qsizetype historyMessages = historyItems / 8;
 
 QString TextId(qint64 id) { return idPrefix + QString::number(id); }
 
@@ -191,12 +193,12 @@ void DirectMessages::ReplyWithHistory(const Request& request) {
     qsizetype bytes = 0;
     qsizetype items = 0;
     QVariantList values = Visible(self, peer.midx);
-    values << clearedTo;
+    values << clearedTo << historyMessages;
     // Newest first, as many as fit; then put in the order of the screen.
     for (const Database::Row& row :
          server.database.Run("SELECT id, sender, body, at, hidden FROM direct_messages WHERE ((sender = ? AND "
                              "recipient = ?) OR (sender = ? AND recipient = ? AND withheld = 0)) AND id > ? "
-                             "ORDER BY id DESC",
+                             "ORDER BY id DESC LIMIT ?",
                              values)) {
         const Midx sender = row[1].toLongLong();
         Object message = Object()
@@ -365,15 +367,16 @@ void DirectMessages::ReplyWithRelation(const Request& request) {
 
 }  // namespace
 
-std::optional<Midx> DirectMessageSender(Server& server, const QString& id, Midx reader) {
+std::optional<DirectMessage> FindDirectMessage(Server& server, const QString& id, Midx reader) {
     if (!id.startsWith(idPrefix)) return std::nullopt;
     const Database::Row row =
-        server.database.Run("SELECT sender, recipient, withheld FROM direct_messages WHERE id = ?", {RowOf(id)})
+        server.database
+            .Run("SELECT sender, recipient, withheld, picture FROM direct_messages WHERE id = ?", {RowOf(id)})
             .value(0);
     const bool isSeen =
         !row.isEmpty() && (row[0].toLongLong() == reader || (row[1].toLongLong() == reader && !row[2].toInt()));
     if (!isSeen) throw Failure("no such message in the caller's conversations");
-    return row[0].toLongLong();
+    return DirectMessage{row[0].toLongLong(), row[3].toString()};
 }
 
 void AddDirectMessages(Server& server) {

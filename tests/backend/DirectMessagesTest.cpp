@@ -365,6 +365,26 @@ TEST_F(DirectMessages, AReceivedMessageIsReportedUnderItsSender) {
     EXPECT_EQ(fields[3].toLongLong(), alice.midx);
     EXPECT_EQ(fields[4], "message");
     EXPECT_EQ(fields[6], id);
+
+    // A picture is reported as the conversation knows it, whatever the request says of its sender and address.
+    const QString picture = Picture(alice);
+    const QString photo = alice.Request(PACKET_PRIVATECHAT_MESSAGE, Write(bobby, R"({"pic":")" + picture + R"("})"))
+                              .GetText(FLAG_MESSAGE_IDX);
+    const auto reportPicture = [&](const QString& messageId) {
+        return bobby.Request(PACKET_REPORT_CHAT_IMAGE, Object()
+                                                           .PutLong(FLAG_USER_MIDX, carol.midx)
+                                                           .PutInt(FLAG_REPORT_TYPE, 1)
+                                                           .PutText(FLAG_PHOTO_URL, "ChatImage/other")
+                                                           .PutText(FLAG_MESSAGE_IDX, messageId));
+    };
+    EXPECT_TRUE(Refused(reportPicture(id))) << "no picture";
+    EXPECT_FALSE(Refused(reportPicture(photo)));
+    const QStringList lines = backend.Admin({"reports"}).split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    const QStringList second = lines[1].split('\t');
+    EXPECT_EQ(second[3].toLongLong(), alice.midx);
+    EXPECT_EQ(second[4], "chat picture");
+    EXPECT_EQ(second[6], picture);
 }
 
 }  // namespace
