@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 
 namespace backend {
 namespace {
@@ -50,9 +51,17 @@ QSet<qint64> ReadEmoticons(const QDir& content) {
     return numbers;
 }
 
+/// A member's side of the conversation with a peer.
+struct Side {
+    int read = 1;
+    int muted = 0;
+    /// The last message cleared from the member's view.
+    qint64 clearedTo = 0;
+};
+
 /// One of the four bodies, written compactly with its members in the order that the app looks for them.
 struct Body {
-    QString text;
+    QString compact;
     /// The storage key of a picture message.
     QString picture;
 };
@@ -79,8 +88,7 @@ public:
     /// The other member named by FLAG_USER_MIDX; never the caller.
     Member Peer(const Request& request) const;
     Body ParseBody(Midx sender, const QString& raw) const;
-    /// The caller's flags for the conversation with `peer`: read, muted, cleared-to.
-    std::tuple<int, int, qint64> Flags(Midx member, Midx peer);
+    Side SideOf(Midx member, Midx peer);
     void SetFlag(const char* sql, Midx member, Midx peer, const QVariant& value);
     /// The values for a condition on the messages that the reader sees of a conversation: its own, and the peer's
     /// that were not withheld.
@@ -130,24 +138,25 @@ Body DirectMessages::ParseBody(Midx sender, const QString& raw) const {
         if (body.contains("emo")) {
             const QJsonValue emo = body["emo"];
             const double number = emo.toDouble(-1);
-            if (!emo.isDouble() || number != std::floor(number) || !emoticons.contains(qint64(number)))
+            if (!emo.isDouble() || number < 0 || number > INT32_MAX || number != std::floor(number) ||
+                !emoticons.contains(qint64(number)))
                 throw Failure("an emoticon is the number of one in the table");
         }
     } else {
         throw Failure("a body holds text, an emoticon, both, or a picture");
     }
     // Sorted keys put "emo" before "text", as the app writes them.
-    parsed.text = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    parsed.compact = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
     return parsed;
 }
 
-std::tuple<int, int, qint64> DirectMessages::Flags(Midx member, Midx peer) {
+Side DirectMessages::SideOf(Midx member, Midx peer) {
     const Database::Row row =
         server.database
             .Run("SELECT read, muted, cleared_to FROM direct_conversations WHERE member = ? AND peer = ?",
                  {member, peer})
             .value(0);
-    if (row.isEmpty()) return {1, 0, 0};
+    if (row.isEmpty()) return {};
     return {row[0].toInt(), row[1].toInt(), row[2].toLongLong()};
 }
 
@@ -186,7 +195,7 @@ void DirectMessages::ListConversations(const Request& request) {
 void DirectMessages::ReplyWithHistory(const Request& request) {
     const Midx self = request.session.midx;
     const Member peer = Peer(request);
-    const qint64 clearedTo = std::get<2>(Flags(self, peer.midx));
+    const qint64 clearedTo = SideOf(self, peer.midx).clearedTo;
     const QString selfName = server.members.Get(self).name;
 
     QList<Object> messages;
@@ -228,7 +237,7 @@ void DirectMessages::ReplyWithPictures(const Request& request) {
     const Member peer = Peer(request);
     const QString selfName = server.members.Get(self).name;
     QVariantList values = Visible(self, peer.midx);
-    values << std::get<2>(Flags(self, peer.midx));
+    values << SideOf(self, peer.midx).clearedTo;
     QList<Object> pictures;
     for (const Database::Row& row : server.database.Run(
              "SELECT id, sender, picture, at FROM direct_messages WHERE ((sender = ? AND recipient = ?) "
@@ -259,7 +268,8 @@ void DirectMessages::Send(const Request& request) {
     server.database.Transaction([&] {
         server.database.Run(
             "INSERT INTO direct_messages (sender, recipient, body, at, picture, withheld) VALUES (?, ?, ?, ?, ?, ?)",
-            {self, peer.midx, body.text, now, body.picture.isNull() ? QString("") : body.picture, isWithheld ? 1 : 0});
+            {self, peer.midx, body.compact, now, body.picture.isNull() ? QString("") : body.picture,
+             isWithheld ? 1 : 0});
         id = server.database.Scalar("SELECT last_insert_rowid()").toLongLong();
         if (!isWithheld)
             SetFlag("UPDATE direct_conversations SET read = ? WHERE member = ? AND peer = ?", peer.midx, self, 0);
@@ -273,11 +283,11 @@ void DirectMessages::Send(const Request& request) {
             .PutInt(Flag::FLAG_CHAT_USER_PERMISSION, senderGrade)
             .PutText(Flag::FLAG_SENDER_USER_NAME, selfName)
             .PutLong(Flag::FLAG_TIMESTAMP, now)
-            .PutText(Flag::FLAG_CHAT_MESSAGE, body.text)
+            .PutText(Flag::FLAG_CHAT_MESSAGE, body.compact)
             .PutLong(Flag::FLAG_TARGET_USER_MIDX, receiverPeer)
             .PutText(Flag::FLAG_TARGET_USER_NAME, peerName)
             .PutByte(Flag::FLAG_MESSAGE_READ, receiver == self ? 1 : 0)
-            .PutInt(Flag::FLAG_UNNOTI_FLAG, std::get<1>(Flags(receiver, receiverPeer)));
+            .PutInt(Flag::FLAG_UNNOTI_FLAG, SideOf(receiver, receiverPeer).muted);
     };
     request.Reply(messageFor(self, peer.name, peer.midx));
     if (Session* session = server.game.SessionOf(peer.midx); session && !isWithheld)
