@@ -39,6 +39,27 @@ qint64 RowOf(const QString& id) {
     return isNumber && row > 0 ? row : 0;
 }
 
+/// A kept message, as far as who may see it.
+struct Kept {
+    Midx sender = 0;
+    Midx recipient = 0;
+    bool isWithheld = false;
+    QString picture;
+
+    bool IsSeenBy(Midx reader) const { return sender == reader || (recipient == reader && !isWithheld); }
+    Midx PeerOf(Midx reader) const { return reader == sender ? recipient : sender; }
+};
+
+/// The message with this text id, if there is one.
+std::optional<Kept> FindKept(Server& server, const QString& id) {
+    const Database::Row row =
+        server.database
+            .Run("SELECT sender, recipient, withheld, picture FROM direct_messages WHERE id = ?", {RowOf(id)})
+            .value(0);
+    if (row.isEmpty()) return std::nullopt;
+    return Kept{row[0].toLongLong(), row[1].toLongLong(), row[2].toBool(), row[3].toString()};
+}
+
 /// The emoticon numbers of the table that the app draws them from.
 QSet<qint64> ReadEmoticons(const QDir& content) {
     QSet<qint64> numbers;
@@ -296,16 +317,13 @@ void DirectMessages::Send(const Request& request) {
 
 void DirectMessages::DeleteMessage(const Request& request) {
     const QString id = request.params.GetText(Flag::FLAG_MESSAGE_IDX);
-    const Database::Row row =
-        server.database.Run("SELECT sender, recipient, withheld FROM direct_messages WHERE id = ?", {RowOf(id)})
-            .value(0);
-    if (row.isEmpty() || row[0].toLongLong() != request.session.midx)
-        throw Failure("only the sender deletes a message");
+    const std::optional<Kept> message = FindKept(server, id);
+    if (!message || message->sender != request.session.midx) throw Failure("only the sender deletes a message");
     server.database.Run("UPDATE direct_messages SET hidden = 1 WHERE id = ?", {RowOf(id)});
     const Object reply = Object().PutText(Flag::FLAG_MESSAGE_IDX, id);
     request.Reply(reply);
-    if (row[2].toInt()) return;
-    if (Session* session = server.game.SessionOf(row[1].toLongLong())) session->Push(request.command, reply);
+    if (Session* session = server.game.SessionOf(message->recipient); session && !message->isWithheld)
+        session->Push(request.command, reply);
 }
 
 void DirectMessages::DeleteConversation(const Request& request) {
@@ -331,14 +349,9 @@ void DirectMessages::SetMuted(const Request& request) {
 void DirectMessages::MarkUnread(const Request& request) {
     const Midx self = request.session.midx;
     const QString id = request.params.GetText(Flag::FLAG_MESSAGE_IDX);
-    const Database::Row row =
-        server.database.Run("SELECT sender, recipient, withheld FROM direct_messages WHERE id = ?", {RowOf(id)})
-            .value(0);
-    const bool isOwn = !row.isEmpty() && row[0].toLongLong() == self;
-    const bool isReceived = !row.isEmpty() && row[1].toLongLong() == self && !row[2].toInt();
-    if (!isOwn && !isReceived) throw Failure("no such message in the caller's conversations");
-    SetFlag("UPDATE direct_conversations SET read = ? WHERE member = ? AND peer = ?", self,
-            isOwn ? row[1].toLongLong() : row[0].toLongLong(), 0);
+    const std::optional<Kept> message = FindKept(server, id);
+    if (!message || !message->IsSeenBy(self)) throw Failure("no such message in the caller's conversations");
+    SetFlag("UPDATE direct_conversations SET read = ? WHERE member = ? AND peer = ?", self, message->PeerOf(self), 0);
     request.Reply(Object().PutText(Flag::FLAG_MESSAGE_IDX, id));
 }
 
@@ -379,14 +392,9 @@ void DirectMessages::ReplyWithRelation(const Request& request) {
 
 std::optional<DirectMessage> FindDirectMessage(Server& server, const QString& id, Midx reader) {
     if (!id.startsWith(idPrefix)) return std::nullopt;
-    const Database::Row row =
-        server.database
-            .Run("SELECT sender, recipient, withheld, picture FROM direct_messages WHERE id = ?", {RowOf(id)})
-            .value(0);
-    const bool isSeen =
-        !row.isEmpty() && (row[0].toLongLong() == reader || (row[1].toLongLong() == reader && !row[2].toInt()));
-    if (!isSeen) throw Failure("no such message in the caller's conversations");
-    return DirectMessage{row[0].toLongLong(), row[3].toString()};
+    const std::optional<Kept> message = FindKept(server, id);
+    if (!message || !message->IsSeenBy(reader)) throw Failure("no such message in the caller's conversations");
+    return DirectMessage{message->sender, message->picture};
 }
 
 void AddDirectMessages(Server& server) {
