@@ -22,9 +22,9 @@ Server::Server(Options chosen)
     for (const char* service : {"account", "cdn", "gateway", "patch", "store"})
         clientSettings[QString(service) + "/url"] = Url(service);
 
-    for (const auto add :
-         {AddCdn, AddChatParties, AddClock, AddDirectory, AddFandoms, AddFaults, AddFriends, AddGateway, AddMemberInfo,
-          AddPictureStore, AddProfiles, AddReconnection, AddSignIn, AddSignUp, AddStepLog, AddAdministration, AddBoard})
+    for (const auto add : {AddAdministration, AddBoard, AddCdn, AddChatParties, AddClock, AddDirectMessages,
+                           AddDirectory, AddFandoms, AddFaults, AddFriends, AddGateway, AddMemberInfo, AddPictureStore,
+                           AddProfiles, AddReconnection, AddSignIn, AddSignUp, AddStepLog})
         add(*this);
 
     admin.Listen(options.data);

@@ -51,6 +51,7 @@ void AddBoard(Server& server);
 void AddCdn(Server& server);
 void AddChatParties(Server& server);
 void AddClock(Server& server);
+void AddDirectMessages(Server& server);
 void AddDirectory(Server& server);
 void AddFandoms(Server& server);
 void AddFaults(Server& server);

@@ -2,9 +2,13 @@
 
 #include "core/Failure.h"
 
+#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace backend {
 
@@ -15,6 +19,28 @@ Database::Database(const QString& path) : connection(QSqlDatabase::addDatabase("
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA foreign_keys = ON");
     Run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)");
+    // A checkpoint syncs the file to the disk, which may take many milliseconds: not in a commit of the loop.
+    Run("PRAGMA wal_autocheckpoint = 0");
+    checkpointer = std::jthread([path](const std::stop_token& stop) {
+        const QString name = path + " checkpoints";
+        {
+            QSqlDatabase checkpoints = QSqlDatabase::addDatabase("QSQLITE", name);
+            checkpoints.setDatabaseName(path);
+            if (!checkpoints.open()) qWarning() << "cannot checkpoint" << path << checkpoints.lastError().text();
+            std::mutex mutex;
+            std::condition_variable_any wake;
+            std::unique_lock lock(mutex);
+            while (checkpoints.isOpen()) {
+                // Returns at once when asked to stop.
+                wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+                if (stop.stop_requested()) break;
+                QSqlQuery query(checkpoints);
+                if (!query.exec("PRAGMA wal_checkpoint(PASSIVE)"))
+                    qWarning() << "checkpoint failed:" << query.lastError().text();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
 }
 
 Database::~Database() {

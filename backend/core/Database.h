@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <thread>
 
 namespace backend {
 
@@ -29,6 +30,8 @@ public:
 
 private:
     QSqlDatabase connection;
+    /// Copies what the log holds into the file, on a connection of its own, so that no command waits for the disk.
+    std::jthread checkpointer;
 };
 
 }  // namespace backend

@@ -1,7 +1,9 @@
 #include "core/Secrets.h"
 #include "features/Board.h"
+#include "features/DirectMessages.h"
 #include "features/Fandoms.h"
 #include "features/Friends.h"
+#include "features/PictureStore.h"
 #include "protocol/Message.h"
 
 #include <QJsonDocument>
@@ -81,11 +83,8 @@ struct ChatParty {
 QString PictureOf(Server& server, Midx sender, const QString& body) {
     const QJsonObject message = QJsonDocument::fromJson(body.toUtf8()).object();
     if (!message.contains("pic") || message.contains("text") || message.contains("emo")) return {};
-    static const QRegularExpression chatImage(R"(\AChatImage/[0-9A-Za-z]{1,64}\z)");
     const QString key = message["pic"].toString();
-    if (!chatImage.match(key).hasMatch() ||
-        !server.database.Scalar("SELECT 1 FROM issued_pictures WHERE key = ? AND midx = ?", {key, sender}).isValid())
-        throw Failure("a picture is sent under an id that the sender was given");
+    RequireIssuedChatImage(server, sender, key);
     return key;
 }
 
@@ -912,13 +911,20 @@ const Message* ChatParties::NamedMessage(const Request& request) {
 }
 
 void ChatParties::ReportPicture(const Request& request) {
-    // What the party knows of the message counts over what the request says of it.
+    // What the party or the conversation knows of the message counts over what the request says of it.
     const Message* message = NamedMessage(request);
     const bool isKnown = message && !message->picture.isEmpty();
-    FileReport(server, {request.session.midx, isKnown ? message->sender : request.params.GetLong(Flag::FLAG_USER_MIDX),
-                        ReportKind::ChatPicture, request.params.GetInt(Flag::FLAG_REPORT_TYPE),
-                        request.params.GetText(Flag::FLAG_REPORT_MESSAGE),
-                        isKnown ? message->picture : request.params.GetText(Flag::FLAG_PHOTO_URL)});
+    const auto direct = FindDirectMessage(server, request.params.GetText(Flag::FLAG_MESSAGE_IDX), request.session.midx);
+    if (direct && direct->picture.isEmpty()) throw Failure("the message is no picture");
+    const Midx sender = direct    ? direct->sender
+                        : isKnown ? message->sender
+                                  : request.params.GetLong(Flag::FLAG_USER_MIDX);
+    const QString picture = direct    ? direct->picture
+                            : isKnown ? message->picture
+                                      : request.params.GetText(Flag::FLAG_PHOTO_URL);
+    FileReport(server,
+               {request.session.midx, sender, ReportKind::ChatPicture, request.params.GetInt(Flag::FLAG_REPORT_TYPE),
+                request.params.GetText(Flag::FLAG_REPORT_MESSAGE), picture});
     request.Reply(Object().PutText(Flag::FLAG_ERROR_MESSAGE, "complete"));
 }
 
@@ -926,9 +932,11 @@ void ChatParties::ReportMessage(const Request& request) {
     const QString id = request.params.GetText(Flag::FLAG_MESSAGE_IDX);
     if (id.isEmpty()) throw Failure("no message is named");
     const Message* message = NamedMessage(request);
-    FileReport(server,
-               {request.session.midx, message ? message->sender : 0, ReportKind::Message,
-                request.params.GetInt(Flag::FLAG_REPORT_TYPE), request.params.GetText(Flag::FLAG_REPORT_MESSAGE), id});
+    FileReport(server, {request.session.midx,
+                        message ? message->sender
+                                : FindDirectMessage(server, id, request.session.midx).value_or(DirectMessage()).sender,
+                        ReportKind::Message, request.params.GetInt(Flag::FLAG_REPORT_TYPE),
+                        request.params.GetText(Flag::FLAG_REPORT_MESSAGE), id});
     request.Reply(Object().PutText(Flag::FLAG_MESSAGE_IDX, id));
 }
 

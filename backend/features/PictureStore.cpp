@@ -1,4 +1,4 @@
-#include "Server.h"
+#include "features/PictureStore.h"
 #include "core/Files.h"
 #include "core/Secrets.h"
 
@@ -78,6 +78,13 @@ QByteArray KeptRandomText(Server& server, const QString& setting, int length, co
 }
 
 }  // namespace
+
+void RequireIssuedChatImage(Server& server, Midx sender, const QString& key) {
+    static const QRegularExpression chatImage(R"(\AChatImage/[0-9A-Za-z]{1,64}\z)");
+    if (!chatImage.match(key).hasMatch() ||
+        !server.database.Scalar("SELECT 1 FROM issued_pictures WHERE key = ? AND midx = ?", {key, sender}).isValid())
+        throw Failure("a picture is sent under an id that the sender was given");
+}
 
 void AddPictureStore(Server& server) {
     server.database.Run(

@@ -61,6 +61,10 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
     // Answered when the keys make sense, and unanswered when a refusal would read as a value.
     const QStringList answeredWhenSound{PACKET_NOTICE_BOARD_LIST,      PACKET_NOTICE_BOARD_VOTE, PACKET_BOARD_LIKE,
                                         PACKET_PARTY_ROOM_INFO_DETAIL, PACKET_SMART_INFO_DETAIL, PACKET_WORD_BLOCK};
+    // Direct messages whose refusal the app would read as a value
+    const QStringList unansweredWhenRefused{PACKET_PRIVATECHAT_PICTURE_LIST, PACKET_PRIVATECHAT_DELETE_MESSAGE,
+                                            PACKET_PRIVATECHAT_DELETE,       PACKET_DM_NOT_NOTI,
+                                            PACKET_UNREAD_MESSAGE,           PACKET_USER_RELATIONSHIP};
     // A push, which goes to a member only.
     const QStringList pushedOnceSignedIn{PACKET_FRIEND_BLOCK_LIST};
     const QHash<QString, QString> answeredAs{{PACKET_PING, PACKET_PONG},
@@ -73,7 +77,8 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
             // Requests are answered in order, so the refusal of this one marks the end.
             bot.Request("END_OF_VARIANTS");
             const auto answers = std::exchange(bot.inbox, {});
-            const bool isSilent = unanswered.contains(command) || (!bot.midx && pushedOnceSignedIn.contains(command));
+            const bool isSilent = unanswered.contains(command) || unansweredWhenRefused.contains(command) ||
+                                  (!bot.midx && pushedOnceSignedIn.contains(command));
             if (answeredWhenSound.contains(command))
                 EXPECT_LE(answers.size(), variants.size()) << command.toStdString();
             else
