@@ -15,6 +15,9 @@ from make import OUTPUT
 from shapes import ball, polar, rotation
 
 SIZE = (1280, 720)
+CENTRE_PROPS = {"QuoviteCenterRing": "Ring", "QuoviteCenterDome": "Dome", "QuoviteCenterSign": "Sign",
+                "QuoviteCenterTurningSign": "TurningSign", "QuoviteCenterPrize": "Prize",
+                "QuoviteCenterHologramInfoBoard": "Board"}
 VERTEX = """#version 330
 uniform mat4 transform; in vec3 point; in vec3 colour; in vec2 uv; out vec3 tint; out vec2 at;
 void main() { gl_Position = transform * vec4(point, 1); tint = pow(colour, vec3(1 / 2.2)); at = uv; }"""
@@ -96,6 +99,8 @@ def main(name, output, *spots):
     renderer = Renderer()
     draws, markers = renderer.load(name)
     portal, _ = renderer.load("Portal")
+    # What the lobby's scene shows at these markers while the community centre is open.
+    centre = {marker: renderer.load("Centre/" + model)[0] for marker, model in CENTRE_PROPS.items()}
     doll = ball(0.42, 14).move(y=1.78) + ball(1, 14).scale(0.3, 0.72, 0.24).move(y=0.72)
     figure = renderer.upload(doll.points, doll.triangles, (doll.normals()[:, 1:2] * 0.3 + 0.5) * (0.9, 0.8, 0.9))
     items = [(draw, np.eye(4)) for draw in draws]
@@ -103,6 +108,8 @@ def main(name, output, *spots):
         kind = marker.rstrip("0123456789")
         if kind == "Portal":
             items += [(draw, matrix) for draw in portal]
+        elif kind in centre:
+            items += [(draw, matrix) for draw in centre[kind]]
         elif kind in ("Fan", "Seat", "Talk", "View", "Walker", "Pelio", "Mirune"):
             items.append((figure, matrix))
     columns = min(2, len(spots))
