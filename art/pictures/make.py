@@ -4,7 +4,7 @@ import importlib
 import sys
 
 SETS = ("brand", "key_art", "spots", "stars", "posters", "billboards", "screens", "cafe", "products", "emoticons",
-        "videos")
+        "centre", "videos")
 
 
 def main(names):
