@@ -92,14 +92,12 @@ def dome():
 
 
 def sign():
-    """The marquee that names the shop, on two posts that stand on the gable."""
-    place = _prop([((0, 1.3, 1.2), LAMPLIGHT, 1.6, 3.5)])
-    for side in (-1, 1):
-        place.solid(cylinder(0.07, 1.0, 6).move(side * 1.1), GOLD, 0.3)
-    props.signboard(place, "shop", 3.2, 0.82, 1.3, 0.1, pictures=PICTURES)
-    place.solid(slab(rounded(3.76, 1.24, 0.5, 6), 0.12).move(0, 1.3, -0.05), "#C81E6C", 0.25)
-    bulbs = [(x, y, 0.0) for x in np.linspace(-1.68, 1.68, 11) for y in (0.74, 1.86)]
-    bulbs += [(x, y, 0.0) for x in (-1.8, 1.8) for y in (1.12, 1.48)]
+    """The marquee that names the shop, hung on the gable."""
+    place = _prop([((0, 0, 1.2), LAMPLIGHT, 1.6, 3.5)])
+    props.signboard(place, "shop", 3.0, 0.77, 0, 0.1, pictures=PICTURES)
+    place.solid(slab(rounded(3.56, 1.2, 0.5, 6), 0.12).move(0, 0, -0.05), "#C81E6C", 0.25)
+    bulbs = [(x, y, 0.0) for x in np.linspace(-1.58, 1.58, 11) for y in (-0.54, 0.54)]
+    bulbs += [(x, y, 0.0) for x in (-1.7, 1.7) for y in (-0.18, 0.18)]
     props.bulbs(place, bulbs, 0.06)
     _onto_signs(place)
     return place
@@ -113,6 +111,7 @@ def turning_sign():
             place.sign("gift", 0.92, z=0.065, outline=plate(circle(0.46, 24)), pictures=PICTURES)
     place.solid(tube(circle(0.48, 24), 0.06, 6, closed=True), GOLD, 0.55)
     place.solid(lathe([(0.07, 0), (0.06, 0.08)], 6).move(y=0.52) + gem(star(0.14), 0.06).move(y=0.72), GOLD, 0.6)
+    place.solid(cylinder(0.05, 0.2, 6).move(y=-0.66), GOLD, 0.5)
     for yaw in (0, 180):
         place.glow(panel(1.5, 1.5).move(z=0.09).yaw(yaw), PINK, 0.25)
     _onto_signs(place)

@@ -14,10 +14,10 @@ STONE = "#F3E4FA"
 
 # The hologram ring about the dome: six curves of letters on one circle. Curve k is centred at the bearing
 # 60 (k - 1) from the front, so the countdowns on curves 1 and 4 face the plaza and the back.
-RING, RING_RADIUS, CURVES = np.array([0, 9.6, -3.4]), 5.4, 6
+RING, RING_RADIUS, CURVES = np.array([0, 8.35, -3.4]), 5.4, 6
 DOME = np.array([0, 7.0, -3.4])  # the middle of the dome's foot
-SIGN = np.array([0, 6.4, 1.0])  # the foot of the event sign's posts, on the gable
-TURNING_SIGN = SIGN + (0, 2.25, 0)  # the middle of the medallion that turns above the sign
+SIGN = np.array([0, 5.95, 2.45])  # the middle of the event sign, before the face of the gable
+TURNING_SIGN = SIGN + (0, 1.25, 0)  # the middle of the medallion that turns above the sign
 PRIZE = np.array([4.5, 0.9, 4.8])  # the top of the prize's pedestal
 # The info boards' middles and yaws: 1.5 by 3, which the app draws on at 40 units to one.
 BOARDS, BOARD_SIZE = [((-3.9, 2.55, 3.9), 14), ((-5.55, 2.55, 3.4), 20), ((-7.2, 2.55, 2.8), 26)], (1.5, 3.0)
