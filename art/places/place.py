@@ -102,9 +102,10 @@ class Place:
     def light(self, position, colour, power, reach):
         self.lights.append((self.world(position), rgb(colour) * power, reach * self._size))
 
-    def marker(self, name, x=0, y=0, z=0, yaw=0, size=(1, 1, 1)):
-        """A "#" in the name becomes the next free number."""
-        self.markers.append((self._numbered(name), self.world((x, y, z)), self._yaw + yaw, np.array(size) * self._size))
+    def marker(self, name, x=0, y=0, z=0, yaw=0, size=(1, 1, 1), pitch=0):
+        """A "#" in the name becomes the next free number. A positive pitch tilts its +Z down."""
+        self.markers.append(
+            (self._numbered(name), self.world((x, y, z)), self._yaw + yaw, np.array(size) * self._size, pitch))
 
     def block(self, width, height, depth, x=0, y=0, z=0):
         self._collide(box(width, height, depth, np.inf).move(x, y, z))

@@ -26,6 +26,13 @@ uniform sampler2D picture; in vec3 tint; in vec2 at; out vec4 pixel;
 void main() { pixel = vec4(tint * texture(picture, at).rgb, 1); }"""
 
 
+def _turn(x, y, z, w):
+    """The matrix of a unit quaternion."""
+    return np.array([[1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)],
+                     [2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)],
+                     [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)]])
+
+
 def placed(position, turn=np.eye(3)):
     matrix = np.eye(4)
     matrix[:3, :3], matrix[:3, 3] = turn, position
@@ -64,8 +71,7 @@ class Renderer:
         draws, markers = [], {}
         for node in root["nodes"]:
             if "mesh" not in node:
-                yaw = np.degrees(2 * np.arctan2(*node["rotation"][1::2]))
-                markers[node["name"]] = placed(node["translation"], rotation(1, yaw))
+                markers[node["name"]] = placed(node["translation"], _turn(*node["rotation"]))
             elif not node["name"].startswith("Collider"):
                 primitive = root["meshes"][node["mesh"]]["primitives"][0]
                 columns = {key: array(index) for key, index in primitive["attributes"].items()}
