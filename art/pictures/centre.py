@@ -1,7 +1,7 @@
 """The speech bubbles beside the community centre's keeper: a gift, and a bag of the shop's goods."""
 
 from output import save_picture
-from palette import CREAM, GOLD, INK, LILAC, MINT, PINK, ROSE, VIOLET, WHITE
+from palette import GOLD, LILAC, MINT, PINK, ROSE, VIOLET, WHITE
 from shapes import face, heart, slab, solid, sparkle, star, sticker
 from svg import at, box, document, line, path
 

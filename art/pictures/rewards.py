@@ -2,9 +2,9 @@
 claimed points."""
 
 from output import save_picture
-from palette import CREAM, GOLD, INK, LILAC, MINT, ORANGE, PINK, ROSE, SKY, VIOLET, WHITE, lighter
-from shapes import dusk, face, glow, gloss, rays, slab, solid, sparkle, star, sticker
-from svg import at, box, circle, document, line, linear, paired, path, radial, ring, text
+from palette import CREAM, GOLD, LILAC, MINT, ORANGE, PINK, ROSE, SKY, VIOLET, WHITE, lighter
+from shapes import face, glow, gloss, rays, slab, solid, sparkle, star, sticker
+from svg import at, box, circle, document, line, linear, paired, radial, ring, text
 
 # Gold, silver and bronze: the disc's light, its colour, its rim and its ribbon.
 METALS = [(("#FFF2B8", GOLD, "#E08A1E"), PINK), (("#FFFFFF", "#C9D1E3", "#8D97B5"), SKY),

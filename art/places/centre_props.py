@@ -8,11 +8,11 @@ import numpy as np
 import atlas
 import graphics
 import props
-from lobby.centre import BOARD_SIZE, BOARDS, DOME, PRIZE, RING, RING_RADIUS, SIGN, TURNING_SIGN
-from palette import AQUA, BULB, CREAM, GOLD, LAMPLIGHT, LILAC, MINT, PINK, PRIMARY, ROSE, WHITE, mix, rgb, rising
+from lobby.centre import BOARD_SIZE, BOARDS, RING_RADIUS
+from palette import BULB, GOLD, LAMPLIGHT, PINK, ROSE, WHITE, mix, rising
 from place import Daylight, Place
-from shapes import (Mesh, ball, band, box, circle, cushion, cylinder, flat, gem, join, lathe, panel, plate, rounded,
-                    sheet, slab, star, tube)
+from shapes import (Mesh, ball, band, box, circle, cushion, cylinder, gem, lathe, panel, plate, rounded, sheet, slab,
+                    star, tube)
 
 HOLO, HOLO_PINK, HOLO_VIOLET = "#7FF6FF", "#FF8AD8", "#A88BFF"
 # The painted props' own small atlas, so that none of them carries the lobby's.
@@ -58,11 +58,10 @@ def _onto_signs(place):
 
 
 def ring():
-    """The band of light that the letters float in: two lines and a faint wash, with an emitter at each joint."""
+    """The band of light that the letters float in: two lines, with an emitter at each joint."""
     place = _prop()
     for y, colour in ((-0.36, HOLO), (0.36, HOLO_PINK)):
         _circle_line(place, RING_RADIUS, y, 0.16, colour, 0.55)
-    _circle_line(place, RING_RADIUS * 0.995, 0, 0.78, HOLO_VIOLET, 0.1)
     for bearing in range(-90, 270, 60):
         angle = np.radians(bearing)
         point = (RING_RADIUS * np.sin(angle), 0, RING_RADIUS * np.cos(angle))
@@ -72,19 +71,20 @@ def ring():
 
 
 def dome():
-    """The hologram over the dome: meridians, rings, a wash that fades upwards and a ring of light at its foot."""
+    """The hologram over the dome: meridians, rings, a wash about its lower half and a ring of light at its foot."""
     place = _prop()
     profile = np.array([(1, 0), (0.97, 0.2), (0.88, 0.42), (0.72, 0.64), (0.5, 0.83), (0.26, 0.95), (0.05, 1)]) * 3.75
-    for meridian in range(16):
-        angle = np.radians(meridian * 360 / 16)
+    for meridian in range(12):
+        angle = np.radians(meridian * 360 / 12)
         outwards, side = np.array([np.sin(angle), 0, np.cos(angle)]), np.array([np.cos(angle), 0, -np.sin(angle)])
         points = np.array([outwards * r + (0, y, 0) for r, y in profile])
-        _ribbon(place, [points - side * 0.07, points + side * 0.07], HOLO if meridian % 2 else HOLO_VIOLET, 0.5)
-    for r, y in profile[1:5]:
+        _ribbon(place, [points - side * 0.09, points + side * 0.09], HOLO if meridian % 2 else HOLO_VIOLET, 0.75)
+    for r, y in profile[1:5:2]:
         _circle_line(place, r, y, 0.12, HOLO_PINK, 0.45, 40)
-    shell = lathe(profile * 1.002, 28)
-    heights = np.repeat(np.linspace(0, 1, len(profile)), 28)
-    place.glow(shell, HOLO_VIOLET, 0.22, "fade", np.stack([np.full_like(heights, 0.5), heights], 1))
+    # The wash covers only the lower half, where it is brightest, to spare the software renderer's pixels.
+    lower = profile[:4] * 1.002
+    place.glow(lathe(lower, 24), HOLO_VIOLET, 0.3, "fade",
+               np.stack([np.full(len(lower) * 24, 0.5), np.repeat(np.linspace(0, 1, len(lower)), 24)], 1))
     foot = band(circle(3.2, 28), circle(4.6, 28))
     place.glow(foot.lay(0.05), HOLO, 0.6, "ring", foot.points[:, :2] / 9.2 + 0.5)
     place.halo((0, 3.9, 0), 1.6, WHITE, 0.9)
@@ -133,12 +133,12 @@ def prize():
     place.solid(ball(0.09, 8).move(y=0.96), GOLD, 0.5)
     place.solid(gem(star(0.2), 0.07).move(0.34, 1.28, 0.2), GOLD, 0.7)
     place.solid(gem(star(0.13), 0.05).move(-0.38, 1.1, -0.1), mix(GOLD, WHITE, 0.3), 0.7)
-    for bearing in range(0, 180, 30):
+    for bearing in range(0, 180, 60):
         facing = (np.sin(np.radians(bearing)), 0, np.cos(np.radians(bearing)))
-        props.beam(place, (0, 4.45, 0), (0, -0.05, 0), 2.4, mix(LAMPLIGHT, BULB, 0.6), 0.055, (facing,))
-    pool = panel(2.6, 2.6).lay(0.01)
+        props.beam(place, (0, 4.45, 0), (0, -0.05, 0), 2.2, mix(LAMPLIGHT, BULB, 0.6), 0.1, (facing,))
+    pool = panel(2.2, 2.2).lay(0.01)
     place.glow(pool, LAMPLIGHT, 0.5)
-    place.halo((0, 0.55, 0), 2.2, PINK, 0.45)
+    place.halo((0, 0.55, 0), 1.8, PINK, 0.45)
     return place
 
 
@@ -159,8 +159,6 @@ def board():
     foot = BOARDS[0][0][1] - height / 2 - 0.345
     rows = [[(-0.68, -y - foot, 0), (0.68, -y - foot, 0)], [(-width / 2, -y, 0), (width / 2, -y, 0)]]
     _ribbon(place, rows, HOLO, 0.5, "fade")
-    place.glow(panel(width, height).move(z=-0.03), HOLO_VIOLET, 0.12, "fade",
-               [(0.5, 0.1), (0.5, 0.1), (0.5, 1), (0.5, 1)])
     return place
 
 
