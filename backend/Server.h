@@ -47,10 +47,12 @@ private:
 
 // The features, one to a file in features/
 void AddCdn(Server& server);
+void AddChatParties(Server& server);
 void AddClock(Server& server);
 void AddDirectory(Server& server);
 void AddFandoms(Server& server);
 void AddFaults(Server& server);
+void AddFriends(Server& server);
 void AddGateway(Server& server);
 void AddMemberInfo(Server& server);
 void AddPictureStore(Server& server);

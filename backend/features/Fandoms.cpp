@@ -9,28 +9,12 @@ namespace {
 using namespace protocol;
 
 enum class ShopState { Open, OpenButCantBuy, Close };
-constexpr int noChatParty = 0;
 constexpr int noStreamingParty = 1;
 
 const Star& StarOfRoom(const Request& request) {
     const Room* room = request.session.room;
     if (!room || !room->star) throw Failure("not in a party room");
     return *room->star;
-}
-
-/// Brings the variables of the stars' rooms up to date with what is stored.
-void RefreshRooms(Server& server) {
-    for (const Star& star : server.catalogue.Stars()) {
-        QList<Object> administrators;
-        for (const Member& member : server.members.Administrators(star.index)) {
-            administrators.append(Object()
-                                      .PutLong(Flag::FLAG_USER_MIDX, member.midx)
-                                      .PutInt(Flag::FLAG_USER_ADMIN_TYPE, static_cast<int>(member.role)));
-        }
-        Room& room = server.rooms.Of(star);
-        server.rooms.SetVariable(room, RoomVariable::Administrators, administrators);
-        server.rooms.SetVariable(room, RoomVariable::FandomVita, static_cast<double>(VitaPoints(server, star)));
-    }
 }
 
 void ReplyWithRole(Server& server, const Request& request) {
@@ -45,15 +29,6 @@ void ReplyWithRole(Server& server, const Request& request) {
 /// A missing role would read as 0, the ambassador's.
 void ReplyWithNoRole(const Request& request, Object why) {
     request.Reply(why.PutInt(Flag::FLAG_USER_ADMIN_TYPE, static_cast<int>(Role::Normal)));
-}
-
-void ReplyWithChatPartyDoor(const Request& request) {
-    request.Reply(Object()
-                      .PutInt(Flag::FLAG_ACTIVE_TYPE, noChatParty)
-                      .PutText(Flag::FLAG_CHAT_TITLE, {})
-                      .PutInt(Flag::FLAG_CHAT_TALKER_CNT, 0)
-                      .PutInt(Flag::FLAG_CHAT_TALKER_MAX, 0)
-                      .PutText(Flag::FLAG_CHAT_ROOM_ID, {}));
 }
 
 void ReplyWithRoomInfo(Server& server, const Request& request) {
@@ -148,6 +123,21 @@ QString SetVitaPoints(Server& server, const QStringList& arguments) {
 
 }  // namespace
 
+void RefreshRooms(Server& server) {
+    for (const Star& star : server.catalogue.Stars()) {
+        QList<Object> administrators;
+        for (const Member& member : server.members.Administrators(star.index)) {
+            administrators.append(Object()
+                                      .PutLong(Flag::FLAG_USER_MIDX, member.midx)
+                                      .PutInt(Flag::FLAG_USER_ADMIN_TYPE, static_cast<int>(member.role)));
+        }
+        for (Room* room : server.rooms.RoomsOf(star))
+            server.rooms.SetVariable(*room, RoomVariable::Administrators, administrators);
+        server.rooms.SetVariable(server.rooms.Of(star), RoomVariable::FandomVita,
+                                 static_cast<double>(VitaPoints(server, star)));
+    }
+}
+
 qint64 VitaPoints(Server& server, const Star& star) {
     return server.database.Scalar("SELECT vita FROM fandoms WHERE star = ?", {star.index}).toLongLong();
 }
@@ -181,7 +171,6 @@ void AddFandoms(Server& server) {
 
     Commands& commands = server.commands;
     commands.Add(Packet::PACKET_USER_ADMIN_INFO, {server.Bind(ReplyWithRole), ReplyWithNoRole});
-    commands.Add(Packet::PACKET_CHAT_PARTY_ENTRANCE, {ReplyWithChatPartyDoor});
     commands.Add(Packet::PACKET_PARTY_ROOM_INFO, {server.Bind(ReplyWithRoomInfo)});
     commands.Add(Packet::PACKET_SMART_INFO, {server.Bind(ReplyWithFigures)});
     commands.Add(Packet::PACKET_STREAMING_JOINING_ADMINS, {server.Bind(JoinStreaming)});

@@ -12,10 +12,13 @@ void RememberPlace(Server& server, const Session& user) {
         const double* value = user.variables.Get(name).If<double>();
         return value && std::isfinite(*value) ? *value : QVariant();
     };
+    // A chat party is entered only by a request of its own, and a position in it means nothing in the party room.
+    const bool isChatParty = user.room->group == RoomGroup::StarChat;
+    const auto position = [&](Name name) { return isChatParty ? QVariant() : coordinate(name); };
     try {
         server.database.Run("REPLACE INTO places VALUES (?, ?, ?, ?, ?)",
-                            {user.midx, user.room->name, coordinate(UserVariable::x), coordinate(UserVariable::y),
-                             coordinate(UserVariable::z)});
+                            {user.midx, isChatParty ? user.room->star->name : user.room->name,
+                             position(UserVariable::x), position(UserVariable::y), position(UserVariable::z)});
     } catch (const std::exception& error) {
         qWarning() << "cannot remember where member" << user.midx << "was:" << error.what();
     }

@@ -127,6 +127,7 @@ void GameServer::JoinRoom(Session& session, const QString& name) {
     if (!member.HasCharacter()) return refuse("sign-up is not complete");
     Room* room = rooms.Find(name);
     if (!room) return refuse("no such room");
+    if (room->admits && !room->admits(session)) return refuse("not admitted");
     session.canBeSignedOut = true;
     rooms.Join(session, *room, member.name);
 }

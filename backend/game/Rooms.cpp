@@ -61,20 +61,37 @@ void SendToAnnounced(const Room& room, const QByteArray& frame) {
 }  // namespace
 
 Rooms::Rooms(const Catalogue& catalogue) {
-    const auto add = [this](const QString& name, const Star* star) -> Object& {
-        const auto id = static_cast<qint32>(rooms.size());
-        return rooms.try_emplace(name, Room{id, name, star})
-            .first->second.variables.PutObjectArray(RoomVariable::Administrators, {})
-            .PutLongArray(RoomVariable::StreamingAdminList, {})
-            .PutInt(RoomVariable::UserCount, 0);
-    };
-    add("Lobby", nullptr);
+    Add("Lobby", RoomGroup::Lobby, nullptr);
     for (const Star& star : catalogue.Stars()) {
-        add(star.name, &star)
-            .PutDouble(RoomVariable::FandomVita, 0)
+        Add(star.name, RoomGroup::PartyRoom, &star)
+            .variables.PutDouble(RoomVariable::FandomVita, 0)
             .PutDouble(RoomVariable::StreamingDuration, 0)
             .PutDouble(RoomVariable::TimeUntilNextCheck, 0);
     }
+}
+
+Room& Rooms::Add(const QString& name, const QString& group, const Star* star) {
+    const auto [place, isNew] = rooms.try_emplace(name, Room{++lastId, name, group, star});
+    if (!isNew) throw std::logic_error("two rooms are named " + name.toStdString());
+    place->second.variables.PutObjectArray(RoomVariable::Administrators, {})
+        .PutLongArray(RoomVariable::StreamingAdminList, {})
+        .PutInt(RoomVariable::UserCount, 0);
+    return place->second;
+}
+
+std::vector<Room*> Rooms::RoomsOf(const Star& star) {
+    std::vector<Room*> found;
+    for (auto& [name, room] : rooms) {
+        if (room.star == &star) found.push_back(&room);
+    }
+    return found;
+}
+
+Room& Rooms::Open(const QString& name, const QString& group, const Star& star) { return Add(name, group, &star); }
+
+void Rooms::Close(Room& room) {
+    while (!room.users.empty()) Leave(*room.users.back());
+    rooms.erase(room.name);
 }
 
 Room* Rooms::Find(const QString& name) {
@@ -91,7 +108,7 @@ void Rooms::Join(Session& user, Room& room, const QString& characterName) {
     user.Send(MakeMessage(Op::RoomJoined)
                   .PutInt(Field::id, room.id)
                   .PutText(Field::name, room.name)
-                  .PutText(Field::group, room.star ? "PartyRoom" : "Lobby")
+                  .PutText(Field::group, room.group)
                   .PutObject(Field::variables, room.variables));
     Q_EMIT Joined(user);
 }
@@ -155,6 +172,7 @@ void Rooms::SetVariable(Room& room, const QString& name, const Value& value) {
     if (room.variables.Get(name) == value) return;
     room.variables.Put(name, value);
     SendToAll(room, MakeMessage(Op::RoomVariables).PutObject(Field::variables, Object().Put(name, value)));
+    Q_EMIT VariableChanged(room, name);
 }
 
 }  // namespace backend

@@ -10,7 +10,7 @@ namespace RoomAdminInfo {
 
 // A room's administrators by member index.
 struct AdminInfoMap {
-    // Reads the room variable; without one nothing changes.
+    // Reads the room variable; without one, or with a damaged one (logged), nothing changes.
     void Parse(const protocol::Value& variable);
 
     bool SearchAdmin(qint64 midx) const { return admins.contains(midx); }

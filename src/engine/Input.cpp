@@ -9,19 +9,13 @@ namespace engine {
 
 namespace {
 
-bool HoldsModal(const QQuickItem* item) {
-    if (!item->isVisible()) return false;
-    if (item->size() == Display::Get().ReferenceResolution() && item->property("blocksInput").toBool()) return true;
-    return std::ranges::any_of(item->childItems(), HoldsModal);
-}
-
 // Whether a blocker that fills the canvas is drawn above the item.
 bool IsCovered(const QQuickItem* item) {
     for (; item && item->parentItem(); item = item->parentItem()) {
         bool isLater = false;
         for (const QQuickItem* sibling : item->parentItem()->childItems()) {
             const bool isAbove = sibling->z() == item->z() ? isLater : sibling->z() > item->z();
-            if (isAbove && HoldsModal(sibling)) return true;
+            if (isAbove && Input::HoldsModal(sibling)) return true;
             isLater |= sibling == item;
         }
     }
@@ -39,6 +33,12 @@ void MoveFocus(QQuickItem* from, bool forward) {
 }
 
 }  // namespace
+
+bool Input::HoldsModal(const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    if (item->size() == Display::Get().ReferenceResolution() && item->property("blocksInput").toBool()) return true;
+    return std::ranges::any_of(item->childItems(), HoldsModal);
+}
 
 Input::Input() {
     Display::Get().Window().installEventFilter(this);

@@ -6,6 +6,8 @@
 
 #include "engine/Service.h"
 
+class QQuickItem;
+
 namespace engine {
 
 // The keyboard, as the frames see it. Keys typed into a text field do not count. Pointers go straight to the layouts.
@@ -13,6 +15,9 @@ namespace engine {
 class Input : public QObject, public Service<Input> {
 public:
     Input();
+
+    // Whether the item, or one of its visible children, is modal.
+    static bool HoldsModal(const QQuickItem* item);
 
     // A key tapped between two frames is held for one.
     bool IsHeld(Qt::Key key) const { return held.contains(key) || pressed.contains(key); }

@@ -109,6 +109,8 @@ private:
         case QCborStreamReader::String: return ReadText();
         case QCborStreamReader::Map: return ReadObject();
         case QCborStreamReader::Array: return ReadArray(&Decoder::ReadObject);
+        // Other encoders write a float as short as keeps its value; every half float is exactly a float.
+        case QCborStreamReader::Float16: return Take(static_cast<float>(reader.toFloat16()));
         case QCborStreamReader::Float: return Take(reader.toFloat());
         case QCborStreamReader::Double: return Take(reader.toDouble());
         case QCborStreamReader::Tag: return ReadTagged();

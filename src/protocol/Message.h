@@ -65,6 +65,9 @@ inline constexpr Name FandomVita = u"FandomVita";
 inline constexpr Name UserCount = u"UserCount";
 inline constexpr Name StreamingDuration = u"StreamingDuration";
 inline constexpr Name TimeUntilNextCheck = u"TimeUntilNextCheck";
+// Of a chat party
+inline constexpr Name ChatAdminList = u"ChatAdminList";
+inline constexpr Name ChatDuration = u"ChatDuration";
 }  // namespace RoomVariable
 
 /// The room id that stands for the zone, or for no room.

@@ -3,6 +3,7 @@
 #include "app/Defines.h"
 #include "app/ResInstance.h"
 #include "engine/Display.h"
+#include "engine/Input.h"
 #include "ui/hud/UIMainHUD.h"
 #include "ui/kit/Markup.h"
 #include "ui/popups/L_NoticePopup.h"
@@ -43,8 +44,9 @@ bool UIInstance::MayOpen(ePopupType type) const {
 }
 
 void UIInstance::Present(UIPopupBase* popup, ePopupType type, const UIData* data, PopupOptions options) {
-    // Keys must not go on reaching a field that the popup covers.
-    popup->View()->forceActiveFocus();
+    // Keys must not go on reaching a field that the popup covers. One that blocks nothing, as the toast, leaves the
+    // keys where they go: a line being typed goes on.
+    if (engine::Input::HoldsModal(popup->View())) popup->View()->forceActiveFocus();
     if (options.stack) mPopupStack.prepend(popup);
     mPopupUI = popup;
     try {

@@ -53,7 +53,13 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
         for (const QString& key : keys) params.Put(key, value);
     }
     const QStringList unanswered{PACKET_ACTIVE_USER_LOG, PACKET_LOGIN_HISTORY, PACKET_CS_EXTERNALID,
-                                 PACKET_CHECKIN_NOTI, PACKET_LINK_ADD_POINT};
+                                 PACKET_CHECKIN_NOTI, PACKET_LINK_ADD_POINT,
+                                 // Answered by pushes to a chat party, or not at all
+                                 PACKET_CHAT, PACKET_REACTION, PACKET_CHATPARTY_DELETE_MESSAGE, PACKET_CHAT_PERMISSION,
+                                 PACKTE_CHAT_DEEP_LINK, PACKET_CHAT_DEEP_LINK_JOIN, PACKET_CHAT_USER_RESTRICTION_LIST,
+                                 PACKET_CHAT_USER_RELATION, PACKET_CHAT_DEEP_LINK_SHARE};
+    // A push, which goes to a member only.
+    const QStringList pushedOnceSignedIn{PACKET_FRIEND_BLOCK_LIST};
     const QHash<QString, QString> answeredAs{{PACKET_PING, PACKET_PONG},
                                              {PACKET_UPDATE_CHARACTER, PACKET_CHARACTER},
                                              {PACKET_GOOGLE_LOGIN, PACKET_SOCIAL_LOGIN_FAIL},
@@ -64,7 +70,8 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
             // Requests are answered in order, so the refusal of this one marks the end.
             bot.Request("END_OF_VARIANTS");
             const auto answers = std::exchange(bot.inbox, {});
-            EXPECT_EQ(answers.size(), unanswered.contains(command) ? 0 : variants.size()) << command.toStdString();
+            const bool isSilent = unanswered.contains(command) || (!bot.midx && pushedOnceSignedIn.contains(command));
+            EXPECT_EQ(answers.size(), isSilent ? 0 : variants.size()) << command.toStdString();
             for (const auto& answer : answers) EXPECT_EQ(answer.cmd, answeredAs.value(command, command));
         }
     };
@@ -82,6 +89,20 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
 
     member.Request(PACKET_CHARACTER);
     EXPECT_TRUE(member.Body() == body);
+
+    // Inside a chat party, as its ambassador, where more of them act; some answer with pushes. A new session starts
+    // with the whole burst that the message rate allows.
+    Bot host(backend, "Hostess");
+    backend.Admin({"role", "Hostess", "ambassador"});
+    const QString party = host.Request(PACKET_STAR_CHAT_CREATE, Object().PutText(Flag::FLAG_CHAT_TITLE, "Sturdy"))
+                              .GetText(Flag::FLAG_UID);
+    ASSERT_TRUE(host.Join(party));
+    for (const QString& command : others) {
+        for (const Object& params : variants) host.Send(command, params);
+        host.Sync();
+        host.inbox.clear();
+    }
+    EXPECT_TRUE(host.Request(PACKET_PICTURE_LIST).Contains(Flag::FLAG_PHOTOINFO_LIST)) << "still in the party";
     EXPECT_FALSE(backend.Log().contains("server error"));
 }
 

@@ -63,6 +63,13 @@ const Command wheel("wheel", "ITEM NOTCHES: turn the wheel over it; negative scr
     }
 });
 
+// One key event for each letter, to whatever has the keyboard.
+void TypeLetters(const QString& text) {
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0; letters.toNextBoundary() > 0; start = letters.position())
+        QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key_unknown, text.mid(start, letters.position() - start), {});
+}
+
 const Command type("type", "ITEM TEXT: click the field and type over what it holds", [](Call& call) -> Routine {
     QPoint at;
     co_await Reach(call.Text(0), at);
@@ -70,9 +77,12 @@ const Command type("type", "ITEM TEXT: click the field and type over what it hol
     QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
     const QString text = call.Text(1);
     if (text.isEmpty()) QTest::keyClick(Window(), Qt::Key_Backspace);
-    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype start = 0; letters.toNextBoundary() > 0; start = letters.position())
-        QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key_unknown, text.mid(start, letters.position() - start), {});
+    TypeLetters(text);
+    co_await engine::NextFrame();
+});
+
+const Command write("write", "TEXT: type on, wherever the keyboard is now", [](Call& call) -> Routine {
+    TypeLetters(call.Text(0));
     co_await engine::NextFrame();
 });
 

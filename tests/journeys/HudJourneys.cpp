@@ -87,6 +87,23 @@ TEST_F(Hud, ChatArrivesAsWrittenButMaskedInTheLogAndInABubble) {
     EXPECT_THAT(Events(minari), IsSupersetOf({"LobbyChat Opened", "LobbyChat Typed"}));
 }
 
+TEST_F(Hud, ALineTypedWhileAToastAppearsArrivesWhole) {
+    App& minari = SignedIn("Minari");
+    App& junho = SignedIn("Junho", {"--gender", "Male"});
+    minari.Do({"stand", "1.5", QString::number(minari.Do({"me"})["z"].toDouble() - 2), "0"});
+    junho.Until({"avatars"}, [](const QJsonValue& all) { return all["Minari"]["inView"].toBool(); });
+
+    minari.Key("Return");
+    minari.Do({"write", "See you all at the "});
+    minari.Do({"show", "toast", "Copied! Paste it wherever you like."});
+    minari.WaitFor("L_NoticePopup");
+    minari.Do({"write", "encore, wasd friends"});
+    minari.Shot("hud-chat-under-toast");
+    minari.Key("Return");
+    EXPECT_EQ(junho.Read("speechText"), "See you all at the encore, wasd friends");
+    EXPECT_EQ(minari.Read("ChatText#1"), "You: See you all at the encore, wasd friends");
+}
+
 TEST_F(Hud, OthersSeeWhatIsChosenInTheEmoteMenu) {
     App& app = SignedIn("Minari", {"--gender", "Female"});
     Bot fan(backend, "Sorano");

@@ -8,7 +8,9 @@
 #include "app/signin/AuthInstance.h"
 #include "app/signin/MemberProtocol.h"
 #include "app/signin/UIAccessPopup.h"
+#include "engine/Clock.h"
 #include "engine/Preferences.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ServerInstance.h"
 
 using engine::Preferences;
@@ -32,8 +34,14 @@ void LoginState::OnBegin() {
 
 engine::Routine LoginState::SignIn() {
     ServerInstance& server = *ServerInstance::Instance();
-    while (server.IsConnecting()) co_await engine::NextFrame();
-    if (!server.IsLoggedIn()) co_return ServerInstance::ShowConnectionFailed();
+    // A server that takes the connection and never answers the zone login is given as long as any reply.
+    for (double waited = 0; server.IsConnecting() && waited < ExtensionRequestManager::ReplyTimeout;
+         waited += engine::Clock::Get().DeltaTime())
+        co_await engine::NextFrame();
+    if (!server.IsLoggedIn()) {
+        if (server.IsConnecting()) Logger::Log("The zone login was not answered.", LogLevel::ERROR);
+        co_return ServerInstance::ShowConnectionFailed();
+    }
 
     AuthInstance& auth = *AuthInstance::Instance();
     if (auth.IsLoginInfo()) {

@@ -8,7 +8,10 @@ qint64 TimeUtil::GMTimeStamp(const QDateTime& myLocalDataTime) { return myLocalD
 
 qint64 TimeUtil::TimeStamp() { return TimeStamp(engine::Clock::Get().UtcNow()); }
 
-qint64 TimeUtil::TimeStamp(const QDateTime& dateTime, bool convertToKST) {
+qint64 TimeUtil::TimeStamp(const QDateTime& given, bool convertToKST) {
+    // A date-time made without a zone holds a server time, and the server's times are UTC.
+    const QDateTime dateTime =
+        given.timeSpec() == Qt::LocalTime ? QDateTime(given.date(), given.time(), Qt::UTC) : given;
     const std::chrono::seconds drift(dateTime.toLocalTime().offsetFromUtc() -
                                      QDateTime::fromMSecsSinceEpoch(0).offsetFromUtc());
     return (milliseconds(dateTime.toMSecsSinceEpoch()) + drift + std::chrono::hours(convertToKST ? 9 : 0)).count();

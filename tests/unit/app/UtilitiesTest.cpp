@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QPainter>
+#include <ctime>
 
 #include "app/QuovaraEventManager.h"
 #include "app/util/ColorUtils.h"
@@ -22,6 +23,38 @@ TEST_F(Utilities, TimeStampsCountFromTheEnginesClock) {
     EXPECT_EQ(TimeUtil::GetTimeSpanFromTimeStamp(1'899'999'999'000), -1s);
     EXPECT_EQ(TimeUtil::GetTimeSpanFromTimeStamp(0), 0s);
     EXPECT_EQ(TimeUtil::TimeStamp(now, true) - TimeUtil::TimeStamp(), 32'400'000);
+}
+
+// Puts the process in another time zone while it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* name) : previous(qgetenv("TZ")), had(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", name);
+        tzset();
+    }
+    ~TimeZone() {
+        if (had)
+            qputenv("TZ", previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray previous;
+    bool had;
+};
+
+TEST_F(Utilities, ADateWithoutAZoneIsTakenAsUtcFarFromIt) {
+    for (const char* zone : {"Pacific/Kiritimati", "America/Adak"}) {
+        const TimeZone inZone(zone);
+        const QDate day(2031, 6, 1);
+        ASSERT_NE(QDateTime(day, QTime(0, 0)).offsetFromUtc(), 0) << zone;
+        EXPECT_EQ(TimeUtil::TimeStamp(QDateTime(QDate(1970, 1, 1), QTime(0, 0))), 0) << zone;
+        EXPECT_EQ(TimeUtil::TimeStamp(QDateTime(day, QTime(12, 30))),
+                  TimeUtil::TimeStamp(QDateTime(day, QTime(12, 30), Qt::UTC)))
+            << zone;
+    }
 }
 
 TEST_F(Utilities, EverySettingOfTheEventStatusReachesTheLivingHandlers) {

@@ -8,6 +8,7 @@
 #include "app/analytics/StartUpComponents.h"
 #include "app/log/LogManager.h"
 #include "app/signin/AuthInstance.h"
+#include "app/state/QuovaraFSM.h"
 #include "net/ExtensionRequestManager.h"
 #include "net/PacketProcessor.h"
 #include "net/ResponseListener.h"
@@ -15,6 +16,7 @@
 #include "protocol/Message.h"
 #include "social/QuoviteManager.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/P_UINoticePopup.h"
 #include "unit/AppTest.h"
 
 namespace {
@@ -259,6 +261,27 @@ TEST_F(Connection, AReplyWithoutARoleGrantsNone) {
     EXPECT_EQ(GameInstance::Instance()->UserType, UserType::Ambassador);
     Arrive(Packet::PACKET_USER_ADMIN_INFO, Object().PutText(FLAG_ERROR_CODE, "E799"));
     EXPECT_EQ(GameInstance::Instance()->UserType, UserType::Normal);
+}
+
+using SilentServer = AppTest;
+
+TEST_F(SilentServer, SignInGivesUpAfterFifteenSecondsWithoutTheZoneLogin) {
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    platform::Settings::Get().Set("game/port", QString::number(listener.serverPort()));
+    ServerInstance& server = *ServerInstance::Instance();
+    server.SetHostAdress("127.0.0.1");
+    server.Connect();
+    ASSERT_TRUE(RunUntil([&] { return server.IsConnected; }));
+
+    (new QuovaraFSM)->setParent(engine::Persistent());
+    ASSERT_TRUE(RunUntil([] { return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Login; }));
+    Pass(14);
+    EXPECT_FALSE(UIInstance::Instance()->GetPopup<P_UINoticePopup>());
+    Pass(1.1);
+    const auto* notice = UIInstance::Instance()->GetPopup<P_UINoticePopup>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->desc.value(), "Connection failed. please restart the app.");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace protocol;
 
 namespace {
@@ -88,6 +91,19 @@ TEST(Codec, RefusesMalformedPayloads) {
     const QByteArray whole = EncodeFrame(EveryType()).sliced(frameHeaderSize);
     for (qsizetype size = 0; size < whole.size(); ++size)
         EXPECT_THROW(DecodePayload(whole.first(size)), FrameError) << "cut at " << size;
+}
+
+TEST(Codec, ReadsAHalfFloatAsTheFloatOfTheSameValue) {
+    const std::pair<const char*, float> cases[] = {
+        {"3e00", 1.5F},
+        {"fbff", -65504.F},
+        {"0001", 0x1p-24F},
+        {"7c00", std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& [half, expected] : cases) {
+        EXPECT_EQ(DecodePayload(QByteArray::fromHex(QByteArray("a1 6166 f9 ") + half)).GetFloat("f"), expected) << half;
+    }
+    EXPECT_TRUE(std::isnan(DecodePayload(QByteArray::fromHex("a1 6166 f9 7e00")).GetFloat("f")));
 }
 
 TEST(Codec, RefusesAnOversizedFrameByItsLengthAlone) {

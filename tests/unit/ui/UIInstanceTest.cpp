@@ -136,6 +136,21 @@ TEST_F(UIInstanceTest, KeysReachNothingBeneathAModalPopupOrACover) {
     EXPECT_FALSE(ui.IsOpen(ePopupType::Error));
 }
 
+TEST_F(UIInstanceTest, OnlyAPopupThatBlocksInputTakesTheKeyboard) {
+    QQuickWindow& window = engine::Display::Get().Window();
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(&window, &focusIn);
+    QQuickItem field(UIInstance::GetRootCanvas());
+    field.forceActiveFocus();
+    ASSERT_EQ(window.activeFocusItem(), &field);
+
+    ui.ShowLNoticePopup("while typing");
+    EXPECT_EQ(window.activeFocusItem(), &field) << "the toast leaves the field its keys";
+    UIErrorPopup::Open("x");
+    const QQuickItem* dialog = ui.GetPopup<UIErrorPopup>()->View();
+    EXPECT_TRUE(window.activeFocusItem() == dialog || dialog->isAncestorOf(window.activeFocusItem()));
+}
+
 TEST_F(UIInstanceTest, TheBannerLivesInRealTime) {
     GameInstance& game = *GameInstance::Instance();
     game.ShowQuovaraNotice("first", 1);

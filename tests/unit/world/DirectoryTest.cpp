@@ -1,5 +1,6 @@
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
+#include "chatroom/RoomAdminInfo.h"
 #include "net/ResponseListener.h"
 #include "ui/UIInstance.h"
 #include "unit/AppTest.h"
@@ -109,6 +110,31 @@ TEST_F(PartyManagerTest, OnlyTodaysMessagesShowTheirTime) {
     engine::Clock::Get().SetDate(now);
     EXPECT_EQ(PartyManager::SetLastMessageTimeStamp(now.toMSecsSinceEpoch()), "03:07 PM");
     EXPECT_EQ(PartyManager::SetLastMessageTimeStamp(now.addYears(-1).toMSecsSinceEpoch()), "March 05");
+}
+
+TEST_F(PartyManagerTest, AWronglyTypedAdministratorListLeavesTheLastOneWhole) {
+    const auto admin = [](qint64 midx, int type) {
+        return Object().PutLong(FLAG_USER_MIDX, midx).PutInt(FLAG_USER_ADMIN_TYPE, type);
+    };
+    RoomAdminInfo::AdminInfoMap map;
+    map.Parse(QList<Object>{admin(7, 0), admin(8, 2)});
+    const QHash<qint64, eAdminType> parsed{{7, eAdminType::Creator}, {8, eAdminType::Moderator}};
+    ASSERT_EQ(map.admins, parsed);
+
+    const ConsoleCapture console;
+    const protocol::Value damaged[]{
+        qint32{3},
+        QList<Object>{admin(9, 1), Object().PutInt(FLAG_USER_MIDX, 10)},
+        QList<Object>{admin(9, 1), admin(10, 0).PutText(FLAG_USER_ADMIN_TYPE, "1")},
+        protocol::Value(),
+    };
+    for (int i = 0; i < std::ssize(damaged); ++i) {
+        map.Parse(damaged[i]);
+        EXPECT_EQ(map.admins, parsed) << "value " << i;
+    }
+    EXPECT_THAT(console.Text(), testing::HasSubstr("Administrators"));
+    map.Parse(QList<Object>{});
+    EXPECT_TRUE(map.admins.isEmpty()) << "a room without administrators says so with an empty list";
 }
 
 }  // namespace

@@ -40,6 +40,22 @@ TEST_F(Portals, ShowTheirRowsOfTheList) {
     }
 }
 
+TEST_F(Portals, TheRingsLettersFaceItsCentreAndItsLastStandsOnItsHead) {
+    game.lobbyPartyRoomList->partyRoomInfos = {{.starName = "Luna", .fandomName = "F"}};
+    PortalAt(0).SetText();
+    const auto letters = PortalAt(0).findChildren<engine::Text3D*>(QRegularExpression("_TEMP$"));
+    ASSERT_EQ(letters.size(), QString("#Luna #F").size());
+    for (const engine::Text3D* letter : letters) {
+        const auto level = [](QVector3D v) { return QVector3D(v.x(), 0, v.z()).normalized(); };
+        const QVector3D inward =
+            level(qobject_cast<engine::SceneObject*>(letter->parent())->Position() - letter->Position());
+        EXPECT_NEAR(QVector3D::dotProduct(level(letter->Facing()), inward), 1, 0.01)
+            << letter->objectName().toStdString();
+        const float up = letter->Rotation().rotatedVector({0, 1, 0}).y();
+        EXPECT_NEAR(up, letter->objectName() == "0_TEMP" ? -1 : 1, 0.01) << letter->objectName().toStdString();
+    }
+}
+
 TEST_F(Portals, ReactOnlyToTheOwnAvatarWalkingInOnceTheyAreArmed) {
     BaseCharacter* mine = game.MyPlayer = BaseCharacter::Create();
     game.MyPlayerController = new PlayerController(*mine);

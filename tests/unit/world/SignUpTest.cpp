@@ -223,6 +223,26 @@ TEST_F(SignUpTest, EveryFlagOfTheNameCheckDecidesButOnlyThreeAreDrawn) {
     EXPECT_FALSE(popup->isAvailable.value());
 }
 
+TEST_F(SignUpTest, FromOkUntilTheCreationIsAnsweredNoCheckTurnsOkOn) {
+    auto* popup = ui.ShowPopupUI<UICharacterNamePopup>(ePopupType::CharacterName);
+    const auto passes = [] {
+        Receive(Packet::PACKET_CHARACTER_NAME_CHECK, Object().PutIntArray(Flag::FLAG_CHARACTER_VERIFY, {0, 0, 0}));
+    };
+    passes();
+    popup->OnClick_OKBtn();
+    passes();  // the check of the last edit, answered after OK
+    EXPECT_FALSE(popup->isAvailable.value());
+    popup->OnValueChange("edited meanwhile");
+    passes();
+    EXPECT_FALSE(popup->isAvailable.value());
+
+    Receive(Packet::PACKET_CREATE_CHARACTER, {});
+    EXPECT_FALSE(popup->isAvailable.value()) << "a refusal leaves OK off until a new check passes";
+    popup->OnValueChange("another");
+    passes();
+    EXPECT_TRUE(popup->isAvailable.value());
+}
+
 TEST_F(SignUpTest, TheChangeModeNeedsNoAvatarInTheScene) {
     GameInstance& game = *GameInstance::Instance();
     game.ResponseData(1, "Minji", "Female", 1134, 1212, 1332, 101);

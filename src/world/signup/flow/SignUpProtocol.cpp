@@ -22,6 +22,7 @@ void MemberBirth(const Object& packet) {
 
 // Always a refusal: a character that was made arrives as PACKET_CHARACTER.
 void RECIEVE_PACKET_CREATE_CHARACTER(const Object&) {
+    if (auto* popup = UIInstance::Instance()->GetPopup<UICharacterNamePopup>()) popup->FailCreateCharacter();
     P_UINoticePopup::InInfo notice;
     notice.desc = "Failed to sign up";
     notice.enableCancelButton = false;  // only OK gives the editor its buttons back

@@ -35,12 +35,14 @@ void UICharacterNamePopup::OnFocusNameInputField() {
 
 void UICharacterNamePopup::VerifyResult(const QList<int>& flags) {
     verdicts = flags;
-    isAvailable = flags.count(0) == flags.size();
+    // A check answered after OK must not offer a second creation.
+    isAvailable = !isCreating && flags.count(0) == flags.size();
 }
 
 void UICharacterNamePopup::OnClick_OKBtn() {
     if (!isAvailable) return;
     isAvailable = false;
+    isCreating = true;
     DoOK();
     AnalyticsManager::SendEvent("Submit_Username");
     SendAttributionEvent("SU_Username_Submitted");

@@ -16,6 +16,7 @@ public:
     Q_INVOKABLE void OnClick_OKBtn();
     Q_INVOKABLE void OnClick_CloseBtn();
     void VerifyResult(const QList<int>& flags);
+    void FailCreateCharacter() { isCreating = false; }  // OK comes back with the next check that passes
 
     VIEW_PROPERTY(QString, NameinputField);
     // By rule: 0 has passed and anything else has failed. The layout marks the rules that it has a text for.
@@ -27,4 +28,5 @@ private:
 
     QPointer<class UICreateCharacter> createCharacter;
     bool _isFocusedNameInputField = false;
+    bool isCreating = false;  // from OK until the server answers the creation
 };
