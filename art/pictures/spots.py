@@ -2,6 +2,7 @@
 
 from motifs import creatures, nature, things
 from output import save_picture
+from rewards import mission
 from palette import COCOA, CREAM, GOLD, LILAC, MINT, ORANGE, PEACH, PINK, ROSE, SKY, SLATE, VIOLET, WHITE
 from shapes import ball, egg, face, gloss, heart, rounded_polygon, slab, solid, sparkle, sticker
 from svg import around, at, box, circle, clipped, document, line, paired, path
@@ -52,6 +53,36 @@ def _exit():
             + line("M44,-10q6,5 6,13", PINK, 3.5))
 
 
+def _chat_card():
+    """A chat party's room card: a ticket with chat bubbles and a star."""
+    ticket = solid("M-44,-30H44V-10A8,8 0 0 0 44,6V30H-44V6A8,8 0 0 0 -44,-10Z", PINK)
+    bubble = path("M-14,-14H14Q20,-14 20,-8V4Q20,10 14,10H-2L-10,18V10H-14Q-20,10 -20,4V-8Q-20,-14 -14,-14Z", WHITE)
+    dots = "".join(circle(x, -2, 2.6, PINK) for x in (-8, 0, 8))
+    return (at(6, 6, ticket, turn=8, opacity=0.35) + ticket + box(-36, -22, 72, 44, "none", 6, stroke=WHITE,
+                                                                  stroke_width=2, stroke_dasharray="5 5")
+            + at(-6, 0, bubble, dots) + at(26, -20, solid(rounded_polygon(
+                [(0, -12), (3.5, -4), (12, -3.5), (5.5, 2.5), (7.5, 11), (0, 6.5), (-7.5, 11), (-5.5, 2.5),
+                 (-12, -3.5), (-3.5, -4)], 0.2), GOLD)))
+
+
+def _removed():
+    """Shown out of a party: a door left ajar, and a sign that says no entry."""
+    door = path("M-30,46V-26A24,24 0 0 1 18,-26V46Z", VIOLET) + path("M-24,46V-24A18,18 0 0 1 12,-24V46Z", SLATE)
+    leaf = solid("M-24,46V-24Q-24,-36 -6,-42V54Z", ROSE) + circle(-12, 10, 2.6, WHITE)
+    sign = at(28, 8, circle(0, 0, 19, "#F2435F"), box(-12, -4, 24, 8, WHITE, 3))
+    return door + leaf + sign
+
+
+def _muted():
+    """Muted for now: a bubble whose words are zipped, and a small speaker struck through."""
+    bubble = path("M-36,-26H36Q46,-26 46,-16V10Q46,20 36,20H-6L-20,34V20H-36Q-46,20 -46,10V-16Q-46,-26 -36,-26Z",
+                  SKY)
+    zip_line = line("M-28,-3H28", WHITE, 4) + "".join(line(f"M{x},-8V2", WHITE, 3) for x in range(-24, 28, 8))
+    puller = slab(26, -9, 10, 16, GOLD, 3)
+    speaker = at(-32, -34, path("M-8,-5H-2L6,-12V12L-2,5H-8Z", ORANGE), line("M-12,12L12,-12", "#F2435F", 4), scale=1.4)
+    return bubble + zip_line + puller + speaker
+
+
 SPOTS = {
     "Error": _error,
     "Maintenance": _maintenance,
@@ -63,6 +94,10 @@ SPOTS = {
     "Tip": _tip,
     "Bell": _bell,
     "Exit": _exit,
+    "Mission": mission,
+    "ChatCard": _chat_card,
+    "Removed": _removed,
+    "Muted": _muted,
 }
 
 
