@@ -22,7 +22,7 @@ Server::Server(Options chosen)
     for (const char* service : {"account", "cdn", "gateway", "patch", "store"})
         clientSettings[QString(service) + "/url"] = Url(service);
 
-    for (const auto add : {AddCdn, AddClock, AddDirectory, AddFandoms, AddFaults, AddGateway, AddMemberInfo, AddPictureStore,
+    for (const auto add : {AddCdn, AddClock, AddDirectory, AddFandoms, AddFandomEvents, AddFaults, AddGateway, AddMemberInfo, AddPictureStore,
                            AddReconnection, AddSignIn, AddSignUp, AddStepLog})
         add(*this);
 

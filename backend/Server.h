@@ -50,6 +50,7 @@ void AddCdn(Server& server);
 void AddClock(Server& server);
 void AddDirectory(Server& server);
 void AddFandoms(Server& server);
+void AddFandomEvents(Server& server);
 void AddFaults(Server& server);
 void AddGateway(Server& server);
 void AddMemberInfo(Server& server);
