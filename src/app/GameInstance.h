@@ -110,6 +110,9 @@ public:
     eEventStatus lobbyLeaderboardType = eEventStatus::Default;
     bool IsEventRevealedSoonOpen = false;
     bool IsEventResultPopupOpen = false;
+    // The fandom event's chart
+    const std::unique_ptr<class LeaderBoardRankManager> leaderBoardRankManager;
+    QPointer<class UILeaderBoard> CurrentLeaderboard;
 
     // The looks of the user last read for a profile window
     QString remotePlayerGender;

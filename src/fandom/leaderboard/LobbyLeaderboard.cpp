@@ -1,0 +1,36 @@
+#include "fandom/leaderboard/LobbyLeaderboard.h"
+
+#include "app/GameInstance.h"
+#include "fandom/leaderboard/LeaderBoardRankManager.h"
+
+void FillStarRanks(const QList<LeaderboardInfo>& list, RowModel& tops, RowModel& rows) {
+    for (int slot = 0; slot < tops.Count(); ++slot)
+        tops.Set(slot, slot < list.size() ? StarRankRow::Of(list[slot]) : StarRankRow());
+    for (int row = 0; row < rows.Count(); ++row) {
+        const int entry = row + tops.Count();
+        rows.Set(row, entry < list.size() ? StarRankRow::Of(list[entry]) : StarRankRow());
+    }
+}
+
+LobbyLeaderboard::LobbyLeaderboard() {
+    starRankTop->Reset(QList<StarRankRow>(TopSlots));
+    uIStarRankContents->Reset(QList<StarRankRow>(Rows));
+}
+
+void LobbyLeaderboard::SetStarRankingInfo(const QMap<StarGender, QList<LeaderboardInfo>>& lists) {
+    Fill(lists.value(Gender()));
+}
+
+void LobbyLeaderboard::Fill(const QList<LeaderboardInfo>& list) {
+    FillStarRanks(list, *starRankTop, *uIStarRankContents);
+    bInit = true;
+}
+
+void LobbyLeaderboard::OnClickToggleStarGender() {
+    starGender = Gender() == StarGender::Male ? 1 : 0;
+    Fill(GameInstance::Instance()->leaderBoardRankManager->GetRankListWithStarGender(Gender()));
+}
+
+void LobbyLeaderboard::DoReleaseItems() { FillStarRanks({}, *starRankTop, *uIStarRankContents); }
+
+#include "moc_LobbyLeaderboard.cpp"
