@@ -62,11 +62,15 @@ void LeaderBoardRankManager::OpenLeaderBoard() {
 
 bool LeaderBoardRankManager::GetTopRankedUsersInfo() {
     const platform::RoomPtr room = ServerInstance::Instance()->LastJoinedRoom();
+    return room && ReadRankLists(*room);
+}
+
+bool LeaderBoardRankManager::ReadRankLists(const platform::Room& room) {
     // A party room's canvas refreshes too, before its join: the lists it would empty are the chart's last reading.
-    if (!room || room->name != LobbyRoomName) return false;
+    if (room.name != LobbyRoomName) return false;
     ClearRankInfo();
-    const protocol::Value& male = room->variables.Get("Top15MaleLeaderBoard");
-    const protocol::Value& female = room->variables.Get("Top15FemaleLeaderBoard");
+    const protocol::Value& male = room.variables.Get("Top15MaleLeaderBoard");
+    const protocol::Value& female = room.variables.Get("Top15FemaleLeaderBoard");
     if (male.IsNull() || female.IsNull()) return false;
     ReadBoard(male, StarGender::Male, *this);
     ReadBoard(female, StarGender::Female, *this);

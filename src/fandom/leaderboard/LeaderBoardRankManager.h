@@ -5,6 +5,7 @@
 
 #include "engine/Routine.h"
 #include "fandom/leaderboard/LeaderboardInfo.h"
+#include "platform/gameclient/Entities.h"
 
 // Runs an action now and then every so many seconds, until stopped. Starting again restarts it.
 class RequestLeaderBoardRankEvent {
@@ -36,6 +37,8 @@ public:
     // Rebuilds both lists from the lobby's variables. False, with both lists empty, when either is missing, or when
     // the last room joined is not the lobby (whose lists then stay).
     bool GetTopRankedUsersInfo();
+    // The same from a given room.
+    bool ReadRankLists(const platform::Room& room);
     void DoUpdateLobbyLeaderBoardRank();
 
     void ClearRankInfo();
