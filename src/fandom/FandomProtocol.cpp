@@ -16,6 +16,7 @@
 #include "net/ServerInstance.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/ComingSoon.h"
+#include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/UITipPopup.h"
 
 namespace fandom {
@@ -76,15 +77,13 @@ void RECIEVE_PACKET_EVENT_STAR_CONFIRM(const Object& reply) {
     Game().myEventFandomName = reply.GetText(Flag::FLAG_EVENT_STAR_FANDOM);
     Ui().ClosePopupUI<UIEvnetStarConfirmPopup>();
     Ui().ClosePopupUI<UIChooseEventStar>();
-    Ui().ShowLNoticePopup(
-        Format("You have earned {0} points for {1}!", PlainNumber(reply.GetDouble(Flag::FLAG_STAR_SCORE)), name));
+    Toast(Format("You have earned {0} points for {1}!", PlainNumber(reply.GetDouble(Flag::FLAG_STAR_SCORE)), name));
 }
 
 void RECIEVE_PACKET_CHECKIN(const Object& reply) {
     if (IsRefusal(reply)) return;
     const int result = reply.GetInt(Flag::FLAG_RESULT);
-    if (result == 0)
-        return Ui().ShowLNoticePopup("Select your Event Star first\nin order to earn points from check-ins!");
+    if (result == 0) return Toast("Select your Event Star first\nin order to earn points from check-ins!");
     if (result != 1) return;
     UICheckInPopup::Ininfo info;
     info.ispoint = reply.GetInt(Flag::FLAG_CHECKIN_ISPOINT);
@@ -110,7 +109,7 @@ void RECIEVE_PACKET_CHECKIN_NOTI(const Object& reply) {
 void RECIEVE_PACKET_CHECKIN_CONFIRM(const Object& reply) {
     if (IsRefusal(reply) || reply.GetInt(Flag::FLAG_RESULT) == 0) return;
     if (Ui().GetScreenType() == eScreenType::Portrait)
-        return Ui().ShowLNoticePopup(Format("You have earned {0} points for\n\"{1}\"", 100, Game().myEventStarName));
+        return Toast(Format("You have earned {0} points for\n\"{1}\"", 100, Game().myEventStarName));
     Ui().ShowPopupUI<UIClaimPointCardPopup>(ePopupType::ClaimPointCard);
 }
 
@@ -124,13 +123,13 @@ void RECIEVE_PACKET_NOTI_JOIN_LOBBY(const Object& reply) {
 
 void RECIEVE_PACKET_MISSION_ADD_POINT(const Object& reply) {
     if (IsRefusal(reply)) return;
-    Ui().ShowLNoticePopup(Format("You have earned 20 points for \"{0}\" !", Game().myStarName));
+    Toast(Format("You have earned 20 points for \"{0}\" !", Game().myStarName));
 }
 
 void RECIEVE_PACKET_LINK_ADD_POINT(const Object& reply) {
     if (IsRefusal(reply)) return;
-    Ui().ShowLNoticePopup(Format("You have earned {0} points for \"{1}\" !", reply.GetInt(Flag::FLAG_STAR_SCORE),
-                                 reply.GetText(Flag::FLAG_STAR_NAME)));
+    Toast(Format("You have earned {0} points for \"{1}\" !", reply.GetInt(Flag::FLAG_STAR_SCORE),
+                 reply.GetText(Flag::FLAG_STAR_NAME)));
 }
 
 // Points go to the screen of the state the user is in: the chat party's board, or the party room's meter.
@@ -223,6 +222,11 @@ void Send_PACKET_HALL_OF_FAME_PHOTO_LIST(const QStringList& names, int count) {
 }
 
 void OpenHallOfFameSeasons() { UIHallOfFameSeasonalClassificationPopup::Open(); }
+
+void Toast(const QString& text) {
+    if (auto* earlier = Ui().GetPopup<L_NoticePopup>()) Ui().ClosePopupUI(earlier);
+    Ui().ShowLNoticePopup(text);
+}
 
 void DoInitListener_Fandom(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_CHECK_VITAPOINTS, RECIEVE_PACKET_CHECK_VITAPOINTS);

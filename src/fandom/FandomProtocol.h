@@ -24,6 +24,8 @@ void Send_PACKET_MAIN_HALL_OF_FAME(int season);
 // The names of the first `count` results.
 void Send_PACKET_HALL_OF_FAME_PHOTO_LIST(const QStringList& names, int count);
 void OpenHallOfFameSeasons();
+// The landscape toast, in place of one that is still shown. The text is plain.
+void Toast(const QString& text);
 
 void DoInitListener_Fandom(ResponseListenerContainer& listeners);
 

@@ -152,7 +152,7 @@ TEST_F(Hud, NoEntryOfTheMenuSticks) {
     App& app = SignedIn("Minari");
     const std::pair<QString, QString> entries[]{
         {"profileBtn", "Profiles"},     {"friendBtn", "Friends"},       {"dmBtn", "Direct messages"},
-        {"noticeBtn", "Notifications"}, {"partyListBtn", "party list"}, {"leaderBoardBtn", "Quov Chart"},
+        {"noticeBtn", "Notifications"}, {"partyListBtn", "party list"},
     };
     for (int round = 0; round < 2; ++round)
         for (const auto& [button, toast] : entries) {

@@ -5,6 +5,8 @@ import Quovara
 DialogCard {
     id: root
     required property UIChooseEventStar popup
+    readonly property int playedTwinkle: root.popup.twinkle
+    onPlayedTwinkleChanged: twinkleAnim.restart()
 
     picture: "Images/Spots/Star"
 
@@ -37,7 +39,6 @@ DialogCard {
                 NumberAnimation { to: 1; duration: 200; easing.type: Easing.OutCubic }
             }
         }
-        Connections { target: root.popup; function onTwinkleChanged() { twinkleAnim.restart() } }
     }
     RowLayout {
         spacing: 24

@@ -18,7 +18,12 @@ FullPage {
             Layout.alignment: Qt.AlignHCenter
             titles: ["Mini event", "Main event", "Special", "Season final"]
             current: root.popup.kind
-            onSelected: (index) => [root.popup.OnClick_MiniEvent, root.popup.OnClick_MainEvent, root.popup.OnClick_SpecialEvent, root.popup.OnClick_FinalS1][index]()
+            onSelected: (index) => {
+                if (index === 0) root.popup.OnClick_MiniEvent()
+                else if (index === 1) root.popup.OnClick_MainEvent()
+                else if (index === 2) root.popup.OnClick_SpecialEvent()
+                else root.popup.OnClick_FinalS1()
+            }
         }
         RowLayout {
             Layout.fillWidth: true

@@ -36,7 +36,7 @@ void UIHallOfFameSeasonalClassificationPopup::Open() {
 
 void UIHallOfFameSeasonalClassificationPopup::OnClick_SeasonButton(int season) {
     if (season <= currentSeason) return fandom::Send_PACKET_MAIN_HALL_OF_FAME(season);
-    UIInstance::Instance()->ShowLNoticePopup(season == currentSeason + 1 ? "On Going!" : "Coming Soon!");
+    fandom::Toast(season == currentSeason + 1 ? "On Going!" : "Coming Soon!");
 }
 
 HallOfFameResultContent HallOfFameResultContent::SetInfo(qint64 rank, const QString& starName,
@@ -54,7 +54,7 @@ void UIHallOfFramePopup::ShowResults(const protocol::Object& reply) {
     bool isAnyOpen = false;
     for (const Kind& kind : Kinds) isAnyOpen = isAnyOpen || reply.GetInt(kind.openKey) != 0;
     UIInstance& ui = *UIInstance::Instance();
-    if (!isAnyOpen) return ui.ShowLNoticePopup("Coming soon...");
+    if (!isAnyOpen) return fandom::Toast("Coming soon...");
     ui.ShowPopupUI<UIHallOfFramePopup>(ePopupType::HallOfFame);
     if (UIHallOfFramePopup* popup = ui.GetPopup<UIHallOfFramePopup>()) popup->Read(reply);
 }
@@ -86,7 +86,7 @@ void UIHallOfFramePopup::Read(const protocol::Object& reply) {
 
 void UIHallOfFramePopup::Choose(eEventList chosen) {
     const int index = static_cast<int>(chosen);
-    if (openTypes[index] == 0) return UIInstance::Instance()->ShowLNoticePopup("To be announced later");
+    if (openTypes[index] == 0) return fandom::Toast("To be announced later");
     TrackEvent(Kinds[index].analytics);
     Show(chosen);
 }

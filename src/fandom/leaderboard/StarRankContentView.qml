@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Quovara
 
 // A chart row from fourth place on. `row` is a StarRankRow.
@@ -15,7 +16,7 @@ ListRow {
         RemotePicture { objectName: "starImage"; width: 104; height: 104; starIndex: root.row.starIndex; path: "Images/LeaderBoardImages/UI_img_ProfileDefault_001" }
     }
     Column {
-        anchors.verticalCenter: parent.verticalCenter
+        Layout.alignment: Qt.AlignVCenter
         BodyText { objectName: "score"; anchors.right: parent.right; text: root.row.score; color: Theme.ink }
         CaptionText { objectName: "toFirstPlaceScore"; anchors.right: parent.right; text: root.row.toFirstPlaceScore === "-" ? "" : root.row.toFirstPlaceScore + " to 1st"; color: Theme.muted }
     }

@@ -145,7 +145,7 @@ void UILeaderBoard::SwitchStarRanking(bool open) {
 
 void UILeaderBoard::OnClick_Crown() { fandom::OpenHallOfFameSeasons(); }
 
-void UILeaderBoard::OnClick_ToBeAnnounce() { UIInstance::Instance()->ShowLNoticePopup("To be announced later"); }
+void UILeaderBoard::OnClick_ToBeAnnounce() { fandom::Toast("To be announced later"); }
 
 void UILeaderBoard::SetTimerCounting() {
     showsTimer = true;

@@ -9,6 +9,7 @@
 #include "app/QuovaraEventManager.h"
 #include "app/analytics/Analytics.h"
 #include "engine/Display.h"
+#include "fandom/FandomProtocol.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "platform/Share.h"
 #include "protocol/Keys.h"
@@ -60,7 +61,7 @@ QString UIStarRanking::ShareMessage() const {
 
 void UIStarRanking::OnClick_CopyLink() {
     QGuiApplication::clipboard()->setText(starLink);
-    UIInstance::Instance()->ShowLNoticePopup("The link has been copied!");
+    fandom::Toast("The link has been copied!");
 }
 
 void UIStarRanking::OnClick_Share() {
@@ -69,7 +70,7 @@ void UIStarRanking::OnClick_Share() {
         const QString fileName = Format("{0}_{1}", "quovara", QDateTime::currentSecsSinceEpoch());
         platform::SharePicture(engine::Display::Get().Window().grabWindow(), fileName, ShareMessage(), {});
         TrackEvent("Star Link Shared_QuovChart", {{"Type", "Quov Chart"}});
-        UIInstance::Instance()->ShowLNoticePopup("Copied! Paste it wherever you like.");
+        fandom::Toast("Copied! Paste it wherever you like.");
     });
 }
 

@@ -77,8 +77,7 @@ void UICheckInAlartPopup::OnClick_Claim() {
 
 void UIClaimPointCardPopup::OnClick_Claim() {
     ExitPopup();
-    UIInstance::Instance()->ShowLNoticePopup(
-        Format("You have earned 100 points for {0}", GameInstance::Instance()->myEventStarName));
+    fandom::Toast(Format("You have earned 100 points for {0}", GameInstance::Instance()->myEventStarName));
 }
 
 void UIMissionPopup::Init(const UIData& InData) {

@@ -5,6 +5,8 @@ import Quovara
 DialogCard {
     id: root
     required property UICheckInPopup popup
+    readonly property int playedCheckinAnim: root.popup.checkinAnim
+    onPlayedCheckinAnimChanged: checkinAnim.restart()
 
     TitleText { objectName: "topDescriptionText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: root.popup.topDescriptionText }
     CaptionText { objectName: "dateDescription"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: root.popup.dateDescription }
@@ -46,12 +48,11 @@ DialogCard {
                 opacity: 0.85
             }
         }
-        Connections { target: root.popup; function onCheckinAnimChanged() { checkinAnim.restart() } }
     }
     TitleText {
         objectName: "countText"
         Layout.alignment: Qt.AlignHCenter
-        visible: !root.popup.isOpen && text !== ""
+        visible: text !== ""
         text: root.popup.countText
         font.pixelSize: 72
         color: Theme.primary

@@ -43,6 +43,7 @@ public:
     void CreatePointLog(int type, qint64 points);
     // "1 M"; from a thousand millions, "1 B" and the millions on the next line.
     QString DoGetVitaPointForMillion(qint64 points);
+    int LogsMade() const { return lastSerial; }
 
     VIEW_PROPERTY(QString, totalVitaPointText){"0"};
     VIEW_PROPERTY(QString, vitaPointForMillionText){"0 M"};

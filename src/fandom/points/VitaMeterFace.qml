@@ -6,6 +6,8 @@ import Quovara
 Rectangle {
     id: root
     required property VitaMeterView meter
+    readonly property int playedPointChangeAnim: root.meter.pointChangeAnim
+    onPlayedPointChangeAnimChanged: pointChangeAnim.restart()
     property string fandomName
 
     width: 540
@@ -62,7 +64,6 @@ Rectangle {
             }
         }
     }
-    Connections { target: root.meter; function onPointChangeAnimChanged() { pointChangeAnim.restart() } }
 
     // The floating entries
     Item {
