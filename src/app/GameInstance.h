@@ -114,7 +114,8 @@ public:
     const std::unique_ptr<class LeaderBoardRankManager> leaderBoardRankManager;
     QPointer<class UILeaderBoard> CurrentLeaderboard;
 
-    // The looks of the user last read for a profile window
+    // The looks of the user last read for a profile window, and whose they are
+    qint64 remotePlayerMidx = 0;
     QString remotePlayerGender;
     int remotePlayerFace = 0;
     int remotePlayerHair = 0;

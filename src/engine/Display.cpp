@@ -69,6 +69,12 @@ QImage Display::CaptureScene() {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage Display::CaptureWindow() {
+    QImage picture = window.grabWindow();
+    picture.setDevicePixelRatio(1);
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
 Future<bool> Display::NextPicture() {
     const Future<bool> shown;
     connect(

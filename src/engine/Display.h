@@ -33,6 +33,8 @@ public:
 
     // The viewport, in pixels, without the UI and cover layers.
     QImage CaptureScene();
+    // The whole window as it is shown, UI and cover layers included, in device pixels.
+    QImage CaptureWindow();
     // Asks for another picture and resolves once the window has shown it, which may take the loop more than one frame.
     Future<bool> NextPicture();
     // Window pixels to one unit of the item, leaving out the scales of its parents other than the canvas's.

@@ -10,6 +10,12 @@ RemotePicture::RemotePicture(QQuickItem* parent) : ImageElement(parent) {
     connect(this, &RemotePicture::SubjectChanged, this, &RemotePicture::Load);
 }
 
+void RemotePicture::SetMidx(double value) {
+    if (qint64(value) == midx) return;
+    midx = qint64(value);
+    emit SubjectChanged();
+}
+
 void RemotePicture::componentComplete() {
     ImageElement::componentComplete();
     Load();
@@ -27,7 +33,8 @@ void RemotePicture::Load() {
     if (starIndex > 0)
         RemoteImageManager::DownloadStarImage(starIndex, this);
     else if (midx > 0)
-        downloads.DownloadImage(PictureAddress::GetUserProfileImageLink(midx), this, ImageDownloadType::CoolTime);
+        downloads.DownloadImage(PictureAddress::GetUserProfileImageLink(midx), this,
+                                revision > 0 ? ImageDownloadType::ForcedReflush : ImageDownloadType::CoolTime);
     else if (keep)
         PictureLoading::LoadImageUrl(source, this);
     else if (!source.isEmpty())

@@ -8,6 +8,7 @@
 #include "net/Reconnection.h"
 #include "net/ResponseListener.h"
 #include "party/PartyProtocol.h"
+#include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "world/directory/DirectoryProtocol.h"
 #include "world/rooms/RoomTransitionManager.h"
@@ -33,6 +34,7 @@ ResponseListenerContainer::ResponseListenerContainer() {
     // Friends, parties and fandoms
     chatparty::DoInitListener_PACKET_CHATPARTY(*this);
     profile::DoInitListener_Profile(*this);
+    friends::DoInitListener_Friends(*this);
     party::DoInitListener_PACKET_STREAMING(*this);
     chatroom::DoInitListener_ChatRoom(*this);
     fandom::DoInitListener_Fandom(*this);

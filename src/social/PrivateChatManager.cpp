@@ -7,3 +7,5 @@ void PrivateChatManager::OpenPrivateChatControl() {
 }
 
 void PrivateChatManager::ShowPopup(ePopupType /*type*/) const { ShowComingSoon("Direct messages are coming soon!"); }
+
+void PrivateChatManager::TryOpenPrivateChat(qint64 /*midx*/) const { ShowPopup(ePopupType::PrivateChatList); }

@@ -8,7 +8,7 @@ Item {
     required property int place
     signal clicked
 
-    width: 380
+    width: 320
     height: 520
     visible: row.shown
 

@@ -35,12 +35,12 @@ FullPage {
                 width: pager.width
                 height: pager.height
 
-                Item { objectName: "toggleStarGender"; anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 32 } width: 352; height: 104 }
+                Item { objectName: "toggleStarGender"; anchors { top: parent.top; left: parent.left; topMargin: 40; leftMargin: 48 } width: 352; height: 104 }
                 Item {
                     id: podium
                     objectName: "starRankTop"
-                    anchors { top: parent.top; topMargin: 160; horizontalCenter: parent.horizontalCenter }
-                    width: 3 * 380 + 2 * 40
+                    anchors { top: parent.top; topMargin: 220; left: parent.left; leftMargin: 48 }
+                    width: 3 * 320 + 2 * 40
                     height: 520
                     visible: !root.panel.isChartEmpty
                     Repeater {
@@ -48,7 +48,7 @@ FullPage {
                         // The first in the middle, the second on its left, the third on its right.
                         StarRankTopView {
                             required property int index
-                            x: [420, 0, 840][index]
+                            x: [360, 0, 720][index]
                             place: index + 1
                             onClicked: root.panel.OnClick_Star(row.starName)
                         }
@@ -56,7 +56,7 @@ FullPage {
                 }
                 ListView {
                     objectName: "starRankContents"
-                    anchors { left: parent.left; right: parent.right; top: podium.bottom; bottom: parent.bottom; margins: 48 }
+                    anchors { left: podium.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: 48 }
                     spacing: 16
                     clip: true
                     model: root.panel.uIStarRankContents

@@ -6,11 +6,12 @@ class ResponseListenerContainer;
 
 namespace profile {
 
-// Profiles are yet to come: this tells the user so, and makes the HUD's profile button usable again. The avatar editor,
-// which leads back to the own profile, is only closed.
-void SendProfile(qint64 midx);
-// Asks for the card of a user whose avatar was tapped.
+// The card of a user whose avatar was tapped.
 void SendQuoviteInfo(qint64 midx);
+// A user's looks, for the profile window that follows.
+void SendCharacterProfile(qint64 midx);
+// A profile: the own window for the signed-in member, else the other user's.
+void SendProfile(qint64 midx);
 
 void DoInitListener_Profile(ResponseListenerContainer& listeners);
 

@@ -9,7 +9,7 @@
 #include "engine/Clock.h"
 #include "fandom/FandomProtocol.h"
 #include "party/list/PartyListUIManager.h"
-#include "social/friends/Friends.h"
+#include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/ComingSoon.h"

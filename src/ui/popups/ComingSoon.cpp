@@ -4,7 +4,9 @@
 #include "ui/kit/Markup.h"
 #include "ui/popups/L_NoticePopup.h"
 
-void ShowComingSoon(const QString& text) {
+void ShowComingSoon(const QString& text) { ShowToast(text); }
+
+void ShowToast(const QString& text) {
     UIInstance& ui = *UIInstance::Instance();
     if (auto* earlier = ui.GetPopup<L_NoticePopup>()) ui.ClosePopupUI(earlier);
     L_NoticePopup::Ininfo info;

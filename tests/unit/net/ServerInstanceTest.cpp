@@ -16,6 +16,7 @@
 #include "social/QuoviteManager.h"
 #include "ui/UIInstance.h"
 #include "unit/AppTest.h"
+#include "unit/net/ConnectedApp.h"
 
 namespace {
 
@@ -24,49 +25,8 @@ using namespace Flag;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The app, logged in to a game server that only listens, and says what the test tells it to.
-class Connection : public AppTest {
+class Connection : public ConnectedApp {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-        platform::Settings::Get().Set("game/port", QString::number(listener.serverPort()));
-        Server().SetHostAdress("127.0.0.1");
-        Server().Connect();
-        ASSERT_TRUE(RunUntil([this] { return listener.hasPendingConnections(); }));
-        socket = listener.nextPendingConnection();
-        Write(MakeMessage(Op::LoggedIn)
-                  .PutObject(Field::user, Object().PutInt(Field::id, 1).PutText(Field::name, "device")));
-        ASSERT_TRUE(RunUntil([] { return Server().IsLoggedIn(); }));
-        greeting = Requests();
-    }
-
-    static ServerInstance& Server() { return *ServerInstance::Instance(); }
-    static bool IsOpen(ePopupType type) { return UIInstance::Instance()->IsOpen(type); }
-    static void Arrive(const QString& cmd, const Object& params = {}) { Server().OnExtensionResponse({cmd, params}); }
-    void Write(const Object& message) { socket->write(EncodeFrame(message)); }
-    void Drop() {
-        socket->abort();
-        ASSERT_TRUE(RunUntil([] { return !Server().IsConnected; }));
-    }
-
-    // All that the app has sent since the last call, or only that of one command.
-    QList<Object> Requests(const QString& command = {}) {
-        Frames(10);
-        Server().ExtensionSend("MARK");
-        QList<Object> requests;
-        EXPECT_TRUE(RunUntil([&] {
-            frames.Append(socket->readAll());
-            while (const auto message = frames.Next()) {
-                const Object params = message->GetObject(Field::params);
-                if (params.GetText(FLAG_COMMAND) == "MARK") return true;
-                if (!params.IsEmpty() && (command.isEmpty() || params.GetText(FLAG_COMMAND) == command))
-                    requests.append(params);
-            }
-            return false;
-        }));
-        return requests;
-    }
-
     std::function<void()> Note(const std::string& what) {
         return [this, what] { notes.push_back(what); };
     }
@@ -75,12 +35,7 @@ protected:
             cmd, [this, cmd](const Object&) { notes.push_back("handled " + cmd.toStdString()); });
     }
 
-    QTcpServer listener;
-    QTcpSocket* socket = nullptr;
-    FrameReader frames;
-    QList<Object> greeting;
     std::vector<std::string> notes;
-    QObject receiver;
 };
 
 void Fail() { throw engine::Error("on purpose"); }
@@ -251,7 +206,7 @@ TEST_F(Connection, AChangeOfLooksWorksWithoutAnAvatar) {
            Object().PutInt(FLAG_COUNT, 1).PutText(FLAG_USER_GENDER, "male").PutInt(FLAG_USER_HAIR, 4));
     EXPECT_EQ(GameInstance::Instance()->myCharacterInfo.gender, "Male");
     EXPECT_EQ(GameInstance::Instance()->myCharacterInfo.hairID, 4);
-    EXPECT_TRUE(QuoviteManager::Instance()->Find(0));
+    EXPECT_TRUE(QuoviteManager::Instance()->GetQuovite(0));
 }
 
 TEST_F(Connection, AReplyWithoutARoleGrantsNone) {

@@ -1,0 +1,127 @@
+#include "features/Fandoms.h"
+#include "features/Friends.h"
+
+#include "protocol/Message.h"
+
+namespace backend {
+namespace {
+
+using namespace protocol;
+
+/// The member a request looks at, who must have a character. Oneself is allowed.
+Member Subject(Server& server, qint64 midx) {
+    const Member member = server.members.Get(midx);
+    if (!member.HasCharacter()) throw Failure("there is no member " + QString::number(midx));
+    return member;
+}
+
+const Star* StarOf(const Server& server, const Member& member) {
+    return member.star ? server.catalogue.FindStar(*member.star) : nullptr;
+}
+
+/// Stars rank by vita points, then in the catalogue's order, from 1.
+qint64 Rank(Server& server, const Star& star) {
+    const qint64 points = VitaPoints(server, star);
+    qint64 rank = 1;
+    for (const Star& other : server.catalogue.Stars()) {
+        if (other.index == star.index) continue;
+        const qint64 theirs = VitaPoints(server, other);
+        if (theirs > points || (theirs == points && other.index < star.index)) ++rank;
+    }
+    return rank;
+}
+
+QString PictureAddress(Server& server, Midx midx) {
+    return server.clientSettings.value("store/url") + '/' + server.clientSettings.value("store/bucket") +
+           "/UserProfileImage/Local/" + QString::number(midx) + ".png";
+}
+
+/// The event star is the fandom event's, which members do not choose yet: its keys are empty.
+Object& PutEventStar(Object& reply) {
+    return reply.PutText(Flag::FLAG_EVENT_STAR_NAME, {})
+        .PutText(Flag::FLAG_EVENT_STAR_FANDOM, {})
+        .PutText(Flag::FLAG_EVENT_STAR_PHOTO, {})
+        .PutLong(Flag::FLAG_EVENT_STAR_RANK, 0)
+        .PutDouble(Flag::FLAG_EVENT_STAR_SCORE, 0)
+        .PutText(Flag::FLAG_EVENT_STAR_LINK, {})
+        .PutInt(Flag::FLAG_EVENT_STAR_INDEX, 0);
+}
+
+void ReplyWithCard(Server& server, const Request& request) {
+    const Member member = Subject(server, request.params.GetLong(Flag::FLAG_USER_MIDX));
+    const Star* star = StarOf(server, member);
+    request.Reply(Object()
+                      .PutLong(Flag::FLAG_USER_MIDX, member.midx)
+                      .PutText(Flag::FLAG_USER_NAME, member.name)
+                      .PutText(Flag::FLAG_FANDOM_NAME, star ? star->fandom : QString())
+                      .PutText(Flag::FLAG_STAR_NAME, star ? star->name : QString())
+                      .PutInt(Flag::FLAG_STAR_INDEX, star ? star->index : 0)
+                      .PutInt(Flag::FLAG_USER_RELATION,
+                              static_cast<int>(CallerRelation(server, request.session.midx, member.midx))));
+}
+
+void ReplyWithLooks(Server& server, const Request& request) {
+    const Member member = Subject(server, request.params.GetLong(Flag::FLAG_USER_MIDX));
+    request.Reply(Object()
+                      .PutLong(Flag::FLAG_USER_MIDX, member.midx)
+                      .PutText(Flag::FLAG_USER_GENDER, member.looks.gender)
+                      .PutInt(Flag::FLAG_USER_HAIR, member.looks.hair)
+                      .PutInt(Flag::FLAG_USER_FACE, member.looks.face)
+                      .PutInt(Flag::FLAG_USER_COSTUME, member.looks.costume)
+                      .PutInt(Flag::FLAG_USER_EYE, member.looks.eye));
+}
+
+void ReplyWithProfile(Server& server, const Request& request) {
+    const Member member = Subject(server, request.params.GetLong(Flag::FLAG_USER_MIDX));
+    const Star* star = StarOf(server, member);
+    Object reply = Object()
+                       .PutLong(Flag::FLAG_USER_MIDX, member.midx)
+                       .PutInt(Flag::FLAG_USER_RELATION,
+                               static_cast<int>(CallerRelation(server, request.session.midx, member.midx)))
+                       .PutText(Flag::FLAG_USER_NAME, member.name)
+                       .PutText(Flag::FLAG_FANDOM_NAME, star ? star->fandom : QString())
+                       .PutText(Flag::FLAG_STAR_NAME, star ? star->name : QString())
+                       .PutLong(Flag::FLAG_STAR_RANK, star ? Rank(server, *star) : 0)
+                       .PutDouble(Flag::FLAG_STAR_SCORE, star ? static_cast<double>(VitaPoints(server, *star)) : 0)
+                       .PutText(Flag::FLAG_STAR_PHOTO, star ? star->photo : QString())
+                       .PutText(Flag::FLAG_STAR_LINK, star ? star->link : QString())
+                       .PutInt(Flag::FLAG_STAR_INDEX, star ? star->index : 0);
+    request.Reply(PutEventStar(reply));
+}
+
+/// The keys are the wire's own, in camelCase.
+void ReplyWithUserData(Server& server, const Request& request) {
+    const Member member = Subject(server, request.params.GetLong("userId"));
+    const Star* star = StarOf(server, member);
+    const Star* adminStar = member.roleStar ? server.catalogue.FindStar(*member.roleStar) : nullptr;
+    request.Reply(
+        Object()
+            .PutText("userName", member.name)
+            .PutLong("userId", member.midx)
+            .PutText("userPicture", PictureAddress(server, member.midx))
+            .PutInt("userRelationship", static_cast<int>(CallerRelation(server, request.session.midx, member.midx)))
+            .PutText("eventStar", {})
+            .PutText("ultimateStar", star ? star->name : QString())
+            .PutInt("admin", adminStar ? static_cast<int>(member.role) : 4)
+            .PutText("adminStar", adminStar ? adminStar->name : QString()));
+}
+
+void ReplyWithScore(Server& server, const Request& request) {
+    const Star& star = server.ParseStar(request.params.GetText(Flag::FLAG_STAR_NAME));
+    request.Reply(Object()
+                      .PutDouble(Flag::FLAG_STAR_SCORE, static_cast<double>(VitaPoints(server, star)))
+                      .PutLong(Flag::FLAG_STAR_RANK, Rank(server, star)));
+}
+
+}  // namespace
+
+void AddProfiles(Server& server) {
+    Commands& commands = server.commands;
+    commands.Add(Packet::PACKET_QUOVITE_INFO, {server.Bind(ReplyWithCard)});
+    commands.Add(Packet::PACKET_CHARACTER_PROFILE, {server.Bind(ReplyWithLooks)});
+    commands.Add(Packet::PACKET_QUOVITE_PROFILE, {server.Bind(ReplyWithProfile)});
+    commands.Add(Packet::PACKET_USER_DATA, {server.Bind(ReplyWithUserData)});
+    commands.Add(Packet::PACKET_STAR_SCORE, {server.Bind(ReplyWithScore)});
+}
+
+}  // namespace backend

@@ -1,0 +1,81 @@
+#include "social/FriendManager.h"
+
+#include "media/PictureAddress.h"
+#include "net/ServerInstance.h"
+#include "social/friends/FriendScreens.h"
+
+using namespace Flag;
+
+FriendInfo::FriendInfo(qint64 midx, QString name, QString photo, eUserOnlineType online, QString roomName)
+    : MIDX(midx), name(std::move(name)), photo(std::move(photo)), online(online), RoomName(std::move(roomName)) {}
+
+FriendInfo::FriendInfo(const protocol::Object& packet)
+    : MIDX(packet.GetLong(FLAG_USER_MIDX)),
+      name(packet.GetText(FLAG_USER_NAME)),
+      photo(PictureAddress::GetUserProfileImageLink(MIDX)),
+      online(OnlineTypeOf(packet.GetInt(FLAG_USER_ONLINE))),
+      RoomName(packet.GetText(FLAG_USER_LOCATION)) {}
+
+eUserOnlineType OnlineTypeOf(qint32 value) {
+    return value >= 1 && value <= 3 ? static_cast<eUserOnlineType>(value) : eUserOnlineType::Offline;
+}
+
+void FriendManager::Processor::Send(qint64 midx) { Send(protocol::Object().PutLong(midxKey, midx)); }
+
+void FriendManager::FriendListProcesser::REQUEST_PACKET_FRIEND_LIST(qint32 page) {
+    ServerInstance::Instance()->ExtensionSend(GetPacketName(), protocol::Object().PutInt(FLAG_PAGE, page));
+}
+
+FriendManager::FriendManager()
+    : friendListProcesser(Packet::PACKET_FRIEND_LIST, ReceiveFriendList),
+      friendNotifyProcessor(Packet::PACKET_NOTIFY_TO_FRIEND, RECIEVE_PACKET_NOTIFY_TO_FRIEND),
+      friendAddProcessor(Packet::PACKET_REQUEST_FRIEND, Recieve_RequestFriend, FLAG_USER_TO_MIDX),
+      friendDeleteProcessor(Packet::PACKET_FRIEND_DELETE, RecieveDelete),
+      friendAdd_FriendProcessor(Packet::PACKET_ADD_FRIEND, Recieve_AddFriendProcessor),
+      friendBlockDeleteProcessor(Packet::PACKET_FRIEND_BLOCK_DELETE, RECIEVE_PACKET_FRIEND_BLOCK_DELETE),
+      friendBlockAddProcessor(Packet::PACKET_FRIEND_BLOCK_ADD, RECIEVE_PACKET_FRIEND_BLOCK_ADD) {}
+
+void FriendManager::Initialized() {
+    for (PacketProcessor* processor : std::initializer_list<PacketProcessor*>{
+             &friendListProcesser, &friendNotifyProcessor, &friendAddProcessor, &friendDeleteProcessor,
+             &friendAdd_FriendProcessor, &friendBlockDeleteProcessor, &friendBlockAddProcessor})
+        processor->Register();
+}
+
+void FriendManager::ReceiveFriendList(const protocol::Object& packet) { friends::ShowFriendPage(packet); }
+
+void FriendManager::RECIEVE_PACKET_NOTIFY_TO_FRIEND(const protocol::Object& /*packet*/) {}
+
+void FriendManager::Recieve_RequestFriend(const protocol::Object& packet) {
+    Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
+}
+
+void FriendManager::RecieveDelete(const protocol::Object& packet) {
+    if (!packet.GetText(FLAG_ERROR_CODE).isEmpty())
+        return Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
+    friends::RemoveFriend(packet.GetLong(FLAG_USER_MIDX));
+}
+
+void FriendManager::Recieve_AddFriendProcessor(const protocol::Object& packet) {
+    if (!packet.GetText(FLAG_ERROR_CODE).isEmpty())
+        return Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
+    // The reply repeats the answer: an accepted request makes a friend, an ignored one leaves no relation.
+    const bool accepted = packet.GetBool(FLAG_FLAG);
+    friends::SetCardRelation(packet.GetLong(FLAG_USER_MIDX),
+                             accepted ? eFLAG_USER_RELATION::FRIEND : eFLAG_USER_RELATION::EMPTY);
+}
+
+void FriendManager::RECIEVE_PACKET_FRIEND_BLOCK_DELETE(const protocol::Object& packet) {
+    const qint64 midx = packet.GetLong(FLAG_USER_MIDX);
+    Logger::Log(Format("RECIEVE_PACKET_FRIEND_BLOCK_DELETE {0}", midx));
+    if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) return;
+    friends::RefreshBlockList();
+    friends::SetCardRelation(midx, eFLAG_USER_RELATION::EMPTY);
+}
+
+void FriendManager::RECIEVE_PACKET_FRIEND_BLOCK_ADD(const protocol::Object& packet) {
+    const qint64 midx = packet.GetLong(FLAG_USER_MIDX);
+    Logger::Log(Format("RECIEVE_PACKET_FRIEND_BLOCK_ADD {0}", midx));
+    if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) return;
+    friends::SetCardRelation(midx, eFLAG_USER_RELATION::BLOCK);
+}

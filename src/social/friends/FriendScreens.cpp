@@ -1,0 +1,43 @@
+#include "social/friends/FriendScreens.h"
+
+#include "social/FriendManager.h"
+#include "social/friends/FriendProtocol.h"
+#include "social/friends/UIFriendSystem.h"
+#include "social/profile/ProfilePopups.h"
+#include "ui/UIInstance.h"
+
+namespace friends {
+
+QList<FriendInfo> ReadFriends(const QList<protocol::Object>& array) {
+    QList<FriendInfo> rows;
+    for (const protocol::Object& element : array) {
+        try {
+            rows.append(FriendInfo(element));
+        } catch (const protocol::TypeError& error) {
+            Logger::Log(QString("A friend row is skipped: ") + error.what(), LogLevel::WARN);
+        }
+    }
+    return rows;
+}
+
+void ShowFriendPage(const protocol::Object& packet) {
+    UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>();
+    if (!window) return;
+    window->SetFriendCount(packet.GetLong(Flag::FLAG_COUNT), packet.GetLong(Flag::FLAG_FRIEND_ONLINE_COUNT));
+    window->AddPage(ReadFriends(packet.GetObjectArray(Flag::FLAG_USER_LIST)));
+}
+
+void RemoveFriend(qint64 midx) {
+    if (UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>()) window->DeleteFriend(midx);
+}
+
+void SetCardRelation(qint64 midx, eFLAG_USER_RELATION relation) {
+    UILobbyUserProfilePopup* card = UIInstance::Instance()->GetPopup<UILobbyUserProfilePopup>();
+    if (card && card->Midx() == midx) card->SetButton(static_cast<int>(relation));
+}
+
+void RefreshBlockList() {
+    if (UIInstance::Instance()->GetPopup<UIFriendSystem>()) Send_PACKET_FRIEND_BLOCK_LIST();
+}
+
+}  // namespace friends

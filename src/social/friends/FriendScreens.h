@@ -1,0 +1,22 @@
+#pragma once
+
+#include "protocol/Object.h"
+
+enum class eFLAG_USER_RELATION;
+struct FriendInfo;
+
+// What the friend replies change on the screens that are open: each does nothing when its screen is closed.
+namespace friends {
+
+// Rows of a friend list; a row with a key of the wrong type is skipped and logged.
+QList<FriendInfo> ReadFriends(const QList<protocol::Object>& array);
+// A page of the friends window.
+void ShowFriendPage(const protocol::Object& packet);
+// A friend removed from the friends window.
+void RemoveFriend(qint64 midx);
+// The buttons of the lobby user card, when it shows that member.
+void SetCardRelation(qint64 midx, eFLAG_USER_RELATION relation);
+// Asks the friends window's blocked users again.
+void RefreshBlockList();
+
+}  // namespace friends
