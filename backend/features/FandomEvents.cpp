@@ -3,6 +3,7 @@
 #include <QUrlQuery>
 
 #include "features/Fandoms.h"
+#include "features/Friends.h"
 #include "protocol/Message.h"
 
 namespace backend {
@@ -116,12 +117,14 @@ void ConfirmCheckIn(Server& server, const Request& request) {
     request.Reply(Object().PutInt(Flag::FLAG_RESULT, isClaimed ? 1 : 0));
 }
 
-/// The fans of a star whom a member may ask to be friends: not the member.
+/// The fans of a star whom a member may ask to be friends: not the member, friends, those with a request either way,
+/// or with a block between.
 QList<Object> Fans(Server& server, const Star& star, Midx asking) {
     QList<Object> fans;
     for (const Member& member : server.members.All()) {
         if (fans.size() == fansLimit) break;
         if (member.midx == asking || !member.HasCharacter() || member.star != star.index) continue;
+        if (CallerRelation(server, asking, member.midx) != RelationCode::Empty) continue;
         fans.append(Object().PutLong(Flag::FLAG_USER_MIDX, member.midx).PutText(Flag::FLAG_USER_NAME, member.name));
     }
     return fans;
@@ -188,6 +191,27 @@ void AddLinkPoints(Server& server, const Request& request) {
     if (!star || !Claim(server, request.session.midx, "link")) return;
     GainVitaPoints(server, *star, linkPoints, VitaPointType::LinkPoint);
     request.Reply(Object().PutText(Flag::FLAG_STAR_NAME, star->name).PutInt(Flag::FLAG_STAR_SCORE, linkPoints));
+}
+
+/// Asks each of the fans to be friends, as one request each would.
+void AskFansOfStar(Server& server, const Request& request, const Star& star) {
+    for (const Object& fan : Fans(server, star, request.session.midx)) {
+        server.commands.Dispatch({request.session, Packet::PACKET_REQUEST_FRIEND,
+                                  Object().PutLong(Flag::FLAG_USER_TO_MIDX, fan.GetLong(Flag::FLAG_USER_MIDX))});
+    }
+    request.Reply();
+}
+
+void AskFans(Server& server, const Request& request) {
+    const Star* star = server.catalogue.FindStar(request.params.GetText(Flag::FLAG_STAR_NAME));
+    if (!star) throw Failure("no such star");
+    AskFansOfStar(server, request, *star);
+}
+
+void AskOwnFandom(Server& server, const Request& request) {
+    const Star* star = server.catalogue.FindStar(server.members.Get(request.session.midx).star.value_or(-1));
+    if (!star) throw Failure("no ultimate star");
+    AskFansOfStar(server, request, *star);
 }
 
 void ReplyWithFans(Server& server, const Request& request) {
@@ -280,6 +304,8 @@ void AddFandomEvents(Server& server) {
     commands.Add(Packet::PACKET_LINK_ADD_POINT, {server.Bind(AddLinkPoints), Commands::Silently});
     commands.Add(Packet::PACKET_MISSION_ADD_POINT, {server.Bind(ClaimMission)});
     commands.Add(Packet::PACKET_TARGET_FANDOM_LIST, {server.Bind(ReplyWithFans)});
+    commands.Add(Packet::PACKET_TF_FRIEND_REQUEST, {server.Bind(AskFans)});
+    commands.Add(Packet::PACKET_REQ_SAME_FANDOM_LIST, {server.Bind(AskOwnFandom)});
     commands.Add(Packet::PACKET_MAIN_HALL_OF_FAME, {server.Bind(ReplyWithHallOfFame)});
 
     auto* everySecond = new QTimer(&server.rooms);

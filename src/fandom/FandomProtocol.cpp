@@ -12,6 +12,7 @@
 #include "fandom/points/UICheckInPopup.h"
 #include "fandom/points/VitaMeter.h"
 #include "fandom/points/VitaPoints.h"
+#include "fandom/samefandom/UISameFandomRequestFriendPopup.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "ui/UIInstance.h"
@@ -244,6 +245,7 @@ void DoInitListener_Fandom(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_STAR_INFO, RECIEVE_PACKET_STAR_INFO);
     listeners.Add(Packet::PACKET_LEADER_BOARD_SEARCH, RECIEVE_PACKET_LEADER_BOARD_SEARCH);
     listeners.Add(Packet::PACKET_MAIN_HALL_OF_FAME, RECIEVE_PACKET_MAIN_HALL_OF_FAME);
+    listeners.Add(Packet::PACKET_SAME_FANDOM_LIST, RECEIVE_PACKET_SAME_FANDOM_LIST);
     // The chart's rank request has no sender, and its reply no use.
     listeners.Add(Packet::PACKET_LEADER_BOARD_RANK, [](const Object&) {});
 }

@@ -201,6 +201,15 @@ TEST_F(FandomEvents, AfterTheLobbyStartsOneInvitationIsDueAtATime) {
                                     .GetObjectArray(FLAG_SAME_FANDOM_LIST);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].GetLong(FLAG_USER_MIDX), alice.midx);
+
+    // Asking them all sends each one request, after which they are no longer suggested.
+    EXPECT_FALSE(IsRefused(bobby.Request(PACKET_TF_FRIEND_REQUEST, Object().PutText(FLAG_STAR_NAME, "VOLTHERRA"))));
+    EXPECT_EQ(alice.Await(PACKET_LIST_REQUEST_FRIEND).GetObjectArray(FLAG_FRIEND_LIST).value(0).GetLong(FLAG_USER_MIDX),
+              bobby.midx);
+    for (Bot* bot : {&alice, &bobby})
+        EXPECT_TRUE(bot->Request(PACKET_TARGET_FANDOM_LIST, Object().PutText(FLAG_STAR_NAME, "VOLTHERRA"))
+                        .GetObjectArray(FLAG_SAME_FANDOM_LIST)
+                        .isEmpty());
 }
 
 TEST_F(FandomEvents, SearchAndHallOfFameAnswerInOrderAndRefuseWhatTheyCannotRead) {

@@ -10,15 +10,33 @@
 #include "app/analytics/Analytics.h"
 #include "engine/Display.h"
 #include "fandom/FandomProtocol.h"
+#include "fandom/samefandom/UISameFandomRequestFriendPopup.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "platform/Share.h"
+#include "protocol/Commands.h"
 #include "protocol/Keys.h"
 #include "protocol/Object.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/ComingSoon.h"
 #include "world/rooms/RoomTransitionManager.h"
 
+UIStarRanking::UIStarRanking(QObject* parent)
+    : QObject(parent),
+      targetFandomList(Packet::PACKET_TARGET_FANDOM_LIST,
+                       [this](const protocol::Object& reply) {
+                           if (reply.Contains(Flag::FLAG_ERROR_CODE)) return;
+                           fandom::ShowFoundFans(reply, fandomName, [this] { SendAllFandom(); });
+                       }),
+      tfFriendRequest(Packet::PACKET_TF_FRIEND_REQUEST, [](const protocol::Object&) {}) {}
+
+UIStarRanking::~UIStarRanking() {
+    targetFandomList.Unregister();
+    tfFriendRequest.Unregister();
+}
+
 void UIStarRanking::SetInfo(const protocol::Object& reply) {
+    targetFandomList.Register();
+    tfFriendRequest.Register();
     starIndex = reply.GetInt(Flag::FLAG_STAR_INDEX);
     starName = reply.GetText(Flag::FLAG_STAR_NAME);
     fandomName = reply.GetText(Flag::FLAG_FANDOM_NAME);
@@ -76,7 +94,11 @@ void UIStarRanking::OnClick_Share() {
 
 void UIStarRanking::OnClick_FindFriend() {
     TrackEvent("QuovChart_FindFriends");
-    ShowComingSoon("Finding friends is coming soon!");
+    targetFandomList.Send(protocol::Object().PutText(Flag::FLAG_STAR_NAME, starName));
+}
+
+void UIStarRanking::SendAllFandom() {
+    tfFriendRequest.Send(protocol::Object().PutText(Flag::FLAG_STAR_NAME, starName));
 }
 
 void UIStarRanking::OnClikck_JoinPartyRoom() {

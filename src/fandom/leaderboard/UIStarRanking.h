@@ -2,6 +2,7 @@
 
 #include "engine/Routine.h"
 #include "engine/ViewProperty.h"
+#include "net/PacketProcessor.h"
 
 namespace protocol {
 class Object;
@@ -15,7 +16,8 @@ class UIStarRanking : public QObject {
     QML_UNCREATABLE("Made in C++")
 
 public:
-    using QObject::QObject;
+    explicit UIStarRanking(QObject* parent = nullptr);
+    ~UIStarRanking() override;
 
     // From a STAR_INFO reply.
     void SetInfo(const protocol::Object& reply);
@@ -23,6 +25,8 @@ public:
     Q_INVOKABLE void OnClick_CopyLink();
     Q_INVOKABLE void OnClick_Share();
     Q_INVOKABLE void OnClick_FindFriend();
+    // Asks every fan of the star to be friends.
+    void SendAllFandom();
     Q_INVOKABLE void OnClikck_JoinPartyRoom();
     Q_INVOKABLE void OnClick_Camera();
     // The message that goes with the star's link.
@@ -42,5 +46,9 @@ public:
 
 private:
     bool IsEventStarInEvent() const;
+
+    // Registered while the panel shows a star.
+    PacketProcessor targetFandomList;
+    PacketProcessor tfFriendRequest;
     engine::RoutineHandle share;
 };
