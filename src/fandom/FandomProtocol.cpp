@@ -19,6 +19,7 @@
 #include "ui/popups/ComingSoon.h"
 #include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/UITipPopup.h"
+#include "world/directory/PartyroomListPopup.h"
 
 namespace fandom {
 namespace {
@@ -78,6 +79,7 @@ void RECIEVE_PACKET_EVENT_STAR_CONFIRM(const Object& reply) {
     Game().myEventFandomName = reply.GetText(Flag::FLAG_EVENT_STAR_FANDOM);
     Ui().ClosePopupUI<UIEvnetStarConfirmPopup>();
     Ui().ClosePopupUI<UIChooseEventStar>();
+    if (auto* directory = Ui().GetPopup<PartyroomListPopup>()) directory->ResetList_Default();
     Toast(Format("You have earned {0} points for {1}!", PlainNumber(reply.GetDouble(Flag::FLAG_STAR_SCORE)), name));
 }
 

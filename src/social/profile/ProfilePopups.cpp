@@ -8,6 +8,8 @@
 #include "app/util/ClipBoard.h"
 #include "engine/Display.h"
 #include "engine/graphics/World.h"
+#include "fandom/FandomProtocol.h"
+#include "fandom/eventstar/UIChooseEventStar.h"
 #include "net/ServerInstance.h"
 #include "platform/Share.h"
 #include "social/FriendManager.h"
@@ -118,7 +120,7 @@ void ProfileWindow::StarScoreProcesser::Send(const QString& starName) {
 void ProfileWindow::OnClickExit() { UIInstance::Instance()->ClosePopupUI(); }
 
 // The star information is the fandom's, which is yet to come.
-void ProfileWindow::OnClick_StarInfo(const QString& /*starName*/) { ShowComingSoon("Star info is coming soon!"); }
+void ProfileWindow::OnClick_StarInfo(const QString& starName) { fandom::Send_PACKET_STAR_INFO(starName); }
 
 void ProfileWindow::SetActiveRenderCharacter(bool isActive) {
     if (UserCharacter) UserCharacter->SetActive(isActive);
@@ -322,7 +324,7 @@ void UIMyProfilePopup::OnClick_CopyLink() {
 
 void UIMyProfilePopup::OnClick_ChangeUltimateStar() { ShowComingSoon("Changing your star is coming soon!"); }
 
-void UIMyProfilePopup::OnClick_AddEventStar() { ShowComingSoon("Event stars are coming soon!"); }
+void UIMyProfilePopup::OnClick_AddEventStar() { UIChooseEventStar::Open(); }
 
 void UIMyProfilePopup::OnClick_EnterSetting() {
     TrackEvent("Settings Opened");
