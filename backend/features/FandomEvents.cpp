@@ -135,9 +135,10 @@ bool HasOpenMission(Server& server, Midx midx) {
            !HasClaimed(server, midx, "mission:" + QString::number(currentSeason));
 }
 
-/// After the lobby's start-up, one invitation at most: fans of the member's star on the first entry, the choice of
-/// an event star once a session, or the mission.
+/// After the lobby's start-up during an event, one invitation at most: fans of the member's star on the first entry,
+/// the choice of an event star once a session, or the mission.
 void PushFirstDue(Server& server, Session& session) {
+    if (!IsProgressing(server)) return;
     const Member member = server.members.Get(session.midx);
     const Star* star = server.catalogue.FindStar(member.star.value_or(-1));
     if (star && Claim(server, member.midx, "same-fandom")) {
@@ -146,7 +147,7 @@ void PushFirstDue(Server& server, Session& session) {
             return session.Push(Packet::PACKET_SAME_FANDOM_LIST,
                                 Object().PutObjectArray(Flag::FLAG_SAME_FANDOM_LIST, fans));
     }
-    if (IsProgressing(server) && !EventStar(server, member.midx) && !session.property("fandom/tip").toBool()) {
+    if (!EventStar(server, member.midx) && !session.property("fandom/tip").toBool()) {
         session.setProperty("fandom/tip", true);
         return session.Push(Packet::PACKET_EVENT_STAR_TIP_POPUP);
     }

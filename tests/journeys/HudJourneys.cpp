@@ -163,6 +163,9 @@ TEST_F(Hud, NoEntryOfTheMenuSticks) {
     ExpectToWalk(app);
     app.WaitGone("L_NoticePopup");
 
+    app.Tap("leaderBoardBtn");
+    app.Tap("UILeaderBoard/buttonClose");
+    app.WaitGone("UILeaderBoard");
     app.Tap("checkInBtn");
     app.WaitFor("=Event coming soon!");
     app.WaitGone("L_NoticePopup");
@@ -185,7 +188,9 @@ TEST_F(Hud, TheTipsComeFromTheCdnAndTheBackKeyAsksBeforeItQuits) {
     app.Shot("tips-last");
     app.Tap("confirmButton");
     app.WaitGone("UITipPopup");
-    Bot::WaitUntil([&] { return backend.Log().contains("PACKET_EVENT_STAR_POPUP"); }, "the request for an event star");
+    // Without an event star, the server is asked for the choice, which opens.
+    app.Tap("UIChooseEventStar/selectLaterButton");
+    app.WaitGone("UIChooseEventStar");
 
     app.Key("Esc");
     app.WaitFor("TapExitPopup");
