@@ -482,7 +482,7 @@ void AddFriends(Server& server) {
     commands.Add(Packet::PACKET_SUGGEST_FRIEND_SEARCH,
                  {[&server](const Request& request) { ReplyWithSuggestions(server, request, true); }});
     commands.Add(Packet::PACKET_LIST_REQUEST_FRIEND, {server.Bind(ReplyWithRequests)});
-    commands.Add(Packet::PACKET_FRIEND_BLOCK_LIST, {server.Bind(PushBlockList), Commands::Silently});
+    commands.Add(Packet::PACKET_FRIEND_BLOCK_LIST, {server.Bind(PushBlockList)});
     commands.Add(Packet::PACKET_REPORT_USER, {server.Bind(ReplyToReport)});
     commands.Add(Packet::PACKET_JOIN_TO_FRIEND_ROOM, {server.Bind(JoinFriend)});
     commands.Add(Packet::PACKET_CHATROOM_NOTI_LIST, {server.Bind(ReplyWithInvitations)});

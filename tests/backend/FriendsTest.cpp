@@ -194,4 +194,72 @@ TEST_F(Friends, ReportsAreKeptOnlyWhenWhole) {
     EXPECT_EQ(fields[7].trimmed(), QString(200, u'가'));
 }
 
+TEST_F(Friends, InvitationsWaitUntilAnsweredAndNameTheirChatParty) {
+    backend.Admin({"invite", "Bobby", "Alice", "chat-1", "talker"});
+    backend.Admin({"invite", "Bobby", "Alice", "chat-2", "moderator"});
+    const auto invitations = [&] { return alice.Request(PACKET_CHATROOM_NOTI_LIST).GetObjectArray(FLAG_LIST); };
+    ASSERT_EQ(invitations().size(), 2);
+    EXPECT_EQ(invitations()[1].GetInt(FLAG_NOTI_TYPE), 2);
+    EXPECT_EQ(invitations()[0].GetText(FLAG_UID), "chat-1");
+    EXPECT_EQ(invitations()[0].GetLong(FLAG_USER_MIDX), bobby.midx);
+
+    const auto read = [&](const QString& chat, int type) {
+        return alice.Request(
+            PACKET_CHATROOM_NOTI_READ,
+            Object().PutInt(FLAG_TYPE, type).PutLong(FLAG_USER_MIDX, bobby.midx).PutText(FLAG_UID, chat));
+    };
+    EXPECT_FALSE(Refused(read("chat-2", 1)));
+    EXPECT_TRUE(Refused(read("chat-2", 0))) << "answered already";
+    EXPECT_TRUE(Refused(read("chat-9", 0)));
+    ASSERT_EQ(invitations().size(), 1);
+    EXPECT_TRUE(bobby.Request(PACKET_CHATROOM_NOTI_LIST).GetObjectArray(FLAG_LIST).isEmpty()) << "only the invitee's";
+    EXPECT_THROW(backend.Admin({"invite", "Bobby", "Bobby", "chat-3", "talker"}), std::runtime_error);
+    EXPECT_THROW(backend.Admin({"invite", "Bobby", "Alice", "chat-3", "boss"}), std::runtime_error);
+}
+
+TEST_F(Friends, OnlyAFriendInAPartyRoomCanBeJoined) {
+    const QString partyRoom = bobby.character.GetText(FLAG_STAR_NAME);
+    const auto join = [&] { return alice.Request(PACKET_JOIN_TO_FRIEND_ROOM, On(bobby)); };
+    bobby.Enter(partyRoom);
+    EXPECT_TRUE(Refused(join())) << "a stranger";
+    backend.Admin({"friend", "Alice", "Bobby"});
+    alice.Send(PACKET_JOIN_TO_FRIEND_ROOM, On(bobby));
+    EXPECT_EQ(alice.Await(PACKET_STAR_PARTY_ENTER).GetText(FLAG_STAR_NAME), partyRoom);
+    bobby.Enter("Lobby");
+    EXPECT_TRUE(Refused(join())) << "the lobby is no room to follow into";
+}
+
+TEST_F(Friends, ProfilesTellTheCallersSideOfTheRelation) {
+    Ask(alice, bobby);
+    const auto relation = [&](Bot& self, const Bot& other, const QString& command) {
+        return self.Request(command, On(other)).GetInt(FLAG_USER_RELATION);
+    };
+    for (const Name command : {PACKET_QUOVITE_INFO, PACKET_QUOVITE_PROFILE}) {
+        EXPECT_EQ(relation(alice, bobby, command), 1) << "the caller asked";
+        EXPECT_EQ(relation(bobby, alice, command), 2) << "the other asked";
+    }
+    alice.Request(PACKET_FRIEND_BLOCK_ADD, On(bobby));
+    EXPECT_EQ(relation(alice, bobby, PACKET_QUOVITE_INFO), 4);
+    EXPECT_EQ(relation(bobby, alice, PACKET_QUOVITE_INFO), 6);
+
+    const Object data = alice.Request(PACKET_USER_DATA, Object().PutLong("userId", bobby.midx));
+    EXPECT_EQ(data.GetText("userName"), "Bobby");
+    EXPECT_TRUE(data.GetText("userPicture").endsWith(QString("/UserProfileImage/Local/%1.png").arg(bobby.midx)));
+    EXPECT_EQ(data.GetInt("userRelationship"), 4);
+    EXPECT_TRUE(Refused(alice.Request(PACKET_USER_DATA, Object().PutLong("userId", 99999))));
+
+    const Object looks = alice.Request(PACKET_CHARACTER_PROFILE, On(bobby));
+    EXPECT_EQ(looks.GetLong(FLAG_USER_MIDX), bobby.midx);
+    EXPECT_FALSE(looks.GetText(FLAG_USER_GENDER).isEmpty());
+}
+
+TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsRank) {
+    const QString star = alice.character.GetText(FLAG_STAR_NAME);
+    backend.Admin({"vita", star, "500"});
+    const Object score = alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, star));
+    EXPECT_EQ(score.GetDouble(FLAG_STAR_SCORE), 500);
+    EXPECT_EQ(score.GetLong(FLAG_STAR_RANK), 1);
+    EXPECT_TRUE(Refused(alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, "Nobody"))));
+}
+
 }  // namespace

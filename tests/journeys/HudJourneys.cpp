@@ -150,15 +150,20 @@ TEST_F(Hud, ACaptureHasTheWatermarkButNoHudAndIsNeverSavedOver) {
 
 TEST_F(Hud, NoEntryOfTheMenuSticks) {
     App& app = SignedIn("Minari");
-    const std::pair<QString, QString> entries[]{
-        {"profileBtn", "Profiles"},     {"friendBtn", "Friends"},       {"dmBtn", "Direct messages"},
-        {"noticeBtn", "Notifications"}, {"partyListBtn", "party list"},
-    };
-    for (int round = 0; round < 2; ++round)
+    const std::pair<QString, QString> entries[]{{"dmBtn", "Direct messages"}, {"partyListBtn", "party list"}};
+    const std::pair<QString, QString> windows[]{
+        {"profileBtn", "UIMyProfilePopup"}, {"friendBtn", "UIFriendSystemPopup"}, {"noticeBtn", "UINotificationPopup"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [button, window] : windows) {
+            app.Tap(button);
+            app.Tap(window + "/backButton");
+            app.WaitGone(window);
+        }
         for (const auto& [button, toast] : entries) {
             app.Tap(button);
             app.WaitFor("L_NoticePopup/~" + toast);
         }
+    }
     app.Shot("hud-coming-soon", 0.3);
     ExpectToWalk(app);
     app.WaitGone("L_NoticePopup");

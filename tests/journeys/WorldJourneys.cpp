@@ -82,7 +82,8 @@ TEST_F(World, OthersSeeAnAvatarWalkRunDancePoseAndGo) {
     soraya.Do({"walk", "1.5", "8"});
     soraya.Shot("world-pose");
     soraya.Do({"tapthing", "Minah"});
-    soraya.WaitFor("~User cards");
+    soraya.WaitFor("UILobbyUserProfilePopup/=Minah");
+    soraya.Tap("UILobbyUserProfilePopup/exitButton");
 
     minah.Quit();
     for (App* watcher : {&junho, &soraya}) {

@@ -73,6 +73,7 @@ void RECIEVE_PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT(const Object&) {
 }
 
 void RECIEVE_PACKET_FRIEND_BLOCK_LIST(const Object& packet) {
+    if (IsRefused(packet)) return Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
     if (UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>()) window->ParseBlockData(packet);
 }
 

@@ -57,24 +57,40 @@ Scrim {
             }
             RowList {
                 id: friendList
-                objectName: root.popup.isSearch ? "searchList" : "friendList"
+                objectName: "friendList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                visible: root.popup.tab === 0
-                model: root.popup.isSearch ? root.popup.searchFriends : root.popup.friends
+                visible: root.popup.tab === 0 && !root.popup.isSearch
+                model: root.popup.friends
                 loading: root.popup.isMoreLoading
-                emptyText: root.popup.isSearch ? "No friend goes by that name" : "No friends yet. Tap an avatar to say hi!"
+                emptyText: "No friends yet. Tap an avatar to say hi!"
+                delegate: FriendsUserContent {
+                    width: ListView.view.width
+                    onClicked: root.popup.OnClick_Profile(index)
+                }
+                // A drag that ends with the end in view asks for more.
+                onMovementEnded: if (atYEnd) root.popup.OnDragAction()
+                onAtYEndChanged: if (atYEnd && !moving && visible) root.popup.OnDragAction()
+
+                LoadingDots {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+                    visible: root.popup.isMoreLoading && friendList.count > 0
+                }
+            }
+            RowList {
+                id: searchList
+                objectName: "searchList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.popup.tab === 0 && root.popup.isSearch
+                model: root.popup.searchFriends
+                loading: root.popup.isMoreLoading
+                emptyText: "No friend goes by that name"
                 delegate: FriendsUserContent {
                     width: ListView.view.width
                     onClicked: root.popup.OnClick_Profile(index)
                 }
                 onMovementEnded: if (atYEnd) root.popup.OnDragAction()
-                onAtYEndChanged: if (atYEnd && !moving) root.popup.OnDragAction()
-                footer: Item {
-                    width: friendList.width
-                    height: root.popup.isMoreLoading && friendList.count > 0 ? 96 : 0
-                    LoadingDots { anchors.centerIn: parent; visible: parent.height > 0 }
-                }
             }
             RowList {
                 objectName: "blockList"

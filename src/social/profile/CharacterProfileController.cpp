@@ -127,13 +127,10 @@ engine::Routine UICharacterProfileImageSettingPopup::CaptureStrokeArea() {
 void UIProfileImageConfirmPopup::Init(const UIData& InData) {
     CurrentType = ePopupType::UIProfileImageConfirmPopup;
     ininfo = dynamic_cast<const Ininfo&>(InData);
-}
-
-QString UIProfileImageConfirmPopup::Picture() const {
     QByteArray png;
     QBuffer buffer(&png);
     ininfo.profileTexture.save(&buffer, "PNG");
-    return "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+    picture = "data:image/png;base64," + QString::fromLatin1(png.toBase64());
 }
 
 void UIProfileImageConfirmPopup::OnClick_Cancel() { UIInstance::Instance()->ClosePopupUI(); }

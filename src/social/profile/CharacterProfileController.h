@@ -81,7 +81,6 @@ private:
 class UIProfileImageConfirmPopup : public UIPopupBase {
     Q_OBJECT
     QML_SCREEN
-    Q_PROPERTY(QString picture READ Picture CONSTANT)
 
 public:
     struct Ininfo : UIData {
@@ -94,7 +93,7 @@ public:
     void OnImageUpload(bool isSuccess, const QString& key);
 
     // The cut-out as a data address, for the layout.
-    QString Picture() const;
+    VIEW_PROPERTY(QString, picture);
 
 private:
     Ininfo ininfo;

@@ -240,7 +240,10 @@ TEST_F(SignUpTest, TheChangeModeNeedsNoAvatarInTheScene) {
     EXPECT_EQ(Core::System().UserCharacterInfoManager->characterInfo.FLAG_USER_COSTUME, 1332);
     Receive(Packet::PACKET_CHARACTER, Object().PutInt(Flag::FLAG_COUNT, 1).PutInt(Flag::FLAG_USER_HAIR, 1111));
     EXPECT_EQ(game.myCharacterInfo.hairID, 1111);
-    EXPECT_FALSE(ui.IsExistPopup());
+    // The own profile that the change asks for takes the editor's place.
+    Receive(Packet::PACKET_QUOVITE_PROFILE, Object().PutLong(Flag::FLAG_USER_MIDX, game.MIDX));
+    EXPECT_FALSE(ui.createCharacter);
+    EXPECT_EQ(ui.CurrentType(), ePopupType::MyProfile);
 }
 
 TEST_F(SignUpTest, TagRowsKeepTheRepliesOrderAndANewStarIsTrimmed) {
