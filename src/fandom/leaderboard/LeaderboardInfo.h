@@ -51,6 +51,7 @@ struct StarRankRow {
 public:
     // A slot (UIStarRankTop.Init) or a row (UIStarRankContent.Init) of that star.
     static StarRankRow Of(const LeaderboardInfo& info);
+    bool operator==(const StarRankRow&) const = default;
 
     bool shown = false;
     int starIndex = 0;  // 0 keeps the default picture: only event stars have theirs here

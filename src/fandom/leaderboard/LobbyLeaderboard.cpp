@@ -3,12 +3,21 @@
 #include "app/GameInstance.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
 
+namespace {
+
+// A row that shows the same again is left alone, so that its picture is not drawn anew.
+void Rewrite(RowModel& rows, int position, const StarRankRow& row) {
+    if (rows.At<StarRankRow>(position) != row) rows.Set(position, row);
+}
+
+}  // namespace
+
 void FillStarRanks(const QList<LeaderboardInfo>& list, RowModel& tops, RowModel& rows) {
     for (int slot = 0; slot < tops.Count(); ++slot)
-        tops.Set(slot, slot < list.size() ? StarRankRow::Of(list[slot]) : StarRankRow());
+        Rewrite(tops, slot, slot < list.size() ? StarRankRow::Of(list[slot]) : StarRankRow());
     for (int row = 0; row < rows.Count(); ++row) {
         const int entry = row + tops.Count();
-        rows.Set(row, entry < list.size() ? StarRankRow::Of(list[entry]) : StarRankRow());
+        Rewrite(rows, row, entry < list.size() ? StarRankRow::Of(list[entry]) : StarRankRow());
     }
 }
 

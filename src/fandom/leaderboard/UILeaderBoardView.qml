@@ -82,58 +82,66 @@ FullPage {
                 }
                 EmptyState { anchors.centerIn: parent; visible: !root.panel.showsStarPanel; text: "Tap a star to see it here." }
             }
-            // The stars
+            // The stars, made when first shown
             Item {
                 width: pager.width
                 height: pager.height
-                ColumnLayout {
+                Loader {
                     anchors { fill: parent; margins: 48 }
-                    spacing: 32
-                    RowLayout {
-                        spacing: 32
-                        Tabs {
-                            objectName: "starTabs"
-                            visible: root.panel.hasEventTab
-                            titles: ["Event stars", "All stars"]
-                            current: root.panel.currentTab === 1 ? 0 : 1
-                            onSelected: (index) => index === 0 ? root.panel.OnClick_EventStarButton() : root.panel.OnClick_StarButton()
-                        }
-                        SearchBar {
-                            id: search
-                            objectName: "searchInputfield"
-                            Layout.fillWidth: true
-                            placeholderText: "Search stars"
-                            text: root.panel.searchText
-                            onTextChanged: if (text !== root.panel.searchText) root.panel.SearchValueChange(text)
-                        }
-                    }
-                    GridView {
-                        objectName: "eventStarScrollView"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        visible: root.panel.currentTab === 1
-                        clip: true
-                        cellWidth: width / 4
-                        cellHeight: 168
-                        model: root.panel.eventContents
-                        delegate: EventStarsContentView { onClicked: root.panel.OnClick_Star(row.starName) }
-                    }
-                    RowList {
-                        objectName: "searchContent"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        visible: root.panel.currentTab === 2
-                        emptyText: search.text === "" ? "Type a star's name." : "No star has that name."
-                        model: root.panel.leaderboardSearchContents
-                        delegate: ListRow {
-                            required property var row
-                            objectName: "SearchContent"
-                            width: ListView.view.width
-                            text: row
-                            leading: Icon { name: "star"; size: 56; color: Theme.gold }
-                            onClicked: root.panel.OnClick_Star(row)
-                        }
-                    }
+                    active: root.panel.page === 2 || item !== null
+                    sourceComponent: starLists
+                }
+            }
+        }
+    }
+
+    Component {
+        id: starLists
+        ColumnLayout {
+            spacing: 32
+            RowLayout {
+                spacing: 32
+                Tabs {
+                    objectName: "starTabs"
+                    visible: root.panel.hasEventTab
+                    titles: ["Event stars", "All stars"]
+                    current: root.panel.currentTab === 1 ? 0 : 1
+                    onSelected: (index) => index === 0 ? root.panel.OnClick_EventStarButton() : root.panel.OnClick_StarButton()
+                }
+                SearchBar {
+                    id: search
+                    objectName: "searchInputfield"
+                    Layout.fillWidth: true
+                    placeholderText: "Search stars"
+                    text: root.panel.searchText
+                    onTextChanged: if (text !== root.panel.searchText) root.panel.SearchValueChange(text)
+                }
+            }
+            GridView {
+                objectName: "eventStarScrollView"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.panel.currentTab === 1
+                clip: true
+                cellWidth: width / 4
+                cellHeight: 168
+                model: root.panel.eventContents
+                delegate: EventStarsContentView { onClicked: root.panel.OnClick_Star(row.starName) }
+            }
+            RowList {
+                objectName: "searchContent"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.panel.currentTab === 2
+                emptyText: search.text === "" ? "Type a star's name." : "No star has that name."
+                model: root.panel.leaderboardSearchContents
+                delegate: ListRow {
+                    required property var row
+                    objectName: "SearchContent"
+                    width: ListView.view.width
+                    text: row
+                    leading: Icon { name: "star"; size: 56; color: Theme.gold }
+                    onClicked: root.panel.OnClick_Star(row)
                 }
             }
         }
