@@ -27,10 +27,11 @@ DialogCard {
         leading: Icon { name: "search"; size: 56; color: Theme.muted }
         onClicked: root.popup.OnClick_Search()
 
-        TitleText {
+        Icon {
             objectName: "starNameText"
             visible: root.popup.starNameText !== ""
-            text: "★"
+            name: "star"
+            size: 56
             color: root.popup.selectedColor
             SequentialAnimation on scale {
                 id: twinkleAnim

@@ -32,6 +32,7 @@ void LobbyLeaderboard::SetStarRankingInfo(const QMap<StarGender, QList<Leaderboa
 
 void LobbyLeaderboard::Fill(const QList<LeaderboardInfo>& list) {
     FillStarRanks(list, *starRankTop, *uIStarRankContents);
+    isEmpty = list.isEmpty();
     bInit = true;
 }
 

@@ -25,6 +25,7 @@ public:
 
     VIEW_PROPERTY(int, starGender);  // a StarGender
     VIEW_PROPERTY(bool, bInit);
+    VIEW_PROPERTY(bool, isEmpty){true};
 
     RowModel* const starRankTop = new RowModel(this);
     RowModel* const uIStarRankContents = new RowModel(this);

@@ -18,6 +18,14 @@ Rectangle {
     CaptionText { objectName: "boardGender"; anchors { right: parent.right; rightMargin: 32 } y: 30; text: root.board.starGender === 0 ? "Male stars" : "Female stars"; color: Theme.gold }
 
     Column {
+        anchors.centerIn: parent
+        visible: root.board.isEmpty
+        spacing: 16
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "emoji_events"; size: 120; color: Theme.gold }
+        TitleText { anchors.horizontalCenter: parent.horizontalCenter; text: "Check in for your star!"; color: Theme.surface; font.pixelSize: 44 }
+        BodyText { anchors.horizontalCenter: parent.horizontalCenter; text: "The chart fills up as fans earn points."; color: Theme.line }
+    }
+    Column {
         x: 32
         y: 84
         spacing: 12
