@@ -182,3 +182,39 @@ TEST_F(Fandom, AReferralLinkGivesItsPointsOnceAndTheHallOfFameListsASeason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Fandom, FansOfAStarAreAskedOneByOneOrAllAtOnce) {
+    using protocol::Object;
+    support::Bot bobby(backend, "Bobbyfan", {"--star", "5"});
+    support::Bot carol(backend, "Carolfan", {"--star", "5"});
+    App& annie = SignedIn("Annabel", {"--star", "3"});
+    annie.Tap("leaderBoardBtn");
+    annie.Tap("searchButton");
+    annie.Type("searchInputfield", "Kito");
+    annie.Tap("=Kito Foxglow");
+    annie.Tap("UILeaderBoard/starRanking/findFriendButton");
+    annie.WaitFor("UISameFandomRequestFriendPopup");
+    EXPECT_EQ(annie.Read("UISameFandomRequestFriendPopup/titleText"),
+              "Select & send friend requests\nto other Quovs in Foxfires");
+    annie.Shot("same-fandom-friends");
+    annie.Tap("=Bobbyfan");
+    annie.Tap("=Bobbyfan");
+    EXPECT_EQ(bobby.Await(Packet::PACKET_LIST_REQUEST_FRIEND).GetObjectArray(Flag::FLAG_FRIEND_LIST).size(), 1);
+    annie.Tap("allSendButton");
+    EXPECT_EQ(carol.Await(Packet::PACKET_LIST_REQUEST_FRIEND)
+                  .GetObjectArray(Flag::FLAG_FRIEND_LIST)
+                  .value(0)
+                  .GetText(Flag::FLAG_USER_NAME),
+              "Annabel");
+    bobby.Sync();
+    EXPECT_TRUE(std::ranges::none_of(bobby.inbox, [](const auto& event) {
+        return event.cmd == Packet::PACKET_LIST_REQUEST_FRIEND;
+    })) << "one request for Bobby";
+
+    annie.Tap("UILeaderBoard/starRanking/joinPartyRoomButton");
+    ArriveIn(annie, "Kito Foxglow");
+}
+
+}  // namespace

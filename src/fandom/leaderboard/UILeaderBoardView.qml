@@ -7,6 +7,10 @@ import Quovara
 FullPage {
     id: root
     required property UILeaderBoard panel
+    // The star lists fill once they are first shown, so that the chart opens at once.
+    property bool starListsShown: false
+    readonly property int shownPage: panel.page
+    onShownPageChanged: if (shownPage === 2) starListsShown = true
 
     title: "Quov Chart"
     canGoBack: false
@@ -82,66 +86,58 @@ FullPage {
                 }
                 EmptyState { anchors.centerIn: parent; visible: !root.panel.showsStarPanel; text: "Tap a star to see it here." }
             }
-            // The stars, made when first shown
+            // The stars
             Item {
                 width: pager.width
                 height: pager.height
-                Loader {
+                ColumnLayout {
                     anchors { fill: parent; margins: 48 }
-                    active: root.panel.page === 2 || item !== null
-                    sourceComponent: starLists
-                }
-            }
-        }
-    }
-
-    Component {
-        id: starLists
-        ColumnLayout {
-            spacing: 32
-            RowLayout {
-                spacing: 32
-                Tabs {
-                    objectName: "starTabs"
-                    visible: root.panel.hasEventTab
-                    titles: ["Event stars", "All stars"]
-                    current: root.panel.currentTab === 1 ? 0 : 1
-                    onSelected: (index) => index === 0 ? root.panel.OnClick_EventStarButton() : root.panel.OnClick_StarButton()
-                }
-                SearchBar {
-                    id: search
-                    objectName: "searchInputfield"
-                    Layout.fillWidth: true
-                    placeholderText: "Search stars"
-                    text: root.panel.searchText
-                    onTextChanged: if (text !== root.panel.searchText) root.panel.SearchValueChange(text)
-                }
-            }
-            GridView {
-                objectName: "eventStarScrollView"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.panel.currentTab === 1
-                clip: true
-                cellWidth: width / 4
-                cellHeight: 168
-                model: root.panel.eventContents
-                delegate: EventStarsContentView { onClicked: root.panel.OnClick_Star(row.starName) }
-            }
-            RowList {
-                objectName: "searchContent"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.panel.currentTab === 2
-                emptyText: search.text === "" ? "Type a star's name." : "No star has that name."
-                model: root.panel.leaderboardSearchContents
-                delegate: ListRow {
-                    required property var row
-                    objectName: "SearchContent"
-                    width: ListView.view.width
-                    text: row
-                    leading: Icon { name: "star"; size: 56; color: Theme.gold }
-                    onClicked: root.panel.OnClick_Star(row)
+                    spacing: 32
+                    RowLayout {
+                        spacing: 32
+                        Tabs {
+                            objectName: "starTabs"
+                            visible: root.panel.hasEventTab
+                            titles: ["Event stars", "All stars"]
+                            current: root.panel.currentTab === 1 ? 0 : 1
+                            onSelected: (index) => index === 0 ? root.panel.OnClick_EventStarButton() : root.panel.OnClick_StarButton()
+                        }
+                        SearchBar {
+                            id: search
+                            objectName: "searchInputfield"
+                            Layout.fillWidth: true
+                            placeholderText: "Search stars"
+                            text: root.panel.searchText
+                            onTextChanged: if (text !== root.panel.searchText) root.panel.SearchValueChange(text)
+                        }
+                    }
+                    GridView {
+                        objectName: "eventStarScrollView"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.panel.currentTab === 1
+                        clip: true
+                        cellWidth: width / 4
+                        cellHeight: 168
+                        model: root.starListsShown ? root.panel.eventContents : null
+                        delegate: EventStarsContentView { onClicked: root.panel.OnClick_Star(row.starName) }
+                    }
+                    RowList {
+                        objectName: "searchContent"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.panel.currentTab === 2
+                        emptyText: search.text === "" ? "Type a star's name." : "No star has that name."
+                        model: root.panel.leaderboardSearchContents
+                        delegate: ListRow {
+                            required property var row
+                            objectName: "SearchContent"
+                            width: ListView.view.width
+                            text: row
+                            leading: Icon { name: "star"; size: 56; color: Theme.gold }
+                            onClicked: root.panel.OnClick_Star(row)
+                        }
+                    }
                 }
             }
         }
