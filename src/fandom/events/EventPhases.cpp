@@ -1,5 +1,7 @@
 #include "fandom/events/EventPhases.h"
 
+#include <QUrl>
+
 #include "app/Defines.h"
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
@@ -45,6 +47,9 @@ void DoEvent_PlayVideo_Lobby() {
     const QString* video = room ? room->variables.Get("MainScreenVideo").If<QString>() : nullptr;
     if (!video) throw engine::Error("the lobby has no MainScreenVideo");
     if (video->isEmpty()) return;
+    // Only a web address: a file of the device is nothing the server may play.
+    const QString scheme = QUrl(*video).scheme();
+    if (scheme != "http" && scheme != "https") throw engine::Error("MainScreenVideo is no web address");
     if (LobbyWorldCanvas* canvas = Canvas()) {
         canvas->DisableImages();
         canvas->SetVideoPlayer(*video);
