@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
+#include "fandom/events/PointBoards.h"
 #include "fandom/halloffame/UIHallOfFramePopup.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
 #include "fandom/leaderboard/LobbyLeaderboard.h"
@@ -204,6 +205,31 @@ TEST_F(Fandom, HallOfFameRowsFollowTheKindInRankOrder) {
 
     popup->OnClick_MiniEvent();
     EXPECT_EQ(popup->kind.value(), 1) << "a kind without its flag cannot be chosen";
+}
+
+TEST_F(Fandom, PointBoardsHookInAndAreLeftAloneOnceGone) {
+    using namespace fandom;
+    QStringList calls;
+    {
+        QObject chatScreen;
+        HookPointBoard(PointBoardPlace::ChatParty, &chatScreen,
+                       {.switchEventState = [&](bool on) { calls.append(on ? "on" : "off"); },
+                        .pointLog =
+                            [&](VitaPointType type, qint64 points) {
+                                calls.append(QString::number(static_cast<int>(type)) + ":" + QString::number(points));
+                            }});
+        SwitchPointBoard(PointBoardPlace::ChatParty, true);
+        LogPointsOnBoard(PointBoardPlace::ChatParty, VitaPointType::TimePoint, 300);
+        SwitchPointBoard(PointBoardPlace::PartyRoom, false);  // nobody there
+        QObject later;
+        HookPointBoard(PointBoardPlace::PartyRoom, &later, {.switchEventState = [&](bool) { calls.append("room"); }});
+        UnhookPointBoard(PointBoardPlace::PartyRoom, &chatScreen);  // not its own: stays
+        SwitchPointBoard(PointBoardPlace::PartyRoom, true);
+        LogPointsOnBoard(PointBoardPlace::PartyRoom, VitaPointType::LinkPoint, 100);  // no log hook
+    }
+    SwitchPointBoard(PointBoardPlace::ChatParty, false);
+    SwitchPointBoard(PointBoardPlace::PartyRoom, false);
+    EXPECT_EQ(calls.join(' '), "on 0:300 room");
 }
 
 }  // namespace
