@@ -11,6 +11,8 @@
 #include "net/ResponseListener.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
+#include "ui/kit/Markup.h"
+#include "ui/popups/L_NoticePopup.h"
 #include "unit/AppTest.h"
 
 namespace {
@@ -230,6 +232,46 @@ TEST_F(Fandom, PointBoardsHookInAndAreLeftAloneOnceGone) {
     SwitchPointBoard(PointBoardPlace::ChatParty, false);
     SwitchPointBoard(PointBoardPlace::PartyRoom, false);
     EXPECT_EQ(calls.join(' '), "on 0:300 room");
+}
+
+TEST_F(Fandom, ACheckInNoticeTurnsTheWaitingPopupClaimableOrOpensTheAlertInPortrait) {
+    UIInstance& ui = *UIInstance::Instance();
+    const auto toast = [&] {
+        const auto* notice = ui.GetPopup<L_NoticePopup>();
+        return notice ? notice->descText.value() : QString();
+    };
+    game.myEventStarName = "Lunavelle";
+    game.myStarName = "VOLTHERRA";
+    QuovaraEventManager::Instance()->SetEventStatus(eEventStatus::InProgress);
+    Reply(Packet::PACKET_CHECKIN, Object().PutInt(FLAG_RESULT, 1).PutInt(FLAG_CHECKIN_ISPOINT, 1));
+    auto* popup = ui.GetPopup<UICheckInPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isOpen.value());
+    Reply(Packet::PACKET_CHECKIN_NOTI, Object().PutInt(FLAG_CHECKIN_POINT, 100));
+    EXPECT_EQ(ui.GetPopup<UICheckInPopup>(), popup) << "the same popup";
+    EXPECT_TRUE(popup->isOpen.value());
+    EXPECT_EQ(popup->countText.value(), "00:00");
+    popup->OnClick_CheckIn();
+    Reply(Packet::PACKET_CHECKIN_CONFIRM, Object().PutInt(FLAG_RESULT, 1));
+    ASSERT_NE(ui.GetPopup<UIClaimPointCardPopup>(), nullptr) << "in landscape the card comes first";
+    ui.GetPopup<UIClaimPointCardPopup>()->OnClick_Claim();
+    EXPECT_EQ(toast(), "You have earned 100 points for Lunavelle");
+
+    ui.ChangeScreen(eScreenType::Portrait);
+    Reply(Packet::PACKET_CHECKIN_NOTI, Object().PutInt(FLAG_CHECKIN_POINT, 100));
+    EXPECT_NE(ui.GetPopup<UICheckInAlartPopup>(), nullptr);
+    ui.GetPopup<UICheckInAlartPopup>()->OnClick_Claim();
+    Reply(Packet::PACKET_CHECKIN_CONFIRM, Object().PutInt(FLAG_RESULT, 1));
+    EXPECT_EQ(toast(), Markup::Escape("You have earned 100 points for\n\"Lunavelle\""));
+
+    Reply(Packet::PACKET_NOTI_JOIN_LOBBY,
+          Object().PutInt(FLAG_MISSION_POPUP_INDEX, 2).PutText(FLAG_PHOTO_URL, "file:///etc/passwd"));
+    auto* mission = ui.GetPopup<UIMissionPopup>();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->titleText.value(), "Mission #2");
+    EXPECT_EQ(mission->missionImage.value(), "") << "a device file is no picture of the server's";
+    Reply(Packet::PACKET_MISSION_ADD_POINT, Object());
+    EXPECT_EQ(toast(), Markup::Escape("You have earned 20 points for \"VOLTHERRA\" !")) << "the ultimate star's";
 }
 
 }  // namespace
