@@ -15,6 +15,7 @@
 #include "fandom/samefandom/UISameFandomRequestFriendPopup.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "social/profile/ProfilePopups.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/ComingSoon.h"
 #include "ui/popups/L_NoticePopup.h"
@@ -79,6 +80,11 @@ void RECIEVE_PACKET_EVENT_STAR_CONFIRM(const Object& reply) {
     Game().myEventFandomName = reply.GetText(Flag::FLAG_EVENT_STAR_FANDOM);
     Ui().ClosePopupUI<UIEvnetStarConfirmPopup>();
     Ui().ClosePopupUI<UIChooseEventStar>();
+    if (auto* profile = Ui().GetPopup<UIMyProfilePopup>())
+        profile->UpdateEventStarInfo(
+            reply.GetInt(Flag::FLAG_EVENT_STAR_INDEX), name, reply.GetText(Flag::FLAG_EVENT_STAR_FANDOM),
+            reply.GetText(Flag::FLAG_EVENT_STAR_PHOTO), reply.GetLong(Flag::FLAG_EVENT_STAR_RANK),
+            reply.GetDouble(Flag::FLAG_EVENT_STAR_SCORE), reply.GetText(Flag::FLAG_EVENT_STAR_LINK));
     if (auto* directory = Ui().GetPopup<PartyroomListPopup>()) directory->ResetList_Default();
     Toast(Format("You have earned {0} points for {1}!", PlainNumber(reply.GetDouble(Flag::FLAG_STAR_SCORE)), name));
 }
