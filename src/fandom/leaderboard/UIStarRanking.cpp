@@ -79,6 +79,7 @@ QString UIStarRanking::ShareMessage() const {
 
 void UIStarRanking::OnClick_CopyLink() {
     QGuiApplication::clipboard()->setText(starLink);
+    TrackEvent("Star Link Copied_QuovChart", {{"Type", "Quov Chart"}});
     fandom::Toast("The link has been copied!");
 }
 
