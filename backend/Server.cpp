@@ -23,8 +23,8 @@ Server::Server(Options chosen)
         clientSettings[QString(service) + "/url"] = Url(service);
 
     for (const auto add : {AddAdministration, AddBoard, AddCdn, AddChatParties, AddClock, AddDirectMessages,
-                           AddDirectory, AddFandoms, AddFaults, AddFriends, AddGateway, AddMemberInfo, AddPictureStore,
-                           AddProfiles, AddReconnection, AddSignIn, AddSignUp, AddStepLog})
+                           AddDirectory, AddFandoms, AddFandomEvents, AddFaults, AddFriends, AddGateway, AddMemberInfo,
+                           AddPictureStore, AddProfiles, AddReconnection, AddSignIn, AddSignUp, AddStepLog})
         add(*this);
 
     admin.Listen(options.data);

@@ -54,6 +54,7 @@ void AddClock(Server& server);
 void AddDirectMessages(Server& server);
 void AddDirectory(Server& server);
 void AddFandoms(Server& server);
+void AddFandomEvents(Server& server);
 void AddFaults(Server& server);
 void AddFriends(Server& server);
 void AddGateway(Server& server);

@@ -4,6 +4,7 @@
 #include "core/Files.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace backend {
@@ -27,12 +28,15 @@ bool Star::Matches(const QString& word) const {
 }
 
 Catalogue::Catalogue(const QDir& content) {
+    QSet<int> eventStars;
+    for (const QStringList& row : ReadTable(content.filePath("Data/EventStarDatas.tsv"), '\t'))
+        eventStars.insert(row[0].toInt());
     const QString starFile = content.filePath("Data/StarDatas.tsv");
     for (const QStringList& row : ReadTable(starFile, '\t')) {
         bool numbered = false;
         const int index = row[0].toInt(&numbered);
         if (!numbered || row.size() < 5) throw Failure(QString("%1 has a malformed line: %2").arg(starFile, row[0]));
-        stars.append({index, row[1], row[2], row[3], row[4]});
+        stars.append({index, row[1], row[2], row[3], row[4], row.value(6).toInt(), eventStars.contains(index)});
     }
     if (stars.isEmpty()) throw Failure(starFile + " lists no star");
 

@@ -11,6 +11,10 @@ struct Star {
     QString fandom;
     QString photo;
     QString link;
+    /// 0 for male, 1 for female.
+    int gender = 0;
+    /// Whether the star takes part in the fandom event (Data/EventStarDatas.tsv).
+    bool isEvent = false;
 
     /// Whether the star's or the fandom's name contains `word`, in any case.
     bool Matches(const QString& word) const;

@@ -68,11 +68,17 @@ void JoinStreaming(Server& server, const Request& request) {
     request.Reply();
 }
 
+/// Without a name, the star whose balance the shop shows: the ambassador's, else the event star, else the member's own.
+const Star* StarOfBalance(Server& server, Midx midx) {
+    const Member member = server.members.Get(midx);
+    if (member.role == Role::Ambassador && member.roleStar) return server.catalogue.FindStar(*member.roleStar);
+    if (const std::optional<int> eventStar = EventStar(server, midx)) return server.catalogue.FindStar(*eventStar);
+    return server.catalogue.FindStar(member.star.value_or(-1));
+}
+
 void ReplyWithVitaPoints(Server& server, const Request& request) {
     const QString name = request.params.GetText(Flag::FLAG_STAR_NAME);
-    const Star* star = name.isEmpty()
-                           ? server.catalogue.FindStar(server.members.Get(request.session.midx).star.value_or(-1))
-                           : server.catalogue.FindStar(name);
+    const Star* star = name.isEmpty() ? StarOfBalance(server, request.session.midx) : server.catalogue.FindStar(name);
     if (!star) throw Failure("no such star");
     request.Reply(Object().PutLong(Flag::FLAG_VITAPOINTS, VitaPoints(server, *star)));
 }
@@ -94,12 +100,19 @@ void ReplyWithClosedShop(const Request& request, Object why) {
     request.Reply(why.PutInt(Flag::FLAG_STATUS, static_cast<int>(ShopState::Close)));
 }
 
-Object EventStatus(Server& server) {
-    return Object().PutInt(Flag::FLAG_TYPE, server.database.Setting("event/phase").toInt());
+Object EventStatus(Server& server) { return Object().PutInt(Flag::FLAG_TYPE, EventPhase(server)); }
+
+/// The lobby's screen plays the results while they are shown; an empty address keeps its picture.
+void SetMainScreenVideo(Server& server) {
+    const bool isShowingResults = EventPhase(server) == 3;
+    if (Room* lobby = server.rooms.Find("Lobby"))
+        server.rooms.SetVariable(*lobby, "MainScreenVideo",
+                                 isShowingResults ? server.Url("cdn") + "/Videos/Countdown.webm" : QString());
 }
 
 QString SetEventPhase(Server& server, const QStringList& arguments) {
     server.database.SetSetting("event/phase", ParseNumber(arguments[0], 0, 4));
+    SetMainScreenVideo(server);
     server.game.PushToMembers(Packet::PACKET_EVENT_STATUS, EventStatus(server));
     return {};
 }
@@ -111,6 +124,16 @@ QString SetRole(Server& server, const QStringList& arguments) {
     server.members.SetRole(member.midx, role,
                            arguments.size() > 2 ? server.ParseStar(arguments[2]).index : *member.star);
     RefreshRooms(server);
+    return {};
+}
+
+QString SetEventStar(Server& server, const QStringList& arguments) {
+    const Member member = server.members.Get(arguments[0]);
+    if (arguments[1] == "none") {
+        server.database.Run("DELETE FROM event_stars WHERE midx = ?", {member.midx});
+        return {};
+    }
+    server.database.Run("REPLACE INTO event_stars VALUES (?, ?)", {member.midx, server.ParseStar(arguments[1]).index});
     return {};
 }
 
@@ -136,7 +159,10 @@ void RefreshRooms(Server& server) {
         server.rooms.SetVariable(server.rooms.Of(star), RoomVariable::FandomVita,
                                  static_cast<double>(VitaPoints(server, star)));
     }
+    PublishCharts(server);
 }
+
+int EventPhase(Server& server) { return server.database.Setting("event/phase").toInt(); }
 
 qint64 VitaPoints(Server& server, const Star& star) {
     return server.database.Scalar("SELECT vita FROM fandoms WHERE star = ?", {star.index}).toLongLong();
@@ -149,13 +175,59 @@ QString Grade(const Server& server, const Star& star) {
     return fans >= 10 ? "Rising" : "Rookie";
 }
 
-void GainVitaPoints(Server& server, const Star& star, qint64 points) {
+void GainVitaPoints(Server& server, const Star& star, qint64 points, VitaPointType type) {
     if (points <= 0) return;
     server.database.Run(
         "INSERT INTO fandoms VALUES (?, ?) ON CONFLICT (star) DO UPDATE SET vita = vita + excluded.vita",
         {star.index, points});
-    server.rooms.SetVariable(server.rooms.Of(star), RoomVariable::FandomVita,
-                             static_cast<double>(VitaPoints(server, star)));
+    Room& room = server.rooms.Of(star);
+    server.rooms.SetVariable(room, RoomVariable::FandomVita, static_cast<double>(VitaPoints(server, star)));
+    if (star.isEvent) PublishCharts(server);
+    const Object log = Object()
+                           .PutInt(Flag::FLAG_VITA_METER_POINT_TYPE, static_cast<qint32>(type))
+                           .PutLong(Flag::FLAG_VITAPOINTS, points);
+    for (Session* user : room.users) user->Push(Packet::PACKET_VITA_METER_POINT_LOG, log);
+}
+
+QList<const Star*> Chart(Server& server, int gender) {
+    QHash<int, qint64> points;
+    for (const auto& row : server.database.Run("SELECT star, vita FROM fandoms WHERE vita > 0"))
+        points.insert(row.value(0).toInt(), row.value(1).toLongLong());
+    QList<const Star*> chart;
+    for (const Star& star : server.catalogue.Stars())
+        if (star.isEvent && star.gender == gender && points.contains(star.index)) chart.append(&star);
+    std::ranges::stable_sort(chart, std::greater{}, [&](const Star* star) { return points.value(star->index); });
+    return chart;
+}
+
+qint64 ChartRank(Server& server, const Star& star) { return Chart(server, star.gender).indexOf(&star) + 1; }
+
+void PublishCharts(Server& server) {
+    constexpr qsizetype shown = 15;
+    Room* lobby = server.rooms.Find("Lobby");
+    if (!lobby) return;
+    for (const auto& [gender, variable] : {std::pair{0, "Top15MaleLeaderBoard"}, {1, "Top15FemaleLeaderBoard"}}) {
+        const QList<const Star*> chart = Chart(server, gender).mid(0, shown);
+        const qint64 leader = chart.isEmpty() ? 0 : VitaPoints(server, *chart.first());
+        QList<Object> rows;
+        for (const Star* star : chart) {
+            const qint64 points = VitaPoints(server, *star);
+            rows.append(Object()
+                            .PutText(Flag::FLAG_STAR_NAME, star->name)
+                            .PutLong(Flag::FLAG_STAR_RANK, rows.size() + 1)
+                            .PutLong(Flag::FLAG_STAR_SCORE, points)
+                            .PutText(Flag::FLAG_STAR_PHOTO, star->photo)
+                            .PutText(Flag::FLAG_FANDOM_NAME, star->fandom)
+                            .PutLong(Flag::FLAG_STAR_POINT_NEEDED, leader - points));
+        }
+        server.rooms.SetVariable(*lobby, variable, rows);
+    }
+}
+
+std::optional<int> EventStar(Server& server, Midx midx) {
+    const QVariant star = server.database.Scalar("SELECT star FROM event_stars WHERE midx = ?", {midx});
+    if (star.isNull()) return std::nullopt;
+    return star.toInt();
 }
 
 Member Ambassador(const Server& server, const Star& star) {
@@ -165,7 +237,9 @@ Member Ambassador(const Server& server, const Star& star) {
 
 void AddFandoms(Server& server) {
     server.database.Run("CREATE TABLE IF NOT EXISTS fandoms (star INTEGER PRIMARY KEY, vita INTEGER NOT NULL)");
+    server.database.Run("CREATE TABLE IF NOT EXISTS event_stars (midx INTEGER PRIMARY KEY, star INTEGER NOT NULL)");
     RefreshRooms(server);
+    SetMainScreenVideo(server);
     QObject::connect(&server.rooms, &Rooms::Leaving,
                      [&server](const Session& user) { SetStreamingAdmin(server, user, false); });
 
@@ -178,14 +252,12 @@ void AddFandoms(Server& server) {
     commands.Add(Packet::PACKET_FANDOMSHOP_STATUS, {server.Bind(ReplyWithShopState), ReplyWithClosedShop});
     commands.Add(Packet::PACKET_EVENT_STATUS,
                  {[&server](const Request& request) { request.Reply(EventStatus(server)); }});
-    // The app takes any reply to these as points earned, and this backend gives none for check-ins or links.
-    for (const Name command : {Packet::PACKET_CHECKIN_NOTI, Packet::PACKET_LINK_ADD_POINT})
-        commands.Add(command, {[](const Request&) {}, Commands::Silently});
 
     server.admin.Add("event PHASE", "set the fandom event: 0 none, 1 running, 2 counting, 3 results, 4 over",
                      server.Bind(SetEventPhase));
     server.admin.Add("role MEMBER ambassador|co-creator|moderator|none [STAR]",
                      "give a role in a fandom, by default the member's own", server.Bind(SetRole));
+    server.admin.Add("event-star MEMBER STAR|none", "choose or clear a member's event star", server.Bind(SetEventStar));
     server.admin.Add("vita STAR POINTS", "set a fandom's vita points, which rank its room", server.Bind(SetVitaPoints));
 }
 

@@ -1,4 +1,5 @@
 #include "Server.h"
+#include "features/Fandoms.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -44,6 +45,8 @@ void ReplyWithCharacter(Server& server, const Request& request) {
     reply.PutInt(Flag::FLAG_COUNT, member.HasCharacter() ? 1 : 0);
     if (member.HasCharacter()) {
         const Star star = StarOf(server, member);
+        const std::optional<int> eventIndex = EventStar(server, member.midx);
+        const Star* eventStar = eventIndex ? server.catalogue.FindStar(*eventIndex) : nullptr;
         reply.PutLong(Flag::FLAG_USER_MIDX, member.midx)
             .PutText(Flag::FLAG_USER_NAME, member.name)
             .PutText(Flag::FLAG_USER_GENDER, member.looks.gender)
@@ -53,11 +56,11 @@ void ReplyWithCharacter(Server& server, const Request& request) {
             .PutInt(Flag::FLAG_USER_COSTUME, member.looks.costume)
             .PutText(Flag::FLAG_FANDOM_NAME, star.fandom)
             .PutText(Flag::FLAG_STAR_NAME, star.name)
-            .PutText(Flag::FLAG_EVENT_STAR_FANDOM, {})
-            .PutText(Flag::FLAG_EVENT_STAR_NAME, {})
+            .PutText(Flag::FLAG_EVENT_STAR_FANDOM, eventStar ? eventStar->fandom : QString())
+            .PutText(Flag::FLAG_EVENT_STAR_NAME, eventStar ? eventStar->name : QString())
             .PutText(Flag::FLAG_USER_PUSHID, member.pushId)
             .PutInt(Flag::FLAG_STAR_INDEX, star.index)
-            .PutInt(Flag::FLAG_EVENT_STAR_INDEX, 0);
+            .PutInt(Flag::FLAG_EVENT_STAR_INDEX, eventStar ? eventStar->index : 0);
     }
     request.ReplyAs(Packet::PACKET_CHARACTER, reply);
 }

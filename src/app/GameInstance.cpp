@@ -7,6 +7,8 @@
 #include "chatroom/BlockWordListInfo.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "fandom/leaderboard/LeaderBoardRankManager.h"
+#include "fandom/leaderboard/UILeaderBoard.h"
 #include "media/ImageDownloadController.h"
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
@@ -23,9 +25,12 @@ GameInstance::GameInstance()
       blockWordInfos(new BlockWordListInfo),
       PartyInfoContainer(new ::PartyInfoContainer),
       lobbyPartyRoomList(new LobbyPartyRoomList),
-      chatRoomInfos(new ChatRoomList) {}
+      chatRoomInfos(new ChatRoomList),
+      leaderBoardRankManager(new LeaderBoardRankManager) {}
 
-GameInstance::~GameInstance() = default;
+GameInstance::~GameInstance() {
+    if (leaderBoardRankManager) leaderBoardRankManager->StopRequestLeaderBoardRankEvent();
+}
 
 void GameInstance::Initialized() {
     StartTrackingServices();

@@ -167,8 +167,7 @@ TEST_F(Hud, ACaptureHasTheWatermarkButNoHudAndIsNeverSavedOver) {
 
 TEST_F(Hud, NoEntryOfTheMenuSticks) {
     App& app = SignedIn("Minari");
-    const std::pair<QString, QString> entries[]{
-        {"dmBtn", "Direct messages"}, {"partyListBtn", "party list"}, {"leaderBoardBtn", "Quov Chart"}};
+    const std::pair<QString, QString> entries[]{{"dmBtn", "Direct messages"}, {"partyListBtn", "party list"}};
     const std::pair<QString, QString> windows[]{
         {"profileBtn", "UIMyProfilePopup"}, {"friendBtn", "UIFriendSystemPopup"}, {"noticeBtn", "UINotificationPopup"}};
     for (int round = 0; round < 2; ++round) {
@@ -186,6 +185,9 @@ TEST_F(Hud, NoEntryOfTheMenuSticks) {
     ExpectToWalk(app);
     app.WaitGone("L_NoticePopup");
 
+    app.Tap("leaderBoardBtn");
+    app.Tap("UILeaderBoard/buttonClose");
+    app.WaitGone("UILeaderBoard");
     app.Tap("checkInBtn");
     app.WaitFor("=Event coming soon!");
     app.WaitGone("L_NoticePopup");
@@ -208,7 +210,9 @@ TEST_F(Hud, TheTipsComeFromTheCdnAndTheBackKeyAsksBeforeItQuits) {
     app.Shot("tips-last");
     app.Tap("confirmButton");
     app.WaitGone("UITipPopup");
-    Bot::WaitUntil([&] { return backend.Log().contains("PACKET_EVENT_STAR_POPUP"); }, "the request for an event star");
+    // Without an event star, the server is asked for the choice, which opens.
+    app.Tap("UIChooseEventStar/selectLaterButton");
+    app.WaitGone("UIChooseEventStar");
 
     app.Key("Esc");
     app.WaitFor("TapExitPopup");

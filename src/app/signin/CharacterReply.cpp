@@ -38,6 +38,7 @@ struct Character {
           starName(packet.GetText(FLAG_STAR_NAME)),
           eventFandomName(packet.GetText(FLAG_EVENT_STAR_FANDOM)),
           eventStarName(packet.GetText(FLAG_EVENT_STAR_NAME)),
+          eventStarIndex(packet.GetInt(FLAG_EVENT_STAR_INDEX)),
           pushId(packet.GetText(FLAG_USER_PUSHID)) {
         if (looks.gender == "male") looks.gender = "Male";
     }
@@ -47,6 +48,7 @@ struct Character {
     QString starName;
     QString eventFandomName;
     QString eventStarName;
+    int eventStarIndex = 0;
     QString pushId;
 };
 
@@ -66,6 +68,7 @@ void StoreMember(const Character& character) {
     Game().myStarName = character.starName.trimmed();
     Game().myEventFandomName = character.eventFandomName;
     Game().myEventStarName = character.eventStarName;
+    Game().myEventStarIndex = character.eventStarIndex;
     Game().userName = character.looks.charactername;
     AuthInstance::Instance()->PushID = character.pushId;
     StoreLooks(character.looks);

@@ -8,6 +8,8 @@
 #include "app/util/ClipBoard.h"
 #include "engine/Display.h"
 #include "engine/graphics/World.h"
+#include "fandom/FandomProtocol.h"
+#include "fandom/eventstar/UIChooseEventStar.h"
 #include "net/ServerInstance.h"
 #include "platform/Share.h"
 #include "social/FriendManager.h"
@@ -118,7 +120,7 @@ void ProfileWindow::StarScoreProcesser::Send(const QString& starName) {
 void ProfileWindow::OnClickExit() { UIInstance::Instance()->ClosePopupUI(); }
 
 // The star information is the fandom's, which is yet to come.
-void ProfileWindow::OnClick_StarInfo(const QString& /*starName*/) { ShowComingSoon("Star info is coming soon!"); }
+void ProfileWindow::OnClick_StarInfo(const QString& starName) { fandom::Send_PACKET_STAR_INFO(starName); }
 
 void ProfileWindow::SetActiveRenderCharacter(bool isActive) {
     if (UserCharacter) UserCharacter->SetActive(isActive);
@@ -261,6 +263,23 @@ void UIMyProfilePopup::Init(const UIData& InData) {
     PollScore([this] { return info.eventStarName; });
 }
 
+void UIMyProfilePopup::UpdateEventStarInfo(int index, const QString& name, const QString& fandom,
+                                           const QString& /*photo*/, qint64 rank, double score, const QString& link) {
+    info.eventStarIndex = index;
+    info.eventStarName = name;
+    info.eventFandomName = fandom;
+    info.eventStarRank = rank;
+    info.eventStarScore = score;
+    info.eventStarLink = link;
+    addEventStarBtn = false;
+    eventStarText = name;
+    eventfandomName = fandom;
+    eventstarScore = Grouped(score);
+    eventstarRank = QString::number(rank);
+    eventStarIndex = index;
+    SetDescription();
+}
+
 void UIMyProfilePopup::SetDescription() {
     if (IsEventProgressing() && !info.eventFandomName.isEmpty()) {
         descText = Format(
@@ -356,7 +375,7 @@ void UIMyProfilePopup::OnClick_CopyLink() {
 
 void UIMyProfilePopup::OnClick_ChangeUltimateStar() { ShowComingSoon("Changing your star is coming soon!"); }
 
-void UIMyProfilePopup::OnClick_AddEventStar() { ShowComingSoon("Event stars are coming soon!"); }
+void UIMyProfilePopup::OnClick_AddEventStar() { UIChooseEventStar::Open(); }
 
 void UIMyProfilePopup::OnClick_EnterSetting() {
     TrackEvent("Settings Opened");

@@ -1,6 +1,7 @@
 #include "world/directory/PartyroomListPopup.h"
 
 #include "app/GameInstance.h"
+#include "fandom/eventstar/UIChooseEventStar.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/SimplePopups.h"
@@ -83,9 +84,7 @@ void PartyroomListPopup::OnClick_Content(int index) {
     UIInstance& ui = *UIInstance::Instance();
     const auto room = ListInForce().At<PartyroomInfo>(index);
     if (room.needToSelectEventStar) {
-        // The event-star choice is not built yet.
-        if (GameInstance::Instance()->myEventStarName.isEmpty())
-            ui.ShowPopupUI<P_NoticePopup>(ePopupType::P_NoticePopup);
+        if (GameInstance::Instance()->myEventStarName.isEmpty()) UIChooseEventStar::Open();
         return;
     }
     P_UINoticePopup::InInfo question;

@@ -8,8 +8,16 @@ LobbyWorldCanvas {
     normalImage: normal
     soonImage: soon
     countVideo: countdown
+    lobbyLeaderboard: chart
 
     Surface { id: normal; objectName: "normalImage"; marker: "BigScreen"; source: "Images/Screens/Normal" }
+    LobbyLeaderboard {
+        id: chart
+        objectName: "lobbyLeaderboard"
+        marker: "BigScreen"
+        active: false
+        item: LobbyLeaderboardFace { board: chart }
+    }
     VideoPlayer { id: countdown; objectName: "countVideo"; marker: "BigScreen"; active: false }
     Surface {
         id: soon

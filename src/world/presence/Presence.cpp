@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/GameInstance.h"
+#include "fandom/points/VitaMeter.h"
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
 #include "world/avatar/BaseCharacter.h"
@@ -132,7 +133,10 @@ void ContinueUpdateUsersCharacters() {
 }
 
 void DoCheckVitaPointInPartyRoom() {
-    if (const auto points = WholeRoomVariable(FandomVita)) PartyMaister::Partyroom().SetVitaMeterText(*points);
+    const auto points = WholeRoomVariable(FandomVita);
+    if (!points) return;
+    PartyMaister::Partyroom().SetVitaMeterText(*points);
+    if (VitaMeterController* meter = fandom::VitaMeter()) meter->SetVitaMeterText(*points);
 }
 
 void DoCheckUserCountInPartyRoom() {

@@ -12,6 +12,8 @@
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
 #include "fandom/FandomProtocol.h"
+#include "fandom/leaderboard/LeaderBoardRankManager.h"
+#include "fandom/points/VitaMeter.h"
 #include "party/PartyProtocol.h"
 #include "protocol/Commands.h"
 #include "ui/UIInstance.h"
@@ -59,6 +61,7 @@ class LobbyRoute final : public RoomRoute {
         TurnScreen(eScreenType::Landscape);
         if (std::exchange(Game().isFirstEnterLobby, true)) presence::SkipUpdateUsersCharacters();
         InitSceneState(UserLocation::Lobby);
+        Game().leaderBoardRankManager->RequestLeaderBoardRankEvent();
         Game().currentPartyType = PartyType::None;
         Game().ResetJoinPartyRoomInfo();
     }
@@ -103,6 +106,7 @@ class PartyroomRoute final : public RoomRoute {
 
     void PrepareScene() const override {
         TurnScreen(eScreenType::Landscape);
+        Game().leaderBoardRankManager->StopRequestLeaderBoardRankEvent();
         presence::SkipUpdateUsersCharacters();
         InitSceneState(UserLocation::PartyRoom);
     }
@@ -118,6 +122,7 @@ class PartyroomRoute final : public RoomRoute {
 
     void AfterPacketsReceived() const override {
         PartyMaister::Partyroom().OpenPartyroomControl();
+        fandom::OpenVitaMeter();
         presence::DoCheckVitaPointInPartyRoom();
         presence::DoCheckUserCountInPartyRoom();
         presence::DoCheckStreamingDurationInPartyRoom();
@@ -128,6 +133,7 @@ class PartyroomRoute final : public RoomRoute {
     PacketRequestContainer Leave() const override {
         presence::LeaveField();
         PartyMaister::Partyroom().ClosePartyroomControl();
+        fandom::CloseVitaMeter();
         return {
             {{[] { party::Send_PACKET_STREAMING_JOINING_ADMINS(false); }, Packet::PACKET_STREAMING_JOINING_ADMINS}}};
     }

@@ -29,6 +29,8 @@ PartyroomBoards {
     Surface {
         marker: "VitaMeter"
         tag: "VitaMeter"
-        item: BoardFace { height: 240; icon: "bolt"; accent: Theme.mint; heading: root.fandomName + " vita"; headline: root.vitaText }
+        item: VitaMeterFace { meter: meter; fandomName: root.fandomName }
+
+        VitaMeterView { id: meter }
     }
 }

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Layouts
+import Quovara
+
+MessageDialog {
+    id: root
+    required property P_UIResultAreInPopup popup
+
+    picture: "Images/Spots/Star"
+    title: "The results are in!"
+    message: popup.descText
+    messageName: "descText"
+    cardWidth: 920
+    okText: "Later"
+    onAccepted: popup.OnClick_Close()
+
+    CaptionText {
+        objectName: "nextText"
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: root.popup.nextText
+    }
+}

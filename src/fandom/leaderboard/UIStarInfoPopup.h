@@ -1,0 +1,21 @@
+#pragma once
+
+#include "fandom/leaderboard/UIStarRanking.h"
+#include "ui/UIBase.h"
+
+// A star's details over a profile window.
+class UIStarInfoPopup : public UIPopupBase {
+    Q_OBJECT
+    QML_SCREEN
+    Q_PROPERTY(UIStarRanking* starRanking MEMBER starRanking CONSTANT)
+
+public:
+    // Opens, or fills the open one, while a profile window is open; otherwise the details are dropped.
+    static void ShowFor(const protocol::Object& reply);
+
+    Q_INVOKABLE void OnClick_Exit() { ExitPopup(); }
+    void RefreshStarImage() { starRanking->pictureVersion = starRanking->pictureVersion + 1; }
+
+    VIEW_PROPERTY(QString, titleText);
+    UIStarRanking* const starRanking = new UIStarRanking(this);
+};

@@ -1,0 +1,98 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quovara
+
+// The vita meter: a gauge that fills once a million points, the total, the millions, and the gains floating up.
+Rectangle {
+    id: root
+    required property VitaMeterView meter
+    readonly property int playedPointChangeAnim: root.meter.pointChangeAnim
+    onPlayedPointChangeAnimChanged: pointChangeAnim.restart()
+    property string fandomName
+
+    width: 540
+    height: 400
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.indigo }
+        GradientStop { position: 1; color: Qt.tint(Theme.indigo, Qt.alpha(Theme.mint, 0.35)) }
+    }
+
+    Rectangle {
+        id: gaugeBackground
+        objectName: "gaugeBackgroundRect"
+        x: 40; y: 40
+        width: 72; height: 320
+        radius: 36
+        color: Qt.alpha(Theme.surface, 0.15)
+        Rectangle {
+            objectName: "gaugeFillImageRect"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: Math.max(radius * 2, parent.height * root.meter.fillRate)
+            radius: 36
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.mint }
+                GradientStop { position: 1; color: Theme.primary }
+            }
+            Behavior on height { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        }
+    }
+    Column {
+        x: 144; y: 48
+        width: 360
+        spacing: 8
+        CaptionText { width: parent.width; text: root.fandomName + " vita"; color: Theme.line; elide: Text.ElideRight }
+        TitleText {
+            objectName: "totalVitaPointText"
+            width: parent.width
+            text: root.meter.totalVitaPointText
+            color: Theme.surface
+            font.pixelSize: 64
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 32
+        }
+        TitleText {
+            id: millions
+            objectName: "vitaPointForMillionText"
+            text: root.meter.vitaPointForMillionText
+            color: Theme.mint
+            font.pixelSize: 48
+            SequentialAnimation on scale {
+                id: pointChangeAnim
+                running: false
+                NumberAnimation { to: 1.3; duration: 180; easing.type: Easing.OutBack }
+                NumberAnimation { to: 1; duration: 220; easing.type: Easing.OutCubic }
+            }
+        }
+    }
+
+    // The floating entries
+    Item {
+        objectName: "pointLogBaseTF"
+        x: 144; y: 260
+        width: 360; height: 120
+        Repeater {
+            model: root.meter.pointLogs
+            Row {
+                id: entry
+                required property var row
+                objectName: "VitaMeterPointLog"
+                spacing: 8
+                visible: row.serial !== 0
+                readonly property var kinds: [
+                    { icon: "schedule", color: Theme.gold },
+                    { icon: "event_available", color: Theme.mint },
+                    { icon: "star", color: Theme.pink },
+                    { icon: "emoji_events", color: Theme.gold },
+                    { icon: "link", color: "#8FD3FF" },
+                    { icon: "campaign", color: "#8FD3FF" }
+                ]
+                readonly property var kind: row.hasIcon ? kinds[row.currentPointType] : null
+                Icon { visible: entry.kind !== null; name: entry.kind ? entry.kind.icon : ""; size: 40; color: entry.kind ? entry.kind.color : Theme.surface }
+                BodyText { text: "+" + entry.row.pointText; color: entry.kind ? entry.kind.color : Theme.surface; font.weight: Font.DemiBold }
+                NumberAnimation on y { running: entry.visible; from: 80; to: 0; duration: 2000; easing.type: Easing.OutCubic }
+                NumberAnimation on opacity { running: entry.visible; from: 1; to: 0; duration: 2000; easing.type: Easing.InQuad }
+                onRowChanged: if (visible) { y = 80; opacity = 1 }
+            }
+        }
+    }
+}

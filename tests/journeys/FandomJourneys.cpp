@@ -1,0 +1,220 @@
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "journeys/Journey.h"
+#include "support/Bot.h"
+
+namespace {
+
+class Fandom : public Journey {
+protected:
+    static void ArriveIn(App& app, const QString& room) {
+        app.Until({"room"}, [&](const QJsonValue& name) { return name == room; });
+        app.WaitGone("Transition");
+        app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
+    }
+
+    static QJsonObject Meter(App& app) { return app.Do({"vita-meter"}).toObject(); }
+    static void FollowTip(App& app) {
+        for (int page = 1; page < 8; ++page) app.Tap("UITipPopup/nextButton");
+        app.Tap("UITipPopup/confirmButton");
+    }
+    static void CloseTip(App& app) {
+        FollowTip(app);
+        app.Tap("UIChooseEventStar/selectLaterButton");
+        app.WaitGone("UIChooseEventStar");
+    }
+
+    // Signed in outside the event, which then starts: the next lobby entry brings the invitation to choose a star.
+    App& InvitedFan(const QString& name, const QStringList& memberOptions) {
+        App& app = SignedIn(name, memberOptions);
+        backend.Admin({"event", "1"});
+        app.Do({"join", "VOLTHERRA"});
+        ArriveIn(app, "VOLTHERRA");
+        app.Do({"join", "Lobby"});
+        ArriveIn(app, "Lobby");
+        app.WaitFor("UITipPopup");
+        return app;
+    }
+};
+
+TEST_F(Fandom, AFanFollowsTheTipChoosesAStarChecksInAndTheStarsRoomSeesItsMeterRise) {
+    App& bobby = SignedIn("Bobbyfan", {"--star", "26"});
+    bobby.Do({"join", "Arcoira"});
+    ArriveIn(bobby, "Arcoira");
+    EXPECT_EQ(Meter(bobby)["shown"], false) << "no event";
+
+    App& annie = InvitedFan("Annabel", {"--star", "3"});
+    bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == true; });
+    EXPECT_EQ(Meter(bobby)["total"], "0");
+    FollowTip(annie);
+    annie.Tap("UIChooseEventStar/searchButton");
+    annie.Type("searchInputfield", "ar");
+    const int rows = annie.Do({"count", "EventStarsContent"}).toInt();
+    annie.Type("searchInputfield", "AR");
+    EXPECT_EQ(annie.Do({"count", "EventStarsContent"}).toInt(), rows);
+    annie.Shot("event-star-list");
+    annie.Tap("=Arcoira");
+    EXPECT_THAT(annie.Read("UIChooseEventStar/searchButton"), testing::StartsWith("Arcoira"));
+    annie.Shot("event-star-choice");
+    annie.Tap("continueButton");
+    annie.Shot("event-star-confirm");
+    annie.Tap("UIEvnetStarConfirmPopup/okButton");
+    annie.WaitFor("=You have earned 100 points for Arcoira!");
+    annie.WaitGone("UIChooseEventStar");
+    annie.WaitGone("L_NoticePopup");
+
+    // The total, and the gain floating up with the event star's icon.
+    bobby.Until({"vita-meter"},
+                [](const QJsonValue& meter) { return meter["total"] == "100" && meter["made"].toInt() == 1; });
+    bobby.Shot("party-room-vita-meter", 0.3);
+
+    annie.Tap("checkInBtn");
+    annie.WaitFor("UICheckInPopup/openBoxImage");
+    annie.Shot("check-in-open");
+    annie.Tap("checkInButton");
+    annie.Shot("check-in-card");
+    annie.Tap("UIClaimPointCardPopup/claimButton");
+    annie.WaitFor("=You have earned 100 points for Arcoira");
+    bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["total"] == "200"; });
+
+    annie.Tap("checkInBtn");
+    annie.WaitFor("UICheckInPopup/closeBoxImage");
+    annie.Until({"read", "countText"}, [](const QJsonValue& text) { return text.toString().contains(':'); });
+    annie.Shot("check-in-waiting");
+    backend.Admin({"clock", "+30m"});
+    annie.WaitFor("UICheckInPopup/openBoxImage");
+    EXPECT_EQ(annie.Read("countText"), "00:00");
+    annie.Tap("UICheckInPopup/exitButton");
+
+    support::Bot carol(backend, "Carolfan");
+    backend.Admin({"event-star", "Carolfan", "Arcoira"});
+    EXPECT_FALSE(carol
+                     .Request(Packet::PACKET_EVENT_STAR_CONFIRM,
+                              protocol::Object().PutText(Flag::FLAG_EVENT_STAR_NAME, "Arcoira"))
+                     .GetText(Flag::FLAG_ERROR_CODE)
+                     .isEmpty());
+}
+
+TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
+    backend.Admin({"vita", "1", "5000"});
+    App& bobby = SignedIn("Bobbyfan", {"--star", "26"});
+    bobby.Do({"join", "Arcoira"});
+    ArriveIn(bobby, "Arcoira");
+    App& annie = InvitedFan("Annabel", {"--star", "3"});
+    CloseTip(annie);
+    annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["shown"] == true; });
+    EXPECT_EQ(annie.Do({"chart-board"})["stars"].toArray().first(), "Aurelio Vayne");
+    annie.Do({"stand", "0", "-9", "180"});
+    annie.Shot("lobby-chart-board", 1);
+
+    backend.Admin({"event", "2"});
+    annie.WaitFor("UIRevealedSoonPopup");
+    annie.Shot("event-revealed-soon");
+    annie.Tap("UIRevealedSoonPopup/okButton");
+    bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == false; });
+    backend.Admin({"event", "2"});
+    annie.Do({"pass", "1"});
+    EXPECT_FALSE(annie.Has("UIRevealedSoonPopup")) << "once a run";
+
+    backend.Admin({"event", "3"});
+    annie.WaitFor("UIResultAreInPopup");
+    annie.Shot("event-results-are-in");
+    annie.Tap("UIResultAreInPopup/okButton");
+    annie.Until({"videos"}, [](const QJsonValue& videos) { return videos["countVideo"].toInt() > 0; });
+
+    backend.Admin({"event", "1"});
+    bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == true; });
+    annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["shown"] == true; });
+}
+
+TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
+    for (int star = 1; star <= 31; star += 2)
+        backend.Admin({"vita", QString::number(star), QString::number(star * 10)});
+    for (int star = 2; star <= 20; star += 2)
+        backend.Admin({"vita", QString::number(star), QString::number(star * 10)});
+    App& annie = InvitedFan("Annabel", {"--star", "3"});
+    CloseTip(annie);
+    annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["stars"].toArray().size() == 15; });
+    const QJsonArray female = annie.Do({"chart-board", "toggle"})["stars"].toArray();
+    EXPECT_EQ(female.size(), 10) << "no male leftovers";
+
+    annie.Tap("leaderBoardBtn");
+    annie.WaitFor("UILeaderBoard");
+    annie.Shot("chart");
+    annie.Tap("searchButton");
+    annie.Type("searchInputfield", "b");
+    annie.Shot("chart-event-stars");
+    annie.Tap("UILeaderBoard/tab1");
+    annie.Type("searchInputfield", "Kite");
+    annie.Tap("=Kitewright");
+    annie.WaitFor("UILeaderBoard/starRanking/descText");
+    annie.Shot("chart-star-panel");
+    annie.Tap("UILeaderBoard/starRanking/copyLinkButton");
+    annie.WaitFor("=The link has been copied!");
+    annie.Tap("UILeaderBoard/buttonClose");
+    annie.WaitGone("UILeaderBoard");
+}
+
+TEST_F(Fandom, AReferralLinkGivesItsPointsOnceAndTheHallOfFameListsASeason) {
+    App& annie = SignedIn("Annabel", {"--star", "3"}, {.link = "quovara://open?star=5"});
+    // The toast may be gone by the time the lobby is reached; the points are the server's.
+    support::Bot fan(backend, "Anyonefan");
+    EXPECT_EQ(
+        fan.Request(Packet::PACKET_CHECK_VITAPOINTS, protocol::Object().PutText(Flag::FLAG_STAR_NAME, "Kito Foxglow"))
+            .GetLong(Flag::FLAG_VITAPOINTS),
+        100);
+    annie.WaitGone("L_NoticePopup");
+
+    annie.Tap("leaderBoardBtn");
+    annie.Tap("crownButton");
+    annie.Tap("seasonButton2");
+    annie.WaitFor("=On Going!");
+    annie.Tap("seasonButton1");
+    annie.WaitFor("UIHallOfFamePopup");
+    annie.Tap("=Main event");
+    EXPECT_EQ(annie.Do({"read", "UIHallOfFamePopup/content", "count"}).toInt(), 10);
+    annie.Shot("hall-of-fame");
+    annie.Tap("=Special");
+    annie.WaitFor("=To be announced later");
+    annie.Tap("=Aurelio Vayne");
+    annie.WaitFor("UILeaderBoard/starRanking/descText");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fandom, FansOfAStarAreAskedOneByOneOrAllAtOnce) {
+    using protocol::Object;
+    support::Bot bobby(backend, "Bobbyfan", {"--star", "5"});
+    support::Bot carol(backend, "Carolfan", {"--star", "5"});
+    App& annie = SignedIn("Annabel", {"--star", "3"});
+    annie.Tap("leaderBoardBtn");
+    annie.Tap("searchButton");
+    annie.Type("searchInputfield", "Kito");
+    annie.Tap("=Kito Foxglow");
+    annie.Tap("UILeaderBoard/starRanking/findFriendButton");
+    annie.WaitFor("UISameFandomRequestFriendPopup");
+    EXPECT_EQ(annie.Read("UISameFandomRequestFriendPopup/titleText"),
+              "Select & send friend requests\nto other Quovs in Foxfires");
+    annie.Shot("same-fandom-friends");
+    annie.Tap("=Bobbyfan");
+    annie.Tap("=Bobbyfan");
+    EXPECT_EQ(bobby.Await(Packet::PACKET_LIST_REQUEST_FRIEND).GetObjectArray(Flag::FLAG_FRIEND_LIST).size(), 1);
+    annie.Tap("allSendButton");
+    EXPECT_EQ(carol.Await(Packet::PACKET_LIST_REQUEST_FRIEND)
+                  .GetObjectArray(Flag::FLAG_FRIEND_LIST)
+                  .value(0)
+                  .GetText(Flag::FLAG_USER_NAME),
+              "Annabel");
+    bobby.Sync();
+    EXPECT_TRUE(std::ranges::none_of(bobby.inbox, [](const auto& event) {
+        return event.cmd == Packet::PACKET_LIST_REQUEST_FRIEND;
+    })) << "one request for Bobby";
+
+    annie.Tap("UILeaderBoard/starRanking/joinPartyRoomButton");
+    ArriveIn(annie, "Kito Foxglow");
+}
+
+}  // namespace
