@@ -23,7 +23,7 @@ Server::Server(Options chosen)
         clientSettings[QString(service) + "/url"] = Url(service);
 
     for (const auto add : {AddCdn, AddClock, AddDirectory, AddFandoms, AddFaults, AddGateway, AddMemberInfo, AddPictureStore,
-                           AddReconnection, AddSignIn, AddSignUp, AddStepLog})
+                           AddReconnection, AddSignIn, AddSignUp, AddStepLog, AddShop})
         add(*this);
 
     admin.Listen(options.data);

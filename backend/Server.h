@@ -58,5 +58,6 @@ void AddReconnection(Server& server);
 void AddSignIn(Server& server);
 void AddSignUp(Server& server);
 void AddStepLog(Server& server);
+void AddShop(Server& server);
 
 }  // namespace backend
