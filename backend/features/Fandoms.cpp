@@ -92,11 +92,17 @@ void JoinStreaming(Server& server, const Request& request) {
     request.Reply();
 }
 
+/// Without a name, the star whose balance the shop shows: the ambassador's, else the event star, else the member's own.
+const Star* StarOfBalance(Server& server, Midx midx) {
+    const Member member = server.members.Get(midx);
+    if (member.role == Role::Ambassador && member.roleStar) return server.catalogue.FindStar(*member.roleStar);
+    if (const std::optional<int> eventStar = EventStar(server, midx)) return server.catalogue.FindStar(*eventStar);
+    return server.catalogue.FindStar(member.star.value_or(-1));
+}
+
 void ReplyWithVitaPoints(Server& server, const Request& request) {
     const QString name = request.params.GetText(Flag::FLAG_STAR_NAME);
-    const Star* star = name.isEmpty()
-                           ? server.catalogue.FindStar(server.members.Get(request.session.midx).star.value_or(-1))
-                           : server.catalogue.FindStar(name);
+    const Star* star = name.isEmpty() ? StarOfBalance(server, request.session.midx) : server.catalogue.FindStar(name);
     if (!star) throw Failure("no such star");
     request.Reply(Object().PutLong(Flag::FLAG_VITAPOINTS, SpendableVitaPoints(server, *star)));
 }
@@ -118,6 +124,16 @@ QString SetRole(Server& server, const QStringList& arguments) {
     server.members.SetRole(member.midx, role,
                            arguments.size() > 2 ? server.ParseStar(arguments[2]).index : *member.star);
     RefreshRooms(server);
+    return {};
+}
+
+QString SetEventStar(Server& server, const QStringList& arguments) {
+    const Member member = server.members.Get(arguments[0]);
+    if (arguments[1] == "none") {
+        server.database.Run("DELETE FROM event_stars WHERE midx = ?", {member.midx});
+        return {};
+    }
+    server.database.Run("REPLACE INTO event_stars VALUES (?, ?)", {member.midx, server.ParseStar(arguments[1]).index});
     return {};
 }
 
@@ -150,6 +166,12 @@ void GainVitaPoints(Server& server, const Star& star, qint64 points) {
                              static_cast<double>(VitaPoints(server, star)));
 }
 
+std::optional<int> EventStar(Server& server, Midx midx) {
+    const QVariant star = server.database.Scalar("SELECT star FROM event_stars WHERE midx = ?", {midx});
+    if (star.isNull()) return std::nullopt;
+    return star.toInt();
+}
+
 Member Ambassador(const Server& server, const Star& star) {
     const Member first = server.members.Administrators(star.index).value(0);
     return first.role == Role::Ambassador ? first : Member();
@@ -157,6 +179,7 @@ Member Ambassador(const Server& server, const Star& star) {
 
 void AddFandoms(Server& server) {
     server.database.Run("CREATE TABLE IF NOT EXISTS fandoms (star INTEGER PRIMARY KEY, vita INTEGER NOT NULL)");
+    server.database.Run("CREATE TABLE IF NOT EXISTS event_stars (midx INTEGER PRIMARY KEY, star INTEGER NOT NULL)");
     RefreshRooms(server);
     QObject::connect(&server.rooms, &Rooms::Leaving,
                      [&server](const Session& user) { SetStreamingAdmin(server, user, false); });
@@ -178,6 +201,7 @@ void AddFandoms(Server& server) {
                      server.Bind(SetEventPhase));
     server.admin.Add("role MEMBER ambassador|co-creator|moderator|none [STAR]",
                      "give a role in a fandom, by default the member's own", server.Bind(SetRole));
+    server.admin.Add("event-star MEMBER STAR|none", "choose or clear a member's event star", server.Bind(SetEventStar));
     server.admin.Add("vita STAR POINTS", "set a fandom's vita points, which rank its room", server.Bind(SetVitaPoints));
 }
 

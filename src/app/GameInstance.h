@@ -14,6 +14,12 @@
 #include "app/state/eQuovaraStates.h"
 #include "platform/gameclient/Entities.h"
 
+// A handler of the vita point balance (fandom/points/VitaPoints.h).
+struct VitaPointUsageEvent {
+    QPointer<QObject> receiver;
+    std::function<void(qint64)> action;
+};
+
 // The state of the running app: who the user is, where they are, and the objects that the features keep for the run.
 // Everything includes this header, so it only declares the features' classes. Request senders and the operations of
 // one feature are free functions in that feature's folder.
@@ -62,6 +68,7 @@ public:
     QString myEventFandomName;
     int myEventStarIndex = 0;
     qint64 vitaPoint = 0;
+    QList<VitaPointUsageEvent> vitapointUsageEventList;
     QImage defaultTexture;
     const std::unique_ptr<struct BlockWordListInfo> blockWordInfos;
 

@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
+#include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "ui/popups/ComingSoon.h"
@@ -13,8 +14,15 @@ using protocol::Object;
 
 void SendToZone(const QString& cmd) { ServerInstance::Instance()->ExtensionSend(cmd, {}, nullptr, true); }
 
+// A refusal comes under the same name and leaves the balance as it was.
+bool IsRefusal(const Object& reply) {
+    if (!reply.Contains(Flag::FLAG_ERROR_CODE)) return false;
+    Logger::Log("refused: " + reply.GetText(Flag::FLAG_ERROR_CODE), LogLevel::WARN);
+    return true;
+}
+
 void RECIEVE_PACKET_CHECK_VITAPOINTS(const Object& reply) {
-    GameInstance::Instance()->vitaPoint = reply.GetLong(Flag::FLAG_VITAPOINTS);
+    if (!IsRefusal(reply)) UpdateVitaPoints(reply.GetLong(Flag::FLAG_VITAPOINTS));
 }
 
 void RECIEVE_PACKET_EVENT_STATUS(const Object& reply) {
