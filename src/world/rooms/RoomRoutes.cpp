@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
 #include "fandom/FandomProtocol.h"
+#include "fandom/centre/QuoviteCenter.h"
 #include "party/PartyProtocol.h"
 #include "protocol/Commands.h"
 #include "ui/UIInstance.h"
@@ -60,6 +61,9 @@ class LobbyRoute final : public RoomRoute {
         InitSceneState(UserLocation::Lobby);
         Game().currentPartyType = PartyType::None;
         Game().ResetJoinPartyRoomInfo();
+        QuoviteCenter& centre = *Core::System().QuoviteCenter;
+        centre.InitQuoviteCenterObjectControl();
+        centre.CheckQuoviteCenter();
     }
 
     PacketRequestContainer Join() const override {
@@ -88,6 +92,7 @@ class LobbyRoute final : public RoomRoute {
 
     PacketRequestContainer Leave() const override {
         presence::LeaveField();
+        Core::System().QuoviteCenter->ReleaseQuoviteCenterObjectControl();
         return {};
     }
 };
