@@ -49,8 +49,7 @@ void FandomShopController::DoOnCallBackLoadComplete(bool /*myIsSuccess*/) {
     // The manager answers an empty list for a table that never loaded.
     for (const StaticTableType type :
          {StaticTableType::FandomShopCatalogue, StaticTableType::ProductPackageComposition, StaticTableType::Item}) {
-        if (versions.GetVersionFromTableVersions(type).isEmpty())
-            return Logger::Log("the shop's tables have not loaded", LogLevel::WARN);
+        if (!versions.HasLoaded(type)) return Logger::Log("the shop's tables have not loaded", LogLevel::WARN);
     }
     Info::FandomShopTableData snapshot;
     snapshot.FandomShopProductList = tables.GetDataList<FandomShopCatalogue>();

@@ -87,6 +87,8 @@ public:
     bool isPaused = false;
     static constexpr double LoadingTipItemHeight = 200;
     static constexpr double PaddingX = 60;
+    RowModel* const FandomShopCategoryView = new RowModel(this);
+    RowModel* const FandomShopItemView = new RowModel(this);
 
 protected:
     void OnPause(bool paused) override;
@@ -96,8 +98,6 @@ private:
     FandomShopCategoryRow UpdateLoadingTip() const;
     engine::Routine TimerProcess(QDateTime end, bool isAvailableIn);
 
-    RowModel* const FandomShopCategoryView = new RowModel(this);
-    RowModel* const FandomShopItemView = new RowModel(this);
     std::optional<Info::FandomShopPopupInData> tmpContainer;
     Info::FandomShopCategoryContainer FandomShopCategoryData;
     Info::FandomShopItemContainer FandomShopItemData;
