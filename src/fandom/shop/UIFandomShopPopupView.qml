@@ -41,7 +41,9 @@ FullPage {
         spacing: 40
 
         ColumnLayout {
-            Layout.preferredWidth: 320
+            Layout.preferredWidth: 340
+            Layout.maximumWidth: 340
+            Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: 24
 

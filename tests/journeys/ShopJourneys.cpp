@@ -1,0 +1,137 @@
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "journeys/Journey.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class Shop : public Journey {
+protected:
+    void SetUp() override {
+        backend.Admin({"event", "1"});
+        backend.Admin({"vita", "Lunavelle", "500000"});
+    }
+    // The centre opened for viewing a minute ago; purchases begin `begin` seconds from now.
+    void OpenCentre(const QString& begin) { backend.Admin({"shop-window", "-60", "86400", begin, "3600"}); }
+
+    App& Ambassador() {
+        const support::MemberKey key = backend.AddMember("Amberly", {"--star", "2"});
+        backend.Admin({"role", "Amberly", "ambassador"});
+        return SignedIn("Amberly", key);
+    }
+    static void FaceCentre(App& app) { app.Do({"stand", "-11", "0", "262"}); }
+    static QJsonObject CentreIn(App& app, int state) {
+        return app.Until({"community-centre"}, [state](const QJsonValue& centre) { return centre["state"].toInt() == state; })
+            .toObject();
+    }
+    static bool BoardsList(App& app, const QString& row) {
+        const QJsonValue rows = app.Do({"community-centre"})["boards"]["HologramInfoBoard0"]["rows"];
+        return rows.toArray().contains(row);
+    }
+    // Card, detail, confirmation: answers the result's title.
+    static std::string Redeem(App& app, const QString& card) {
+        app.Tap(card);
+        app.Tap("UIFandomShopItemDetailPopup/okButton");
+        app.Tap("UIFandomShopItemPurchasePopup/okButton");
+        const std::string title = app.Read("UIFandomShopResultPopup/titleText");
+        return title;
+    }
+};
+
+TEST_F(Shop, BeforePurchasesTheCentreCountsDownAndTheShopSaysClosed) {
+    OpenCentre("240");
+    App& amber = Ambassador();
+    FaceCentre(amber);
+    const QJsonObject centre = CentreIn(amber, 1);
+    EXPECT_THAT(centre["curves"]["CountdownFront"].toString().toStdString(), HasSubstr("Available in 00:0"));
+    EXPECT_EQ(centre["curves"]["NameFront"].toString(), "       QUOVITE CENTER       ");
+    EXPECT_EQ(centre["boards"]["HologramInfoBoard1"]["rows"][0].toString(), "Cafe Cup Sleeves 20000");
+    EXPECT_TRUE(amber.Do({"where", "NPCBubble"})["active"].toBool());
+    amber.Shot("centre-viewing", 1.5);
+
+    amber.Do({"tapthing", "CentreNPC"});
+    amber.WaitFor("FandomShopItemView");
+    EXPECT_EQ(amber.Read("FandomNameText"), "Moonpetals");
+    amber.Until({"read", "VitaPointText"}, [](const QJsonValue& text) { return text.toString() == "500,000"; });
+    EXPECT_THAT(amber.Read("TimerText"), HasSubstr("Available in 00:0"));
+    amber.Shot("shop-window");
+
+    amber.Tap("FandomShopItemContent");
+    EXPECT_EQ(amber.Read("UIFandomShopItemDetailPopup/titleText"), "Cafe Cup Sleeves");
+    EXPECT_FALSE(amber.Do({"read", "leftArrowButton", "enabled"}).toBool());
+    amber.Shot("shop-detail");
+    for (int i = 0; i < 5; ++i) amber.Tap("rightArrowButton");
+    EXPECT_EQ(amber.Read("UIFandomShopItemDetailPopup/titleText"), "Music Class Gift");
+    EXPECT_FALSE(amber.Do({"read", "rightArrowButton", "enabled"}).toBool());
+    amber.Tap("UIFandomShopItemDetailPopup/okButton");
+    EXPECT_THAT(amber.Read("desc1Text"), HasSubstr("Music Class Gift"));
+    amber.Shot("shop-confirmation");
+    amber.Tap("UIFandomShopItemPurchasePopup/okButton");
+    EXPECT_EQ(amber.Read("UIFandomShopResultPopup/titleText"), "Closed");
+    amber.Shot("shop-closed-result");
+    amber.Tap("UIFandomShopResultPopup/okButton");
+    amber.WaitGone("UIFandomShopItemPurchasePopup");
+    EXPECT_EQ(backend.Admin({"purchases"}), "") << "nothing was sent";
+}
+
+TEST_F(Shop, ARedemptionSpendsTheFandomsPointsAndEveryoneSeesIt) {
+    OpenCentre("-1");
+    App& amber = Ambassador();
+    App& bobby = SignedIn("Bobster", {"--star", "2"});
+    FaceCentre(amber);
+    FaceCentre(bobby);
+    CentreIn(bobby, 0);
+
+    amber.Do({"tapthing", "CentreNPC"});
+    amber.Until({"read", "VitaPointText"}, [](const QJsonValue& text) { return text.toString() == "500,000"; });
+    EXPECT_THAT(amber.Read("TimerText"), HasSubstr("left"));
+    EXPECT_EQ(Redeem(amber, "FandomShopItemContent#2"), "Redeemed!");
+    EXPECT_EQ(amber.Read("VitaPointText"), "380,000") << "the balance is lower before the result is read";
+    amber.Shot("shop-redeemed");
+    amber.Tap("UIFandomShopResultPopup/okButton");
+    amber.WaitFor("FandomShopItemView");
+
+    bobby.Until({"community-centre"},
+                [&](const QJsonValue&) { return BoardsList(bobby, "[Moonpetals] has redeemed Plaza Billboard."); });
+    bobby.Shot("centre-redeemed", 1);
+    bobby.Do({"tapthing", "CentreNPC"});
+    EXPECT_EQ(Redeem(bobby, "FandomShopItemContent"), "Failed to process");
+    EXPECT_THAT(backend.Admin({"purchases"}).toStdString(), HasSubstr("Plaza Billboard\t120000"));
+    EXPECT_EQ(backend.Admin({"purchases"}).count('\n'), 0) << "Bobby sent nothing";
+
+    // More than the fandom has: refused, and the balance stays.
+    EXPECT_EQ(Redeem(amber, "FandomShopItemContent#5"), "Failed to process");
+    EXPECT_EQ(amber.Read("VitaPointText"), "380,000");
+}
+
+TEST_F(Shop, ClosingTheShopLeavesTheInfoAndTellsEveryoneWhoOpenedIt) {
+    OpenCentre("-1");
+    App& amber = Ambassador();
+    App& bobby = SignedIn("Bobster", {"--star", "2"});
+    for (App* app : {&amber, &bobby}) {
+        FaceCentre(*app);
+        CentreIn(*app, 0);
+        app->Do({"tapthing", "CentreNPC"});
+        app->WaitFor("FandomShopItemView");
+    }
+    bobby.Tap("ExitButton");
+    bobby.WaitGone("FandomShopItemView");
+    amber.Tap("InfoButton");
+    amber.WaitFor("UIFandomShopInfoPopup");
+    amber.Shot("shop-info");
+
+    backend.Admin({"shop-window", "-600", "-60", "-600", "-60"});
+    for (App* app : {&amber, &bobby}) {
+        app->WaitFor("UIFandomShopClosePopup");
+        EXPECT_EQ(app->Read("UIFandomShopClosePopup/titleText"), "Sorry, time's up!");
+        EXPECT_FALSE(app->Has("FandomShopItemView"));
+        EXPECT_FALSE(app->Do({"where", "QuoviteCenterRing"})["active"].toBool());
+        EXPECT_FALSE(app->Do({"where", "NPCBubble"})["active"].toBool());
+    }
+    EXPECT_TRUE(amber.Has("UIFandomShopInfoPopup"));
+    amber.Shot("shop-time-up");
+}
+
+}  // namespace
