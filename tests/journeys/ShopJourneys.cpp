@@ -22,8 +22,18 @@ protected:
         return SignedIn("Amberly", key);
     }
     static void FaceCentre(App& app) { app.Do({"stand", "-11", "0", "262"}); }
+    // Close before the middle board, for a look at its rows.
+    static void FaceBoards(App& app) {
+        const QJsonValue board = app.Do({"where", "HologramInfoBoard1"});
+        const QJsonValue me = app.Do({"me"});
+        const auto near = [&](const char* axis) {
+            return QString::number(me[axis].toDouble() * 0.3 + board[axis].toDouble() * 0.7);
+        };
+        app.Do({"stand", near("x"), near("z"), "262"});
+    }
     static QJsonObject CentreIn(App& app, int state) {
-        return app.Until({"community-centre"}, [state](const QJsonValue& centre) { return centre["state"].toInt() == state; })
+        return app
+            .Until({"community-centre"}, [state](const QJsonValue& centre) { return centre["state"].toInt() == state; })
             .toObject();
     }
     static bool BoardsList(App& app, const QString& row) {
@@ -50,6 +60,12 @@ TEST_F(Shop, BeforePurchasesTheCentreCountsDownAndTheShopSaysClosed) {
     EXPECT_EQ(centre["boards"]["HologramInfoBoard1"]["rows"][0].toString(), "Cafe Cup Sleeves 20000");
     EXPECT_TRUE(amber.Do({"where", "NPCBubble"})["active"].toBool());
     amber.Shot("centre-viewing", 1.5);
+    amber.Do({"stand", "0", "0", "262"});
+    amber.Shot("centre-ring", 1);
+    FaceCentre(amber);
+    FaceBoards(amber);
+    amber.Shot("centre-boards-prices", 1);
+    FaceCentre(amber);
 
     amber.Do({"tapthing", "CentreNPC"});
     amber.WaitFor("FandomShopItemView");
@@ -95,7 +111,9 @@ TEST_F(Shop, ARedemptionSpendsTheFandomsPointsAndEveryoneSeesIt) {
 
     bobby.Until({"community-centre"},
                 [&](const QJsonValue&) { return BoardsList(bobby, "[Moonpetals] has redeemed Plaza Billboard."); });
-    bobby.Shot("centre-redeemed", 1);
+    FaceBoards(bobby);
+    bobby.Shot("centre-boards-history", 1);
+    FaceCentre(bobby);
     bobby.Do({"tapthing", "CentreNPC"});
     EXPECT_EQ(Redeem(bobby, "FandomShopItemContent"), "Failed to process");
     EXPECT_THAT(backend.Admin({"purchases"}).toStdString(), HasSubstr("Plaza Billboard\t120000"));

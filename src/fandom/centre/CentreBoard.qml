@@ -13,15 +13,15 @@ QuoviteCenterHologramInfoBoard {
 
     Surface {
         size: Qt.size(60 / 40, board.boardHeight / 40)
-        glow: true
+        transparent: true
         doubleSided: true
         item: Rectangle {
             width: 60 * board.px
             height: board.boardHeight * board.px
             radius: 6 * board.px
-            color: "#9A1B1446"
+            color: "#D81B1446"
             border.width: board.px / 2
-            border.color: "#9958D8FF"
+            border.color: "#E08FE8FF"
             clip: true
 
             CaptionText {

@@ -38,8 +38,8 @@ SceneObject {
         Surface {
             objectName: "CentreSign"
             active: building.isSignShown
-            position: Qt.vector3d(0, 6.35, -0.1)
-            size: Qt.size(4.2, 0.8)
+            position: Qt.vector3d(0, 3.25, 0.35)
+            size: Qt.size(2.4, 0.45)
             glow: true
             item: Rectangle {
                 width: 840
@@ -108,12 +108,12 @@ SceneObject {
         Component {
             id: letter
 
-            Text3D { height: 0.5; color: "#D9F4FF" }
+            Text3D { height: 0.62; color: "#D9F4FF" }
         }
         component Curve: BezierCurve_Controller {
             id: curve
             property real y
-            property real radius: 4.4
+            property real radius: 4.6
             property real side: 1  // 1 the front, -1 the back
 
             property vector3d centre
@@ -121,21 +121,21 @@ SceneObject {
             controlPoints: [p1, p2]
             end: p3
 
-            SceneObject { id: p0; position: Qt.vector3d(curve.centre.x - curve.side * curve.radius, curve.y, curve.centre.z) }
-            SceneObject { id: p1; position: Qt.vector3d(curve.centre.x - curve.side * curve.radius, curve.y, curve.centre.z + curve.side * curve.radius * 4 / 3) }
-            SceneObject { id: p2; position: Qt.vector3d(curve.centre.x + curve.side * curve.radius, curve.y, curve.centre.z + curve.side * curve.radius * 4 / 3) }
-            SceneObject { id: p3; position: Qt.vector3d(curve.centre.x + curve.side * curve.radius, curve.y, curve.centre.z) }
+            SceneObject { id: p0; position: Qt.vector3d(curve.centre.x + curve.side * curve.radius, curve.y, curve.centre.z) }
+            SceneObject { id: p1; position: Qt.vector3d(curve.centre.x + curve.side * curve.radius, curve.y, curve.centre.z + curve.side * curve.radius * 4 / 3) }
+            SceneObject { id: p2; position: Qt.vector3d(curve.centre.x - curve.side * curve.radius, curve.y, curve.centre.z + curve.side * curve.radius * 4 / 3) }
+            SceneObject { id: p3; position: Qt.vector3d(curve.centre.x - curve.side * curve.radius, curve.y, curve.centre.z) }
         }
-        SceneObject { id: pivot; position: Qt.vector3d(root.domeCentre.x, 10, root.domeCentre.z) }
+        SceneObject { id: pivot; position: Qt.vector3d(root.domeCentre.x, 9.45, root.domeCentre.z) }
 
-        Curve { objectName: "NameFront"; centre: root.domeCentre; letterTemplate: letter; pivotObject: pivot; controllerIndex: 2; y: 10.6 }
-        Curve { objectName: "CountdownFront"; centre: root.domeCentre; letterTemplate: letter; pivotObject: pivot; controllerIndex: 1; y: 9.8 }
-        Curve { objectName: "NameBack"; centre: root.domeCentre; letterTemplate: letter; pivotObject: pivot; controllerIndex: 3; y: 10.6; side: -1 }
-        Curve { objectName: "CountdownBack"; centre: root.domeCentre; letterTemplate: letter; pivotObject: pivot; controllerIndex: 4; y: 9.8; side: -1 }
+        Curve { objectName: "NameFront"; centre: root.domeCentre; letterTemplate: letter; pivotObject: pivot; controllerIndex: 2; y: 9.9 }
+        Curve { objectName: "CountdownFront"; centre: root.domeCentre; letterTemplate: letter; pivotObject: pivot; controllerIndex: 1; y: 9.0 }
+        Curve { objectName: "NameBack"; centre: root.domeCentre; letterTemplate: letter; pivotObject: pivot; controllerIndex: 3; y: 9.9; side: -1 }
+        Curve { objectName: "CountdownBack"; centre: root.domeCentre; letterTemplate: letter; pivotObject: pivot; controllerIndex: 4; y: 9.0; side: -1 }
         Surface {
-            position: Qt.vector3d(root.domeCentre.x, 9.45, root.domeCentre.z)
+            position: Qt.vector3d(root.domeCentre.x, 8.7, root.domeCentre.z)
             angles: Qt.vector3d(-90, 0, 0)
-            size: Qt.size(9.6, 9.6)
+            size: Qt.size(10, 10)
             glow: true
             doubleSided: true
             item: Rectangle { width: 256; height: 256; radius: 128; color: "transparent"; border.width: 8; border.color: "#8058D8FF" }
@@ -149,8 +149,8 @@ SceneObject {
         CentreBoard {
             required property int index
             objectName: "HologramInfoBoard" + index
-            position: Qt.vector3d((index - 1) * 2.2 + 3.4, 1.9, 0.9 - Math.abs(index - 1) * 0.5)
-            yaw: (index - 1) * -14
+            position: Qt.vector3d(index * 1.9 + 2.5, 1.9, 1.4 - index * 0.3)
+            yaw: -10 - index * 6
         }
     }
 

@@ -9,7 +9,7 @@ Scrim {
 
     Card {
         anchors.centerIn: parent
-        width: 1500
+        width: 1580
         height: 820
         Ease on scale { from: 0.94; to: 1; duration: Theme.slow }
 
@@ -18,7 +18,7 @@ Scrim {
             spacing: 48
 
             Rectangle {
-                Layout.preferredWidth: 640
+                Layout.preferredWidth: 520
                 Layout.fillHeight: true
                 radius: Theme.radius
                 color: Theme.tint

@@ -41,8 +41,8 @@ FullPage {
         spacing: 40
 
         ColumnLayout {
-            Layout.preferredWidth: 340
-            Layout.maximumWidth: 340
+            Layout.preferredWidth: 400
+            Layout.maximumWidth: 400
             Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: 24
@@ -57,7 +57,7 @@ FullPage {
                     anchors.centerIn: parent
                     spacing: 4
                     CaptionText { anchors.horizontalCenter: parent.horizontalCenter; color: Qt.alpha(Theme.surface, 0.8); text: "Purchases" }
-                    BodyText { objectName: "TimerText"; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.surface; font.weight: Font.DemiBold; text: root.popup.TimerText.trim() }
+                    BodyText { objectName: "TimerText"; anchors.horizontalCenter: parent.horizontalCenter; width: Math.min(implicitWidth, 360); fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; horizontalAlignment: Text.AlignHCenter; color: Theme.surface; font.weight: Font.DemiBold; text: root.popup.TimerText.trim() }
                 }
             }
             RowList {
