@@ -21,6 +21,7 @@ int RunSibling(const QString& program) {
 
 TEST(Server, Presence) { EXPECT_EQ(RunSibling("presence_bench"), 0); }
 TEST(Server, Codec) { EXPECT_EQ(RunSibling("codec_bench"), 0); }
+TEST(Server, History) { EXPECT_EQ(RunSibling("history_bench"), 0); }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
