@@ -122,6 +122,20 @@ TEST_F(Shop, ARedemptionSpendsTheFandomsPointsAndEveryoneSeesIt) {
     // More than the fandom has: refused, and the balance stays.
     EXPECT_EQ(Redeem(amber, "FandomShopItemContent#5"), "Failed to process");
     EXPECT_EQ(amber.Read("VitaPointText"), "380,000");
+    amber.Tap("UIFandomShopResultPopup/okButton");
+
+    // A new catalogue: the window that shows the old one is refused, and the next opening brings the new one.
+    backend.ReplaceCdnFile("ContentData/TableVersions.txt",
+                           "name,version\nStringTable,1\nItem,1\nFandomShopCatalogue,2\nFandomShopOperation,9\n"
+                           "ProductPackageComposition,1\n");
+    EXPECT_EQ(Redeem(amber, "FandomShopItemContent"), "Failed to process");
+    amber.Tap("UIFandomShopResultPopup/okButton");
+    amber.Tap("ExitButton");
+    amber.WaitGone("FandomShopItemView");
+    amber.Do({"tapthing", "CentreNPC"});
+    amber.WaitFor("FandomShopItemView");
+    EXPECT_EQ(Redeem(amber, "FandomShopItemContent"), "Redeemed!");
+    EXPECT_EQ(amber.Read("VitaPointText"), "360,000");
 }
 
 TEST_F(Shop, ClosingTheShopLeavesTheInfoAndTellsEveryoneWhoOpenedIt) {
@@ -150,6 +164,15 @@ TEST_F(Shop, ClosingTheShopLeavesTheInfoAndTellsEveryoneWhoOpenedIt) {
     }
     EXPECT_TRUE(amber.Has("UIFandomShopInfoPopup"));
     amber.Shot("shop-time-up");
+
+    // With no event running, the NPC opens nothing.
+    bobby.Tap("UIFandomShopClosePopup/okButton");
+    backend.Admin({"event", "0"});
+    OpenCentre("-1");
+    CentreIn(bobby, 0);
+    bobby.Do({"tapthing", "CentreNPC"});
+    bobby.Do({"pass", "2"});
+    EXPECT_FALSE(bobby.Has("UIFandomShopPopup"));
 }
 
 }  // namespace
