@@ -79,6 +79,13 @@ void QuoviteCenter::StartFandomShopControl() {
     FandomShopController->Init();
 }
 
+void QuoviteCenter::CloseFandomShopControl() {
+    if (!FandomShopController) return;
+    FandomShopController->Release();
+    FandomShopController->deleteLater();
+    FandomShopController = nullptr;
+}
+
 void QuoviteCenter::DoGetQuoviteCenterMenuData() {
     using Entry = QuoviteCenterInfo::QuoviteCenterMenuInfo::QuoviteCenterMenuData;
     auto& menu = quoviteCenterInfo.quoviteCenterMenuInfo;

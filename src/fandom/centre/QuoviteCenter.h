@@ -45,6 +45,7 @@ public:
     void HologramInfoBoardRefreshAllItems();
     void OpenQuoviteCenterPopup();
     void StartFandomShopControl();
+    void CloseFandomShopControl();
 
     void DoGetQuoviteCenterMenuData();
     void DoSetQuoviteCenterMenuData();

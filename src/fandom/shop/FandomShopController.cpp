@@ -6,6 +6,7 @@
 #include "data/StaticTableManager.h"
 #include "data/TableVersionChecker.h"
 #include "engine/Clock.h"
+#include "engine/Random.h"
 #include "fandom/centre/QuoviteCenter.h"
 #include "fandom/points/VitaPoints.h"
 #include "fandom/shop/FandomShopPopups.h"
@@ -187,6 +188,18 @@ void FandomShopController::SetCurrentSelectedCategory(const Info::FandomShopCate
     if (currentSelectedCategory && currentSelectedCategory->UnselectedEvent) currentSelectedCategory->UnselectedEvent();
     currentSelectedCategory = category;
     if (category.SelectedEvent) category.SelectedEvent();
+}
+
+void FandomShopController::RequestRenewItem(int loadingTipStatus) {
+    if (loadingTipStatus != static_cast<int>(UIFandomShopPopup::LoadingTipStatus::WaitRefresh)) return;
+    if (fandomShopPopupInData) fandomShopPopupInData->itemContainer.ClearList();
+    ResponseRenewItem();
+}
+
+void FandomShopController::ResponseRenewItem() {
+    if (!fandomShopPopup || !fandomShopPopupInData) return;
+    fandomShopPopupInData->itemContainer.AddMockUpData(engine::RandomInt(0, 100));
+    fandomShopPopup->RenewItemScrollView(*fandomShopPopupInData);
 }
 
 void FandomShopController::Release() {

@@ -46,6 +46,13 @@ public:
     void SetCurrentSelectedItem(const Info::FandomShopItem& item) { currentSelectedItem = item; }
     void Release();
 
+    // The list's refresh, which made-up items stand in for; nothing starts it.
+    void RequestRenewItem(int loadingTipStatus);
+    void ResponseRenewItem();
+    void RequestRenewCategory() {}
+    void ResponseRenewCategory() {}
+    void RequestItemPurchase() {}
+
     QPointer<UIFandomShopPopup> fandomShopPopup;
     QPointer<UIFandomShopInfoPopup> fandomShopInfoPopup;
     QPointer<UIFandomShopItemDetailPopup> fandomShopItemDetailPopup;
