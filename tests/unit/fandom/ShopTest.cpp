@@ -3,6 +3,7 @@
 #include "data/StaticTableManager.h"
 #include "data/TableVersionChecker.h"
 #include "engine/Clock.h"
+#include "engine/Loop.h"
 #include "fandom/centre/QuoviteCenter.h"
 #include "fandom/points/VitaPoints.h"
 #include "fandom/shop/FandomShopController.h"
@@ -110,6 +111,24 @@ TEST_F(Shop, TheWindowCountsToTheStartOfPurchasesOrTheirEndOrNotAtAll) {
         window->OnClick_Exit();
         EXPECT_FALSE(Popup<UIFandomShopPopup>());
     }
+}
+
+TEST_F(Shop, AfterAPauseTheCountdownStartsAgainFromTheClock) {
+    engine::Clock& clock = engine::Clock::Get();
+    clock.SetDate(clock.UtcNow());
+    OpenShop();
+    UIFandomShopPopup* window = Popup<UIFandomShopPopup>();
+    ASSERT_TRUE(window);
+    const auto secondsLeft = [&] {
+        const QStringList parts = window->ReadTimerText().trimmed().split(' ').value(0).split(':');
+        return parts.value(0).toInt() * 3600 + parts.value(1).toInt() * 60 + parts.value(2).toInt();
+    };
+    const int before = secondsLeft();
+    engine::Loop::Get().SetPaused(true);
+    clock.SetDate(clock.UtcNow().addSecs(600));
+    engine::Loop::Get().SetPaused(false);
+    Frames(2);
+    EXPECT_NEAR(secondsLeft(), before - 600, 2);
 }
 
 TEST_F(Shop, TheDetailPagesWithArrowsThatStopAtTheEnds) {
