@@ -54,6 +54,7 @@ public:
     void ClearUpcoming();
 
     const Container& Rows() const { return HologramInfoBoardDataContainer; }
+    const RowModel& ShownRows() const { return *boardListView; }
     int UpcomingCount() const { return static_cast<int>(UpcomingPurchasedList.size()); }
     float TranslatedAmount() const { return translatedAmount; }
 

@@ -148,6 +148,19 @@ TEST_F(Centre, HistoriesWaitUntilOpenAndABusyBoardQueuesThemFiveSecondsApart) {
     EXPECT_EQ(Shown(Board()), QStringList{"new"});
 }
 
+TEST_F(Centre, AHugeHistoryWithLongNamesIsShownWhole) {
+    Status(qint32{0});
+    Frames(2);
+    QStringList products(65'000, "Cup");
+    products[1] = "<b>Bold</b>";
+    products[2] = QString(5'000, 'x');
+    centre.HologramInfoBoardNewPurchaseHistories(Batch(products));
+    EXPECT_EQ(Board().Rows().ListCount(), 65'000);
+    EXPECT_THAT(Board().ShownRows().At<HologramBoardRow>(1).fandomItemName.toStdString(),
+                testing::HasSubstr("&lt;b&gt;Bold&lt;/b&gt;"));
+    Frames(2);
+}
+
 TEST_F(Centre, AProductBoardScrollsRoundAndARefillStartsTheWrapAfresh) {
     QuoviteCenterHologramInfoBoard& board = Board();
     const Container two(Core::System().StaticTableManager->GetDataList<FandomShopCatalogue>());

@@ -77,6 +77,11 @@ TEST_F(Shop, TheWindowOpensOnlyWithinItsTimesAndWithItsTablesLoaded) {
     Core::System().StaticTableManager->Refill(StaticTableType::FandomShop, [] {});
     OpenShop();
     EXPECT_FALSE(Popup<UIFandomShopPopup>()) << "no operation row, no window";
+    SetWindow(-60, 3600);
+    Core::System().TableVersionChecker->SetLoadResult({"Item", "1"}, false);
+    OpenShop();
+    EXPECT_FALSE(Popup<UIFandomShopPopup>()) << "a table that failed to load, though its rows are held";
+    Core::System().TableVersionChecker->SetLoadResult({"Item", "1"}, true);
 
     SetWindow(-60, 3600);
     OpenShop();
