@@ -2,6 +2,7 @@
 #include <QJsonObject>
 
 #include "journeys/Journey.h"
+#include "support/Bot.h"
 
 using testing::HasSubstr;
 
@@ -173,6 +174,49 @@ TEST_F(Shop, ClosingTheShopLeavesTheInfoAndTellsEveryoneWhoOpenedIt) {
     bobby.Do({"tapthing", "CentreNPC"});
     bobby.Do({"pass", "2"});
     EXPECT_FALSE(bobby.Has("UIFandomShopPopup"));
+}
+
+TEST_F(Shop, BackFromAPartyRoomTheCentreShowsTheNewStateAndQueuesBatchesFiveSecondsApart) {
+    OpenCentre("600");
+    App& carol = SignedIn("Carolyn", {"--star", "2"});
+    CentreIn(carol, 1);
+    carol.Do({"join", "Lunavelle"});
+    carol.Until({"room"}, [](const QJsonValue& room) { return room.toString() == "Lunavelle"; });
+
+    support::Bot buyer(backend, "Buyer", {"--star", "2"});
+    backend.Admin({"role", "Buyer", "ambassador"});
+    OpenCentre("-1");
+    const auto redeem = [&buyer] {
+        const protocol::Object reply =
+            buyer.Request(Packet::PACKET_FANDOMSHOP_PURCHASE, protocol::Object()
+                                                                  .PutText(Flag::FLAG_DATA_VERSION, "1")
+                                                                  .PutLong(Flag::FLAG_CATALOGUE_ID, 1)
+                                                                  .PutText(Flag::FLAG_STAR_NAME, ""));
+        ASSERT_TRUE(reply.GetBool(Flag::FLAG_SUCCESS));
+    };
+    for (int i = 0; i < 3; ++i) redeem();
+
+    carol.Do({"join"});
+    const QJsonObject back = CentreIn(carol, 0);
+    EXPECT_THAT(back["curves"]["CountdownFront"].toString().toStdString(), HasSubstr(" left "));
+    const auto rowsIn = [](const QJsonValue& centre) {
+        return centre["boards"]["HologramInfoBoard0"]["rows"].toArray().size();
+    };
+    const auto shown = [&] { return rowsIn(carol.Do({"community-centre"})); };
+    carol.Until({"community-centre"}, [&](const QJsonValue& centre) { return rowsIn(centre) == 3; });
+    // Three more, each a batch of the newest history: the board shows three rows, so each waits its turn.
+    for (int i = 0; i < 3; ++i) redeem();
+    const double start = carol.SecondsSinceLaunch();
+    QList<double> arrivals;
+    for (const int rows : {4, 5, 6}) {
+        carol.Until({"community-centre"}, [&](const QJsonValue& centre) { return rowsIn(centre) >= rows; });
+        EXPECT_EQ(shown(), rows) << "oldest first";
+        arrivals.append(carol.SecondsSinceLaunch() - start);
+    }
+    ASSERT_EQ(arrivals.size(), 3);
+    EXPECT_NEAR(arrivals[0], 5, 1.5);
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 5, 1.5);
+    EXPECT_NEAR(arrivals[2] - arrivals[1], 5, 1.5);
 }
 
 }  // namespace
