@@ -1,4 +1,5 @@
-"""The two guides: Pelio, a pelican chick in headphones, and Mirune, a moon rabbit.
+"""The guides: Pelio, a pelican chick in headphones, and Mirune, a moon rabbit; and Coco, the ginger cat in an apron who
+keeps the community centre's shop.
 
 Their picture holds the two panels below, the sides of the eye die and flat colours.
 """
@@ -223,6 +224,39 @@ def _mirune_parts():
     ]
 
 
+def _coco_parts():
+    ear = np.array([(0.2, 1.64, -0.02, 0.13), (0.26, 1.79, -0.01, 0.11), (0.31, 1.92, 0, 0.06), (0.33, 1.98, 0, 0)])
+    inner = ear[:-1] * (1, 1, 1, 0.55) + (0.005, 0.01, 0.05, 0)
+    inner[[0, -1], 3] = 0
+    ears = join([_colour(tube(ear, 8, 8, 0.45), "fur"), _colour(tube(inner, 6, 7, 0.45), "accent")])
+    tail = tube(
+        [(0, 0.34, -0.3, 0.075), (0.12, 0.4, -0.5, 0.075), (0.24, 0.62, -0.62, 0.07), (0.25, 0.9, -0.6, 0.065),
+         (0.16, 1.08, -0.5, 0.06), (0.08, 1.14, -0.44, 0.0)], 8, 14)
+    tip = tail.positions[:, 1] > 1.0
+    tail_fur, tail_tip = _colour(tail.copy(), "fur").without(tip), _colour(tail, "pale").without(~tip)
+    angle = np.radians(np.linspace(-50, 50, 7))
+
+    def cloth(rows):
+        points = np.array([[(w * 1.06 * np.sin(a), y, d * 1.06 * np.cos(a)) for a in angle] for y, w, d in rows])
+        return join([grid(points), grid(points[:, ::-1]).shade(0.75)])
+
+    apron = cloth([(0.74, 0.355, 0.325), (0.6, 0.395, 0.365), (0.47, 0.405, 0.375), (0.38, 0.39, 0.36)])
+    hem = cloth([(0.38, 0.39, 0.36), (0.32, 0.37, 0.34)])
+    strap = tube([(0.25, 0.73, 0.25, 0.025), (0.2, 0.82, 0.22, 0.025), (0.15, 0.9, 0.17, 0.025)], 5)
+    collar = lathe([(0.98, 0.19, 0.18), (0.94, 0.24, 0.23), (0.88, 0.25, 0.24), (0.84, 0.22, 0.21)], 20)
+    return [
+        ears.paired().bind("Head"),
+        join([tail_fur, tail_tip]).bind("Hips"),
+        _colour(apron, "gear").bind("Spine").bind_below("Hips", 0.45, 0.3),
+        _colour(hem, "pale").bind("Hips"),
+        _colour(strap, "gear").paired().bind("Spine"),
+        _colour(collar, "accent").bind("Spine"),
+        _colour(ball(0.055, 8, 5).move((0, 0.86, 0.25)), "gold").bind("Spine"),
+        _colour(cushion(star_outline(0.085), 0.035).turn(euler(-12)).move((0.14, 0.64, 0.4)), "gold").bind("Spine"),
+        _limbs((0, 0.08, 0.095, 0.1, 0.08, 0), 1, "fur", "pale", (0.12, 0.08, 0.19)),
+    ]
+
+
 _CHEEKS = both_sides(oval(60, 133, 17, 13, "url(#blush)", 0.7))
 GUIDES = {
     "Pelio": Guide(
@@ -247,6 +281,22 @@ GUIDES = {
         + sparkle(128, 272, 16, MINT),
         "#8A5CFF",
         dict(fur="#E2D4FF", pale="#F3ECFF", accent="#FF9BC6", gear=PRIMARY, gold=GOLD),
+    ),
+    "Coco": Guide(
+        _coco_parts,
+        placed(
+            both_sides(oval(32, 100, 42, 56, "#FFF4E6") + line("M44 132L84 124M46 140L86 142", "#B86A3C", 2.2))
+            + oval(0, 140, 58, 30, "#FFF4E6")
+            + _CHEEKS
+            + fill("M-8 122H8L0 131Z", PINK)
+            + line("M-12 136Q-6 145 0 133Q6 145 12 136", "#8C3546", 2.4)
+            + fill("M-7 6H7L3 44H-3Z", "#E07F3A")
+            + both_sides(fill("M20 8L32 12L16 40L12 38Z", "#E07F3A")),
+            128,
+        )
+        + oval(128, 268, 58, 46, "#FFF4E6"),
+        "#1FAE7A",
+        dict(fur="#FFAE62", pale="#FFF4E6", accent="#FF7FA8", gear="#17B897", gold=GOLD),
     ),
 }
 

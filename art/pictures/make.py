@@ -4,7 +4,7 @@ import importlib
 import sys
 
 SETS = ("brand", "key_art", "spots", "stars", "posters", "billboards", "screens", "cafe", "products", "emoticons",
-        "videos")
+        "centre", "chat_sign", "rewards", "videos")
 
 
 def main(names):

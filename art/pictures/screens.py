@@ -48,6 +48,30 @@ def _party_idle():
                     text(960, 872, "Get your light stick ready", 66, GOLD))
 
 
+def _calendar():
+    rings = "".join(box(x - 9, -150, 18, 56, "#8A6CF0", 9) for x in (-70, 70))
+    page = (box(-160, -124, 320, 270, WHITE, 36) + box(-160, -124, 320, 80, PINK, 36) + box(-160, -74, 320, 30, PINK)
+            + rings + text(0, -66, "SOON", 46, WHITE))
+    days = "".join(box(-124 + column * 64, -22 + row * 52, 44, 36, "#EEE7FF", 10)
+                   for row in range(3) for column in range(4) if (row, column) != (1, 2))
+    star_day = at(36, 52, solid(rounded_polygon([(0, -30), (9, -10), (30, -8), (14, 6), (19, 28), (0, 17), (-19, 28),
+                                                 (-14, 6), (-30, -8), (-9, -10)], 0.2), GOLD))
+    return page + days + star_day
+
+
+def _reminder():
+    """A party that is only announced: its calendar page under the lights. The lower third is left for words."""
+    return document(SIZE, dusk(*SIZE, "#2A1B7A", VIOLET, "#B845D6"), rays(960, 330, 1500, 20, WHITE, 0.07),
+                    festival.beam(140, 900, 40, SKY, 1300, 180), festival.beam(1780, 900, -40, PINK, 1300, 180),
+                    box(0, 640, 1920, 440, linear((0, NIGHT, 0), (0.45, NIGHT, 0.75), (1, NIGHT))),
+                    confetti((60, 40, 1800, 520), 40, 14, 5), glow(960, 330, 560, ROSE, 0.55),
+                    at(960, 320, sticker(_calendar(), border=4), scale=1.35, turn=-4),
+                    at(560, 250, sticker(things.light_stick(PINK)), scale=1.5, turn=-24),
+                    at(1360, 250, sticker(things.light_stick(AQUA)), scale=1.5, turn=24),
+                    note(480, 520, 50, GOLD, -14), note(1450, 500, 44, AQUA, 12),
+                    headline(960, 720, "A party is on its way", 110))
+
+
 def make():
-    for name, draw in (("Normal", _normal), ("Soon", _soon), ("PartyIdle", _party_idle)):
+    for name, draw in (("Normal", _normal), ("Soon", _soon), ("PartyIdle", _party_idle), ("Reminder", _reminder)):
         save_picture(f"Images/Screens/{name}.jpg", draw(), 1280)

@@ -2,6 +2,7 @@
 
 from motifs import creatures, nature, things
 from output import save_picture
+from rewards import mission
 from palette import COCOA, CREAM, GOLD, LILAC, MINT, ORANGE, PEACH, PINK, ROSE, SKY, SLATE, VIOLET, WHITE
 from shapes import ball, egg, face, gloss, heart, rounded_polygon, slab, solid, sparkle, sticker
 from svg import around, at, box, circle, clipped, document, line, paired, path
@@ -63,6 +64,7 @@ SPOTS = {
     "Tip": _tip,
     "Bell": _bell,
     "Exit": _exit,
+    "Mission": mission,
 }
 
 

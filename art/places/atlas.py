@@ -41,12 +41,15 @@ def _glow_sprites():
         "ring": np.clip(1 - np.abs(radius - 0.68) / 0.32, 0, 1) ** 2,
         "beam": np.clip(1 - (2 * x / (1.04 - y)) ** 2, 0, 1) * ((y + 1) / 2) ** 0.9,
         "sparkle": np.clip(1.25 - np.abs(x) ** 0.5 - np.abs(y) ** 0.5, 0, 1) * fade ** 0.4 * 1.6 + fade ** 3 * 0.4,
+        # Across v: a soft line along the middle, and a wash that fades from v = 0 to v = 1.
+        "line": np.exp(-(y / 0.22) ** 2) + np.exp(-(y / 0.06) ** 2) * 0.6,
+        "fade": ((1 - y) / 2) ** 1.6,
     }
     return {name: Image.fromarray((value.clip(0, 1) * 255).astype("uint8")).convert("RGB")
             for name, value in sprites.items()}
 
 
-GLOWS = Atlas((256, 256), _glow_sprites())
+GLOWS = Atlas((384, 256), _glow_sprites())
 SIGNS = Atlas((2048, 1280), {
     "festival": graphics.festival_screen(),
     "hall": graphics.hall_screen(),

@@ -67,5 +67,6 @@ def build():
         props.potted_shrub(place, side * 6.4, -2.6)
         place.solid((cylinder(0.035, 1.9, 6) + cylinder(0.25, 0.06)).move(side * 2.45, 0, -2.9), GOLD)
         props.lantern(place, (side * 2.45, 2.05, -2.9), 0.24, power=1.8, reach=4.5)
-    place.marker("Camera", 0, 2.3, 7, 180)
+    # A portrait chat covers all but the top of the screen: the camera looks down, to keep the window there.
+    place.marker("Camera", 0, 3.0, 7, 180, pitch=15.4)
     return place

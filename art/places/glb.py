@@ -92,9 +92,12 @@ def write(place, path):
                            material=document.material(pieces[0].material, picture))
     for number, mesh in enumerate(place.colliders):
         document.mesh_node(f"Collider{number}", mesh)
-    for name, position, yaw, size in place.markers:
-        half = np.radians(yaw) / 2
+    for name, position, yaw, size, pitch in place.markers:
+        yaw, pitch = np.radians(yaw) / 2, np.radians(pitch) / 2
+        # The turn about Y, after the tilt about the marker's own X.
+        turn = [np.cos(yaw) * np.sin(pitch), np.sin(yaw) * np.cos(pitch), -np.sin(yaw) * np.sin(pitch),
+                np.cos(yaw) * np.cos(pitch)]
         document.add("nodes", name=name, translation=position.round(4).tolist(), scale=size.round(4).tolist(),
-                     rotation=[0, round(np.sin(half), 7), 0, round(np.cos(half), 7)])
+                     rotation=(np.round(turn, 7) + 0.0).tolist())
     document.save(path)
     return sum(len(piece.mesh.triangles) for piece in place.pieces), len(nodes)

@@ -125,3 +125,21 @@ def cup_sleeve(number):
                                (GOLD, star(38), WHITE)][number]
     emblems = "".join(_shape(outline, x, 64, colour, 6) + _face(x, 62, 0.6) for x in (0, 128, 256))
     return _render(256, 128, [ground] * 2, emblems + _bar(0, 6, 256, 5, CREAM, 0) + _bar(0, 117, 256, 5, CREAM, 0))
+
+
+def gift_medallion():
+    """The face of the centre's turning sign: a gift with a face, ringed with stars, on a round plate."""
+    ribbon = _bar(118, 104, 20, 30, GOLD, 4) + _bar(70, 140, 116, 14, GOLD, 4)
+    bow = "".join(_shape(heart(22, 24), 128 + side * 18, 104, GOLD, 4).replace("<polygon", f'<polygon transform='
+                  f'"rotate({side * 62} {128 + side * 18} 104)"') for side in (-1, 1))
+    stars = "".join(_shape(star(9, 4, 0.35), 128 + 96 * np.cos(a), 128 - 96 * np.sin(a), CREAM)
+                    for a in np.radians(np.arange(0, 360, 30)))
+    body = (_disc(128, 128, 122, GOLD) + _disc(128, 128, 110, "#C81E6C") + _disc(128, 128, 84, PINK) + stars
+            + _bar(70, 118, 116, 92, WHITE, 10) + _bar(62, 104, 132, 30, CREAM, 8) + ribbon + bow
+            + _face(128, 178, 0.75))
+    return _render(256, 256, [PRIMARY] * 2, body)
+
+
+def white():
+    """A plain cell, so that painted parts of a prop can share its sign's material."""
+    return _render(16, 16, [WHITE] * 2, "")

@@ -1,4 +1,7 @@
-"""Builds content/Places/*.glb. Usage: make.py [Lobby Partyroom Chatparty Podium Portal]"""
+"""Builds content/Places/*.glb. Usage: make.py [Lobby Partyroom Chatparty Podium Portal Centre]
+
+A place's module builds one place, or a set of props by their resource names under Places/.
+"""
 import importlib
 import subprocess
 import sys
@@ -6,7 +9,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 OUTPUT = HERE.parents[1] / "content" / "Places"
-PLACES = ["Lobby", "Partyroom", "Chatparty", "Podium", "Portal"]
+PLACES = ["Lobby", "Partyroom", "Chatparty", "Podium", "Portal", "Centre"]
+MODULES = {"Centre": "centre_props"}
 
 
 def build(names):
@@ -18,12 +22,15 @@ def build(names):
 
     OUTPUT.mkdir(parents=True, exist_ok=True)
     for name in names:
-        place = importlib.import_module(name.lower()).build()
-        bake.bake(place)
-        prune.prune(place)
-        path = OUTPUT / f"{name}.glb"
-        triangles, draws = glb.write(place, path)
-        print(f"{path.name}: {triangles} triangles, {draws} draws, {path.stat().st_size // 1024} KB")
+        built = importlib.import_module(MODULES.get(name, name.lower())).build()
+        for resource, place in (built.items() if isinstance(built, dict) else [(name, built)]):
+            if any(piece.baked for piece in place.pieces):
+                bake.bake(place)
+            prune.prune(place)
+            path = OUTPUT / f"{resource}.glb"
+            path.parent.mkdir(parents=True, exist_ok=True)
+            triangles, draws = glb.write(place, path)
+            print(f"{resource}.glb: {triangles} triangles, {draws} draws, {path.stat().st_size // 1024} KB")
 
 
 def main():

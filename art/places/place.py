@@ -78,10 +78,10 @@ class Place:
         """Shows its paint as it is."""
         self._add(mesh, paint, "Plain", self._sector(mesh))
 
-    def sign(self, picture, width, x=0, y=0, z=0, outline=None, paint="#FFFFFF"):
-        """A picture of the sign atlas, on a rectangle or on a centred flat mesh of that width."""
-        mesh = outline or panel(width, width / atlas.SIGNS.aspect(picture))
-        self._add(mesh.move(x, y, z), paint, "Signs", "Signs", uvs=atlas.SIGNS.uvs(picture, _flat_uvs(mesh)))
+    def sign(self, picture, width, x=0, y=0, z=0, outline=None, paint="#FFFFFF", pictures=atlas.SIGNS):
+        """A picture of the sign atlas (or of another), on a rectangle or on a centred flat mesh of that width."""
+        mesh = outline or panel(width, width / pictures.aspect(picture))
+        self._add(mesh.move(x, y, z), paint, "Signs", "Signs", uvs=pictures.uvs(picture, _flat_uvs(mesh)))
 
     def glow(self, mesh, colour, strength=1.0, sprite="halo", uvs=QUAD_UVS):
         """An additive sprite, by default on a panel."""
@@ -102,9 +102,10 @@ class Place:
     def light(self, position, colour, power, reach):
         self.lights.append((self.world(position), rgb(colour) * power, reach * self._size))
 
-    def marker(self, name, x=0, y=0, z=0, yaw=0, size=(1, 1, 1)):
-        """A "#" in the name becomes the next free number."""
-        self.markers.append((self._numbered(name), self.world((x, y, z)), self._yaw + yaw, np.array(size) * self._size))
+    def marker(self, name, x=0, y=0, z=0, yaw=0, size=(1, 1, 1), pitch=0):
+        """A "#" in the name becomes the next free number. A positive pitch tilts its +Z down."""
+        self.markers.append(
+            (self._numbered(name), self.world((x, y, z)), self._yaw + yaw, np.array(size) * self._size, pitch))
 
     def block(self, width, height, depth, x=0, y=0, z=0):
         self._collide(box(width, height, depth, np.inf).move(x, y, z))

@@ -15,12 +15,22 @@ from make import OUTPUT
 from shapes import ball, polar, rotation
 
 SIZE = (1280, 720)
+CENTRE_PROPS = {"QuoviteCenterRing": "Ring", "QuoviteCenterDome": "Dome", "QuoviteCenterSign": "Sign",
+                "QuoviteCenterTurningSign": "TurningSign", "QuoviteCenterPrize": "Prize",
+                "QuoviteCenterHologramInfoBoard": "Board"}
 VERTEX = """#version 330
 uniform mat4 transform; in vec3 point; in vec3 colour; in vec2 uv; out vec3 tint; out vec2 at;
 void main() { gl_Position = transform * vec4(point, 1); tint = pow(colour, vec3(1 / 2.2)); at = uv; }"""
 FRAGMENT = """#version 330
 uniform sampler2D picture; in vec3 tint; in vec2 at; out vec4 pixel;
 void main() { pixel = vec4(tint * texture(picture, at).rgb, 1); }"""
+
+
+def _turn(x, y, z, w):
+    """The matrix of a unit quaternion."""
+    return np.array([[1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)],
+                     [2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)],
+                     [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)]])
 
 
 def placed(position, turn=np.eye(3)):
@@ -61,8 +71,7 @@ class Renderer:
         draws, markers = [], {}
         for node in root["nodes"]:
             if "mesh" not in node:
-                yaw = np.degrees(2 * np.arctan2(*node["rotation"][1::2]))
-                markers[node["name"]] = placed(node["translation"], rotation(1, yaw))
+                markers[node["name"]] = placed(node["translation"], _turn(*node["rotation"]))
             elif not node["name"].startswith("Collider"):
                 primitive = root["meshes"][node["mesh"]]["primitives"][0]
                 columns = {key: array(index) for key, index in primitive["attributes"].items()}
@@ -96,6 +105,8 @@ def main(name, output, *spots):
     renderer = Renderer()
     draws, markers = renderer.load(name)
     portal, _ = renderer.load("Portal")
+    # What the lobby's scene shows at these markers while the community centre is open.
+    centre = {marker: renderer.load("Centre/" + model)[0] for marker, model in CENTRE_PROPS.items()}
     doll = ball(0.42, 14).move(y=1.78) + ball(1, 14).scale(0.3, 0.72, 0.24).move(y=0.72)
     figure = renderer.upload(doll.points, doll.triangles, (doll.normals()[:, 1:2] * 0.3 + 0.5) * (0.9, 0.8, 0.9))
     items = [(draw, np.eye(4)) for draw in draws]
@@ -103,6 +114,8 @@ def main(name, output, *spots):
         kind = marker.rstrip("0123456789")
         if kind == "Portal":
             items += [(draw, matrix) for draw in portal]
+        elif kind in centre:
+            items += [(draw, matrix) for draw in centre[kind]]
         elif kind in ("Fan", "Seat", "Talk", "View", "Walker", "Pelio", "Mirune"):
             items.append((figure, matrix))
     columns = min(2, len(spots))

@@ -156,9 +156,9 @@ def screen(place, marker, width, height, y, picture=None, frame=PLUM, trim=GOLD)
     place.marker(marker, y=y, size=(width, height, 1))
 
 
-def signboard(place, picture, width, height, y, z=0, trim=GOLD):
+def signboard(place, picture, width, height, y, z=0, trim=GOLD, **sign):
     place.solid(slab(rounded(width + 0.2, height + 0.2, height * 0.3 + 0.1), 0.16).move(0, y, z - 0.03), trim, 0.5)
-    place.sign(picture, width, 0, y, z, plate(rounded(width, height, height * 0.3)))
+    place.sign(picture, width, 0, y, z, plate(rounded(width, height, height * 0.3)), **sign)
 
 
 def window(place, x, y, width, height, z=0.0, lit=True, frame=CREAM):
