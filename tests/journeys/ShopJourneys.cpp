@@ -25,7 +25,7 @@ protected:
     static void FaceCentre(App& app) { app.Do({"stand", "-11", "0", "262"}); }
     // Close before the middle board, for a look at its rows.
     static void FaceBoards(App& app) {
-        const QJsonValue board = app.Do({"where", "HologramInfoBoard1"});
+        const QJsonValue board = app.Do({"where", "QuoviteCenterHologramInfoBoard1"});
         const QJsonValue me = app.Do({"me"});
         const auto near = [&](const char* axis) {
             return QString::number(me[axis].toDouble() * 0.3 + board[axis].toDouble() * 0.7);
@@ -38,7 +38,7 @@ protected:
             .toObject();
     }
     static bool BoardsList(App& app, const QString& row) {
-        const QJsonValue rows = app.Do({"community-centre"})["boards"]["HologramInfoBoard0"]["rows"];
+        const QJsonValue rows = app.Do({"community-centre"})["boards"]["QuoviteCenterHologramInfoBoard0"]["rows"];
         return rows.toArray().contains(row);
     }
     // Card, detail, confirmation: answers the result's title.
@@ -56,10 +56,10 @@ TEST_F(Shop, BeforePurchasesTheCentreCountsDownAndTheShopSaysClosed) {
     App& amber = Ambassador();
     FaceCentre(amber);
     const QJsonObject centre = CentreIn(amber, 1);
-    EXPECT_THAT(centre["curves"]["CountdownFront"].toString().toStdString(), HasSubstr("Available in 00:0"));
-    EXPECT_EQ(centre["curves"]["NameFront"].toString(), "       QUOVITE CENTER       ");
-    EXPECT_EQ(centre["boards"]["HologramInfoBoard1"]["rows"][0].toString(), "Cafe Cup Sleeves 20000");
-    EXPECT_TRUE(amber.Do({"where", "NPCBubble"})["active"].toBool());
+    EXPECT_THAT(centre["curves"]["BezierController1"].toString().toStdString(), HasSubstr("Available in 00:0"));
+    EXPECT_EQ(centre["curves"]["BezierController0"].toString(), "       QUOVITE CENTER       ");
+    EXPECT_EQ(centre["boards"]["QuoviteCenterHologramInfoBoard1"]["rows"][0].toString(), "Cafe Cup Sleeves 20000");
+    EXPECT_TRUE(amber.Do({"where", "NPCBubbleImage0"})["active"].toBool());
     amber.Shot("centre-viewing", 1.5);
     amber.Do({"stand", "0", "0", "262"});
     amber.Shot("centre-ring", 1);
@@ -68,7 +68,7 @@ TEST_F(Shop, BeforePurchasesTheCentreCountsDownAndTheShopSaysClosed) {
     amber.Shot("centre-boards-prices", 1);
     FaceCentre(amber);
 
-    amber.Do({"tapthing", "CentreNPC"});
+    amber.Do({"tapthing", "Coco"});
     amber.WaitFor("FandomShopItemView");
     EXPECT_EQ(amber.Read("FandomNameText"), "Moonpetals");
     amber.Until({"read", "VitaPointText"}, [](const QJsonValue& text) { return text.toString() == "500,000"; });
@@ -101,7 +101,7 @@ TEST_F(Shop, ARedemptionSpendsTheFandomsPointsAndEveryoneSeesIt) {
     FaceCentre(bobby);
     CentreIn(bobby, 0);
 
-    amber.Do({"tapthing", "CentreNPC"});
+    amber.Do({"tapthing", "Coco"});
     amber.Until({"read", "VitaPointText"}, [](const QJsonValue& text) { return text.toString() == "500,000"; });
     EXPECT_THAT(amber.Read("TimerText"), HasSubstr("left"));
     EXPECT_EQ(Redeem(amber, "FandomShopItemContent#2"), "Redeemed!");
@@ -115,7 +115,7 @@ TEST_F(Shop, ARedemptionSpendsTheFandomsPointsAndEveryoneSeesIt) {
     FaceBoards(bobby);
     bobby.Shot("centre-boards-history", 1);
     FaceCentre(bobby);
-    bobby.Do({"tapthing", "CentreNPC"});
+    bobby.Do({"tapthing", "Coco"});
     EXPECT_EQ(Redeem(bobby, "FandomShopItemContent"), "Failed to process");
     EXPECT_THAT(backend.Admin({"purchases"}).toStdString(), HasSubstr("Plaza Billboard\t120000"));
     EXPECT_EQ(backend.Admin({"purchases"}).count('\n'), 0) << "Bobby sent nothing";
@@ -133,7 +133,7 @@ TEST_F(Shop, ARedemptionSpendsTheFandomsPointsAndEveryoneSeesIt) {
     amber.Tap("UIFandomShopResultPopup/okButton");
     amber.Tap("ExitButton");
     amber.WaitGone("FandomShopItemView");
-    amber.Do({"tapthing", "CentreNPC"});
+    amber.Do({"tapthing", "Coco"});
     amber.WaitFor("FandomShopItemView");
     EXPECT_EQ(Redeem(amber, "FandomShopItemContent"), "Redeemed!");
     EXPECT_EQ(amber.Read("VitaPointText"), "360,000");
@@ -146,7 +146,7 @@ TEST_F(Shop, ClosingTheShopLeavesTheInfoAndTellsEveryoneWhoOpenedIt) {
     for (App* app : {&amber, &bobby}) {
         FaceCentre(*app);
         CentreIn(*app, 0);
-        app->Do({"tapthing", "CentreNPC"});
+        app->Do({"tapthing", "Coco"});
         app->WaitFor("FandomShopItemView");
     }
     bobby.Tap("ExitButton");
@@ -161,7 +161,7 @@ TEST_F(Shop, ClosingTheShopLeavesTheInfoAndTellsEveryoneWhoOpenedIt) {
         EXPECT_EQ(app->Read("UIFandomShopClosePopup/titleText"), "Sorry, time's up!");
         EXPECT_FALSE(app->Has("FandomShopItemView"));
         EXPECT_FALSE(app->Do({"where", "QuoviteCenterRing"})["active"].toBool());
-        EXPECT_FALSE(app->Do({"where", "NPCBubble"})["active"].toBool());
+        EXPECT_FALSE(app->Do({"where", "NPCBubbleImage0"})["active"].toBool());
     }
     EXPECT_TRUE(amber.Has("UIFandomShopInfoPopup"));
     amber.Shot("shop-time-up");
@@ -171,7 +171,7 @@ TEST_F(Shop, ClosingTheShopLeavesTheInfoAndTellsEveryoneWhoOpenedIt) {
     backend.Admin({"event", "0"});
     OpenCentre("-1");
     CentreIn(bobby, 0);
-    bobby.Do({"tapthing", "CentreNPC"});
+    bobby.Do({"tapthing", "Coco"});
     bobby.Do({"pass", "2"});
     EXPECT_FALSE(bobby.Has("UIFandomShopPopup"));
 }
@@ -198,9 +198,9 @@ TEST_F(Shop, BackFromAPartyRoomTheCentreShowsTheNewStateAndQueuesBatchesFiveSeco
 
     carol.Do({"join"});
     const QJsonObject back = CentreIn(carol, 0);
-    EXPECT_THAT(back["curves"]["CountdownFront"].toString().toStdString(), HasSubstr(" left "));
+    EXPECT_THAT(back["curves"]["BezierController1"].toString().toStdString(), HasSubstr(" left "));
     const auto rowsIn = [](const QJsonValue& centre) {
-        return centre["boards"]["HologramInfoBoard0"]["rows"].toArray().size();
+        return centre["boards"]["QuoviteCenterHologramInfoBoard0"]["rows"].toArray().size();
     };
     const auto shown = [&] { return rowsIn(carol.Do({"community-centre"})); };
     carol.Until({"community-centre"}, [&](const QJsonValue& centre) { return rowsIn(centre) == 3; });

@@ -2,16 +2,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quovara
 
-// A hologram board: 60 by 100 canvas units, 40 to a world unit, drawn at 8 pixels a unit.
+// A hologram board: 60 by 120 canvas units, 40 to a world unit, drawn at 8 pixels a unit, in the frame of its model.
 QuoviteCenterHologramInfoBoard {
     id: board
     tag: "QuoviteCenterHologramInfoBoard"
     active: false
-    boardHeight: 100
+    boardHeight: 120
 
     readonly property real px: 8
 
+    Scenery { source: "Places/Centre/Board" }
     Surface {
+        position: Qt.vector3d(0, 0, 0.02)
         size: Qt.size(60 / 40, board.boardHeight / 40)
         transparent: true
         doubleSided: true

@@ -80,7 +80,7 @@ private:
     RowModel* const boardListView = new RowModel(this);
     Container HologramInfoBoardDataContainer;
     QList<Container> UpcomingPurchasedList;
-    double boardHeight = 100;  // canvas units
+    double boardHeight = 120;  // canvas units
     float translatedAmount = 0;
     double ContentRTHeight = 0;
     engine::RoutineHandle HistoryRenewalRoutine;

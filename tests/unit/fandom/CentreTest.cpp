@@ -57,7 +57,7 @@ protected:
         return *found;
     }
     static QuoviteCenterHologramInfoBoard& Board() {
-        return Named<QuoviteCenterHologramInfoBoard>("HologramInfoBoard0");
+        return Named<QuoviteCenterHologramInfoBoard>("QuoviteCenterHologramInfoBoard0");
     }
     static QStringList Shown(const QuoviteCenterHologramInfoBoard& board) {
         QStringList names;
@@ -77,7 +77,7 @@ protected:
 TEST_F(Centre, TheFirstStateIsAppliedByTheWaitAndLaterOnesAtOnce) {
     auto& animator = Named<QuoviteCenterAnimator>("QuoviteCenter");
     auto& ring = Named<engine::SceneObject>("QuoviteCenterRing");
-    auto& bubble = Named<engine::SceneObject>("NPCBubble");
+    auto& bubble = Named<engine::SceneObject>("NPCBubbleImage0");
     Status(qint32{-1});
     Frames(3);
     EXPECT_EQ(centre.CurrentQuoviteCenterState, State::NotReady) << "NotReady keeps the wait going";
@@ -89,8 +89,8 @@ TEST_F(Centre, TheFirstStateIsAppliedByTheWaitAndLaterOnesAtOnce) {
     EXPECT_TRUE(ring.IsActiveSelf() && bubble.IsActiveSelf() && Board().IsActiveSelf());
     EXPECT_TRUE(animator.ReadisOpen() && animator.ReadisSignTurning() && !animator.ReadisHoloShown());
     EXPECT_EQ(Shown(Board()).mid(0, 2), (QStringList{"Cup Sleeves", "Gallery Wall"})) << "by sorting index";
-    EXPECT_EQ(Named<BezierCurve_Controller>("NameFront").LetterText(), "       QUOVITE CENTER       ");
-    EXPECT_THAT(Named<BezierCurve_Controller>("CountdownFront").LetterText().toStdString(),
+    EXPECT_EQ(Named<BezierCurve_Controller>("BezierController0").LetterText(), "       QUOVITE CENTER       ");
+    EXPECT_THAT(Named<BezierCurve_Controller>("BezierController1").LetterText().toStdString(),
                 testing::MatchesRegex("  Available in 3 days 02:0[0-3]:[0-9][0-9] "));
 
     Status(qint32{3});
@@ -103,10 +103,10 @@ TEST_F(Centre, TheFirstStateIsAppliedByTheWaitAndLaterOnesAtOnce) {
     }
     Status(qint32{2});
     EXPECT_FALSE(ring.IsActiveSelf() || bubble.IsActiveSelf() || Board().IsActiveSelf());
-    EXPECT_TRUE(Named<BezierCurve_Controller>("NameFront").LetterText().isEmpty());
+    EXPECT_TRUE(Named<BezierCurve_Controller>("BezierController0").LetterText().isEmpty());
     ResponseListener::Instance()->Dispatch(Packet::PACKET_FANDOMSHOP_STATUS, Object());
     EXPECT_EQ(centre.CurrentQuoviteCenterState, State::Open) << "a missing state reads as 0";
-    EXPECT_TRUE(Named<BezierCurve_Controller>("CountdownBack").LetterText().endsWith(" left "));
+    EXPECT_TRUE(Named<BezierCurve_Controller>("BezierController4").LetterText().endsWith(" left "));
 }
 
 TEST_F(Centre, AStateFromElsewhereIsAppliedOnReturnAndTheStateOutlivesTheLobby) {
@@ -166,10 +166,10 @@ TEST_F(Centre, AProductBoardScrollsRoundAndARefillStartsTheWrapAfresh) {
     const Container two(Core::System().StaticTableManager->GetDataList<FandomShopCatalogue>());
     board.SetIsOpened(false);
     board.AddItems(&two);
-    // Two rows, and ceiling(100 / 20) + 1 loop copies that repeat them.
-    EXPECT_EQ(board.Rows().ListCount(), 2 + 6);
+    // Two rows, and ceiling(120 / 20) + 1 loop copies that repeat them.
+    EXPECT_EQ(board.Rows().ListCount(), 2 + 7);
     EXPECT_EQ(Shown(board).mid(2), (QStringList{"Gallery Wall", "Cup Sleeves", "Gallery Wall", "Cup Sleeves",
-                                                "Gallery Wall", "Cup Sleeves"}));
+                                                "Gallery Wall", "Cup Sleeves", "Gallery Wall"}));
     Status(qint32{1});
     Status(qint32{1});
     Frames(2);
@@ -188,7 +188,7 @@ TEST_F(Centre, AProductBoardScrollsRoundAndARefillStartsTheWrapAfresh) {
 }
 
 TEST_F(Centre, AQuickCloseKeepsThePrizeHidden) {
-    auto& prize = Named<engine::SceneObject>("PrizeObject");
+    auto& prize = Named<engine::SceneObject>("centrePrize");
     Status(qint32{0});
     Frames(2);
     Pass(1.2);
@@ -198,11 +198,11 @@ TEST_F(Centre, AQuickCloseKeepsThePrizeHidden) {
     Status(qint32{2});
     Pass(1);
     EXPECT_FALSE(prize.IsActiveSelf());
-    EXPECT_FALSE(Named<engine::SceneObject>("PrizeSparkles").IsActiveSelf());
+    EXPECT_FALSE(Named<engine::SceneObject>("centreSparkles").IsActiveSelf());
 }
 
 TEST_F(Centre, ANpcTapOpensTheShopOnlyWhileTheEventRuns) {
-    auto& npc = Named<QuoviteCenterNPCInteraction>("CentreNPC");
+    auto& npc = Named<QuoviteCenterNPCInteraction>("Coco");
     for (const eEventStatus phase :
          {eEventStatus::NoEvent, eEventStatus::AfterEvent, eEventStatus::NotCheckedYet, eEventStatus::Default}) {
         QuovaraEventManager::Instance()->SetEventStatus(phase);
