@@ -22,9 +22,10 @@ Server::Server(Options chosen)
     for (const char* service : {"account", "cdn", "gateway", "patch", "store"})
         clientSettings[QString(service) + "/url"] = Url(service);
 
-    for (const auto add : {AddCdn, AddClock, AddDirectory, AddFandoms, AddFaults, AddGateway, AddMemberInfo,
-                           AddPictureStore, AddReconnection, AddSignIn, AddSignUp, AddStepLog, AddShop})
+    for (const auto add : {AddCdn, AddClock, AddDirectory, AddFandoms, AddFaults, AddGateway, AddMemberInfo, AddPictureStore,
+                           AddReconnection, AddSignIn, AddSignUp, AddStepLog})
         add(*this);
+    AddShop(*this);
 
     admin.Listen(options.data);
     WriteClientSettings();
