@@ -75,6 +75,8 @@ void QuoviteCenter::OpenQuoviteCenterPopup() {
 }
 
 void QuoviteCenter::StartFandomShopControl() {
+    // One whose popups are all closed has nothing left to answer.
+    if (FandomShopController && !FandomShopController->HasOpenPopup()) FandomShopController->deleteLater();
     FandomShopController = new ::FandomShopController(this);
     FandomShopController->Init();
 }

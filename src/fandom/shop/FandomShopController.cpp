@@ -69,6 +69,11 @@ bool FandomShopController::IsFandomShopOpen() const {
            operation.open_date_time < now && now < operation.close_date_time;
 }
 
+bool FandomShopController::HasOpenPopup() const {
+    return fandomShopPopup || fandomShopInfoPopup || fandomShopItemDetailPopup || fandomShopItemPurchasePopup ||
+           fandomShopResultPopup;
+}
+
 void FandomShopController::InitFandomShopPopup() {
     fandomShopPopupInData.emplace();
     if (!IsFandomShopOpen()) return;

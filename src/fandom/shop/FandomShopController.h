@@ -26,6 +26,7 @@ public:
     void DoOnCallBackLoadComplete(bool myIsSuccess);
     void InitFandomShopPopup();
     bool IsFandomShopOpen() const;
+    bool HasOpenPopup() const;
 
     void ReleaseFandomShopPopup();
     void ReleaseFandomShopInfoPopup();
