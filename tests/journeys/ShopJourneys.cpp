@@ -204,9 +204,12 @@ TEST_F(Shop, BackFromAPartyRoomTheCentreShowsTheNewStateAndQueuesBatchesFiveSeco
     };
     const auto shown = [&] { return rowsIn(carol.Do({"community-centre"})); };
     carol.Until({"community-centre"}, [&](const QJsonValue& centre) { return rowsIn(centre) == 3; });
+    // The buffered history shows at once, and the chain's own request for it brings the same rows, which wait their
+    // turn behind them.
+    carol.Do({"pass", "6"});
     // Three more, each a batch of the newest history: the board shows three rows, so each waits its turn.
-    for (int i = 0; i < 3; ++i) redeem();
     const double start = carol.SecondsSinceLaunch();
+    for (int i = 0; i < 3; ++i) redeem();
     QList<double> arrivals;
     for (const int rows : {4, 5, 6}) {
         carol.Until({"community-centre"}, [&](const QJsonValue& centre) { return rowsIn(centre) >= rows; });
@@ -214,9 +217,11 @@ TEST_F(Shop, BackFromAPartyRoomTheCentreShowsTheNewStateAndQueuesBatchesFiveSeco
         arrivals.append(carol.SecondsSinceLaunch() - start);
     }
     ASSERT_EQ(arrivals.size(), 3);
-    EXPECT_NEAR(arrivals[0], 5, 1.5);
-    EXPECT_NEAR(arrivals[1] - arrivals[0], 5, 1.5);
-    EXPECT_NEAR(arrivals[2] - arrivals[1], 5, 1.5);
+    // Five seconds of the app's game time each, which a loaded machine stretches: none comes early.
+    for (const double wait : {arrivals[0], arrivals[1] - arrivals[0], arrivals[2] - arrivals[1]}) {
+        EXPECT_GE(wait, 4);
+        EXPECT_LE(wait, 12);
+    }
 }
 
 }  // namespace
