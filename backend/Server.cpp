@@ -26,6 +26,7 @@ Server::Server(Options chosen)
                            AddDirectory, AddFandoms, AddFandomEvents, AddFaults, AddFriends, AddGateway, AddMemberInfo,
                            AddPictureStore, AddProfiles, AddReconnection, AddSignIn, AddSignUp, AddStepLog})
         add(*this);
+    AddShop(*this);
 
     admin.Listen(options.data);
     WriteClientSettings();

@@ -65,5 +65,6 @@ void AddReconnection(Server& server);
 void AddSignIn(Server& server);
 void AddSignUp(Server& server);
 void AddStepLog(Server& server);
+void AddShop(Server& server);
 
 }  // namespace backend

@@ -1,6 +1,6 @@
 #include "features/Fandoms.h"
+#include "features/Shop.h"
 
-#include "core/Files.h"
 #include "protocol/Message.h"
 
 namespace backend {
@@ -8,7 +8,6 @@ namespace {
 
 using namespace protocol;
 
-enum class ShopState { Open, OpenButCantBuy, Close };
 constexpr int noStreamingParty = 1;
 
 const Star& StarOfRoom(const Request& request) {
@@ -80,24 +79,7 @@ void ReplyWithVitaPoints(Server& server, const Request& request) {
     const QString name = request.params.GetText(Flag::FLAG_STAR_NAME);
     const Star* star = name.isEmpty() ? StarOfBalance(server, request.session.midx) : server.catalogue.FindStar(name);
     if (!star) throw Failure("no such star");
-    request.Reply(Object().PutLong(Flag::FLAG_VITAPOINTS, VitaPoints(server, *star)));
-}
-
-void ReplyWithShopState(Server& server, const Request& request) {
-    // The columns are the id, then opening and closing time, then the start and end of purchases.
-    const QStringList times = ReadTable(server.CdnFile("ContentData/FandomShopOperation.txt"), ',').value(0);
-    const auto isNowBetween = [&](int start, int end) {
-        const QDateTime now = server.clock.Now();
-        return QDateTime::fromString(times.value(start), Qt::ISODate) <= now &&
-               now < QDateTime::fromString(times.value(end), Qt::ISODate);
-    };
-    ShopState state = ShopState::Close;
-    if (isNowBetween(1, 2)) state = isNowBetween(3, 4) ? ShopState::Open : ShopState::OpenButCantBuy;
-    request.Reply(Object().PutInt(Flag::FLAG_STATUS, static_cast<int>(state)));
-}
-
-void ReplyWithClosedShop(const Request& request, Object why) {
-    request.Reply(why.PutInt(Flag::FLAG_STATUS, static_cast<int>(ShopState::Close)));
+    request.Reply(Object().PutLong(Flag::FLAG_VITAPOINTS, SpendableVitaPoints(server, *star)));
 }
 
 Object EventStatus(Server& server) { return Object().PutInt(Flag::FLAG_TYPE, EventPhase(server)); }
@@ -249,7 +231,6 @@ void AddFandoms(Server& server) {
     commands.Add(Packet::PACKET_SMART_INFO, {server.Bind(ReplyWithFigures)});
     commands.Add(Packet::PACKET_STREAMING_JOINING_ADMINS, {server.Bind(JoinStreaming)});
     commands.Add(Packet::PACKET_CHECK_VITAPOINTS, {server.Bind(ReplyWithVitaPoints)});
-    commands.Add(Packet::PACKET_FANDOMSHOP_STATUS, {server.Bind(ReplyWithShopState), ReplyWithClosedShop});
     commands.Add(Packet::PACKET_EVENT_STATUS,
                  {[&server](const Request& request) { request.Reply(EventStatus(server)); }});
 

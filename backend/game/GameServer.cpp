@@ -57,8 +57,11 @@ Session* GameServer::SessionOf(Midx midx) const {
 }
 
 void GameServer::PushToMembers(const QString& command, const Object& params) const {
+    // Encoded once for all of them.
+    const QByteArray frame = EncodeFrame(
+        MakeMessage(Op::ExtensionResponse).PutText(Field::command, command).PutObject(Field::params, params));
     for (const auto& session : sessions) {
-        if (session->midx) session->Push(command, params);
+        if (session->midx) session->Send(frame);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/StaticTableManager.h"
 #include "data/TableVersionChecker.h"
 #include "engine/Actor.h"
+#include "fandom/centre/QuoviteCenter.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "world/avatar/UserCharacterInfoManager.h"
 
@@ -15,7 +16,8 @@ CoreSystem::CoreSystem()
       UserCharacterInfoManager(new ::UserCharacterInfoManager),
       StaticTableManager(std::make_unique<class StaticTableManager>()),
       TableVersionChecker(std::make_unique<class TableVersionChecker>()),
-      StarDatasManager(std::make_unique<class StarDatasManager>()) {}
+      StarDatasManager(std::make_unique<class StarDatasManager>()),
+      QuoviteCenter(std::make_unique<class QuoviteCenter>()) {}
 
 CoreSystem::~CoreSystem() = default;
 

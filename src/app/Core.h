@@ -15,6 +15,7 @@ public:
     const std::unique_ptr<class StaticTableManager> StaticTableManager;
     const std::unique_ptr<class TableVersionChecker> TableVersionChecker;
     const std::unique_ptr<class StarDatasManager> StarDatasManager;
+    const std::unique_ptr<class QuoviteCenter> QuoviteCenter;
 };
 
 namespace Core {

@@ -67,6 +67,8 @@ QString TableVersionChecker::GetVersionFromTableVersions(StaticTableType type) c
     return KnownVersion(NameOf(type));
 }
 
+bool TableVersionChecker::HasLoaded(StaticTableType type) const { return loaded.contains(NameOf(type)); }
+
 QString TableVersionChecker::KnownVersion(const QString& name) const {
     const auto found = std::ranges::find(_tableVersion, name, &TableVerionData::name);
     return found == _tableVersion.end() ? QString() : found->version;

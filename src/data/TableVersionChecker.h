@@ -26,6 +26,7 @@ public:
     // A version becomes the known one only when its table has loaded.
     void SetLoadResult(const TableVerionData& table, bool isSuccess);
     QString GetVersionFromTableVersions(StaticTableType type) const;  // empty when none is known
+    bool HasLoaded(StaticTableType type) const;                       // in this run
     void Save() const;
 
 private:

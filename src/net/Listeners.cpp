@@ -4,6 +4,8 @@
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/ChatRoomProtocol.h"
 #include "fandom/FandomProtocol.h"
+#include "fandom/centre/QuoviteCenter.h"
+#include "fandom/shop/FandomShopController.h"
 #include "fandom/stars/choice/StarChoiceProtocol.h"
 #include "net/ErrorProtocol.h"
 #include "net/Reconnection.h"
@@ -41,4 +43,6 @@ ResponseListenerContainer::ResponseListenerContainer() {
     party::DoInitListener_PACKET_STREAMING(*this);
     chatroom::DoInitListener_ChatRoom(*this);
     fandom::DoInitListener_Fandom(*this);
+    centre::DoInitListener_PACKET_QUOVITECENTER(*this);
+    shop::DoInitListener_FandomShopPurchase(*this);
 }

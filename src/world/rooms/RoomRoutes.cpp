@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
 #include "fandom/FandomProtocol.h"
+#include "fandom/centre/QuoviteCenter.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
 #include "fandom/points/VitaMeter.h"
 #include "party/PartyProtocol.h"
@@ -64,6 +65,9 @@ class LobbyRoute final : public RoomRoute {
         Game().leaderBoardRankManager->RequestLeaderBoardRankEvent();
         Game().currentPartyType = PartyType::None;
         Game().ResetJoinPartyRoomInfo();
+        QuoviteCenter& centre = *Core::System().QuoviteCenter;
+        centre.InitQuoviteCenterObjectControl();
+        centre.CheckQuoviteCenter();
     }
 
     PacketRequestContainer Join() const override {
@@ -93,6 +97,7 @@ class LobbyRoute final : public RoomRoute {
 
     PacketRequestContainer Leave() const override {
         presence::LeaveField();
+        Core::System().QuoviteCenter->ReleaseQuoviteCenterObjectControl();
         return {};
     }
 };

@@ -11,6 +11,7 @@ World {
     CameraMoveView { position: Qt.vector3d(0, 0, 9) }
     CharacterPositionDefine { lobbyStartingPoint1Obj: SceneObject { marker: "LobbyStartingPoint" } }
     LobbyLife { scenery: plaza }
+    CommunityCentre {}
 
     PortalView { index: 0 }
     PortalView { index: 1 }

@@ -1,0 +1,256 @@
+#include "app/Core.h"
+#include "app/GameInstance.h"
+#include "data/StaticTableManager.h"
+#include "data/TableVersionChecker.h"
+#include "engine/Clock.h"
+#include "engine/Loop.h"
+#include "fandom/centre/QuoviteCenter.h"
+#include "fandom/points/VitaPoints.h"
+#include "fandom/shop/FandomShopController.h"
+#include "fandom/shop/FandomShopPopups.h"
+#include "net/ResponseListener.h"
+#include "ui/UIInstance.h"
+#include "unit/AppTest.h"
+
+using protocol::Object;
+using Result = FandomShopInfo::ResultType;
+
+namespace {
+
+class Shop : public AppTest {
+protected:
+    Shop() {
+        for (const char* table : {"FandomShopCatalogue", "ProductPackageComposition", "Item"})
+            Core::System().TableVersionChecker->SetLoadResult({table, "1"}, true);
+        Item::ToData({"1", "Currency", "VitaPoint", "None", "Play"});
+        FandomShopCatalogue::ToData({"3", "Plaza <b>Billboard</b>", "", "a week", "1003", "1", "120000", "3", "2"});
+        FandomShopCatalogue::ToData({"1", "Cup Sleeves", "", "", "1001", "1", "20000", "1", "7"});
+        FandomShopCatalogue::ToData({"2", "Gallery Wall", "", "", "1002", "1", "1234567", "2", "0"});
+        SetWindow(-60, 3600);
+        game.UserType = UserType::Ambassador;
+        game.FandomNameOfUserType = "Moonpetals";
+        game.StarNameOfUserType = "Lunavelle";
+        centre.CurrentQuoviteCenterState = QuoviteCenterState::Open;
+    }
+
+    // Opens at `open` and closes at `close`, in seconds from now; purchases begin in half a minute and run a day.
+    void SetWindow(qint64 open, qint64 close) {
+        const QDateTime now = engine::Clock::Get().UtcNow();
+        Core::System().StaticTableManager->Refill(StaticTableType::FandomShop, [&] {
+            FandomShopOperation::ToData({"1", now.addSecs(open).toString(Qt::ISODateWithMs),
+                                         now.addSecs(close).toString(Qt::ISODateWithMs),
+                                         now.addSecs(30).toString(Qt::ISODate), now.addDays(1).toString(Qt::ISODate)});
+        });
+    }
+    FandomShopController& OpenShop() {
+        centre.FandomShopController = new FandomShopController(&centre);
+        centre.FandomShopController->fandomShopCommonStrings.emplace();
+        centre.FandomShopController->DoOnCallBackLoadComplete(true);
+        return *centre.FandomShopController;
+    }
+    template <class T>
+    static T* Popup() {
+        return UIInstance::Instance()->GetPopup<T>();
+    }
+    static QStringList Cards(const UIFandomShopPopup& window) {
+        QStringList cards;
+        for (int i = 0; i < window.FandomShopItemView->Count(); ++i) {
+            const auto card = window.FandomShopItemView->At<FandomShopItemCard>(i);
+            cards.append(card.name + '/' + card.price + '/' + QString::number(card.badge));
+        }
+        return cards;
+    }
+    static void Reply(const Object& reply) {
+        ResponseListener::Instance()->Dispatch(Packet::PACKET_FANDOMSHOP_PURCHASE, reply);
+    }
+
+    GameInstance& game = *GameInstance::Instance();
+    QuoviteCenter& centre = *Core::System().QuoviteCenter;
+};
+
+TEST_F(Shop, TheWindowOpensOnlyWithinItsTimesAndWithItsTablesLoaded) {
+    for (const auto& [open, close] : {std::pair{1, 3600}, std::pair{-3600, -1}}) {
+        SetWindow(open, close);
+        OpenShop();
+        EXPECT_FALSE(Popup<UIFandomShopPopup>()) << open << ' ' << close;
+    }
+    Core::System().StaticTableManager->Refill(StaticTableType::FandomShop, [] {});
+    OpenShop();
+    EXPECT_FALSE(Popup<UIFandomShopPopup>()) << "no operation row, no window";
+    SetWindow(-60, 3600);
+    Core::System().TableVersionChecker->SetLoadResult({"Item", "1"}, false);
+    OpenShop();
+    EXPECT_FALSE(Popup<UIFandomShopPopup>()) << "a table that failed to load, though its rows are held";
+    Core::System().TableVersionChecker->SetLoadResult({"Item", "1"}, true);
+
+    SetWindow(-60, 3600);
+    OpenShop();
+    UIFandomShopPopup* window = Popup<UIFandomShopPopup>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ReadFandomNameText(), "Moonpetals");
+    // Sorted by sorting index; the Hot badge for 2, none for 0 and none for a value the shop does not know.
+    EXPECT_EQ(Cards(*window),
+              (QStringList{"Cup Sleeves/20,000/-1", "Gallery Wall/1,234,567/-1", "Plaza <b>Billboard</b>/120,000/1"}));
+    EXPECT_EQ(window->FandomShopCategoryView->Count(), 2) << "\"All\" and the hidden loading tip";
+    EXPECT_TRUE(window->FandomShopCategoryView->At<FandomShopCategoryRow>(0).isSelected);
+    EXPECT_THAT(window->ReadTimerText().toStdString(), testing::MatchesRegex("  (23|1 day 00):[0-9:]+ left "));
+    fandom::UpdateVitaPoints(1'234'567);
+    EXPECT_EQ(window->ReadVitaPointText(), "1,234,567");
+}
+
+TEST_F(Shop, TheWindowCountsToTheStartOfPurchasesOrTheirEndOrNotAtAll) {
+    const struct {
+        QuoviteCenterState state;
+        const char* pattern;
+    } cases[] = {
+        {QuoviteCenterState::OpenButCantBuy, "  Available in 00:00:[23][0-9] "},
+        {QuoviteCenterState::Open, "  [0-9: ayds]+ left "},
+        {QuoviteCenterState::Close, ""},
+    };
+    for (const auto& test : cases) {
+        centre.CurrentQuoviteCenterState = test.state;
+        OpenShop();
+        UIFandomShopPopup* window = Popup<UIFandomShopPopup>();
+        ASSERT_TRUE(window);
+        EXPECT_THAT(window->ReadTimerText().toStdString(), testing::MatchesRegex(test.pattern));
+        window->OnClick_Exit();
+        EXPECT_FALSE(Popup<UIFandomShopPopup>());
+    }
+}
+
+TEST_F(Shop, AfterAPauseTheCountdownStartsAgainFromTheClock) {
+    engine::Clock& clock = engine::Clock::Get();
+    clock.SetDate(clock.UtcNow());
+    OpenShop();
+    UIFandomShopPopup* window = Popup<UIFandomShopPopup>();
+    ASSERT_TRUE(window);
+    const auto secondsLeft = [&] {
+        const QStringList parts = window->ReadTimerText().trimmed().split(' ').value(0).split(':');
+        return parts.value(0).toInt() * 3600 + parts.value(1).toInt() * 60 + parts.value(2).toInt();
+    };
+    const int before = secondsLeft();
+    engine::Loop::Get().SetPaused(true);
+    clock.SetDate(clock.UtcNow().addSecs(600));
+    engine::Loop::Get().SetPaused(false);
+    Frames(2);
+    EXPECT_NEAR(secondsLeft(), before - 600, 2);
+}
+
+TEST_F(Shop, TheDetailPagesWithArrowsThatStopAtTheEnds) {
+    OpenShop();
+    UIFandomShopPopup* window = Popup<UIFandomShopPopup>();
+    window->OnClick_Item(0);
+    UIFandomShopItemDetailPopup* detail = Popup<UIFandomShopItemDetailPopup>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->ReadtitleText(), "Cup Sleeves");
+    EXPECT_FALSE(detail->ReadleftArrowEnabled());
+    EXPECT_TRUE(detail->ReadrightArrowEnabled());
+    detail->OnClick_Right();
+    detail->OnClick_Right();
+    EXPECT_EQ(Popup<UIFandomShopItemDetailPopup>(), detail) << "paging redraws the same popup";
+    EXPECT_EQ(detail->ReadtitleText(), "Plaza <b>Billboard</b>");
+    EXPECT_EQ(detail->ReadcautionText(), "a week");
+    EXPECT_TRUE(detail->ReadleftArrowEnabled());
+    EXPECT_FALSE(detail->ReadrightArrowEnabled());
+    detail->OnClick_Right();
+    EXPECT_EQ(detail->ReadtitleText(), "Plaza <b>Billboard</b>");
+
+    detail->OnClick_Ok();
+    EXPECT_FALSE(Popup<UIFandomShopItemDetailPopup>()) << "the confirmation replaces the detail";
+    UIFandomShopItemPurchasePopup* confirmation = Popup<UIFandomShopItemPurchasePopup>();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->Readdesc1Text(),
+              "<color=#A969FF>Do you want to redeem \"Plaza &lt;b&gt;Billboard&lt;/b&gt;\"?</color>");
+}
+
+TEST_F(Shop, OnlyAnAmbassadorSendsAndOnlyWhilePurchasesRun) {
+    OpenShop();
+    const struct {
+        UserType role;
+        QuoviteCenterState state;
+        bool mayBuy;
+        std::optional<QString> result;
+    } cases[] = {
+        {UserType::Ambassador, QuoviteCenterState::OpenButCantBuy, false, "Closed"},
+        {UserType::Normal, QuoviteCenterState::Open, false, "Failed to process"},
+        {UserType::Moderator, QuoviteCenterState::AlmostOpen, false, "Failed to process"},
+        {UserType::Ambassador, QuoviteCenterState::Open, true, std::nullopt},
+        {UserType::Ambassador, QuoviteCenterState::NotReady, true, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        game.UserType = test.role;
+        centre.CurrentQuoviteCenterState = test.state;
+        EXPECT_EQ(shop::CanPurchaseItem(), test.mayBuy);
+        UIFandomShopResultPopup* result = Popup<UIFandomShopResultPopup>();
+        EXPECT_EQ(result ? std::optional(result->ReadtitleText()) : std::nullopt, test.result);
+        if (result) result->OnClick_Ok();
+    }
+}
+
+TEST_F(Shop, AReplyClosesTheConfirmationAndShowsItsResult) {
+    FandomShopController& shop = OpenShop();
+    const auto confirm = [&] {
+        Popup<UIFandomShopPopup>()->OnClick_Item(1);
+        Popup<UIFandomShopItemDetailPopup>()->OnClick_Ok();
+        UIFandomShopItemPurchasePopup* confirmation = Popup<UIFandomShopItemPurchasePopup>();
+        confirmation->OnClick_Ok();
+        EXPECT_FALSE(confirmation->ReadokEnabled()) << "a second press sends nothing";
+    };
+    fandom::UpdateVitaPoints(500'000);
+    confirm();
+    Reply(Object().PutInt(Flag::FLAG_ERROR_CODE, 0).PutLong(Flag::FLAG_VITAPOINTS, 380'000));
+    EXPECT_EQ(Popup<UIFandomShopResultPopup>()->ReadtitleText(), "Failed to process") << "no FLAG_SUCCESS";
+    EXPECT_FALSE(Popup<UIFandomShopItemPurchasePopup>());
+    EXPECT_EQ(Popup<UIFandomShopPopup>()->ReadVitaPointText(), "500,000");
+    Popup<UIFandomShopResultPopup>()->OnClick_Ok();
+
+    confirm();
+    Reply(Object().PutText(Flag::FLAG_ERROR_CODE, "E798").PutText(Flag::FLAG_ERROR_MESSAGE, "refused"));
+    EXPECT_EQ(Popup<UIFandomShopResultPopup>()->ReadtitleText(), "Failed to process") << "a code as text";
+    Popup<UIFandomShopResultPopup>()->OnClick_Ok();
+
+    confirm();
+    Reply(Object()
+              .PutBool(Flag::FLAG_SUCCESS, true)
+              .PutLong(Flag::FLAG_VITAPOINTS, 380'000)
+              .PutInt(Flag::FLAG_ERROR_CODE, 0));
+    EXPECT_EQ(Popup<UIFandomShopResultPopup>()->ReadtitleText(), "Redeemed!");
+    EXPECT_EQ(Popup<UIFandomShopPopup>()->ReadVitaPointText(), "380,000");
+    Popup<UIFandomShopResultPopup>()->OnClick_Ok();
+    EXPECT_TRUE(Popup<UIFandomShopPopup>()) << "back to the window";
+
+    // The centre closes while the info is open: the window goes, the info stays, the closed popup opens.
+    Popup<UIFandomShopPopup>()->OnClick_Info();
+    ASSERT_TRUE(Popup<UIFandomShopInfoPopup>());
+    shop.CloseFandomShopPopup();
+    EXPECT_FALSE(Popup<UIFandomShopPopup>());
+    EXPECT_TRUE(Popup<UIFandomShopInfoPopup>());
+    ASSERT_TRUE(Popup<UIFandomShopClosePopup>());
+    EXPECT_EQ(Popup<UIFandomShopClosePopup>()->titleText, "Sorry, time's up!");
+}
+
+TEST(ShopModel, ResultTextsAndLookups) {
+    const FandomShopInfo::FandomShopCommonInfos texts;
+    const struct {
+        Result type;
+        std::optional<QString> title;
+    } results[] = {{Result::Success, "Redeemed!"},
+                   {Result::NotAmbassador, "Failed to process"},
+                   {Result::LessPoint, "Not enough points"},
+                   {Result::Error, "Failed to process"},
+                   {Result::Closed, "Closed"},
+                   {Result::None, std::nullopt}};
+    for (const auto& test : results) {
+        const FandomShopInfo::FandomShopResultData data(test.type, texts);
+        EXPECT_EQ(data.title, test.title);
+        EXPECT_EQ(data.description.has_value(), test.title.has_value());
+    }
+    FandomShopInfo::FandomShopItemContainer items;
+    EXPECT_EQ(items.IndexOf(4), -1);
+    items.AddList({.itemId = 4});
+    EXPECT_EQ(items.IndexOf(4), 0);
+    EXPECT_EQ(items.ContentAt(-1), nullptr);
+    EXPECT_EQ(items.ContentAt(1), nullptr);
+}
+
+}  // namespace
