@@ -227,6 +227,12 @@ TEST_F(Shop, AReplyClosesTheConfirmationAndShowsItsResult) {
     Popup<UIFandomShopResultPopup>()->OnClick_Ok();
     EXPECT_TRUE(Popup<UIFandomShopPopup>()) << "back to the window";
 
+    confirm();
+    Reply(Object().PutBool(Flag::FLAG_SUCCESS, true).PutText(Flag::FLAG_VITAPOINTS, "lots"));
+    EXPECT_EQ(Popup<UIFandomShopResultPopup>()->ReadtitleText(), "Redeemed!") << "a success without a balance";
+    EXPECT_EQ(Popup<UIFandomShopPopup>()->ReadVitaPointText(), "380,000");
+    Popup<UIFandomShopResultPopup>()->OnClick_Ok();
+
     // The centre closes while the info is open: the window goes, the info stays, the closed popup opens.
     Popup<UIFandomShopPopup>()->OnClick_Info();
     ASSERT_TRUE(Popup<UIFandomShopInfoPopup>());
