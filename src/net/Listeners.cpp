@@ -39,5 +39,5 @@ ResponseListenerContainer::ResponseListenerContainer() {
     chatroom::DoInitListener_ChatRoom(*this);
     fandom::DoInitListener_Fandom(*this);
     centre::DoInitListener_PACKET_QUOVITECENTER(*this);
-    shop::DoInitListener_PACKET_FANDOMSHOP(*this);
+    shop::DoInitListener_FandomShopPurchase(*this);
 }

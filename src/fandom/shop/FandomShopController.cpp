@@ -269,7 +269,7 @@ void RequestPurchaseItem(qint64 catalogueID) {
                                                   .PutLong(Flag::FLAG_CATALOGUE_ID, catalogueID));
 }
 
-void DoInitListener_PACKET_FANDOMSHOP(ResponseListenerContainer& listeners) {
+void DoInitListener_FandomShopPurchase(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_FANDOMSHOP_PURCHASE, RECIEVE_PACKET_FANDOMSHOP_PURCHASE);
 }
 

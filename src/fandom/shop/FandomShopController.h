@@ -72,6 +72,6 @@ namespace shop {
 // Opens the result popup and answers false when the user may not buy now.
 bool CanPurchaseItem();
 void RequestPurchaseItem(qint64 catalogueID);
-void DoInitListener_PACKET_FANDOMSHOP(ResponseListenerContainer& listeners);
+void DoInitListener_FandomShopPurchase(ResponseListenerContainer& listeners);
 
 }  // namespace shop
