@@ -58,6 +58,7 @@ void TableVersionChecker::SetLoadResult(const TableVerionData& table, bool isSuc
     if (isSuccess) {
         SetVersion(_tableVersion, table);
         loaded.insert(table.name);
+        everLoaded.insert(table.name);
     } else {
         loaded.remove(table.name);
     }
@@ -67,7 +68,7 @@ QString TableVersionChecker::GetVersionFromTableVersions(StaticTableType type) c
     return KnownVersion(NameOf(type));
 }
 
-bool TableVersionChecker::HasLoaded(StaticTableType type) const { return loaded.contains(NameOf(type)); }
+bool TableVersionChecker::HasLoaded(StaticTableType type) const { return everLoaded.contains(NameOf(type)); }
 
 QString TableVersionChecker::KnownVersion(const QString& name) const {
     const auto found = std::ranges::find(_tableVersion, name, &TableVerionData::name);

@@ -26,7 +26,8 @@ public:
     // A version becomes the known one only when its table has loaded.
     void SetLoadResult(const TableVerionData& table, bool isSuccess);
     QString GetVersionFromTableVersions(StaticTableType type) const;  // empty when none is known
-    bool HasLoaded(StaticTableType type) const;                       // in this run
+    // Whether the table has loaded at least once in this run: a later failed reload keeps the rows it brought.
+    bool HasLoaded(StaticTableType type) const;
     void Save() const;
 
 private:
@@ -34,5 +35,6 @@ private:
 
     QList<TableVerionData> _tableVersion;  // in the order in which the names became known
     QList<TableVerionData> _allTableList;
-    QSet<QString> loaded;  // in this run: rows are not kept between runs, whatever their versions say
+    QSet<QString> loaded;      // in this run: rows are not kept between runs, whatever their versions say
+    QSet<QString> everLoaded;  // in this run, whatever came after
 };

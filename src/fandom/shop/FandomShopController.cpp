@@ -230,8 +230,12 @@ void RECIEVE_PACKET_FANDOMSHOP_PURCHASE(const protocol::Object& reply) {
     const qint32* code = reply.Get(Flag::FLAG_ERROR_CODE).If<qint32>();
     if (FandomShopController* controller = Newest(); controller && controller->fandomShopItemPurchasePopup)
         controller->ReleaseFandomShopItemPurchasePopup();
-    if (isSuccess && balance) {
-        fandom::UpdateVitaPoints(*balance);
+    if (isSuccess) {
+        // The redemption went through either way; without a readable balance the one shown stays.
+        if (balance)
+            fandom::UpdateVitaPoints(*balance);
+        else
+            Logger::Log("the purchase reply carries no balance", LogLevel::WARN);
         ShowResult(Info::ResultType::Success);
     } else {
         ShowResult(Centre().CurrentQuoviteCenterState == QuoviteCenterState::OpenButCantBuy ? Info::ResultType::Closed

@@ -160,3 +160,25 @@ TEST_F(StaticTables, OpeningTimesAreUtc) {
         EXPECT_EQ(time.toString(Qt::ISODate), "2030-05-06T00:00:00Z");
     EXPECT_THROW(FandomShopOperation::ToData({"2", "soon", "", "", ""}), engine::Error);
 }
+
+TEST_F(StaticTables, ABadShopLineFailsItsTableAndTheHeldRowsStay) {
+    Publish("TableVersions", "FandomShopCatalogue,1\nFandomShopOperation,1");
+    Publish("FandomShopCatalogue", "1,Cups,,,1001,1,5,1,0");
+    Publish("FandomShopOperation", "1,2020-01-01T00:00:00Z,2040-01-01T00:00:00Z,soon,2040-01-01T00:00:00Z");
+    EXPECT_FALSE(Load(Kind::All));
+    EXPECT_FALSE(tables.GetData<FandomShopOperation>()) << "an unreadable date leaves no window to open";
+    EXPECT_FALSE(versions.HasLoaded(StaticTableType::FandomShop));
+    ASSERT_EQ(tables.GetDataList<FandomShopCatalogue>().size(), 1);
+
+    Publish("TableVersions", "FandomShopCatalogue,2\nFandomShopOperation,1");
+    for (const char* bad : {"2,Wall,,,1002,1,9,2", "2,Wall,,,1002,1,9x,2,0"}) {
+        Publish("FandomShopCatalogue", QByteArray("1,Cups,,,1001,1,5,1,0\n") + bad);
+        EXPECT_FALSE(Load()) << bad;
+        const auto rows = tables.GetDataList<FandomShopCatalogue>();
+        ASSERT_EQ(rows.size(), 1) << bad;
+        EXPECT_EQ(rows[0]->name, "Cups");
+        EXPECT_FALSE(tables.GetData<FandomShopCatalogue>(2)) << bad;
+        EXPECT_EQ(versions.GetVersionFromTableVersions(StaticTableType::FandomShopCatalogue), "1") << bad;
+        EXPECT_TRUE(versions.HasLoaded(StaticTableType::FandomShopCatalogue)) << "it loaded once in this run";
+    }
+}

@@ -78,10 +78,18 @@ TEST_F(Shop, TheWindowOpensOnlyWithinItsTimesAndWithItsTablesLoaded) {
     OpenShop();
     EXPECT_FALSE(Popup<UIFandomShopPopup>()) << "no operation row, no window";
     SetWindow(-60, 3600);
-    Core::System().TableVersionChecker->SetLoadResult({"Item", "1"}, false);
+    TableVersionChecker& versions = *Core::System().TableVersionChecker;
+    versions.SetLoadResult({"Item", "2"}, false);
     OpenShop();
-    EXPECT_FALSE(Popup<UIFandomShopPopup>()) << "a table that failed to load, though its rows are held";
-    Core::System().TableVersionChecker->SetLoadResult({"Item", "1"}, true);
+    ASSERT_TRUE(Popup<UIFandomShopPopup>()) << "a failed reload leaves the rows of the earlier load to show";
+    Popup<UIFandomShopPopup>()->OnClick_Exit();
+    versions = TableVersionChecker();
+    for (const char* table : {"FandomShopCatalogue", "ProductPackageComposition"})
+        versions.SetLoadResult({table, "1"}, true);
+    versions.SetLoadResult({"Item", "1"}, false);
+    OpenShop();
+    EXPECT_FALSE(Popup<UIFandomShopPopup>()) << "a table that never loaded in this run, though rows are held";
+    versions.SetLoadResult({"Item", "1"}, true);
 
     SetWindow(-60, 3600);
     OpenShop();
@@ -218,6 +226,12 @@ TEST_F(Shop, AReplyClosesTheConfirmationAndShowsItsResult) {
     EXPECT_EQ(Popup<UIFandomShopPopup>()->ReadVitaPointText(), "380,000");
     Popup<UIFandomShopResultPopup>()->OnClick_Ok();
     EXPECT_TRUE(Popup<UIFandomShopPopup>()) << "back to the window";
+
+    confirm();
+    Reply(Object().PutBool(Flag::FLAG_SUCCESS, true).PutText(Flag::FLAG_VITAPOINTS, "lots"));
+    EXPECT_EQ(Popup<UIFandomShopResultPopup>()->ReadtitleText(), "Redeemed!") << "a success without a balance";
+    EXPECT_EQ(Popup<UIFandomShopPopup>()->ReadVitaPointText(), "380,000");
+    Popup<UIFandomShopResultPopup>()->OnClick_Ok();
 
     // The centre closes while the info is open: the window goes, the info stays, the closed popup opens.
     Popup<UIFandomShopPopup>()->OnClick_Info();
