@@ -25,6 +25,7 @@ Server::Server(Options chosen)
     for (const auto add : {AddCdn, AddClock, AddDirectory, AddFandoms, AddFaults, AddGateway, AddMemberInfo, AddPictureStore,
                            AddReconnection, AddSignIn, AddSignUp, AddStepLog})
         add(*this);
+    for (const auto add : {AddVideoSite, AddStreaming}) add(*this);
 
     admin.Listen(options.data);
     WriteClientSettings();

@@ -58,5 +58,8 @@ void AddReconnection(Server& server);
 void AddSignIn(Server& server);
 void AddSignUp(Server& server);
 void AddStepLog(Server& server);
+// Watching together
+void AddVideoSite(Server& server);
+void AddStreaming(Server& server);
 
 }  // namespace backend

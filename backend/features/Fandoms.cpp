@@ -1,6 +1,7 @@
 #include "features/Fandoms.h"
 
 #include "core/Files.h"
+#include "features/Streaming.h"
 #include "protocol/Message.h"
 
 namespace backend {
@@ -10,7 +11,6 @@ using namespace protocol;
 
 enum class ShopState { Open, OpenButCantBuy, Close };
 constexpr int noChatParty = 0;
-constexpr int noStreamingParty = 1;
 
 const Star& StarOfRoom(const Request& request) {
     const Room* room = request.session.room;
@@ -65,7 +65,7 @@ void ReplyWithRoomInfo(Server& server, const Request& request) {
                       .PutText(Flag::FLAG_FANDOM_NAME, star.fandom)
                       .PutText(Flag::FLAG_USER_NAME, ambassador.name)
                       .PutLong(Flag::FLAG_USER_MIDX, ambassador.midx)
-                      .PutInt(Flag::FLAG_ACTIVE_TYPE, noStreamingParty));
+                      .PutInt(Flag::FLAG_ACTIVE_TYPE, StreamingActiveType(star)));
 }
 
 void ReplyWithFigures(Server& server, const Request& request) {

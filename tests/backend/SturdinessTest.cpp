@@ -54,6 +54,10 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
     }
     const QStringList unanswered{PACKET_ACTIVE_USER_LOG, PACKET_LOGIN_HISTORY, PACKET_CS_EXTERNALID,
                                  PACKET_CHECKIN_NOTI, PACKET_LINK_ADD_POINT};
+    // A refusal of these would read as a party or a line, so they are refused without an answer.
+    const QStringList silentWhenRefused{PACKET_STREAMING_PLAY,       PACKET_STREAMING_PAUSE,  PACKET_STREAMING_RESTART,
+                                        PACKET_STREAMING_REGIST,     PACKET_STREAMING_DELETE, PACKET_STREAMING_LIST,
+                                        PACKET_STREAMING_SCREEN_CHAT};
     const QHash<QString, QString> answeredAs{{PACKET_PING, PACKET_PONG},
                                              {PACKET_UPDATE_CHARACTER, PACKET_CHARACTER},
                                              {PACKET_GOOGLE_LOGIN, PACKET_SOCIAL_LOGIN_FAIL},
@@ -64,7 +68,10 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
             // Requests are answered in order, so the refusal of this one marks the end.
             bot.Request("END_OF_VARIANTS");
             const auto answers = std::exchange(bot.inbox, {});
-            EXPECT_EQ(answers.size(), unanswered.contains(command) ? 0 : variants.size()) << command.toStdString();
+            if (silentWhenRefused.contains(command))
+                EXPECT_LE(answers.size(), variants.size()) << command.toStdString();
+            else
+                EXPECT_EQ(answers.size(), unanswered.contains(command) ? 0 : variants.size()) << command.toStdString();
             for (const auto& answer : answers) EXPECT_EQ(answer.cmd, answeredAs.value(command, command));
         }
     };
