@@ -18,11 +18,7 @@ World {
 
     PortalView { index: 7 }
     PartyroomBoardsView {}
-    Surface {
-        marker: "BigScreen"
-        tag: "StreamingScreen"
-        source: "Images/Screens/PartyIdle"
-
-        Collider { size: Qt.vector3d(11.2, 6.3, 0.2) }
-    }
+    StreamingScreenView {}
+    StreamingZoneCollider { marker: "StreamingZone"; tag: "StreamingZoneCollider" }
+    StreamingScreenChatView {}
 }
