@@ -15,7 +15,7 @@ StreamingScreenChat {
             width: 600
             height: 900
             radius: 40
-            color: Qt.alpha(Theme.ink, 0.72)
+            color: Qt.alpha(Theme.ink, 0.9)
             border { width: 3; color: Qt.alpha(root.isActiveLook ? Theme.pink : Theme.line, 0.6) }
 
             Row {

@@ -4,6 +4,7 @@ import Quovara
 // The big screen: its idle picture, the party's video in a lit frame, and the dots while a video loads.
 StreamingScreen {
     id: root
+    objectName: "StreamingScreen"
     marker: "BigScreen"
     tag: "StreamingScreen"
     player: video

@@ -19,6 +19,6 @@ World {
     PortalView { index: 7 }
     PartyroomBoardsView {}
     StreamingScreenView {}
-    StreamingZoneCollider { marker: "StreamingZone"; tag: "StreamingZoneCollider" }
+    StreamingZoneCollider { objectName: "StreamingZone"; marker: "StreamingZone"; tag: "StreamingZoneCollider" }
     StreamingScreenChatView {}
 }
