@@ -16,6 +16,7 @@
 #include "ui/UIInstance.h"
 #include "ui/hud/UIMainHUD.h"
 #include "ui/popups/P_UINoticeWithTitlePopup.h"
+#include "ui/web/WebViewController.h"
 #include "world/chat/UIMainChat.h"
 #include "world/movement/PlayerController.h"
 #include "world/rooms/PartyMaister.h"
@@ -386,7 +387,7 @@ void PartyroomManager::LoadContents(const QList<StreamingPartyInfo::StreamingCon
 
 void PartyroomManager::SetYoutubeViewAutoPlayEnable() {
     if (std::exchange(YoutubeViewAutoPlayEnable, true)) return;
-    qInfo() << "Embedded video pages may now start playing by themselves";
+    WebViewController::EnableAutoPlay();
 }
 
 void GameInstanceStreaming::JoinStreamingFromPartyList() {

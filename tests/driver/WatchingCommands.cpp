@@ -7,6 +7,7 @@
 #include "party/PartyroomManager.h"
 #include "party/streaming/StreamingScreenChat.h"
 #include "party/streaming/StreamingViews.h"
+#include "ui/web/UIWebview.h"
 
 namespace driver {
 namespace {
@@ -45,6 +46,9 @@ const Command boards("boards", ": the streaming timer, point board, next title, 
         {"sparks", Only<StreamingEffects>().isPlaying.value()},
     };
 });
+
+// No screen of this piece links to a page; the chat's link cards do.
+const Command browse("browse", "URL: open the in-app browser on it", [](Call& call) { UIWebview::Show(call.Text(0)); });
 
 }  // namespace
 }  // namespace driver

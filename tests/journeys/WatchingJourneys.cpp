@@ -1,4 +1,5 @@
 #include <QRegularExpression>
+#include <QThread>
 
 #include "journeys/Journey.h"
 #include "protocol/Commands.h"
@@ -39,6 +40,39 @@ protected:
     static void Enter(App& app) {
         app.Do({"walk", "StreamingZone"});
         app.WaitFor("okButton");
+    }
+
+    // The ambassador, inside the zone, starts the party with the list that the backend was given.
+    void Start(App& ambassador, const QStringList& videos) {
+        for (const QString& video : videos) backend.Admin({"streaming-add", room, video});
+        ambassador.Do({"walk", "StreamingZone"});
+        ambassador.Do({"tapthing", "StreamingScreen"});
+        ambassador.Tap("StreamingPartyBtn");
+        ambassador.Until({"count", "StreamingContent"},
+                         [&](const QJsonValue& rows) { return rows.toInt() == videos.size(); });
+        ambassador.Tap("StartBtn");
+        ambassador.Tap("okButton");
+        ambassador.Tap("okButton");
+        UntilPlaying(ambassador);
+    }
+
+    // Holds the first row of the list for longer than a second and chooses one side of the options.
+    static void ChooseForPlaying(App& ambassador, const QString& side) {
+        ambassador.Do({"tapthing", "StreamingScreen"});
+        ambassador.Do({"tap", "StreamingContent", "1.3"});
+        ambassador.Tap(side);
+        if (ambassador.Has("ExitBtn")) ambassador.Tap("ExitBtn");
+    }
+
+    // Its screen shows the backend's second, give or take.
+    void ExpectInStep(App& app, bool paused, double slack = 2.5) {
+        const QJsonObject screen = app.Until({"videos"},
+                                             [&](const QJsonValue& all) {
+                                                 return all["BigScreen"]["paused"].toBool() == paused &&
+                                                        all["BigScreen"]["second"].toDouble() > 0;
+                                             })["BigScreen"]
+                                       .toObject();
+        EXPECT_NEAR(screen["second"].toDouble(), BackendSecond(), slack);
     }
 };
 
@@ -119,6 +153,149 @@ TEST_F(Watching, AnAmbassadorListsAVideoAndStartsAPartyThatAMemberJoinsInStep) {
         {"live-chat"}, [](const QJsonValue& lines) { return lines[0]["markup"].toString().contains("line 16"); });
     EXPECT_EQ(last.toArray().size(), 15);
     ambassador.Shot("streaming-party", 1);
+}
+
+TEST_F(Watching, TheBrowserGoesBackReloadsSharesAndOpensOnlyWebPages) {
+    App& app = SignedIn("Browsing");
+    const QString site = backend.Setting("video/site");
+    app.Do({"browse", site + "/"});
+    app.Until({"read", "LinkIF"}, [&](const QJsonValue& address) { return address == site + "/"; });
+    EXPECT_FALSE(app.Do({"read", "backButton", "enabled"}).toBool());
+    app.Type("LinkIF", site + "/watch?v=qvBloom0003");
+    app.Key("Return");
+    app.Until({"read", "backButton", "enabled"}, [](const QJsonValue& enabled) { return enabled.toBool(); });
+    app.Shot("browser", 1);
+    app.Tap("backButton");
+    app.Until({"read", "LinkIF"}, [&](const QJsonValue& address) { return address == site + "/"; });
+    EXPECT_TRUE(app.Do({"read", "fowardButton", "enabled"}).toBool());
+    app.Tap("reloadButton");
+    app.Tap("shareButton");
+    app.WaitFor("=Copied! Paste it wherever you like.");
+    app.Type("LinkIF", "file:///etc/passwd");
+    app.Key("Return");
+    app.WaitFor("=Only web pages can be opened here.");
+    app.Tap("exitButton");
+    app.WaitGone("UIWebview");
+}
+
+TEST_F(Watching, TheVideoSiteShowsNextOnAWatchPageAndComesBackAfterThePreview) {
+    App& ambassador = Member("Ambassa", "ambassador");
+    ambassador.Do({"walk", "StreamingZone"});
+    ambassador.Do({"tapthing", "StreamingScreen"});
+    ambassador.Tap("StreamingPartyBtn");
+    ambassador.WaitFor("emptyState");
+    ambassador.Tap("AddBtn");
+    ambassador.Tap("SearchBtn");
+    ambassador.WaitFor("UISearchYoutubePopup");
+    ambassador.Do({"pass", "2"});
+    EXPECT_FALSE(ambassador.Has("NextBtn")) << "the home page is no video's";
+    ambassador.Shot("video-site", 1);
+    // The first card of the home page.
+    ambassador.Do({"touch", "1", "380", "420"});
+    ambassador.Do({"lift", "1"});
+    ambassador.WaitFor("NextBtn");
+    ambassador.Tap("NextBtn");
+    ambassador.Until({"read", "VideoTitle"}, [](const QJsonValue& title) { return title != ""; });
+    ambassador.Tap("ExitBtn");
+    ambassador.WaitFor("NextBtn");
+    ambassador.Tap("NextBtn");
+    ambassador.Until({"read", "OKBtn", "enabled"}, [](const QJsonValue& enabled) { return enabled.toBool(); });
+    ambassador.Tap("OKBtn");
+    ambassador.WaitGone("UISearchYoutubePopup");
+    ambassador.Until({"count", "StreamingContent"}, [](const QJsonValue& rows) { return rows.toInt() == 1; });
+}
+
+TEST_F(Watching, APauseARestartAndAMinimisedWindowKeepEveryoneOnTheSameSecond) {
+    App& ambassador = Member("Ambassa", "ambassador");
+    App& member = Member("Bellamy");
+    Start(ambassador, {"qvNeonTide2", "qvStarlit01", "qvBloom0003"});
+    member.Tap("okButton");
+    Enter(member);
+    member.Tap("okButton");
+    ExpectInStep(member, false);
+
+    ChooseForPlaying(ambassador, "RightBtn");
+    member.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["paused"].toBool(); });
+    EXPECT_TRUE(backend.Admin({"streaming", room}).contains("paused"));
+
+    // A late comer sees the paused second.
+    App& late = Member("Cosimo");
+    late.Tap("okButton");
+    Enter(late);
+    late.Tap("okButton");
+    ExpectInStep(late, true, 1.5);
+
+    ChooseForPlaying(ambassador, "RightBtn");
+    ExpectInStep(late, false);
+    ChooseForPlaying(ambassador, "LeftBtn");
+    for (App* app : {&ambassador, &member, &late}) {
+        const QJsonObject screen =
+            app->Until({"videos"},
+                       [](const QJsonValue& all) {
+                           return !all["BigScreen"]["paused"].toBool() && all["BigScreen"]["second"].toDouble() < 4;
+                       })["BigScreen"]
+                .toObject();
+        EXPECT_LT(screen["second"].toDouble(), 4) << "restarted";
+    }
+
+    member.Do({"minimise", "1"});
+    QThread::sleep(10);
+    member.Do({"minimise", "0"});
+    ExpectInStep(member, false);
+
+    // A pause while a video is still loading reaches its start.
+    backend.Admin({"site", "delay", "3000"});
+    late.Do({"minimise", "1"});
+    late.Do({"minimise", "0"});
+    ChooseForPlaying(ambassador, "RightBtn");
+    ExpectInStep(late, true, 1.5);
+    backend.Admin({"site", "delay", "off"});
+}
+
+TEST_F(Watching, TheBoardsCountTheNextVideoComesAndTheLastAdminLeavingEndsIt) {
+    backend.Admin({"event", "1"});
+    App& ambassador = Member("Ambassa", "ambassador");
+    App& creator = Member("Cocreat", "co-creator");
+    Start(ambassador, {"qvBloom0003", "qvStarlit01", "qvNeonTide2"});
+    creator.Tap("okButton");
+
+    QJsonValue boards = ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["users"] == "2x5P"; });
+    EXPECT_TRUE(boards["boardActive"].toBool());
+    EXPECT_TRUE(boards["timerActive"].toBool());
+    App& third = Member("Thirdly");
+    third.Tap("okButton");
+    ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["users"] == "3x5P" && b["points"] == "+15P"; });
+
+    ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["next"] == "NEXT : Starlit Rehearsal"; });
+    ambassador.Shot("streaming-next", 1);
+    ambassador.Until({"videos"}, [](const QJsonValue& all) {
+        return all["BigScreen"]["id"] == "qvStarlit01" && !all["BigScreen"]["paused"].toBool();
+    });
+
+    backend.Admin({"clock", "+3600"});
+    boards = ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["achievement"] != ""; });
+    EXPECT_EQ(boards["achievement"], "1 hour of streaming! Great job!");
+    EXPECT_EQ(boards["hologram"], "10H");
+    EXPECT_TRUE(boards["sparks"].toBool());
+    EXPECT_THAT(boards["timer"].toString().toStdString(), testing::StartsWith("1:00:"));
+    ambassador.Shot("streaming-hour-show", 1);
+
+    // The co-creator, not joining, is away; the ambassador is the last joining administrator.
+    creator.Do({"minimise", "1"});
+    ambassador.Do({"walk", "PartyRoomStartingPoint"});
+    EXPECT_EQ(ambassador.Read("TitleText"), "Are you sure?");
+    ambassador.Tap("cancelButton");
+    ambassador.Until({"me"}, [&](const QJsonValue&) { return !ambassador.Has("okButton"); });
+    EXPECT_EQ(Screen(ambassador)["sound"].toBool(), true) << "back inside and still joining";
+    ambassador.Do({"walk", "PartyRoomStartingPoint"});
+    ambassador.Tap("okButton");
+    third.Until({"boards"}, [](const QJsonValue& b) { return !b["timerActive"].toBool(); });
+    EXPECT_EQ(backend.Admin({"streaming", room}).section('\n', 0, 0), "no party");
+
+    // Started again, the co-creator comes back to it playing.
+    Start(ambassador, {"qvNeonTide2"});
+    creator.Do({"minimise", "0"});
+    ExpectInStep(creator, false);
 }
 
 }  // namespace

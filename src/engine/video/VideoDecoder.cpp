@@ -95,8 +95,15 @@ public:
         player->setSource(url);
     }
 
-    void SetRunning(bool value) { value ? player->play() : player->pause(); }
-    void Seek(qint64 ms) { player->setPosition(ms); }
+    // A seek before the first play may be lost, so it is made again once playing.
+    void SetRunning(bool value) {
+        value ? player->play() : player->pause();
+        if (value && pendingSeekMs >= 0) player->setPosition(std::exchange(pendingSeekMs, -1));
+    }
+    void Seek(qint64 ms) {
+        player->setPosition(ms);
+        if (player->playbackState() != QMediaPlayer::PlayingState) pendingSeekMs = ms;
+    }
     void SetMuted(bool value) {
         if (audio) audio->setMuted(value);
     }
@@ -118,6 +125,7 @@ private:
 
     QMediaPlayer* player = nullptr;
     QAudioOutput* audio = nullptr;
+    qint64 pendingSeekMs = -1;
     std::mutex mutex;
     Status status;
 };

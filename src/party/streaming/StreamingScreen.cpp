@@ -53,6 +53,7 @@ void StreamingScreen::OnVideoLoaded() {
     LoadingVideo = false;
     LoadingDots = false;
     const auto second = static_cast<qint32>(static_cast<float>(timeElapsed) + static_cast<float>(passedTime));
+    qInfo() << "The party's video starts at second" << second << "after loading for" << timeElapsed << "s";
     StreamingVideoPlayer->StartAt(second);
     if (isLoadedVideoPaused) StreamingVideoPlayer->Pause();
 }

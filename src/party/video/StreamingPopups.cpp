@@ -5,6 +5,7 @@
 #include "net/ExtensionRequestManager.h"
 #include "party/PartyProtocol.h"
 #include "party/PartyroomManager.h"
+#include "party/video/UISearchYoutubePopup.h"
 #include "party/video/VideoLinks.h"
 #include "platform/VideoSite.h"
 #include "ui/UIInstance.h"
@@ -50,7 +51,7 @@ void UIStreamingPartyMenuPopup::OnClick_Reminder() {
 }
 
 void UIVideoSelectionPopup::OnClick_Search() {
-    UIInstance::Instance()->ShowPopupUI<UIPopupBase>(ePopupType::UISearchYoutubePopup);
+    UIInstance::Instance()->ShowPopupUI<UISearchYoutubePopup>(ePopupType::UISearchYoutubePopup);
 }
 
 void UIVideoSelectionPopup::OnClick_Link() {

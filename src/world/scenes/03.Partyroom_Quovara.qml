@@ -9,7 +9,7 @@ World {
     }
     CameraMoveView { position: Qt.vector3d(0, 0, 12) }
     CharacterPositionDefine {
-        partyRoomStartingPoint1Obj: SceneObject { marker: "PartyRoomStartingPoint" }
+        partyRoomStartingPoint1Obj: SceneObject { objectName: "PartyRoomStartingPoint"; marker: "PartyRoomStartingPoint" }
         chatPartyEnterPointObj: SceneObject { marker: "ChatPartyEnterPoint" }
         chatPartyEnterCamRotationObj: SceneObject { marker: "ChatPartyEnterCamRotation"; angles: Qt.vector3d(-17, 0, 0) }
         insideStreamingZoneObj: SceneObject { marker: "InsideStreamingZonePoint" }

@@ -4,10 +4,12 @@
 #include "party/streaming/StreamingScreen.h"
 #include "party/streaming/StreamingScreenChat.h"
 #include "party/video/VideoLinks.h"
+#include "party/video/YoutubeBridge.h"
 #include "platform/Settings.h"
 #include "platform/VideoSite.h"
 #include "protocol/Keys.h"
 #include "unit/AppTest.h"
+#include "world/rooms/PartyMaister.h"
 
 using namespace StreamingPartyInfo;
 
@@ -152,6 +154,47 @@ TEST_F(StreamingParty, APauseOrRestartDuringALoadReachesTheStart) {
     EXPECT_EQ(screen.timeElapsed, 0);
     screen.EndVideo();
     EXPECT_FALSE(screen.LoadingVideo) << "an end cancels the load";
+}
+
+}  // namespace
+
+namespace {
+
+struct FakeListener : IYoutubeBridge {
+    QStringList heard;
+    void OnInitWebViewControll() override { heard << "init"; }
+    void OnPlayerReady(const QString& state) override { heard << "ready " + state; }
+    void OnError(const QString& error) override { heard << "error " + error; }
+    void OnVideoEnded() override { heard << "ended"; }
+    void OnPlayerStateChange(const QString& state) override { heard << "state " + state; }
+    void OnIsMute(bool muted) override { heard << QString("mute %1").arg(muted); }
+    void OnGetVolume(int volume) override { heard << QString("volume %1").arg(volume); }
+    void OnGetPlayerState(int state) override { heard << QString("player %1").arg(state); }
+};
+
+TEST_F(StreamingParty, TheVideoPageBridgeSpeaksJsonOnlyOnceReadyAndSwitchesAutoplayOnOnce) {
+    QStringList posted;
+    FakeListener listener;
+    YoutubeController bridge([&](const QString& json) { posted << json; });
+    EXPECT_TRUE(PartyMaister::Partyroom().YoutubeViewAutoPlayEnable);
+    bridge.Init(&listener);
+    bridge.Play();
+    EXPECT_TRUE(posted.isEmpty()) << "not before the view and its page are ready";
+    bridge.OnWebViewReady();
+    bridge.OnLoadProgress("started");
+    bridge.OnLoadProgress("finished");
+    bridge.Set("abc", 42);
+    bridge.SetVolume(30);
+    EXPECT_EQ(posted, (QStringList{R"({"seekSecTime":42,"type":"SET","volume":0,"youtubeID":"abc"})",
+                                   R"({"seekSecTime":0,"type":"SET_VOLUME","volume":30,"youtubeID":""})"}));
+    EXPECT_EQ(bridge.LastControl(), "SET") << "a volume is no control";
+
+    for (const char* message :
+         {R"({"type":"OnPlayerStateChange","message":"OnEnded"})", R"({"type":"OnPlayerStateChange","message":"1"})",
+          R"({"type":"OnGetVolume","message":"x"})", R"({"type":"OnIsMute","message":"true"})",
+          R"({"type":"OnPlayerReady"})", "not json", R"({"type":"Log","message":"a"})", R"({"type":"Unknown"})"})
+        bridge.OnMessage(message);
+    EXPECT_EQ(listener.heard, (QStringList{"init", "ended", "state 1", "volume 0", "mute 1", "ready SET"}));
 }
 
 }  // namespace
