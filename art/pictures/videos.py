@@ -104,6 +104,7 @@ def make():
         save_video(f"Videos/Hall{number}.webm", _frames(film, HALL_SECONDS), 320, FRAMES_PER_SECOND, "320k")
     save_video("cdn/Videos/Countdown.webm", _frames(_countdown, COUNTDOWN_SECONDS), 640, FRAMES_PER_SECOND, "420k")
     make_site()
+    make_reminder_screen()
 
 
 # The local video site's catalogue: each clip has its own palette, tone and title, and shows its seconds, so that
@@ -140,6 +141,19 @@ def _site_clip(video_id, title, seconds, first, second, tone):
                     str(_destination(f"cdn/Site/{video_id}.jpg"))], check=True)
     return {"id": video_id, "title": title, "frames": seconds * FRAMES_PER_SECOND, "rate": FRAMES_PER_SECOND,
             "media": f"{video_id}.webm", "still": f"{video_id}.jpg"}
+
+
+def make_reminder_screen():
+    """The big screen of a party room while a streaming party is only announced."""
+    words = "A Streaming Party is coming soon"
+    drawn = (f"drawtext=fontfile={TITLE_FONT}:text='{words}':fontsize=58:fontcolor=white:x=(w-tw)/2:y=h/2-70:"
+             f"shadowcolor=0x23194280:shadowx=3:shadowy=3,"
+             f"drawtext=fontfile={NUMBER_FONT}:text='Stay close to the screen':fontsize=34:fontcolor=0xFFC53D:"
+             f"x=(w-tw)/2:y=h/2+20")
+    subprocess.run(["ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                    "gradients=s=1024x576:c0=#231942:c1=#6C3FE8:c2=#FF4F9A:x0=0:y0=576:x1=1024:y1=0:nb_colors=3",
+                    "-vf", drawn, "-frames:v", "1", "-q:v", "3",
+                    str(_destination("Images/Screens/Reminder.jpg"))], check=True)
 
 
 def make_site():

@@ -178,7 +178,9 @@ void Play(Server& server, const Request& request) {
         return;
     }
     Party& party = found->second;
-    if (party.playing != index) DeleteEntry(server, star, party.playing);
+    // A second tap of the same Start must not send the room back to 0.
+    if (party.playing == index) throw Failure("that entry plays already");
+    DeleteEntry(server, star, party.playing);
     StartEntry(server, star, party, *entry);
 }
 

@@ -101,6 +101,9 @@ TEST_F(Streaming, PlayAndPauseReachTheRoomAndALateComerLearnsThePosition) {
     EXPECT_FALSE(play.GetBool(FLAG_IS_PAUSED));
     alice.Await(PACKET_STREAMING_PLAY);
     carol.Await(PACKET_STREAMING_PLAY);
+    alice.Send(PACKET_STREAMING_PLAY, Object().PutInt(FLAG_INDEX, 1));
+    Settle();
+    EXPECT_FALSE(HasInInbox(bobby, PACKET_STREAMING_PLAY)) << "a repeated start does not send the room back to 0";
     EXPECT_TRUE(backend.Admin({"streaming", room}).startsWith("playing 1"));
 
     // The request says what it asks for; a repeat changes nothing and is not sent on, since the apps toggle.

@@ -52,6 +52,8 @@ protected:
                          [&](const QJsonValue& rows) { return rows.toInt() == videos.size(); });
         ambassador.Tap("StartBtn");
         ambassador.Tap("okButton");
+        ambassador.Until({"read", "TitleText"},
+                         [](const QJsonValue& title) { return title == "The Streaming Party has begun!"; });
         ambassador.Tap("okButton");
         UntilPlaying(ambassador);
     }
