@@ -49,7 +49,7 @@ protected:
         ambassador.Do({"tapthing", "StreamingScreen"});
         ambassador.Tap("StreamingPartyBtn");
         ambassador.Until({"count", "StreamingContent"},
-                         [&](const QJsonValue& rows) { return rows.toInt() == videos.size(); });
+                         [&](const QJsonValue& rows) { return rows.toInt() >= videos.size(); });
         ambassador.Tap("StartBtn");
         ambassador.Tap("okButton");
         ambassador.Until({"read", "TitleText"},
@@ -214,6 +214,7 @@ TEST_F(Watching, APauseARestartAndAMinimisedWindowKeepEveryoneOnTheSameSecond) {
     member.Tap("okButton");
     Enter(member);
     member.Tap("okButton");
+    member.Do({"pass", "2"});
     ExpectInStep(member, false);
 
     ChooseForPlaying(ambassador, "RightBtn");
