@@ -2,6 +2,7 @@
 
 #include "features/Fandoms.h"
 #include "features/VideoSite.h"
+#include "protocol/Codec.h"
 #include "protocol/Message.h"
 
 #include <QElapsedTimer>
@@ -114,8 +115,11 @@ Object Describe(const Entry& entry, const Party* party) {
         .PutLong(Flag::FLAG_TIME, isPlaying ? PositionMs(*party) / 1000 : 0);
 }
 
+/// Encoded once for the whole room.
 void PushToRoom(Server& server, const Star& star, const QString& command, const Object& params = {}) {
-    for (Session* user : server.rooms.Of(star).users) user->Push(command, params);
+    const QByteArray frame = EncodeFrame(
+        MakeMessage(Op::ExtensionResponse).PutText(Field::command, command).PutObject(Field::params, params));
+    for (Session* user : server.rooms.Of(star).users) user->Send(frame);
 }
 
 void SetTimers(Server& server, const Star& star, qint64 seconds) {

@@ -114,4 +114,38 @@ TEST_F(Watching, ScreenChat) {
     Report("screen_chat_p99_ratio", live / plain);
 }
 
+class WatchingFrames : public Bench {};
+
+// The frame time of a party room with 20 walkers during a party (a clip with sound, a live line a second) over the
+// same room between parties, in the same run.
+TEST_F(WatchingFrames, PartyRoom) {
+    support::Crowd crowd(backend, room, WalkAction);
+    for (int walker = 0; walker < 20; ++walker) crowd.Add({-6.0 + (walker % 5) * 3, 0, 2.0 + (walker / 5) * 2.5}, 1.2);
+    support::Bot host(backend, "Hostess", {"--star", "2"});
+    backend.Admin({"role", "Hostess", "ambassador"});
+    host.Enter(room);
+    App& app = SignedIn("Watcher", {"--star", "2"}, Unthrottled);
+    app.Do({"join", room});
+    app.Until({"room"}, [](const QJsonValue& name) { return name == room; });
+    app.WaitGone("Transition");
+    app.Do({"walk", "StreamingZone"});
+    Pass(3);
+    const double idle = Median(Meter(app, 10));
+
+    backend.Admin({"streaming-add", room, "qvNeonTide2"});
+    host.Send(Packet::PACKET_STREAMING_PLAY, protocol::Object().PutInt(Flag::FLAG_INDEX, 1));
+    app.Tap("okButton");
+    app.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["sound"].toBool(); });
+    const double party = Median(Meter(app, [&] {
+        for (int second = 0; second < 10; ++second) {
+            host.Send(
+                Packet::PACKET_STREAMING_SCREEN_CHAT,
+                protocol::Object().PutText(Flag::FLAG_CHAT_MESSAGE, "cheering").PutText(Flag::FLAG_STAR_NAME, room));
+            Pass(1);
+        }
+    }));
+    Note(QString("a frame of the party room: %1 ms between parties, %2 ms during one").arg(idle).arg(party));
+    Report("party_frame_ratio", party / idle);
+}
+
 }  // namespace

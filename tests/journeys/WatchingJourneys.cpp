@@ -214,8 +214,6 @@ TEST_F(Watching, APauseARestartAndAMinimisedWindowKeepEveryoneOnTheSameSecond) {
     member.Tap("okButton");
     Enter(member);
     member.Tap("okButton");
-    member.Do({"pass", "2"});
-    ExpectInStep(member, false);
 
     ChooseForPlaying(ambassador, "RightBtn");
     member.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["paused"].toBool(); });

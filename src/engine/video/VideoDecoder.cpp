@@ -95,14 +95,16 @@ public:
         player->setSource(url);
     }
 
-    // A seek before the first play may be lost, so it is made again once playing.
+    // A seek before the first play may be lost, so it waits for the play.
     void SetRunning(bool value) {
         value ? player->play() : player->pause();
         if (value && pendingSeekMs >= 0) player->setPosition(std::exchange(pendingSeekMs, -1));
     }
     void Seek(qint64 ms) {
-        player->setPosition(ms);
-        if (player->playbackState() != QMediaPlayer::PlayingState) pendingSeekMs = ms;
+        if (player->playbackState() == QMediaPlayer::PlayingState)
+            player->setPosition(ms);
+        else
+            pendingSeekMs = ms;
     }
     void SetMuted(bool value) {
         if (audio) audio->setMuted(value);

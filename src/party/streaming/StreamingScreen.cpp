@@ -45,7 +45,24 @@ void StreamingScreen::OnFixedStep() {
 }
 
 void StreamingScreen::OnFrame() {
-    if (StreamingVideoPlayer) StreamingVideoPlayer->SetSound(PartyMaister::Partyroom().WantsScreenSound());
+    if (!StreamingVideoPlayer) return;
+    StreamingVideoPlayer->SetSound(PartyMaister::Partyroom().WantsScreenSound());
+
+    // A stream that stops moving while it should play is asked for again, at the room's second.
+    const double now = engine::Clock::Get().RealNow();
+    const qint64 position = StreamingVideoPlayer->PositionMs();
+    const bool shouldMove =
+        StreamingVideoPlayer->IsPlaying() && !LoadingVideo && !isFocusOut &&
+        PartyMaister::Partyroom().IsStreamingPartyOn() &&
+        (StreamingVideoPlayer->DurationMs() == 0 || position < StreamingVideoPlayer->DurationMs() - 1000);
+    if (!shouldMove || position != lastPositionMs) {
+        lastPositionMs = position;
+        positionSince = now;
+    } else if (now - positionSince > stallSeconds && OutFocusCallback) {
+        qWarning() << "The party's video has stood still at" << position << "ms; asking where the room is";
+        positionSince = now;
+        OutFocusCallback();
+    }
 }
 
 void StreamingScreen::OnVideoLoaded() {

@@ -57,4 +57,7 @@ private:
     void OnVideoLoaded();
 
     QSet<QString> outFocusReasons;
+    static constexpr double stallSeconds = 3;
+    qint64 lastPositionMs = -1;
+    double positionSince = 0;
 };

@@ -131,4 +131,15 @@ void UIVideoConfirmPopup::OnClick_OK() {
 
 void UIVideoConfirmPopup::OnClick_Exit() { UIInstance::Instance()->ClosePopupUI(this); }
 
+void UIStreamingTimepointPopup::Init(const UIData& InData) {
+    inData = dynamic_cast<const StreamingPartyAchievementData&>(InData);
+    descText = Format(STREAMING_TIMEPOINT_POPUP_DESC, inData.time / 60,
+                      QString("%1").arg(inData.score, 2, 10, QChar('0')), inData.starName);
+}
+
+void UIStreamingTimepointPopup::OnClick_Close() {
+    if (inData.onCloseCallback) return inData.onCloseCallback();
+    ExitPopup();
+}
+
 #include "moc_StreamingPopups.cpp"

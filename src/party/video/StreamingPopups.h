@@ -104,3 +104,26 @@ private:
     bool hasInfo = false;
     engine::RoutineHandle deadline;
 };
+
+// What the party's hour show could also say as a popup; no flow opens it.
+class UIStreamingTimepointPopup : public UIPopupBase {
+    Q_OBJECT
+    QML_SCREEN
+
+public:
+    struct StreamingPartyAchievementData : UIData {
+        qint64 score = 0;
+        qint64 time = 0;  // minutes
+        QString starName;
+        std::function<void()> onCloseCallback;
+        void SetOnCloseCallback(std::function<void()> callback) { onCloseCallback = std::move(callback); }
+    };
+
+    void Init(const UIData& InData) override;
+    Q_INVOKABLE void OnClick_Close();
+
+    VIEW_PROPERTY(QString, descText);
+
+private:
+    StreamingPartyAchievementData inData;
+};

@@ -3,11 +3,13 @@
 #include "party/PartyroomManager.h"
 #include "party/streaming/StreamingScreen.h"
 #include "party/streaming/StreamingScreenChat.h"
+#include "party/video/StreamingPopups.h"
 #include "party/video/VideoLinks.h"
 #include "party/video/YoutubeBridge.h"
 #include "platform/Settings.h"
 #include "platform/VideoSite.h"
 #include "protocol/Keys.h"
+#include "ui/UIInstance.h"
 #include "unit/AppTest.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -195,6 +197,21 @@ TEST_F(StreamingParty, TheVideoPageBridgeSpeaksJsonOnlyOnceReadyAndSwitchesAutop
           R"({"type":"OnPlayerReady"})", "not json", R"({"type":"Log","message":"a"})", R"({"type":"Unknown"})"})
         bridge.OnMessage(message);
     EXPECT_EQ(listener.heard, (QStringList{"init", "ended", "state 1", "volume 0", "mute 1", "ready SET"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StreamingParty, TheTimepointPopupSaysWholeHoursAndTwoDigitPoints) {
+    UIStreamingTimepointPopup::StreamingPartyAchievementData data;
+    data.score = 7;
+    data.time = 125;
+    data.starName = "Lunavelle";
+    auto* popup = UIInstance::Instance()->ShowPopupUI<UIStreamingTimepointPopup>(ePopupType::StreamingTimepoint, data);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->descText.value(),
+              "This party\nhas been active\nfor 2 hours!\n07 points\nhave been added\nto Lunavelle!");
 }
 
 }  // namespace
