@@ -75,7 +75,8 @@ public:
         auto* sink = new QVideoSink(this);
         connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
             if (!frame.isValid()) return;
-            Report(&Status::frameMs, frame.startTime() >= 0 ? frame.startTime() / 1000 : player->position());
+            // A frame's own time counts from the last seek, the player's from the start.
+            Report(&Status::frameMs, player->position());
             Report(&Status::frame, ToImage(frame));
         });
         connect(player, &QMediaPlayer::durationChanged, this, [this](qint64 ms) { Report(&Status::durationMs, ms); });
