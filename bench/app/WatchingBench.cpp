@@ -128,12 +128,15 @@ TEST_F(WatchingFrames, PartyRoom) {
     app.Do({"join", room});
     app.Until({"room"}, [](const QJsonValue& name) { return name == room; });
     app.WaitGone("Transition");
-    app.Do({"walk", "StreamingZone"});
+    const QJsonValue zone = app.Do({"where", "StreamingZone"});
+    app.Do({"stand", QString::number(zone["x"].toDouble()), QString::number(zone["z"].toDouble()), "0"});
     Pass(3);
     const double idle = Median(Meter(app, 10));
 
     backend.Admin({"streaming-add", room, "qvNeonTide2"});
     host.Send(Packet::PACKET_STREAMING_PLAY, protocol::Object().PutInt(Flag::FLAG_INDEX, 1));
+    app.Until({"read", "TitleText"}, [](const QJsonValue& title) { return title == "The Streaming Party has begun!"; });
+    app.Do({"pass", "0.5"});
     app.Tap("okButton");
     app.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["sound"].toBool(); });
     const double party = Median(Meter(app, [&] {
