@@ -22,8 +22,8 @@ Server::Server(Options chosen)
     for (const char* service : {"account", "cdn", "gateway", "patch", "store"})
         clientSettings[QString(service) + "/url"] = Url(service);
 
-    for (const auto add : {AddCdn, AddClock, AddDirectory, AddFandoms, AddFaults, AddGateway, AddMemberInfo, AddPictureStore,
-                           AddReconnection, AddSignIn, AddSignUp, AddStepLog})
+    for (const auto add : {AddCdn, AddClock, AddDirectory, AddFandoms, AddFaults, AddGateway, AddMemberInfo,
+                           AddPictureStore, AddReconnection, AddSignIn, AddSignUp, AddStepLog})
         add(*this);
     for (const auto add : {AddVideoSite, AddStreaming}) add(*this);
 

@@ -72,7 +72,8 @@ inline constexpr char STREAMING_BEGIN_NOTICE_DESC_OUTSIDE_STREAMINGZONE[] =
 inline constexpr char STREAMING_BEGIN_NOTICE_OKBTN_OUTSIDE_STREAMINGZONE[] = "Sounds good";
 inline constexpr char ENTER_STREAMINGZONE_TITLE[] = "Now entering the Streaming Zone";
 inline constexpr char ENTER_STREAMINGZONE_DESC[] =
-    "While in the Streaming Zone,\nyour chat will be apart of the Live Party Chat\ndisplayed on the side of the screen.";
+    "While in the Streaming Zone,\nyour chat will be apart of the Live Party Chat\ndisplayed on the side of the "
+    "screen.";
 inline constexpr char ENTER_STREAMINGZONE_OKBTN[] = "Enter Streaming Zone";
 inline constexpr char EXIT_STREAMINGZONE_TITLE_ADMIN[] = "Are you sure?";
 inline constexpr char EXIT_STREAMINGZONE_DESC_ADMIN[] =
@@ -95,7 +96,8 @@ inline constexpr char STREAMINGPARTYMENUPOPUP_REMINDER_DESC[] =
     "Create reminders to let your fandom know\nthat a Streaming Party is happening soon.";
 inline constexpr char STREAMING_TIMEPOINT_POPUP_DESC[] =
     "This party\nhas been active\nfor {0} hours!\n{1} points\nhave been added\nto {2}!";
-inline constexpr char PLAY_AFTER_DELETE[] = "Do you want to play the video\nafter deleting the currently playing video?";
+inline constexpr char PLAY_AFTER_DELETE[] =
+    "Do you want to play the video\nafter deleting the currently playing video?";
 }  // namespace CommonStrings
 
 namespace TagStrings {

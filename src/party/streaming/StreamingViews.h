@@ -26,8 +26,17 @@ class StreamingPointBoardView : public engine::SceneObject {
     Q_PROPERTY(QObject* layout MEMBER layout)
 
 public:
-    enum class AnimationType { None = 0, OneHourOpen, OneHourClose, ThreeHoursOpen, ThreeHoursClose, SixHoursOpen,
-                               SixHoursClose, TenHoursOpen, TenHoursClose };
+    enum class AnimationType {
+        None = 0,
+        OneHourOpen,
+        OneHourClose,
+        ThreeHoursOpen,
+        ThreeHoursClose,
+        SixHoursOpen,
+        SixHoursClose,
+        TenHoursOpen,
+        TenHoursClose
+    };
 
     void SetUserCount(int count);
     void SwitchFeverTime(bool on);

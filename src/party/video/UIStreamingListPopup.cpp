@@ -68,7 +68,8 @@ void UIStreamingListPopup::OnFixedStep() {
 
 void UIStreamingListPopup::OnDataSourceLoadMoreFinished() {
     LoadingDots = false;
-    const bool isWaiting = LoadingStatus == LoadingTipStatus::WaitLoad || LoadingStatus == LoadingTipStatus::WaitRefresh;
+    const bool isWaiting =
+        LoadingStatus == LoadingTipStatus::WaitLoad || LoadingStatus == LoadingTipStatus::WaitRefresh;
     if (!isWaiting) return;
     LoadingStatus = LoadingTipStatus::None;
     ShowRows();

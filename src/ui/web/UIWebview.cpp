@@ -11,25 +11,24 @@ void UIWebview::Show(const QString& url) {
     UIInstance::Instance()->ShowPopupUI<UIWebview>(ePopupType::UIWebview, info);
 }
 
-WebViewController* UIWebview::Controller() const {
-    return View() ? View()->findChild<WebViewController*>() : nullptr;
-}
+WebViewController* UIWebview::Controller() const { return View() ? View()->findChild<WebViewController*>() : nullptr; }
 
 void UIWebview::Init(const UIData& InData) {
     ininfo = dynamic_cast<const InInfo&>(InData);
     WebViewController* controller = Controller();
     showsEmpty = ininfo.url.trimmed().isEmpty();
     if (showsEmpty || !controller) return;
-    if (!controller->Open(ininfo.url, View()->findChild<QQuickItem*>("viewAreaRect"),
-                          [this](const QString& url) { FillURL(url); },
-                          [this] {
-                              // The history counts a page once it has loaded.
-                              canGoBack = Controller()->CanGoBack();
-                              canGoForward = Controller()->CanGoFoward();
-                          },
-                          [] { UIInstance::Instance()->ClosePopupUI<UIWebview>(); }))
+    if (!controller->Open(
+            ininfo.url, View()->findChild<QQuickItem*>("viewAreaRect"), [this](const QString& url) { FillURL(url); },
+            [this] {
+                // The history counts a page once it has loaded.
+                canGoBack = Controller()->CanGoBack();
+                canGoForward = Controller()->CanGoFoward();
+            },
+            [] { UIInstance::Instance()->ClosePopupUI<UIWebview>(); }))
         showsEmpty = true;
-    if (showsEmpty && !WebViewController::IsLoadable(QUrl::fromUserInput(ininfo.url)) && !ininfo.url.trimmed().isEmpty())
+    if (showsEmpty && !WebViewController::IsLoadable(QUrl::fromUserInput(ininfo.url)) &&
+        !ininfo.url.trimmed().isEmpty())
         Toast("Only web pages can be opened here.");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 // The one way a screen shows a web page: an embedded view laid over a rectangle of the screen. Pages are off the
