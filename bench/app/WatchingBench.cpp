@@ -38,7 +38,8 @@ TEST_F(Watching, VideoSpread) {
     for (const char* name : {"Watcher1", "Watcher2", "Watcher3"}) apps.push_back(&SignedIn(name, {"--star", "2"}));
 
     std::vector<double> spreads;
-    for (int round = 0; round < 20; ++round) {
+    const int rounds = qEnvironmentVariableIntValue("QUOVARA_BENCH_ROUNDS") ?: 20;
+    for (int round = 0; round < rounds; ++round) {
         for (App* app : apps) {
             QThread::msleep(QRandomGenerator::global()->bounded(1500));
             app->Do({"join", room});
@@ -50,8 +51,15 @@ TEST_F(Watching, VideoSpread) {
         }
         QThread::msleep(1500);
         for (App* app : apps) {
-            const double shown = app->Do({"videos"})["BigScreen"]["second"].toDouble();
+            const QJsonValue screen = app->Do({"videos"})["BigScreen"];
+            const double shown = screen["second"].toDouble();
             const double counted = BackendSecond();
+            if (qEnvironmentVariableIsSet("QUOVARA_BENCH_DETAIL"))
+                Note(QString("%1 at %2 (%4), the backend: %3")
+                         .arg(screen["id"].toString())
+                         .arg(shown)
+                         .arg(backend.Admin({"streaming", room}).section('\n', 0, 0))
+                         .arg(screen["seekable"].toBool() ? "seekable" : "not seekable"));
             // A video that has just changed would compare a second of one with one of the next.
             if (counted > 2) spreads.push_back(std::abs(shown - counted));
         }

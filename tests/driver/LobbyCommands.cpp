@@ -18,7 +18,8 @@ const Command videos("videos", ": each video screen by name: its frames shown, v
                                  {"id", player->url.isEmpty() ? player->clip : player->url.section('/', -1)},
                                  {"second", player->PositionMs() / 1000.0},
                                  {"paused", !player->IsPlaying()},
-                                 {"sound", player->IsSoundOn()}};
+                                 {"sound", player->IsSoundOn()},
+                                 {"seekable", player->CanSeek()}};
                          }
                          call.result = all;
                      });

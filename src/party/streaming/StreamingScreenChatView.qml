@@ -31,7 +31,7 @@ StreamingScreenChat {
                     radius: 11
                     color: root.isActiveLook ? Theme.danger : Theme.muted
                 }
-                TitleText { text: root.isActiveLook ? "Live Party Chat" : "Live Party Chat · off air"; color: Theme.surface; font.pixelSize: 40 }
+                TitleText { text: root.isActiveLook ? "Live Party Chat" : "Live Party Chat · off air"; color: Theme.surface; font.pixelSize: 48 }
             }
             ListView {
                 objectName: "ScreenChat"
@@ -50,17 +50,17 @@ StreamingScreenChat {
 
                     Rectangle {
                         visible: line.row.badge !== ""
-                        width: 44
-                        height: 44
-                        radius: 22
+                        width: 52
+                        height: 52
+                        radius: 26
                         color: Theme.gold
-                        Icon { anchors.centerIn: parent; name: line.row.badge; size: 30; color: Theme.ink }
+                        Icon { anchors.centerIn: parent; name: line.row.badge; size: 36; color: Theme.ink }
                     }
                     RichText {
                         objectName: "ScreenChatText"
-                        width: line.width - (line.row.badge !== "" ? 54 : 0)
+                        width: line.width - (line.row.badge !== "" ? 62 : 0)
                         color: Theme.surface
-                        font.pixelSize: Theme.captionSize
+                        font.pixelSize: 40
                         markup: line.row.markup
                     }
                 }
