@@ -27,6 +27,7 @@ Server::Server(Options chosen)
                            AddPictureStore, AddProfiles, AddReconnection, AddSignIn, AddSignUp, AddStepLog})
         add(*this);
     AddShop(*this);
+    for (const auto add : {AddVideoSite, AddStreaming}) add(*this);
 
     admin.Listen(options.data);
     WriteClientSettings();

@@ -66,5 +66,8 @@ void AddSignIn(Server& server);
 void AddSignUp(Server& server);
 void AddStepLog(Server& server);
 void AddShop(Server& server);
+// Watching together
+void AddVideoSite(Server& server);
+void AddStreaming(Server& server);
 
 }  // namespace backend

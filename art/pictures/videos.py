@@ -1,11 +1,13 @@
 """Motion graphics for the screens. A film is a function from its progress, 0 to 1, to a frame; the hall films loop."""
 
+import json
 import math
+import subprocess
 
 import fans
 import festival
 from motifs import nature, things
-from output import save_video
+from output import _destination, save_text, save_video
 from palette import AQUA, GOLD, INK, LIGHTS, NIGHT, PINK, SKY, VIOLET, WHITE, mix
 from shapes import HEART, confetti, dusk, glow, headline, note, rays, sticker
 from stars import backdrop, catalogue
@@ -101,3 +103,59 @@ def make():
     for number, film in enumerate((_dancing_star, _line_up, _heart_tunnel)):
         save_video(f"Videos/Hall{number}.webm", _frames(film, HALL_SECONDS), 320, FRAMES_PER_SECOND, "320k")
     save_video("cdn/Videos/Countdown.webm", _frames(_countdown, COUNTDOWN_SECONDS), 640, FRAMES_PER_SECOND, "420k")
+    make_site()
+    make_reminder_screen()
+
+
+# The local video site's catalogue: each clip has its own palette, tone and title, and shows its seconds, so that
+# watchers can tell who is ahead. Small on purpose: 320 x 180, 15 frames a second.
+SITE_CLIPS = (
+    ("qvStarlit01", "Starlit Rehearsal", 35, "#6C3FE8", "#FF4F9A", 440.0),
+    ("qvNeonTide2", "Neon Tide (Dance Cut)", 50, "#19C9A7", "#231942", 523.25),
+    ("qvBloom0003", "Midnight Bloom Live", 28, "#FFC53D", "#D92D4B", 659.25),
+)
+SITE_SIZE = (320, 180)
+TITLE_FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
+NUMBER_FONT = "/usr/share/fonts/opentype/inter/Inter-Bold.otf"
+
+
+def _site_clip(video_id, title, seconds, first, second, tone):
+
+    width, height = SITE_SIZE
+    picture = (f"gradients=s={width}x{height}:c0={first}:c1={second}:x0=0:y0=0:x1={width}:y1={height}"
+               f":speed=0.02:d={seconds}:r={FRAMES_PER_SECOND}")
+    words = title.replace(":", r"\:").replace("'", r"\'")
+    drawn = (f"drawtext=fontfile={TITLE_FONT}:text='{words}':fontsize=22:fontcolor=white:x=(w-tw)/2:y=22:"
+             f"shadowcolor=0x23194280:shadowx=2:shadowy=2,"
+             f"drawtext=fontfile={NUMBER_FONT}:text='%{{eif\\:t\\:d}}':fontsize=84:fontcolor=white:"
+             f"x=(w-tw)/2:y=(h-th)/2+12:shadowcolor=0x23194280:shadowx=3:shadowy=3,"
+             f"drawbox=x=0:y=ih-8:w=iw:h=8:color=0x23194299:t=fill,format=yuv420p")
+    media = _destination(f"cdn/Site/{video_id}.webm")
+    subprocess.run([
+        "ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i", picture, "-f", "lavfi", "-i",
+        f"sine=frequency={tone}:beep_factor=2:duration={seconds}", "-vf", drawn, "-c:v", "libvpx", "-b:v", "110k",
+        "-g", "15", "-c:a", "libvorbis", "-q:a", "0", "-ac", "1", "-ar", "22050", "-cues_to_front", "1", "-threads",
+        "1", "-fflags", "+bitexact", "-shortest", str(media)
+    ], check=True)
+    subprocess.run(["ffmpeg", "-y", "-loglevel", "error", "-ss", "1.5", "-i", str(media), "-frames:v", "1", "-q:v", "4",
+                    str(_destination(f"cdn/Site/{video_id}.jpg"))], check=True)
+    return {"id": video_id, "title": title, "frames": seconds * FRAMES_PER_SECOND, "rate": FRAMES_PER_SECOND,
+            "media": f"{video_id}.webm", "still": f"{video_id}.jpg"}
+
+
+def make_reminder_screen():
+    """The big screen of a party room while a streaming party is only announced."""
+    words = "A Streaming Party is coming soon"
+    drawn = (f"drawtext=fontfile={TITLE_FONT}:text='{words}':fontsize=58:fontcolor=white:x=(w-tw)/2:y=h/2-70:"
+             f"shadowcolor=0x23194280:shadowx=3:shadowy=3,"
+             f"drawtext=fontfile={NUMBER_FONT}:text='Stay close to the screen':fontsize=34:fontcolor=0xFFC53D:"
+             f"x=(w-tw)/2:y=h/2+20")
+    subprocess.run(["ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                    "gradients=s=1024x576:c0=#231942:c1=#6C3FE8:c2=#FF4F9A:x0=0:y0=576:x1=1024:y1=0:nb_colors=3",
+                    "-vf", drawn, "-frames:v", "1", "-q:v", "3",
+                    str(_destination("Images/Screens/Reminder.jpg"))], check=True)
+
+
+def make_site():
+    entries = [_site_clip(*clip) for clip in SITE_CLIPS]
+    save_text("cdn/Site/Videos.json", json.dumps(entries, indent=1) + "\n")

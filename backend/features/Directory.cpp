@@ -1,4 +1,5 @@
 #include "features/Fandoms.h"
+#include "features/Streaming.h"
 
 namespace backend {
 namespace {
@@ -8,6 +9,7 @@ using protocol::Object;
 constexpr qsizetype lobbyPortals = 5;
 constexpr qsizetype pageSize = 10;
 constexpr int nothingLive = 4;
+constexpr int streamingLive = 2;
 enum class StarType { Ultimate = 2, Recommended = 3 };
 
 /// Who is in a room does not count, or the portals would swap under the feet of those walking to one.
@@ -25,7 +27,7 @@ Object DescribeRoom(Server& server, const Star& star) {
         .PutText(Flag::FLAG_STAR_NAME, star.name)
         .PutText(Flag::FLAG_FANDOM_NAME, star.fandom)
         .PutInt(Flag::FLAG_COUNT, static_cast<qint32>(server.rooms.Of(star).users.size()))
-        .PutInt(Flag::FLAG_ACTIVE_TYPE, nothingLive)
+        .PutInt(Flag::FLAG_ACTIVE_TYPE, IsStreamingPartyOn(star) ? streamingLive : nothingLive)
         .PutText(Flag::FLAG_GRADE, Grade(server, star));
 }
 

@@ -1,14 +1,14 @@
 #include "features/Fandoms.h"
 #include "features/Shop.h"
 
+#include "core/Files.h"
+#include "features/Streaming.h"
 #include "protocol/Message.h"
 
 namespace backend {
 namespace {
 
 using namespace protocol;
-
-constexpr int noStreamingParty = 1;
 
 const Star& StarOfRoom(const Request& request) {
     const Room* room = request.session.room;
@@ -39,7 +39,7 @@ void ReplyWithRoomInfo(Server& server, const Request& request) {
                       .PutText(Flag::FLAG_FANDOM_NAME, star.fandom)
                       .PutText(Flag::FLAG_USER_NAME, ambassador.name)
                       .PutLong(Flag::FLAG_USER_MIDX, ambassador.midx)
-                      .PutInt(Flag::FLAG_ACTIVE_TYPE, noStreamingParty));
+                      .PutInt(Flag::FLAG_ACTIVE_TYPE, StreamingActiveType(star)));
 }
 
 void ReplyWithFigures(Server& server, const Request& request) {

@@ -79,7 +79,7 @@ void AddFaults(Server& server) {
     admin.Add("fault COMMAND|Login|JoinRoom|LeaveRoom ignore|disconnect|disconnect-after|off",
               "leave such requests unanswered, or end the connection at them or right after answering them",
               server.Bind(SetFault));
-    admin.Add("service account|cdn|gateway|patch|store up|down", "make an HTTP service answer 503",
+    admin.Add("service account|cdn|gateway|patch|store|site up|down", "make an HTTP service answer 503",
               server.Bind(SetService));
 }
 

@@ -103,6 +103,11 @@ void HttpServer::SetDown(const QString& name, bool down) {
         servicesDown.remove(name);
 }
 
+void HttpServer::SetDelay(const QString& name, int ms) {
+    if (!services.contains(name)) throw Failure("the services are " + services.keys().join(", "));
+    delaysMs[name] = ms;
+}
+
 bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     using Method = QHttpServerRequest::Method;
     static_cast<MeteredSocket*>(socket)->EndRequest();
@@ -115,13 +120,20 @@ bool HttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     HttpResponse response = Serve({method.toUpper(), request.url(), {}, headers, request.body()});
     const QByteArray contentRange = ApplyRange(response, headers.value("range"));
 
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
-    responder.writeHeaders({{"Content-Type", response.contentType},
-                            {"Content-Length", QByteArray::number(response.body.size())},
-                            {"Accept-Ranges", "bytes"}});
-    if (!contentRange.isEmpty()) responder.writeHeader("Content-Range", contentRange);
-    responder.writeBody(isHead ? QByteArray() : response.body);
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    const auto answer = [responder, response, contentRange, isHead] {
+        responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+        responder->writeHeaders({{"Content-Type", response.contentType},
+                                 {"Content-Length", QByteArray::number(response.body.size())},
+                                 {"Accept-Ranges", "bytes"}});
+        if (!contentRange.isEmpty()) responder->writeHeader("Content-Range", contentRange);
+        responder->writeBody(isHead ? QByteArray() : response.body);
+    };
+    const int delayMs = delaysMs.value(request.url().path().section('/', 1, 1));
+    if (delayMs > 0)
+        QTimer::singleShot(delayMs, socket, answer);
+    else
+        answer();
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     void Add(const QString& name, Service service) { services[name] = std::move(service); }
     /// A service that is down answers 503. Throws Failure for an unknown name.
     void SetDown(const QString& name, bool down);
+    /// Holds each answer of the service so long, 0 for none. Throws Failure for an unknown name.
+    void SetDelay(const QString& name, int ms);
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -53,6 +55,7 @@ private:
     QTcpServer* listener;
     QMap<QString, Service> services;
     QSet<QString> servicesDown;
+    QHash<QString, int> delaysMs;
 };
 
 }  // namespace backend

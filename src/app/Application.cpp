@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "platform/WebEngine.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -53,6 +54,7 @@ LaunchOptions ReadCommandLine() {
 int Application::Main(int argc, char** argv, const std::function<void(Application&)>& start) {
     umask(S_IRWXG | S_IRWXO);
     engine::Engine::PrepareProcess();
+    platform::PrepareWebEngine();
     const QGuiApplication qt(argc, argv);
     QGuiApplication::setApplicationName("quovara");
     try {

@@ -11,7 +11,8 @@ QJsonObject HttpReply::Json() const { return QJsonDocument::fromJson(body).objec
 HttpReply BackendTest::Http(const QString& service, const QString& path, const QStringList& curlOptions) const {
     QProcess curl;
     curl.start("curl", QStringList{"--silent", "--noproxy", "*", "--path-as-is", "--header", "Expect:", "--write-out",
-                                   "%{stderr}%{http_code}", backend.Setting(service + "/url") + path} +
+                                   "%{stderr}%{http_code}",
+                                   backend.Setting(service.contains('/') ? service : service + "/url") + path} +
                            curlOptions);
     EXPECT_TRUE(curl.waitForFinished());
     return {curl.readAllStandardError().toInt(), curl.readAllStandardOutput()};

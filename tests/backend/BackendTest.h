@@ -17,7 +17,7 @@ struct HttpReply {
 /// A backend of the test's own. HTTP goes through curl, so that the backend is held to another program's idea of it.
 class BackendTest : public testing::Test {
 protected:
-    /// `path` is appended to the service's base address as it stands.
+    /// `path` is appended to the service's base address as it stands. A service with a "/" names its setting.
     HttpReply Http(const QString& service, const QString& path, const QStringList& curlOptions = {}) const;
     /// A signed PUT to the picture store, by default with the backend's secret.
     HttpReply Upload(const QString& key, const QByteArray& bytes, const QString& secret = {}) const;

@@ -67,6 +67,10 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
                                             PACKET_UNREAD_MESSAGE,           PACKET_USER_RELATIONSHIP};
     // A push, which goes to a member only.
     const QStringList pushedOnceSignedIn{PACKET_FRIEND_BLOCK_LIST};
+    // A refusal of these would read as a party or a line, so they are refused without an answer.
+    const QStringList silentWhenRefused{PACKET_STREAMING_PLAY,       PACKET_STREAMING_PAUSE,  PACKET_STREAMING_RESTART,
+                                        PACKET_STREAMING_REGIST,     PACKET_STREAMING_DELETE, PACKET_STREAMING_LIST,
+                                        PACKET_STREAMING_SCREEN_CHAT};
     const QHash<QString, QString> answeredAs{{PACKET_PING, PACKET_PONG},
                                              {PACKET_UPDATE_CHARACTER, PACKET_CHARACTER},
                                              {PACKET_GOOGLE_LOGIN, PACKET_SOCIAL_LOGIN_FAIL},
@@ -79,7 +83,7 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
             const auto answers = std::exchange(bot.inbox, {});
             const bool isSilent = unanswered.contains(command) || unansweredWhenRefused.contains(command) ||
                                   (!bot.midx && pushedOnceSignedIn.contains(command));
-            if (answeredWhenSound.contains(command))
+            if (answeredWhenSound.contains(command) || silentWhenRefused.contains(command))
                 EXPECT_LE(answers.size(), variants.size()) << command.toStdString();
             else
                 EXPECT_EQ(answers.size(), isSilent ? 0 : variants.size()) << command.toStdString();

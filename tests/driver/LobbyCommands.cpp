@@ -9,11 +9,20 @@
 namespace driver {
 namespace {
 
-const Command videos("videos", ": the frames that each video screen has shown, by name", [](Call& call) {
-    QJsonObject all;
-    for (const auto* player : engine::FindAll<engine::VideoPlayer>()) all[player->objectName()] = player->FramesShown();
-    call.result = all;
-});
+const Command videos("videos", ": each video screen by name: its frames shown, video, second, pause and sound",
+                     [](Call& call) {
+                         QJsonObject all;
+                         for (const auto* player : engine::FindAll<engine::VideoPlayer>()) {
+                             all[player->objectName()] = QJsonObject{
+                                 {"frames", player->FramesShown()},
+                                 {"id", player->url.isEmpty() ? player->clip : player->url.section('/', -1)},
+                                 {"second", player->PositionMs() / 1000.0},
+                                 {"paused", !player->IsPlaying()},
+                                 {"sound", player->IsSoundOn()},
+                                 {"seekable", player->CanSeek()}};
+                         }
+                         call.result = all;
+                     });
 
 const Command bigScreen("big-screen", "soon|URL: what an event would put on the lobby's big screen", [](Call& call) {
     LobbyWorldCanvas* canvas = GameInstance::Instance()->lobbyWorldCanvas;

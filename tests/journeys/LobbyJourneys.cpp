@@ -34,11 +34,11 @@ protected:
         backend.ReplaceCdnFile(path, bytes.data());
     }
 
-    static int Frames(App& app, const QString& screen) { return app.Do({"videos"})[screen].toInt(); }
+    static int Frames(App& app, const QString& screen) { return app.Do({"videos"})[screen]["frames"].toInt(); }
 
     static void WaitForFrames(App& app, const QString& screen, int more) {
         const int enough = Frames(app, screen) + more;
-        app.Until({"videos"}, [&](const QJsonValue& frames) { return frames[screen].toInt() >= enough; });
+        app.Until({"videos"}, [&](const QJsonValue& frames) { return frames[screen]["frames"].toInt() >= enough; });
     }
 
     // The part of a view that lies between these fractions of it.

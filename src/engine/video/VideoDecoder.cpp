@@ -1,6 +1,9 @@
 #include "engine/video/VideoDecoder.h"
 
+#include <QAudioDevice>
+#include <QAudioOutput>
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QThread>
 #include <QVideoFrame>
@@ -62,12 +65,21 @@ class VideoDecoder::Worker : public QObject {
 public:
     ~Worker() override { delete player; }  // while there is still a status for it to report to
 
-    void Open(const QUrl& url, bool loops) {
+    void Open(const QUrl& url, bool loops, bool withSound) {
         player = new QMediaPlayer(this);
+        if (withSound && !QMediaDevices::audioOutputs().isEmpty()) {
+            audio = new QAudioOutput(this);
+            audio->setMuted(true);
+            player->setAudioOutput(audio);
+        }
         auto* sink = new QVideoSink(this);
         connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            if (frame.isValid()) Report(&Status::frame, ToImage(frame));
+            if (!frame.isValid()) return;
+            // A frame's own time counts from the last seek, the player's from the start.
+            Report(&Status::frameMs, player->position());
+            Report(&Status::frame, ToImage(frame));
         });
+        connect(player, &QMediaPlayer::durationChanged, this, [this](qint64 ms) { Report(&Status::durationMs, ms); });
         connect(player, &QMediaPlayer::seekableChanged, this, [this](bool can) { Report(&Status::isSeekable, can); });
         connect(player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
             Report(&Status::error, text.isEmpty() ? QString("It cannot be played") : text);
@@ -84,7 +96,20 @@ public:
         player->setSource(url);
     }
 
-    void SetRunning(bool value) { value ? player->play() : player->pause(); }
+    // A seek before the first play may be lost, so it waits for the play.
+    void SetRunning(bool value) {
+        value ? player->play() : player->pause();
+        if (value && pendingSeekMs >= 0) player->setPosition(std::exchange(pendingSeekMs, -1));
+    }
+    void Seek(qint64 ms) {
+        if (player->playbackState() == QMediaPlayer::PlayingState)
+            player->setPosition(ms);
+        else
+            pendingSeekMs = ms;
+    }
+    void SetMuted(bool value) {
+        if (audio) audio->setMuted(value);
+    }
 
     Status Take() {
         const std::scoped_lock lock(mutex);
@@ -102,13 +127,16 @@ private:
     }
 
     QMediaPlayer* player = nullptr;
+    QAudioOutput* audio = nullptr;
+    qint64 pendingSeekMs = -1;
     std::mutex mutex;
     Status status;
 };
 
-VideoDecoder::VideoDecoder(const QUrl& url, bool loops) : worker(new Worker) {
+VideoDecoder::VideoDecoder(const QUrl& url, bool loops, bool withSound) : worker(new Worker) {
     worker->moveToThread(VideoThread());
-    QMetaObject::invokeMethod(worker, [worker = worker, url, loops] { worker->Open(url, loops); });
+    QMetaObject::invokeMethod(worker,
+                              [worker = worker, url, loops, withSound] { worker->Open(url, loops, withSound); });
 }
 
 VideoDecoder::~VideoDecoder() { worker->deleteLater(); }
@@ -116,6 +144,14 @@ VideoDecoder::~VideoDecoder() { worker->deleteLater(); }
 void VideoDecoder::SetRunning(bool value) {
     if (std::exchange(isRunning, value) != value)
         QMetaObject::invokeMethod(worker, [worker = worker, value] { worker->SetRunning(value); });
+}
+
+void VideoDecoder::Seek(qint64 ms) {
+    QMetaObject::invokeMethod(worker, [worker = worker, ms] { worker->Seek(ms); });
+}
+
+void VideoDecoder::SetMuted(bool value) {
+    QMetaObject::invokeMethod(worker, [worker = worker, value] { worker->SetMuted(value); });
 }
 
 VideoDecoder::Status VideoDecoder::Poll() { return worker->Take(); }

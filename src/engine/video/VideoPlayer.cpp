@@ -21,8 +21,10 @@ void VideoPlayer::Prepare() {
     isPlaying = false;
     const QUrl address = Address();
     if (address.isEmpty()) return Fail("It is neither a web address nor a video of the content");
-    decoder = std::make_unique<VideoDecoder>(address, loops);
+    decoder = std::make_unique<VideoDecoder>(address, loops, withSound);
+    decoder->SetMuted(!isSoundOn);
     state = State::Preparing;
+    positionMs = durationMs = 0;
     // Not in OnFrame, which stops when the screen is hidden: that is when the decoder must be told to rest.
     if (!following) following = connect(&Loop::Get(), &Loop::FrameBegan, this, [this] { Guard([this] { Follow(); }); });
 }
@@ -32,12 +34,15 @@ void VideoPlayer::Follow() {
     const VideoDecoder::Status status = decoder->Poll();
     if (!status.error.isEmpty()) return Fail(status.error);
     canSeek = status.isSeekable;
+    durationMs = status.durationMs;
     if (!status.frame.isNull()) {
         SetPicture(status.frame);
+        positionMs = status.frameMs;
         ++framesShown;
     }
     if (status.hasEnded) isPlaying = false;
-    decoder->SetRunning(IsPlaying() && IsInView() && Display::Get().Window().visibility() != QWindow::Minimized);
+    const bool isSeen = IsInView() && Display::Get().Window().visibility() != QWindow::Minimized;
+    decoder->SetRunning(IsPlaying() && (playsOutOfView || isSeen));
 
     if (status.hasEnded) {
         emit ended();
@@ -45,6 +50,25 @@ void VideoPlayer::Follow() {
         state = State::Prepared;
         emit prepared();
     }
+}
+
+void VideoPlayer::StartAt(qint64 second) {
+    if (decoder) decoder->Seek(std::max<qint64>(second, 0) * 1000);
+    positionMs = std::max<qint64>(second, 0) * 1000;
+    Play();
+}
+
+void VideoPlayer::Stop() {
+    decoder.reset();
+    state = State::Empty;
+    isPlaying = false;
+    positionMs = durationMs = 0;
+    SetPicture({});
+}
+
+void VideoPlayer::SetSound(bool on) {
+    if (std::exchange(isSoundOn, on) == on) return;
+    if (decoder) decoder->SetMuted(!on);
 }
 
 void VideoPlayer::Fail(const QString& reason) {

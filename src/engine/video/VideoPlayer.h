@@ -5,13 +5,16 @@
 
 namespace engine {
 
-// A surface that shows a silent video. While it is out of view the video waits, so nothing is decoded or uploaded.
+// A surface that shows a video, silent unless `withSound`. While it is out of view the video waits, so nothing is
+// decoded or uploaded, unless it `playsOutOfView`: then its owner alone pauses it, also while the app is minimised.
 //   VideoPlayer { marker: "HallScreen0"; clip: "Videos/Hall0"; loops: true }
 class VideoPlayer : public engine::Surface {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString clip MEMBER clip)
     Q_PROPERTY(bool loops MEMBER loops)
+    Q_PROPERTY(bool withSound MEMBER withSound)
+    Q_PROPERTY(bool playsOutOfView MEMBER playsOutOfView)
 
 public:
     using Surface::Surface;
@@ -20,6 +23,17 @@ public:
     void Prepare();
     // From now on, or from when it is prepared.
     void Play() { isPlaying = true; }
+    // Plays from that second on.
+    void StartAt(qint64 second);
+    void Pause() { isPlaying = false; }
+    // Forgets the video and shows nothing.
+    void Stop();
+    // Whether the sound is on; it starts off. Without an audio output it is still kept, and nothing is heard.
+    void SetSound(bool on);
+    bool IsSoundOn() const { return isSoundOn; }
+    // Where the frame on show stands in the video, and how long the video is (0 while unknown).
+    qint64 PositionMs() const { return positionMs; }
+    qint64 DurationMs() const { return durationMs; }
 
     bool IsPrepared() const { return state == State::Prepared; }
     bool HasFailed() const { return state == State::Failed; }
@@ -30,6 +44,8 @@ public:
     QString clip;  // a video of the content
     QString url;   // http or https; any other fails
     bool loops = false;
+    bool withSound = false;
+    bool playsOutOfView = false;
 
 signals:
     void prepared();
@@ -47,7 +63,10 @@ private:
     State state = State::Empty;
     bool isPlaying = false;
     bool canSeek = false;
+    bool isSoundOn = false;
     int framesShown = 0;
+    qint64 positionMs = 0;
+    qint64 durationMs = 0;
 };
 
 }  // namespace engine

@@ -97,12 +97,19 @@ void UIMainChat::OnTextEdited(const QString& text) {
 
 void UIMainChat::OnSendMessage() {
     QGuiApplication::inputMethod()->commit();  // a syllable that is still being composed
-    if (PartyMaister::Partyroom().IsJoiningStreaming || inputText.value().isEmpty()) return;
-    if (!GameInstance::Instance()->bChatting) {
+    if (inputText.value().isEmpty()) return;
+    if (PartyMaister::Partyroom().IsJoiningStreaming) {
+        PartyMaister::Partyroom().SubmitLiveChat(inputText);
+    } else if (!GameInstance::Instance()->bChatting) {
         ServerInstance::Instance()->SendPublicMessage(OneLine(inputText));
         SendAttributionEvent("LB_Icon_Chat_Typebar");
     }
     inputText = QString();
+}
+
+void UIMainChat::OnEditing(bool editing) {
+    // The big screen keeps playing while a line is typed, whatever the keyboard does to the window.
+    if (const auto& party = PartyMaister::Partyroom().Party) party->SetOutFocusException("chat", editing);
 }
 
 void UIMainChat::OnFrame() {

@@ -31,6 +31,9 @@ public:
     RowModel* const ChatText = new RowModel(this);
     VIEW_PROPERTY(QString, inputText);
     VIEW_PROPERTY(bool, showsChatBtn){true};
+    // While the user joins a streaming party the card shows only its field, whose lines go to the live chat.
+    VIEW_PROPERTY(bool, isLiveChat);
+    Q_INVOKABLE void OnEditing(bool editing);
     bool bWaitChatAnim = false;  // the panel is open
 
 signals:

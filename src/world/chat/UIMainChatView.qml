@@ -9,9 +9,9 @@ Card {
 
     objectName: "mainChat"
     width: 600
-    height: 520
-    visible: panel.isShown && !panel.showsChatBtn
-    transform: Translate { x: (root.panel.slide - 1) * (root.x + root.width) }
+    height: panel.isLiveChat ? Theme.touchSize + 32 : 520
+    visible: panel.isShown && (!panel.showsChatBtn || panel.isLiveChat)
+    transform: Translate { x: root.panel.isLiveChat ? 0 : (root.panel.slide - 1) * (root.x + root.width) }
 
     Connections {
         target: root.panel
@@ -24,6 +24,7 @@ Card {
         spacing: 8
 
         RowLayout {
+            visible: !root.panel.isLiveChat
             spacing: 16
 
             Icon { Layout.leftMargin: 16; name: "forum"; size: 40; color: Theme.primary }
@@ -39,6 +40,7 @@ Card {
         RowList {
             id: log
             objectName: "chatScrollView"
+            visible: !root.panel.isLiveChat
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: 16
@@ -68,7 +70,9 @@ Card {
                 leftPadding: 32
                 rightPadding: 32
                 font.pixelSize: Theme.captionSize
-                placeholderText: activeFocus ? "Say something nice…" : "Press Enter to talk"
+                placeholderText: root.panel.isLiveChat ? "Cheer in the Live Party Chat…"
+                                 : activeFocus ? "Say something nice…" : "Press Enter to talk"
+                onActiveFocusChanged: root.panel.OnEditing(activeFocus)
                 text: root.panel.inputText
                 onTextEdited: root.panel.OnTextEdited(text)
                 // Enter on an empty line hands the keys back to the avatar.

@@ -20,7 +20,6 @@ constexpr std::pair<const char*, const char*> TapOperations[] = {
 
 // What a tap says where nothing answers it.
 constexpr std::pair<const char*, const char*> ComingSoonTexts[] = {
-    {TagDefine::StreamingScreen, "Streaming parties are coming soon!"},
     {TagDefine::SmartInfoObject, "More about this fandom is coming soon!"},
 };
 

@@ -9,7 +9,7 @@ World {
     }
     CameraMoveView { position: Qt.vector3d(0, 0, 12) }
     CharacterPositionDefine {
-        partyRoomStartingPoint1Obj: SceneObject { marker: "PartyRoomStartingPoint" }
+        partyRoomStartingPoint1Obj: SceneObject { objectName: "PartyRoomStartingPoint"; marker: "PartyRoomStartingPoint" }
         chatPartyEnterPointObj: SceneObject { marker: "ChatPartyEnterPoint" }
         chatPartyEnterCamRotationObj: SceneObject { marker: "ChatPartyEnterCamRotation"; angles: Qt.vector3d(-17, 0, 0) }
         insideStreamingZoneObj: SceneObject { marker: "InsideStreamingZonePoint" }
@@ -19,11 +19,7 @@ World {
     PortalView { index: 7 }
     PartyroomBoardsView {}
     ChatPartyEntranceView {}
-    Surface {
-        marker: "BigScreen"
-        tag: "StreamingScreen"
-        source: "Images/Screens/PartyIdle"
-
-        Collider { size: Qt.vector3d(11.2, 6.3, 0.2) }
-    }
+    StreamingScreenView {}
+    StreamingZoneCollider { objectName: "StreamingZone"; marker: "StreamingZone"; tag: "StreamingZoneCollider" }
+    StreamingScreenChatView {}
 }

@@ -18,13 +18,36 @@ PartyroomBoards {
 
         Collider { size: Qt.vector3d(3.6, 2.4, 1) }
     }
-    Surface {
+    StreamingTimerView {
+        id: timer
         marker: "Timer"
-        item: BoardFace { height: 135; icon: "schedule"; accent: Theme.gold; headline: "Off air" }
+
+        Surface {
+            marker: "Timer"
+            item: Item {
+                width: 540
+                height: 135
+                BoardFace { anchors.fill: parent; visible: !timer.isActiveLook; icon: "schedule"; accent: Theme.gold; headline: "Off air" }
+                StageReadout {
+                    anchors.fill: parent
+                    visible: timer.isActiveLook
+                    objectName: "timerText"
+                    label: "ON AIR"
+                    value: timer.timerText
+                    accent: Theme.danger
+                }
+            }
+        }
     }
-    Surface {
+    StreamingPointBoardView {
+        id: board
         marker: "PointBoard"
-        item: BoardFace { height: 300; icon: "favorite"; accent: Theme.pink; heading: "Watch together,"; headline: "earn vita"; footer: "for " + root.starName }
+        layout: boardFace
+
+        Surface {
+            marker: "PointBoard"
+            item: PointBoardFace { id: boardFace; board: board; starName: root.starName }
+        }
     }
     Surface {
         marker: "VitaMeter"
@@ -33,4 +56,5 @@ PartyroomBoards {
 
         VitaMeterView { id: meter }
     }
+    StreamingBoardsView {}
 }

@@ -75,13 +75,13 @@ TEST_F(Hud, OnlyAnothersLineRaisesTheBadgeAndOnlyWhileTheChatIsClosed) {
     EXPECT_TRUE(badge);
 }
 
-TEST_F(Hud, ALineStaysInTheFieldDuringAStreamingParty) {
+TEST_F(Hud, TheFieldSendsToTheLiveChatWhileJoiningAndEmptiesEitherWay) {
     UIMainChat& chat = *Main().mainChat;
-    chat.OnTextEdited("hello");
     for (const bool isStreaming : {true, false}) {
+        chat.OnTextEdited("hello");
         PartyMaister::Partyroom().IsJoiningStreaming = isStreaming;
         chat.OnSendMessage();
-        EXPECT_EQ(chat.inputText.value(), isStreaming ? "hello" : "");
+        EXPECT_EQ(chat.inputText.value(), "");
     }
 }
 

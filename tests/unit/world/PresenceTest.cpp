@@ -161,8 +161,8 @@ TEST_F(Presence, TheOwnAvatarStartsWhereItsWayInLeads) {
     game.PartyInfoContainer->SetFromPartyList();
     Join("PartyRoom");
     expectStart(pointOf("InsideStreamingZonePoint"), 180);
-    EXPECT_TRUE(PartyMaister::Partyroom().IsInsideStreamingZone);
+    EXPECT_TRUE(PartyMaister::Partyroom().Initializer.IsInsideStreamingZone);
     Join("PartyRoom");
     expectStart(pointOf("PartyRoomStartingPoint"), 180);
-    EXPECT_FALSE(PartyMaister::Partyroom().IsInsideStreamingZone);
+    EXPECT_FALSE(PartyMaister::Partyroom().Initializer.IsInsideStreamingZone);
 }

@@ -1,0 +1,83 @@
+import QtQuick
+import Quovara
+
+// Around the big screen during a party: the banner of the next video, the stage hologram and the hour show's sparks.
+SceneObject {
+    StreamingNextTitleView {
+        id: next
+        marker: "BigScreen"
+
+        Surface {
+            objectName: "nextTitle"
+            marker: "BigScreen"
+            position: Qt.vector3d(0, -3.5, 0.05)
+            size: Qt.size(10.7, 0.62)
+            active: next.nextTitleText !== ""
+            item: Rectangle {
+                id: banner
+                width: 1070
+                height: 62
+                color: Qt.alpha(Theme.ink, 0.92)
+                clip: true
+
+                TitleText {
+                    id: title
+                    objectName: "nextTitleText"
+                    y: (parent.height - height) / 2
+                    text: next.nextTitleText
+                    color: Theme.gold
+                    font.pixelSize: 40
+                    textFormat: Text.PlainText
+                }
+                // From the middle out to the left, again and again; its period grows with the text, in world units.
+                NumberAnimation {
+                    target: title
+                    property: "x"
+                    running: banner.visible && title.text !== ""
+                    loops: Animation.Infinite
+                    from: banner.width * 0.5
+                    to: -0.5 * banner.width - title.width
+                    duration: (title.width / 100 * 0.5 + 8) * 1000
+                }
+            }
+        }
+    }
+    StreamingStageHoloView {
+        id: holo
+        marker: "BigScreen"
+
+        Surface {
+            objectName: "hologram"
+            marker: "BigScreen"
+            position: Qt.vector3d(0, 3.9, 0.4)
+            size: Qt.size(4.8, 1.2)
+            glow: true
+            active: holo.trigger !== "Basic"
+            item: Item {
+                width: 480
+                height: 120
+                TitleText {
+                    id: hours
+                    anchors.centerIn: parent
+                    text: holo.trigger
+                    color: Theme.gold
+                    font.pixelSize: 108
+                    SequentialAnimation on scale {
+                        running: holo.trigger !== "Basic"
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 0.85; to: 1.1; duration: 600; easing.type: Easing.InOutSine }
+                        NumberAnimation { from: 1.1; to: 0.85; duration: 600; easing.type: Easing.InOutSine }
+                    }
+                }
+            }
+        }
+    }
+    StreamingEffects {
+        id: sparks
+        marker: "BigScreen"
+        active: sparks.isPlaying
+
+        Particles { count: 90; lifetime: 2.6; size: 0.9; burst: 4; area: Qt.vector3d(14, 4, 3); travel: Qt.vector3d(0, -1.5, 0); colors: [Theme.gold, Theme.pink, Theme.mint, "#58B4FF"] }
+        Particles { kind: Particles.Paper; count: 70; lifetime: 6; size: 0.18; sway: 0.4; area: Qt.vector3d(14, 0, 6); position: Qt.vector3d(0, 4, 3); travel: Qt.vector3d(0, -7, 0); colors: [Theme.gold, Theme.pink, Theme.mint, Theme.surface] }
+    }
+}

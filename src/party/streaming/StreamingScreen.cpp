@@ -1,0 +1,145 @@
+#include "party/streaming/StreamingScreen.h"
+
+#include "engine/Clock.h"
+#include "party/PartyroomManager.h"
+#include "platform/VideoSite.h"
+#include "world/rooms/PartyMaister.h"
+
+void StreamingScreen::Init() {
+    if (StreamingVideoPlayer) {
+        StreamingVideoPlayer->SetActive(true);
+        connect(StreamingVideoPlayer, &engine::VideoPlayer::prepared, this, &StreamingScreen::OnVideoLoaded,
+                Qt::UniqueConnection);
+    }
+}
+
+void StreamingScreen::SetStreamingScreen(StreamingState state) {
+    for (engine::SceneObject* look : {DefaultImage, ReminderImage, StreamingBoard})
+        if (look) look->SetActive(false);
+    engine::SceneObject* shown = state == StreamingState::None           ? DefaultImage
+                                 : state == StreamingState::OnlyReminder ? ReminderImage
+                                 : state == StreamingState::PartyOn      ? StreamingBoard
+                                                                         : nullptr;
+    if (shown) shown->SetActive(true);
+}
+
+void StreamingScreen::PlayVideo(const StreamingPartyInfo::StreamingContentData& data) {
+    if (isFocusOut || !StreamingVideoPlayer) return;
+    // Only the site's own address of the id is played, whatever address the entry names.
+    if (data.YoutubeID.isEmpty()) {
+        qWarning() << "A video without the site's id is not played:" << data.index;
+        return;
+    }
+    timeElapsed = 0;
+    passedTime = data.passedTime;
+    StreamingVideoPlayer->url = platform::VideoSite::MediaUrl(data.YoutubeID).toString();
+    StreamingVideoPlayer->Prepare();
+    LoadingVideo = !StreamingVideoPlayer->HasFailed();
+    LoadingDots = LoadingVideo;
+    isLoadedVideoPaused = data.isPaused;
+}
+
+void StreamingScreen::OnFixedStep() {
+    // A paused video does not move on while it loads.
+    if (LoadingVideo && !isLoadedVideoPaused) timeElapsed += engine::Clock::FixedStep;
+}
+
+void StreamingScreen::OnFrame() {
+    if (!StreamingVideoPlayer) return;
+    StreamingVideoPlayer->SetSound(PartyMaister::Partyroom().WantsScreenSound());
+
+    // A stream that stops moving while it should play is asked for again, at the room's second.
+    const double now = engine::Clock::Get().RealNow();
+    const qint64 position = StreamingVideoPlayer->PositionMs();
+    const bool shouldMove =
+        StreamingVideoPlayer->IsPlaying() && !LoadingVideo && !isFocusOut &&
+        PartyMaister::Partyroom().IsStreamingPartyOn() &&
+        (StreamingVideoPlayer->DurationMs() == 0 || position < StreamingVideoPlayer->DurationMs() - 1000);
+    if (!shouldMove || position != lastPositionMs) {
+        lastPositionMs = position;
+        positionSince = now;
+    } else if (now - positionSince > stallSeconds && OutFocusCallback) {
+        qWarning() << "The party's video has stood still at" << position << "ms; asking where the room is";
+        positionSince = now;
+        OutFocusCallback();
+    }
+}
+
+void StreamingScreen::OnVideoLoaded() {
+    if (!LoadingVideo) return;  // a load that was ended or replaced
+    LoadingVideo = false;
+    LoadingDots = false;
+    const auto second = static_cast<qint32>(static_cast<float>(timeElapsed) + static_cast<float>(passedTime));
+    qInfo() << "The party's video starts at second" << second << "after loading for" << timeElapsed << "s";
+    StreamingVideoPlayer->StartAt(second);
+    if (isLoadedVideoPaused) StreamingVideoPlayer->Pause();
+}
+
+void StreamingScreen::RestartVideo() {
+    if (LoadingVideo) {
+        passedTime = 0;
+        timeElapsed = 0;
+        isLoadedVideoPaused = false;
+        return;
+    }
+    if (StreamingVideoPlayer) StreamingVideoPlayer->StartAt(0);
+}
+
+void StreamingScreen::PauseVideo() {
+    if (LoadingVideo) {
+        // The start waits at the second where the room paused.
+        passedTime += static_cast<qint64>(timeElapsed);
+        timeElapsed -= static_cast<qint64>(timeElapsed);
+        isLoadedVideoPaused = true;
+        return;
+    }
+    if (StreamingVideoPlayer) StreamingVideoPlayer->Pause();
+}
+
+void StreamingScreen::ResumeVideo() {
+    if (LoadingVideo) {
+        isLoadedVideoPaused = false;
+        return;
+    }
+    if (StreamingVideoPlayer) StreamingVideoPlayer->Play();
+}
+
+void StreamingScreen::EndVideo() {
+    LoadingVideo = false;
+    LoadingDots = false;
+    if (StreamingVideoPlayer) StreamingVideoPlayer->Stop();
+}
+
+void StreamingScreen::SetActiveSound(bool active) {
+    if (StreamingVideoPlayer) StreamingVideoPlayer->SetSound(active);
+}
+
+void StreamingScreen::SetOutFocusException(const QString& reason, bool on) {
+    if (on)
+        outFocusReasons.insert(reason);
+    else
+        outFocusReasons.remove(reason);
+}
+
+void StreamingScreen::OnFocus(bool focused) {
+    if (focused) {
+        // A party that ended meanwhile must not leave the screen deaf to every later answer.
+        const bool wasOut = std::exchange(isFocusOut, false);
+        if (OutFocusException()) {
+            outFocusReasons.clear();
+            return;
+        }
+        if (!wasOut || !PartyMaister::Partyroom().IsStreamingPartyOn() || !OutFocusCallback) return;
+        LoadingDots = true;
+        OutFocusCallback();
+        return;
+    }
+    if (!PartyMaister::Partyroom().IsStreamingPartyOn() || OutFocusException() || !OutFocusCallback) return;
+    isFocusOut = true;
+    LoadingVideo = false;
+    if (StreamingVideoPlayer) StreamingVideoPlayer->Pause();
+}
+
+void StreamingScreen::OnClickStreamingScreen() { PartyMaister::Partyroom().OnClickStreamingScreen(); }
+
+#include "moc_StreamingScreen.cpp"

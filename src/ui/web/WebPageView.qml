@@ -1,0 +1,36 @@
+import QtQuick
+import QtWebEngine
+
+// A page of the in-app browser, made by WebViewController. Off the record: nothing is kept between runs.
+WebEngineView {
+    id: view
+    property bool autoPlay
+
+    signal pageStarted(string address)
+    signal pageFinished
+    signal closeRequested
+
+    anchors.fill: parent
+    NumberAnimation on opacity { from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic }
+
+    profile: WebEngineProfile {
+        offTheRecord: true
+        onDownloadRequested: download => download.cancel()
+    }
+    settings.javascriptCanOpenWindows: false
+    settings.playbackRequiresUserGesture: !view.autoPlay
+    settings.pluginsEnabled: false
+
+    // A request for a window is left unanswered, so none opens; no permission is granted, no file is picked.
+    onFileDialogRequested: request => { request.accepted = true }
+    onFeaturePermissionRequested: (origin, feature) => view.grantFeaturePermission(origin, feature, false)
+    onNavigationRequested: request => {
+        const scheme = request.url.toString().split(":")[0]
+        if (scheme !== "http" && scheme !== "https") request.action = WebEngineNavigationRequest.IgnoreRequest
+    }
+    onLoadingChanged: loading => {
+        if (loading.status === WebEngineView.LoadStartedStatus) view.pageStarted(loading.url.toString())
+        else view.pageFinished()
+    }
+    onWindowCloseRequested: view.closeRequested()
+}

@@ -1,0 +1,217 @@
+#include <QJsonDocument>
+
+#include "party/PartyroomManager.h"
+#include "party/streaming/StreamingScreen.h"
+#include "party/streaming/StreamingScreenChat.h"
+#include "party/video/StreamingPopups.h"
+#include "party/video/VideoLinks.h"
+#include "party/video/YoutubeBridge.h"
+#include "platform/Settings.h"
+#include "platform/VideoSite.h"
+#include "protocol/Keys.h"
+#include "ui/UIInstance.h"
+#include "unit/AppTest.h"
+#include "world/rooms/PartyMaister.h"
+
+using namespace StreamingPartyInfo;
+
+namespace {
+
+class StreamingParty : public AppTest {
+protected:
+    void SetUp() override {
+        platform::Settings& settings = platform::Settings::Get();
+        settings.Set("video/site", "http://127.0.0.1:1/site");
+        settings.Set("video/stillHost", "http://127.0.0.1:1/site");
+        settings.Set("video/mainHost", "clipsy.test");
+        settings.Set("video/shortHost", "clpsy.test");
+    }
+};
+
+TEST_F(StreamingParty, EveryLinkGivesTheCanonicalAddressOrNone) {
+    const QString canonical = "https://clipsy.test/watch?v=abc";
+    const std::pair<const char*, QString> cases[] = {
+        {"https://clipsy.test/watch?v=abc", canonical},
+        {"  https://www.clipsy.test/watch?v=abc&list=x  ", canonical},
+        {"https://clpsy.test/abc?t=42", canonical},
+        {"https://clipsy.test/embed/abc", canonical},
+        {"https://clipsy.test/v/abc", canonical},
+        {"https://elsewhere.test/v/abc", canonical},
+        {"https://clipsy.test/watch#v=abc", canonical},
+        {"v=abc", canonical},
+        {"https://any.site.test/page?v=abc", canonical},
+        {"https://clipsy.test/watch?v=abc&v=def", canonical},
+        {"https://clipsy.test/watch?t=3&v=abc", "none"},
+        {"clipsy.test/watch?v=abc", "none"},
+        {"HTTPS://clipsy.test/watch?v=abc", "none"},
+        {"/v/abc", "none"},
+        {"", "none"},
+        {"no link", "none"},
+    };
+    for (const auto& [link, expected] : cases) EXPECT_EQ(party::CheckVideoUrl(link), expected) << link;
+
+    QString id;
+    ASSERT_TRUE(party::TryGetNormalizeYoutubeID("https://clipsy.test/watch?v=a/b%20c", id));
+    EXPECT_EQ(id, "a/b%20c") << "taken as written";
+    EXPECT_EQ(platform::VideoSite::MediaUrl("a/b c?x").toEncoded(), "http://127.0.0.1:1/site/media/a%2Fb%20c%3Fx");
+    EXPECT_EQ(platform::VideoSite::StillUrl("../x").toEncoded(), "http://127.0.0.1:1/site/vi/..%2Fx/0.jpg");
+    for (const char* url : {"no query", "a?b", "?=", "x?v=1&w=2"}) EXPECT_NO_THROW(party::DoGetYoutubeID(url)) << url;
+    EXPECT_EQ(party::DoGetYoutubeID("x?v=1&w=2"), "1");
+}
+
+TEST(StreamingTexts, ReadAsTheStageShowsThem) {
+    EXPECT_EQ(DurationText(59), "0:00:59");
+    EXPECT_EQ(DurationText(3725), "1:02:05");
+    EXPECT_EQ(DurationText(25 * 3600 + 61), "25:01:01");
+    EXPECT_EQ(CountdownText(299), "04:59");
+    EXPECT_EQ(CountdownText(300), "00:00");
+    EXPECT_EQ(CountdownText(754), "02:34");
+    EXPECT_EQ(CountdownText(1), "00:01");
+    EXPECT_EQ(UserCountText(0, 5), "0x5P");
+    EXPECT_EQ(UserCountText(12, 5), "12x5P");
+    QLocale::setDefault(QLocale::English);
+    EXPECT_EQ(EstimatedPointText(250, 5), "+1,250P");
+
+    const std::pair<qint64, const char*> sentences[] = {{1, "1 hour of streaming! Great job!"},
+                                                        {10, "10 hours already! Congratulations!"},
+                                                        {11, "11 hours of streaming! Great job!"},
+                                                        {3, "3 hours! Keep streaming!"},
+                                                        {6, "You`ve reached 6 hours of streaming! Amazing!"}};
+    for (const auto& [hours, sentence] : sentences) EXPECT_EQ(AchievementText(hours)->sentence, sentence);
+    EXPECT_EQ(AchievementText(1)->hourWords, "1 hour");
+    EXPECT_EQ(AchievementText(13)->hourWords, "13 hours!");
+    for (const qint64 hours : {2, 0 * 0 + 5, 59 / 60 + 12}) EXPECT_FALSE(AchievementText(hours)) << hours;
+}
+
+TEST(StreamingTexts, ALiveLineIsEscapedInsideItsColour) {
+    const QString line = ChatLineMarkup({1, UserType::Normal, "<i>Bo</i>", "<b>hi</b> {x}", "1"}, "#dcebff");
+    EXPECT_EQ(line, "<color=#dcebff>&lt;i&gt;Bo&lt;/i&gt; <color=#FFFFFF><b>: &lt;b&gt;hi&lt;/b&gt; {x}</b>");
+    EXPECT_FALSE(line.contains("size") || line.contains("alpha"));
+}
+
+TEST_F(StreamingParty, ListPagesSkipForeignAddressesAndRepeatedIndices) {
+    const auto entry = [](int index, const QString& url) {
+        return protocol::Object().PutInt(Flag::FLAG_INDEX, index).PutText(Flag::FLAG_STREAMING_URL, url);
+    };
+    const QString good = "https://clipsy.test/watch?v=abc";
+    const protocol::Object page =
+        protocol::Object()
+            .PutObjectArray(Flag::FLAG_STREAMING_URL_LIST, {entry(1, good), entry(2, "file:///etc/passwd"),
+                                                            entry(1, good), entry(3, good + "&t=1"), entry(4, good)})
+            .PutInt(Flag::FLAG_IS_PLAYING, 4)
+            .PutInt(Flag::FLAG_IS_PAUSED, -1);
+    const QList<StreamingContentData> entries = ReadContentList(page);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].index, 1);
+    EXPECT_FALSE(entries[0].isPlaying);
+    EXPECT_TRUE(entries[1].isPlaying);
+}
+
+TEST_F(StreamingParty, SiteInfoThatIsNotALengthIsRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"title":"a","frames":450,"rate":15})", true},     {R"({"title":"a","frames":450,"rate":0})", false},
+        {R"({"title":"a","frames":450,"rate":"NaN"})", false}, {R"({"title":"a","frames":1e12,"rate":15})", false},
+        {R"({"title":"a","frames":-5,"rate":15})", false},     {"<html>", false},
+    };
+    for (const auto& [json, ok] : cases) EXPECT_EQ(platform::VideoSite::ReadInfo(json).Ok(), ok) << json;
+    EXPECT_EQ(platform::VideoSite::ReadInfo(R"({"frames":525,"rate":15})").DurationMs(), 35'000);
+    EXPECT_EQ(platform::VideoSite::ReadInfo(QByteArray(R"({"title":")") + QByteArray(10'000, 'x') +
+                                            R"(","frames":1,"rate":1})")
+                  .title.size(),
+              200);
+}
+
+TEST_F(StreamingParty, SendersKeepTheirColoursAndSixDifferBeforeAnyRepeats) {
+    StreamingScreenChat chat;
+    chat.Init();
+    QSet<QString> firstSix;
+    for (qint64 sender = 1; sender <= 6; ++sender) firstSix.insert(chat.SetChatBubbleColorByMIDX(sender));
+    EXPECT_EQ(firstSix.size(), 6);
+    EXPECT_TRUE(firstSix.contains(chat.SetChatBubbleColorByMIDX(7)));
+    const QString third = chat.SetChatBubbleColorByMIDX(3);
+    chat.ClearChat();
+    EXPECT_EQ(chat.SetChatBubbleColorByMIDX(3), third) << "a party's end keeps the colours";
+
+    for (int line = 1; line <= 16; ++line)
+        chat.OnStreamingScreenRecieveMessage({1, UserType::Normal, "Bo", QString::number(line), {}});
+    ASSERT_EQ(chat.ListView->Count(), 15);
+    EXPECT_TRUE(chat.ListView->At<StreamingScreenChatContent>(0).markup.contains(": 16"));
+}
+
+// The screen starts at the server's second plus the time it loaded, but a pause or restart during the load applies to
+// the start, and a paused video does not move on while it loads.
+TEST_F(StreamingParty, APauseOrRestartDuringALoadReachesTheStart) {
+    StreamingScreen screen;
+    screen.LoadingVideo = true;
+    screen.passedTime = 100;
+    screen.timeElapsed = 2.5;
+    screen.PauseVideo();
+    EXPECT_TRUE(screen.isLoadedVideoPaused);
+    EXPECT_EQ(screen.passedTime, 102);
+    EXPECT_NEAR(screen.timeElapsed, 0.5, 1e-9);
+    screen.ResumeVideo();
+    EXPECT_FALSE(screen.isLoadedVideoPaused);
+    screen.RestartVideo();
+    EXPECT_EQ(screen.passedTime, 0);
+    EXPECT_EQ(screen.timeElapsed, 0);
+    screen.EndVideo();
+    EXPECT_FALSE(screen.LoadingVideo) << "an end cancels the load";
+}
+
+}  // namespace
+
+namespace {
+
+struct FakeListener : IYoutubeBridge {
+    QStringList heard;
+    void OnInitWebViewControll() override { heard << "init"; }
+    void OnPlayerReady(const QString& state) override { heard << "ready " + state; }
+    void OnError(const QString& error) override { heard << "error " + error; }
+    void OnVideoEnded() override { heard << "ended"; }
+    void OnPlayerStateChange(const QString& state) override { heard << "state " + state; }
+    void OnIsMute(bool muted) override { heard << QString("mute %1").arg(muted); }
+    void OnGetVolume(int volume) override { heard << QString("volume %1").arg(volume); }
+    void OnGetPlayerState(int state) override { heard << QString("player %1").arg(state); }
+};
+
+TEST_F(StreamingParty, TheVideoPageBridgeSpeaksJsonOnlyOnceReadyAndSwitchesAutoplayOnOnce) {
+    QStringList posted;
+    FakeListener listener;
+    YoutubeController bridge([&](const QString& json) { posted << json; });
+    EXPECT_TRUE(PartyMaister::Partyroom().YoutubeViewAutoPlayEnable);
+    bridge.Init(&listener);
+    bridge.Play();
+    EXPECT_TRUE(posted.isEmpty()) << "not before the view and its page are ready";
+    bridge.OnWebViewReady();
+    bridge.OnLoadProgress("started");
+    bridge.OnLoadProgress("finished");
+    bridge.Set("abc", 42);
+    bridge.SetVolume(30);
+    EXPECT_EQ(posted, (QStringList{R"({"seekSecTime":42,"type":"SET","volume":0,"youtubeID":"abc"})",
+                                   R"({"seekSecTime":0,"type":"SET_VOLUME","volume":30,"youtubeID":""})"}));
+    EXPECT_EQ(bridge.LastControl(), "SET") << "a volume is no control";
+
+    for (const char* message :
+         {R"({"type":"OnPlayerStateChange","message":"OnEnded"})", R"({"type":"OnPlayerStateChange","message":"1"})",
+          R"({"type":"OnGetVolume","message":"x"})", R"({"type":"OnIsMute","message":"true"})",
+          R"({"type":"OnPlayerReady"})", "not json", R"({"type":"Log","message":"a"})", R"({"type":"Unknown"})"})
+        bridge.OnMessage(message);
+    EXPECT_EQ(listener.heard, (QStringList{"init", "ended", "state 1", "volume 0", "mute 1", "ready SET"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StreamingParty, TheTimepointPopupSaysWholeHoursAndTwoDigitPoints) {
+    UIStreamingTimepointPopup::StreamingPartyAchievementData data;
+    data.score = 7;
+    data.time = 125;
+    data.starName = "Lunavelle";
+    auto* popup = UIInstance::Instance()->ShowPopupUI<UIStreamingTimepointPopup>(ePopupType::StreamingTimepoint, data);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->descText.value(),
+              "This party\nhas been active\nfor 2 hours!\n07 points\nhave been added\nto Lunavelle!");
+}
+
+}  // namespace
