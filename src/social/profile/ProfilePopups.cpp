@@ -263,23 +263,6 @@ void UIMyProfilePopup::Init(const UIData& InData) {
     PollScore([this] { return info.eventStarName; });
 }
 
-void UIMyProfilePopup::UpdateEventStarInfo(int index, const QString& name, const QString& fandom,
-                                           const QString& /*photo*/, qint64 rank, double score, const QString& link) {
-    info.eventStarIndex = index;
-    info.eventStarName = name;
-    info.eventFandomName = fandom;
-    info.eventStarRank = rank;
-    info.eventStarScore = score;
-    info.eventStarLink = link;
-    addEventStarBtn = false;
-    eventStarText = name;
-    eventfandomName = fandom;
-    eventstarScore = Grouped(score);
-    eventstarRank = QString::number(rank);
-    eventStarIndex = index;
-    SetDescription();
-}
-
 void UIMyProfilePopup::SetDescription() {
     if (IsEventProgressing() && !info.eventFandomName.isEmpty()) {
         descText = Format(

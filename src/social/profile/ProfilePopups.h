@@ -193,9 +193,6 @@ public:
                              const QString& in_Photo, qint64 in_Rank, double in_Score, const QString& in_Link);
     // After a new picture has been stored: the picture is loaded again.
     void SetReflushProfileImage() { pictureRevision = pictureRevision + 1; }
-    // The event star just chosen.
-    void UpdateEventStarInfo(int index, const QString& name, const QString& fandom, const QString& photo, qint64 rank,
-                             double score, const QString& link);
 
     VIEW_PROPERTY(QString, descText);
     VIEW_PROPERTY(bool, addEventStarBtn);
