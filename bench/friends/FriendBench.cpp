@@ -28,7 +28,8 @@ struct Member {
         socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { Read(); });
         Await([&] { Send(MakeMessage(Op::Login).PutText(Field::name, name).PutText(Field::zone, "Quovara")); },
-              Packet::PACKET_LOGIN_SUCCESS, [&] {
+              Packet::PACKET_LOGIN_SUCCESS,
+              [&] {
                   Request(Packet::PACKET_LOGIN_ACCESSKEY,
                           Object().PutText(Flag::FLAG_ACCESS_KEY, backend.AddMember(name).accessKey));
               });
