@@ -28,6 +28,7 @@ Server::Server(Options chosen)
         add(*this);
     AddShop(*this);
     for (const auto add : {AddVideoSite, AddStreaming}) add(*this);
+    for (const auto add : {AddPartyList, AddReminders}) add(*this);
 
     admin.Listen(options.data);
     WriteClientSettings();

@@ -69,5 +69,8 @@ void AddShop(Server& server);
 // Watching together
 void AddVideoSite(Server& server);
 void AddStreaming(Server& server);
+// The party list and reminders
+void AddPartyList(Server& server);
+void AddReminders(Server& server);
 
 }  // namespace backend

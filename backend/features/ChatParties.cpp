@@ -1,3 +1,5 @@
+#include "features/ChatParties.h"
+
 #include "core/Secrets.h"
 #include "features/Board.h"
 #include "features/DirectMessages.h"
@@ -144,6 +146,8 @@ private:
 
     // Commands
     void Create(const Request& request);
+    /// Opens the party under that id and answers under that name.
+    void Open(const Request& request, const QString& id, const QString& title, const QString& replyName);
     void Enter(const Request& request);
     void Chat(const Request& request);
     void React(const Request& request);
@@ -176,7 +180,13 @@ private:
     Server& server;
     std::map<QString, ChatParty> parties;
     QTimer ticker;
+
+    friend QList<OpenChatParty> backend::OpenChatParties(Server& server);
+    friend void backend::OpenChatPartyAs(Server& server, const Request& request, const QString& id,
+                                         const QString& title);
 };
+
+ChatParties* instance = nullptr;
 
 /// The answer to a refused create or enter: the app reads the result, and for an enter the reason.
 void RefuseWithResult(const Request& request, Object why) {
@@ -188,6 +198,7 @@ void RefuseWithResult(const Request& request, Object why) {
 }
 
 ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server) {
+    instance = this;
     connect(&server.rooms, &Rooms::Joined, this, &ChatParties::Joined);
     connect(&server.rooms, &Rooms::Leaving, this, &ChatParties::Leaving);
     // However a role was given or taken, the star's rooms are told so.
@@ -256,7 +267,10 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
                      std::bind_front(&ChatParties::SetMaximum, this));
 }
 
-ChatParties::~ChatParties() { SetChatPartyHooks({}); }
+ChatParties::~ChatParties() {
+    SetChatPartyHooks({});
+    if (instance == this) instance = nullptr;
+}
 
 // Finding parties and ranks
 
@@ -543,19 +557,22 @@ void ChatParties::Restrict(ChatParty& party, const Member& target, Restriction r
 // Commands
 
 void ChatParties::Create(const Request& request) {
+    QString id;
+    do id = "chat" + RandomText(16, QLatin1String("0123456789abcdefghijklmnopqrstuvwxyz"));
+    while (server.rooms.Find(id));
+    Open(request, id, request.params.GetText(Flag::FLAG_CHAT_TITLE), request.command);
+}
+
+void ChatParties::Open(const Request& request, const QString& id, const QString& title, const QString& replyName) {
     const Member member = server.members.Get(request.session.midx);
     const Star* star = member.roleStar ? server.catalogue.FindStar(*member.roleStar) : nullptr;
     if (!star || (member.role != Role::Ambassador && member.role != Role::CoCreator))
         throw Failure("only an ambassador or a co-creator opens a chat party");
-    const QString title = request.params.GetText(Flag::FLAG_CHAT_TITLE);
     const qsizetype characters = title.toUcs4().size();
     if (characters < 1 || characters > maxTitle)
         throw Failure(QString("a title has 1 to 40 characters, not %1").arg(characters));
     if (OpenPartyOf(*star)) throw Failure("the star's chat party is open already");
-
-    QString id;
-    do id = "chat" + RandomText(16, QLatin1String("0123456789abcdefghijklmnopqrstuvwxyz"));
-    while (server.rooms.Find(id));
+    if (server.rooms.Find(id)) throw Failure("a room has that name");
     Room& room = server.rooms.Open(id, RoomGroup::StarChat, *star);
     room.variables.PutLongArray(RoomVariable::ChatAdminList, {})
         .PutDouble(RoomVariable::ChatDuration, 0)
@@ -573,7 +590,7 @@ void ChatParties::Create(const Request& request) {
     party.startMs = server.clock.NowMs();
     party.admitted[member.midx] = SteadyClock::now();
     qInfo().noquote() << "member" << member.midx << "opened chat party" << id << "of" << star->name;
-    request.Reply(Acceptance(party, member.midx));
+    request.ReplyAs(replyName, Acceptance(party, member.midx));
     PushEntrance(*star);
 }
 
@@ -979,5 +996,21 @@ QString ChatParties::SetMaximum(const QStringList& arguments) {
 }  // namespace
 
 void AddChatParties(Server& server) { new ChatParties(server); }
+
+QList<OpenChatParty> OpenChatParties(Server&) {
+    QList<OpenChatParty> open;
+    if (!instance) return open;
+    for (const auto& [id, party] : instance->parties) {
+        open.append({party.id, party.star, party.title, party.creator, party.creatorName,
+                     static_cast<int>(party.room->users.size()), party.maximum, party.startMs});
+    }
+    std::ranges::stable_sort(open, {}, &OpenChatParty::startMs);
+    return open;
+}
+
+void OpenChatPartyAs(Server&, const Request& request, const QString& id, const QString& title) {
+    if (!instance) throw Failure("chat parties are not served");
+    instance->Open(request, id, title, Packet::PACKET_STAR_CHAT_CREATE);
+}
 
 }  // namespace backend

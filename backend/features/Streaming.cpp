@@ -41,6 +41,7 @@ struct Party {
     qint64 hoursShown = 0;
     bool isNextAnnounced = false;
     bool hadJoiningAdmin = false;
+    Midx starter = 0;
 };
 
 qint64 SteadyMs() {
@@ -176,6 +177,7 @@ void Play(Server& server, const Request& request) {
     if (found == parties.end()) {
         Party& party = parties[star.index];
         party.startedAt = server.clock.NowMs();
+        party.starter = request.session.midx;
         qInfo() << "the streaming party of" << star.name << "begins";
         StartEntry(server, star, party, *entry);
         SetTimers(server, star, 0);
@@ -383,6 +385,31 @@ bool IsStreamingPartyOn(const Star& star) { return parties.contains(star.index);
 
 int StreamingActiveType(const Star& star) {
     return static_cast<int>(IsStreamingPartyOn(star) ? StreamingState::PartyOn : StreamingState::None);
+}
+
+QList<LiveStreamingParty> LiveStreamingParties(Server& server) {
+    QList<LiveStreamingParty> live;
+    for (const Star& star : server.catalogue.Stars()) {
+        const auto found = parties.find(star.index);
+        if (found == parties.end()) continue;
+        const std::optional<Entry> playing = FindEntry(server, star, found->second.playing);
+        live.append({&star, playing ? playing->title : QString(), found->second.starter,
+                     static_cast<int>(server.rooms.Of(star).users.size())});
+    }
+    return live;
+}
+
+bool StartStreamingParty(Server& server, const Star& star, Midx starter) {
+    if (parties.contains(star.index)) return false;
+    const std::optional<Entry> first = NextEntry(server, star, noEntry);
+    if (!first) return false;
+    Party& party = parties[star.index];
+    party.startedAt = server.clock.NowMs();
+    party.starter = starter;
+    qInfo() << "the streaming party of" << star.name << "begins, as reminded";
+    StartEntry(server, star, party, *first);
+    SetTimers(server, star, 0);
+    return true;
 }
 
 void AddStreaming(Server& server) {

@@ -71,10 +71,16 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
     const QStringList silentWhenRefused{PACKET_STREAMING_PLAY,       PACKET_STREAMING_PAUSE,  PACKET_STREAMING_RESTART,
                                         PACKET_STREAMING_REGIST,     PACKET_STREAMING_DELETE, PACKET_STREAMING_LIST,
                                         PACKET_STREAMING_SCREEN_CHAT};
+    // Planned parties: a change and the edit lock have no answer, and a refused page or star would read as none.
+    const QStringList unansweredPlans{PACKET_REMINDER_MODIFY, PACKET_CS_REMINDER_CREATE_START,
+                                      PACKET_CS_REMINDER_CREATE_CANCEL};
+    const QStringList plansWhenSound{PACKET_PARTY_REMINDER_LIST, PACKET_PARTY_REMINDER_INFO};
     const QHash<QString, QString> answeredAs{{PACKET_PING, PACKET_PONG},
                                              {PACKET_UPDATE_CHARACTER, PACKET_CHARACTER},
                                              {PACKET_GOOGLE_LOGIN, PACKET_SOCIAL_LOGIN_FAIL},
-                                             {PACKET_LOGIN_ACCESSKEY, PACKET_ERROR}};
+                                             {PACKET_LOGIN_ACCESSKEY, PACKET_ERROR},
+                                             // A planned chat party opens as a chat party does.
+                                             {PACKET_STAR_CHAT_REMINDER_CREATE, PACKET_STAR_CHAT_CREATE}};
     const auto sendAll = [&](Bot& bot, const QStringList& names) {
         for (const QString& command : names) {
             for (const Object& params : variants) bot.Send(command, params);
@@ -82,8 +88,10 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
             bot.Request("END_OF_VARIANTS");
             const auto answers = std::exchange(bot.inbox, {});
             const bool isSilent = unanswered.contains(command) || unansweredWhenRefused.contains(command) ||
+                                  unansweredPlans.contains(command) ||
                                   (!bot.midx && pushedOnceSignedIn.contains(command));
-            if (answeredWhenSound.contains(command) || silentWhenRefused.contains(command))
+            if (answeredWhenSound.contains(command) || silentWhenRefused.contains(command) ||
+                plansWhenSound.contains(command))
                 EXPECT_LE(answers.size(), variants.size()) << command.toStdString();
             else
                 EXPECT_EQ(answers.size(), isSilent ? 0 : variants.size()) << command.toStdString();
