@@ -44,9 +44,12 @@ Reminder ReadReminder(Server& server, const Database::Row& row) {
             row[6].toLongLong(),       row[7].toBool()};
 }
 
-QList<Reminder> ReadReminders(Server& server, const QList<Database::Row>& rows) {
+/// The plans that the rest of a statement, a literal, picks.
+QList<Reminder> SelectReminders(Server& server, const char* rest, const QVariantList& values = {}) {
+    const std::string statement =
+        std::string("SELECT id, star, kind, creator, title, preview, due_ms, started FROM reminders ") + rest;
     QList<Reminder> reminders;
-    for (const Database::Row& row : rows) {
+    for (const Database::Row& row : server.database.Run(statement.c_str(), values)) {
         Reminder reminder = ReadReminder(server, row);
         if (reminder.star) reminders.append(reminder);
     }
@@ -54,10 +57,7 @@ QList<Reminder> ReadReminders(Server& server, const QList<Database::Row>& rows) 
 }
 
 std::optional<Reminder> FindReminder(Server& server, const QString& id) {
-    const QList<Reminder> found = ReadReminders(
-        server, server.database.Run("SELECT id, star, kind, creator, title, preview, due_ms, started FROM reminders "
-                                    "WHERE id = ?",
-                                    {id}));
+    const QList<Reminder> found = SelectReminders(server, "WHERE id = ?", {id});
     if (found.isEmpty()) return std::nullopt;
     return found.first();
 }
@@ -270,11 +270,8 @@ void Reminders::ReplyWithList(const Request& request) {
     const qint32 page = request.params.GetInt(Flag::FLAG_PAGE);
     if (page < 0) throw Failure("pages count from 0");
     QList<Object> rows;
-    for (const Reminder& reminder :
-         ReadReminders(server, server.database.Run("SELECT id, star, kind, creator, title, preview, due_ms, started "
-                                                   "FROM reminders WHERE started = 0 ORDER BY due_ms, id "
-                                                   "LIMIT ? OFFSET ?",
-                                                   {reminderPage, qint64(page) * reminderPage})))
+    for (const Reminder& reminder : SelectReminders(server, "WHERE started = 0 ORDER BY due_ms, id LIMIT ? OFFSET ?",
+                                                    {reminderPage, qint64(page) * reminderPage}))
         rows.append(Describe(server, reminder, request.session.midx));
     request.Reply(Object().PutObjectArray(Flag::FLAG_REMINDER_LIST, rows));
 }
@@ -284,9 +281,7 @@ void Reminders::ReplyWithStarsPlans(const Request& request) {
     if (!star) throw Failure("no such star");
     QList<Object> rows;
     for (const Reminder& reminder :
-         ReadReminders(server, server.database.Run("SELECT id, star, kind, creator, title, preview, due_ms, started "
-                                                   "FROM reminders WHERE started = 0 AND star = ? ORDER BY kind",
-                                                   {star->index})))
+         SelectReminders(server, "WHERE started = 0 AND star = ? ORDER BY kind", {star->index}))
         rows.append(Describe(server, reminder, request.session.midx));
     request.Reply(Object().PutObjectArray(Flag::FLAG_REMINDER_LIST, rows));
 }
@@ -340,10 +335,7 @@ void Reminders::Tick() {
     server.database.Run("DELETE FROM reminders WHERE due_ms <= ?", {now - keptAfterDueMs});
 
     // Told once a session, once the app is in a room to show it.
-    for (const Reminder& reminder :
-         ReadReminders(server, server.database.Run("SELECT id, star, kind, creator, title, preview, due_ms, started "
-                                                   "FROM reminders WHERE started = 0 AND due_ms <= ?",
-                                                   {now}))) {
+    for (const Reminder& reminder : SelectReminders(server, "WHERE started = 0 AND due_ms <= ?", {now})) {
         Session* creator = server.game.SessionOf(reminder.creator);
         if (!creator || !creator->room || toldSession.value(reminder.id, -1) == creator->id) continue;
         toldSession[reminder.id] = creator->id;
@@ -358,9 +350,7 @@ void Reminders::Tick() {
 
 QString Reminders::List(const QStringList&) {
     QStringList lines;
-    for (const Reminder& reminder :
-         ReadReminders(server, server.database.Run("SELECT id, star, kind, creator, title, preview, due_ms, started "
-                                                   "FROM reminders ORDER BY due_ms, id"))) {
+    for (const Reminder& reminder : SelectReminders(server, "ORDER BY due_ms, id")) {
         const int subscribers =
             server.database.Scalar("SELECT COUNT(*) FROM reminder_subscribers WHERE reminder = ?", {reminder.id})
                 .toInt();
