@@ -325,6 +325,33 @@ TEST_F(Reminders, AStreamingPlanStartsWithTheFirstEntryAndAnUnstartedOneIsDroppe
     EXPECT_EQ(Schedule(*amber, Chat).isEmpty(), false) << "the star may plan again";
 }
 
+TEST_F(Reminders, ChatPartiesComeTenAPageAndEachPageHasBothLists) {
+    std::vector<std::unique_ptr<Bot>> hosts;
+    for (int i = 0; i < 11; ++i) {
+        const QString name = QString("Host%1").arg(i, 2, 10, QChar('0'));
+        hosts.push_back(std::make_unique<Bot>(backend, name, QStringList{"--star", QString::number(i + 4)}));
+        backend.Admin({"role", name, "co-creator"});
+        ASSERT_EQ(
+            hosts.back()->Request(PACKET_STAR_CHAT_CREATE, Object().PutText(FLAG_CHAT_TITLE, name)).GetInt(FLAG_RESULT),
+            0);
+    }
+    QStringList titles;
+    for (int page = 0; page < 3; ++page) {
+        const Object reply = bobby.Request(PACKET_PARTY_LIST, Object().PutInt(FLAG_PAGE, page));
+        EXPECT_TRUE(reply.Contains(FLAG_STREAMING_PARTY_LIST)) << page;
+        const QList<Object> rows = reply.GetObjectArray(FLAG_CHAT_PARTY_LIST);
+        EXPECT_EQ(rows.size(), page == 0 ? 10 : page == 1 ? 1 : 0) << page;
+        for (const Object& row : rows) {
+            titles << row.GetText(FLAG_CHAT_TITLE);
+            EXPECT_EQ(row.GetInt(FLAG_PERMISSION), 1);
+        }
+    }
+    titles.removeDuplicates();
+    EXPECT_EQ(titles.size(), 11) << "no party twice and none left out";
+    bobby.Send(PACKET_PARTY_LIST, Object().PutInt(FLAG_PAGE, -1));
+    EXPECT_FALSE(bobby.Await(PACKET_PARTY_LIST).GetText(FLAG_ERROR_CODE).isEmpty());
+}
+
 TEST_F(Reminders, TheClockIsShownNineHoursOnAndTheOldListIsUnknown) {
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     const qint64 shown = bobby.Request(PACKET_TIMESTAMP_SEND).GetLong(FLAG_TIMESTAMP);
