@@ -106,6 +106,10 @@ TEST_F(Reminders, APlanIsAnAdministratorsAnHourAheadWithATitleAndOneAStarAndKind
     EXPECT_EQ(Planned(*amber)[0].GetInt(FLAG_NOTI_TYPE), 3);
     EXPECT_EQ(Planned(*amber)[1].GetInt(FLAG_NOTI_TYPE), 0) << "Carol's";
     EXPECT_TRUE(Planned(dora, 1).isEmpty());
+    const QStringList listed = backend.Admin({"reminders"}).split('\n');
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed[0].startsWith(chat + '\t' + star + "\tchat\tAmber\t")) << listed[0].toStdString();
+    EXPECT_TRUE(listed[1].endsWith("\t0\tplanned")) << listed[1].toStdString();
 
     const QList<Object> ofStar = eve.Request(PACKET_PARTY_REMINDER_INFO, Object().PutText(FLAG_STAR_NAME, star))
                                      .GetObjectArray(FLAG_REMINDER_LIST);
