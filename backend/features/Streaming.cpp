@@ -324,9 +324,8 @@ void Tick(Server& server, const Star& star, Party& party) {
     if (const qint64 checks = seconds / checkSeconds; checks > party.checksBooked) {
         party.checksBooked = checks;
         const qint64 points = pointsPerUser * static_cast<qint64>(room.users.size());
+        // The gain tells the room itself.
         GainVitaPoints(server, star, points);
-        PushToRoom(server, star, Packet::PACKET_VITA_METER_POINT_LOG,
-                   Object().PutInt(Flag::FLAG_TYPE, 0).PutLong(Flag::FLAG_VITAPOINTS, points));
     }
     if (const qint64 hours = seconds / 3600; hours > party.hoursShown) {
         party.hoursShown = hours;

@@ -162,6 +162,11 @@ TEST_F(Streaming, AnEndedVideoGivesTheNextAndTheHoursBringTheirShows) {
     EXPECT_EQ(show.GetText(FLAG_STAR_NAME), room);
     const Object log = bobby.Await(PACKET_VITA_METER_POINT_LOG);
     EXPECT_EQ(log.GetLong(FLAG_VITAPOINTS), 15) << "five for each of the three in the room";
+    EXPECT_EQ(log.GetInt(FLAG_VITA_METER_POINT_TYPE), 0);
+    bobby.Request(PACKET_EVENT_STATUS);  // whatever was pushed before its answer has arrived by then
+    EXPECT_EQ(
+        std::ranges::count_if(bobby.inbox, [](const auto& push) { return push.cmd == PACKET_VITA_METER_POINT_LOG; }), 0)
+        << "one entry for one gain";
     EXPECT_TRUE(backend.Admin({"streaming", room}).startsWith("playing 1"));
 
     const Object next = bobby.Await(PACKET_STREAMING_NEXT);
