@@ -15,15 +15,6 @@ protected:
     }
 
     static QJsonObject Meter(App& app) { return app.Do({"vita-meter"}).toObject(); }
-    static void FollowTip(App& app) {
-        for (int page = 1; page < 8; ++page) app.Tap("UITipPopup/nextButton");
-        app.Tap("UITipPopup/confirmButton");
-    }
-    static void CloseTip(App& app) {
-        FollowTip(app);
-        app.Tap("UIChooseEventStar/selectLaterButton");
-        app.WaitGone("UIChooseEventStar");
-    }
 
     // Signed in outside the event, which then starts: the next lobby entry brings the invitation to choose a star.
     App& InvitedFan(const QString& name, const QStringList& memberOptions) {
@@ -47,7 +38,7 @@ TEST_F(Fandom, AFanFollowsTheTipChoosesAStarChecksInAndTheStarsRoomSeesItsMeterR
     App& annie = InvitedFan("Annabel", {"--star", "3"});
     bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == true; });
     EXPECT_EQ(Meter(bobby)["total"], "0");
-    FollowTip(annie);
+    FollowEventStarTip(annie);
     annie.Tap("UIChooseEventStar/searchButton");
     annie.Type("searchInputfield", "ar");
     const int rows = annie.Do({"count", "EventStarsContent"}).toInt();
@@ -102,7 +93,7 @@ TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
     bobby.Do({"join", "Arcoira"});
     ArriveIn(bobby, "Arcoira");
     App& annie = InvitedFan("Annabel", {"--star", "3"});
-    CloseTip(annie);
+    PutOffEventStar(annie);
     annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["shown"] == true; });
     EXPECT_EQ(annie.Do({"chart-board"})["stars"].toArray().first(), "Aurelio Vayne");
     annie.Do({"stand", "0", "-9", "180"});
@@ -121,7 +112,7 @@ TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
     annie.WaitFor("UIResultAreInPopup");
     annie.Shot("event-results-are-in");
     annie.Tap("UIResultAreInPopup/okButton");
-    annie.Until({"videos"}, [](const QJsonValue& videos) { return videos["countVideo"].toInt() > 0; });
+    annie.Until({"videos"}, [](const QJsonValue& videos) { return videos["countVideo"]["frames"].toInt() > 0; });
 
     backend.Admin({"event", "1"});
     bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == true; });
@@ -134,7 +125,7 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     for (int star = 2; star <= 20; star += 2)
         backend.Admin({"vita", QString::number(star), QString::number(star * 10)});
     App& annie = InvitedFan("Annabel", {"--star", "3"});
-    CloseTip(annie);
+    PutOffEventStar(annie);
     annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["stars"].toArray().size() == 15; });
     const QJsonArray female = annie.Do({"chart-board", "toggle"})["stars"].toArray();
     EXPECT_EQ(female.size(), 10) << "no male leftovers";

@@ -53,9 +53,22 @@ void Journey::ArriveInLobby(App& app) {
     app.Do({"wait-state", "Lobby"});
     app.WaitGone("Transition");
     if (app.Has("LastLoading")) TapToContinue(app);
+    // The tip comes last, and so lies over the prompt for notices.
+    if (app.Has("UITipPopup")) PutOffEventStar(app);
     if (app.Has("UIPushPopup")) app.Tap("UIPushPopup/cancelButton");
     app.WaitGone("UIPushPopup");
     app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
+}
+
+void Journey::FollowEventStarTip(App& app) {
+    for (int page = 1; page < 8; ++page) app.Tap("UITipPopup/nextButton");
+    app.Tap("UITipPopup/confirmButton");
+}
+
+void Journey::PutOffEventStar(App& app) {
+    FollowEventStarTip(app);
+    app.Tap("UIChooseEventStar/selectLaterButton");
+    app.WaitGone("UIChooseEventStar");
 }
 
 QString Journey::MakeAccountHolder(const QString& name) {

@@ -89,6 +89,9 @@ protected:
     static void TapToContinue(App& app);
     static void EnterKey(App& app, const QString& accessKey);
     static void ArriveInLobby(App& app);
+    // During an event, a fan without an event star is shown the tip that leads to choosing one.
+    static void FollowEventStarTip(App& app);
+    static void PutOffEventStar(App& app);
 
     void TearDown() override { apps.clear(); }
 
