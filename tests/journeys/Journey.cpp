@@ -53,8 +53,19 @@ void Journey::ArriveInLobby(App& app) {
     app.Do({"wait-state", "Lobby"});
     app.WaitGone("Transition");
     if (app.Has("LastLoading")) TapToContinue(app);
-    // The tip comes last, and so lies over the prompt for notices.
-    if (app.Has("UITipPopup")) PutOffEventStar(app);
+    // During an event the lobby's greetings lie over the prompt for notices: fans to meet, the tip for an event star.
+    for (bool isGreeting = true; isGreeting;) {
+        isGreeting = false;
+        if (app.Has("UISameFandomRequestFriendPopup")) {
+            app.Tap("UISameFandomRequestFriendPopup/skipButton");
+            app.WaitGone("UISameFandomRequestFriendPopup");
+            isGreeting = true;
+        }
+        if (app.Has("UITipPopup")) {
+            PutOffEventStar(app);
+            isGreeting = true;
+        }
+    }
     if (app.Has("UIPushPopup")) app.Tap("UIPushPopup/cancelButton");
     app.WaitGone("UIPushPopup");
     app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
