@@ -97,6 +97,17 @@ void ProductPackageComposition::ToData(const QStringList& fields) {
     Tables().Add(Type, row);
 }
 
+QuoviteCenterMenu::QuoviteCenterMenu(qint64 rowId, QString rowName, int packageId, int priceItemId, int priceItemCount,
+                                     const QString& startDate, const QString& endDate)
+    : name(std::move(rowName)),
+      package_id(packageId),
+      price_item_id(priceItemId),
+      price_item_count(priceItemCount),
+      start_date(ReadDateTime(startDate)),
+      end_date(ReadDateTime(endDate)) {
+    id = rowId;
+}
+
 void FandomShopOperation::ToData(const QStringList& fields) {
     const auto row = NumberedRow<FandomShopOperation>(fields, 5);
     row->open_date_time = ReadDateTime(fields[1]);

@@ -26,6 +26,21 @@ struct Item : StaticRow<Item, StaticTableType::Item> {
     TransactionMethod transaction_method{};
 };
 
+// An entry of the community centre's menu. The table loader reads no table of this type, so no such rows exist.
+struct QuoviteCenterMenu : StaticRow<QuoviteCenterMenu, StaticTableType::QuoviteCenterMenu> {
+    QuoviteCenterMenu() = default;
+    // The dates are text as a table holds them; throws when one is no date.
+    QuoviteCenterMenu(qint64 id, QString name, int packageId, int priceItemId, int priceItemCount,
+                      const QString& startDate, const QString& endDate);
+
+    QString name;
+    int package_id = 0;
+    int price_item_id = 0;
+    int price_item_count = 0;
+    QDateTime start_date;
+    QDateTime end_date;
+};
+
 // A product of the points shop.
 struct FandomShopCatalogue : StaticRow<FandomShopCatalogue, StaticTableType::FandomShopCatalogue> {
     static void ToData(const QStringList& fields);

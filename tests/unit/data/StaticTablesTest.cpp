@@ -159,6 +159,12 @@ TEST_F(StaticTables, OpeningTimesAreUtc) {
          {row->open_date_time, row->close_date_time, row->purchase_begin_time, row->purchase_end_time})
         EXPECT_EQ(time.toString(Qt::ISODate), "2030-05-06T00:00:00Z");
     EXPECT_THROW(FandomShopOperation::ToData({"2", "soon", "", "", ""}), engine::Error);
+
+    // A menu entry reads its dates the same way, as a table would hold them.
+    const QuoviteCenterMenu entry(7, "Points shop", 1001, 3, 500, "2030/05/06", "2030-05-06T09:00:00+09:00");
+    EXPECT_EQ(entry.start_date, entry.end_date);
+    EXPECT_EQ(entry.start_date.toString(Qt::ISODate), "2030-05-06T00:00:00Z");
+    EXPECT_THROW(QuoviteCenterMenu(8, "Later", 0, 0, 0, "soon", "2030-05-06"), engine::Error);
 }
 
 TEST_F(StaticTables, ABadShopLineFailsItsTableAndTheHeldRowsStay) {
