@@ -18,6 +18,8 @@
 #include "data/TableManager.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
+#include "fandom/events/PointBoards.h"
+#include "fandom/points/VitaPoints.h"
 #include "media/CDNInstance.h"
 #include "media/Pictures.h"
 #include "platform/Device.h"
@@ -55,11 +57,12 @@ void UIChatPartyPopup::Init() {
     keyboardState = KeyboardState::Hide;
     Hub().InitCurrentChat(this);
     OnClick_CreateEmoticon(0);
-    QuovaraEventManager& events = *QuovaraEventManager::Instance();
-    SwitchEventState(events.EventStatus() == eEventStatus::InProgress);
-    events.AddEventStatusChangeHandler(this, [this](QuovaraEventManager& sender, const auto&) {
-        SwitchEventState(sender.EventStatus() == eEventStatus::InProgress);
-    });
+    // The board starts from the phase known so far; the phase's reactions and the point log then reach it here.
+    SwitchEventState(QuovaraEventManager::Instance()->EventStatus() == eEventStatus::InProgress);
+    fandom::HookPointBoard(
+        fandom::PointBoardPlace::ChatParty, this,
+        {.switchEventState = [this](bool isEventOn) { SwitchEventState(isEventOn); },
+         .pointLog = [this](VitaPointType type, qint64) { SetPointConvert(static_cast<int>(type)); }});
     SetChatRoomInfo();
     InitCreatorRoomSetting();
     if (GameInstance::Instance()->bTryJoinRoomByDeepLink) {
@@ -76,6 +79,7 @@ void UIChatPartyPopup::Init(const UIData&) {
 }
 
 void UIChatPartyPopup::Release() {
+    fandom::UnhookPointBoard(fandom::PointBoardPlace::ChatParty, this);
     if (Hub().Message) Hub().Message->OnReflush = nullptr;
     StopConfetti();
     if (Hub().CurrentChat == this) Hub().ReleaseCurrentChat();
@@ -267,7 +271,7 @@ void UIChatPartyPopup::SetTotalTimerConvert(qint64 seconds) {
 }
 
 void UIChatPartyPopup::SetPointConvert(int pointType) {
-    if (pointType == 0) emit pointGained();
+    if (pointType == static_cast<int>(VitaPointType::TimePoint)) emit pointGained();
 }
 
 // Achievements

@@ -10,7 +10,6 @@
 #include "fandom/leaderboard/UILeaderBoard.h"
 #include "fandom/leaderboard/UIStarInfoPopup.h"
 #include "fandom/points/UICheckInPopup.h"
-#include "fandom/points/VitaMeter.h"
 #include "fandom/points/VitaPoints.h"
 #include "fandom/samefandom/UISameFandomRequestFriendPopup.h"
 #include "net/ResponseListener.h"
@@ -141,16 +140,14 @@ void RECIEVE_PACKET_LINK_ADD_POINT(const Object& reply) {
                  reply.GetText(Flag::FLAG_STAR_NAME)));
 }
 
-// Points go to the screen of the state the user is in: the chat party's board, or the party room's meter.
+// Points go to the board of the state the user is in: the chat party's, or the party room's, which passes them on to
+// its meter.
 void RECIEVE_PACKET_VITA_METER_POINT_LOG(const Object& reply) {
     const auto type = static_cast<VitaPointType>(reply.GetInt(Flag::FLAG_VITA_METER_POINT_TYPE));
     const qint64 points = reply.GetLong(Flag::FLAG_VITAPOINTS);
     switch (Game().GetCurrentState()) {
     case eQuovaraStates::Chatting: return LogPointsOnBoard(PointBoardPlace::ChatParty, type, points);
-    case eQuovaraStates::Partyroom:
-        LogPointsOnBoard(PointBoardPlace::PartyRoom, type, points);
-        if (VitaMeterController* meter = VitaMeter()) meter->CreatePointLog(type, points);
-        return;
+    case eQuovaraStates::Partyroom: return LogPointsOnBoard(PointBoardPlace::PartyRoom, type, points);
     default: return;
     }
 }

@@ -4,6 +4,8 @@
 #include "app/QuovaraEventManager.h"
 #include "app/log/LogManager.h"
 #include "engine/Guard.h"
+#include "fandom/events/PointBoards.h"
+#include "fandom/points/VitaMeter.h"
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
 #include "party/PartyProtocol.h"
@@ -230,6 +232,13 @@ void PartyroomManager::OpenPartyroomControl() {
         ZoneCollider->SetEnterCallback([this] { StreamingZoneColliderEnterCallback(); });
         ZoneCollider->SetExitCallback([this] { StreamingZoneColliderExitCallback(); });
     }
+    fandom::HookPointBoard(fandom::PointBoardPlace::PartyRoom, &pointBoardHooks,
+                           {.switchEventState =
+                                [this](bool isEventOn) {
+                                    if (isEventOn) return OnGetEventStatusSetActivePointBoard();
+                                    if (Party) Party->SwitchActivePointBoardObject(false);
+                                },
+                            .pointLog = [this](VitaPointType type, qint64 points) { CreatePointLog(type, points); }});
     SetIsInsideStreamingZone(Initializer.IsInsideStreamingZone);
     Initializer.ExecuteCallback();
     SetStreamingState(Initializer.InitialStreamingState);
@@ -240,6 +249,7 @@ void PartyroomManager::OpenPartyroomControl() {
 }
 
 void PartyroomManager::ClosePartyroomControl() {
+    fandom::UnhookPointBoard(fandom::PointBoardPlace::PartyRoom, &pointBoardHooks);
     ZoneCollider = nullptr;
     if (Popup) Popup->Release();
     Popup.reset();
@@ -379,6 +389,10 @@ void PartyroomManager::OnGetEventStatusSetActivePointBoard() {
     const eEventStatus status = QuovaraEventManager::Instance()->EventStatus();
     Party->SwitchActivePointBoardObject(status == eEventStatus::InProgress ||
                                         static_cast<int>(status) > static_cast<int>(eEventStatus::ShowingResults));
+}
+
+void PartyroomManager::CreatePointLog(VitaPointType type, qint64 points) {
+    if (VitaMeterController* meter = fandom::VitaMeter()) meter->CreatePointLog(type, points);
 }
 
 void PartyroomManager::LoadContents(const QList<StreamingPartyInfo::StreamingContentData>& page, bool canLoadMore) {

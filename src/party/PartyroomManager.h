@@ -9,6 +9,8 @@
 #include "engine/physics/Trigger.h"
 #include "party/streaming/StreamingPartyInfo.h"
 
+enum class VitaPointType : qint32;
+
 enum class StreamingState { Default = 0, None = 1, OnlyReminder = 2, PartyOn = 3 };
 
 class StreamingScreen;
@@ -138,6 +140,8 @@ public:
     void SetInitializeInfo_Callback(std::function<void()> callback) { Initializer.SetCallback(std::move(callback)); }
 
     void SetVitaMeterText(qint64 point) { fandomVita = point; }
+    // A gain of points, for the room's vita meter.
+    void CreatePointLog(VitaPointType type, qint64 points);
 
     StreamingPartyInfo::StreamingPartyInitializeInfo Initializer;
     RoomAdminInfo::AdminInfoMap StreamingJoiningAdminInfoContainer;
@@ -149,6 +153,7 @@ public:
     bool IsJoiningStreaming = false;
     bool YoutubeViewAutoPlayEnable = false;
     qint64 fandomVita = 0;
+    QObject pointBoardHooks;  // holds the point board's hooks while the controls are open
 
 private:
     void SetNoneState();

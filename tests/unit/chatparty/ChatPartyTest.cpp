@@ -13,9 +13,11 @@
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "chatparty/photos/ChatPicture.h"
 #include "chatroom/BlockWordListInfo.h"
+#include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
 #include "protocol/Commands.h"
 #include "unit/FakeWeb.h"
+#include "unit/app/InState.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
@@ -238,6 +240,40 @@ TEST_F(ChatParty, TheBoardAndTheTimersReadAsTheServerCountsThem) {
     screen.SwitchEventState(false);
     screen.SetFiveMinuteTimerConvert(10);
     EXPECT_EQ(screen.fiveTimerText.value(), "9:59") << "the event is off: the countdown stays";
+}
+
+TEST_F(ChatParty, ThePhaseAndTheTimePointReachTheBoardWhileChatting) {
+    Load(SceneDefine::ChatParty);
+    UIChatPartyPopup& screen = Screen();
+    int animations = 0;
+    QObject::connect(&screen, &UIChatPartyPopup::pointGained, [&] { ++animations; });
+    const auto gain = [](VitaPointType type) {
+        Dispatch(Packet::PACKET_VITA_METER_POINT_LOG,
+                 Object()
+                     .PutInt(Flag::FLAG_VITA_METER_POINT_TYPE, static_cast<int>(type))
+                     .PutLong(Flag::FLAG_VITAPOINTS, 300));
+    };
+    {
+        const InState elsewhere(eQuovaraStates::Partyroom);
+        gain(VitaPointType::TimePoint);
+        EXPECT_EQ(animations, 0) << "the party room's gains are not the chat party's";
+    }
+    const InState chatting(eQuovaraStates::Chatting);
+    gain(VitaPointType::AchievementPoint);
+    EXPECT_EQ(animations, 0) << "only the time point animates";
+    gain(VitaPointType::TimePoint);
+    EXPECT_EQ(animations, 1);
+
+    const std::pair<int, bool> phases[]{{1, true}, {2, false}, {1, true}, {3, false}, {1, true}, {4, false}};
+    for (const auto& [phase, eventOn] : phases) {
+        Dispatch(Packet::PACKET_EVENT_STATUS, Object().PutInt(Flag::FLAG_TYPE, phase));
+        EXPECT_EQ(screen.isEventCheck.value(), eventOn) << phase;
+    }
+
+    UIInstance::Instance()->ExitPopupUI(true);
+    gain(VitaPointType::TimePoint);
+    Dispatch(Packet::PACKET_EVENT_STATUS, Object().PutInt(Flag::FLAG_TYPE, 1));
+    EXPECT_EQ(animations, 1) << "a closed screen hears nothing";
 }
 
 TEST_F(ChatParty, MarksBecomeTheirTextsAndOthersShowNothing) {

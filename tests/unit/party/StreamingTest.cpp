@@ -1,16 +1,23 @@
 #include <QJsonDocument>
 
+#include "fandom/points/VitaMeter.h"
+#include "fandom/points/VitaPoints.h"
+#include "net/ResponseListener.h"
 #include "party/PartyroomManager.h"
 #include "party/streaming/StreamingScreen.h"
 #include "party/streaming/StreamingScreenChat.h"
+#include "party/streaming/StreamingViews.h"
 #include "party/video/StreamingPopups.h"
 #include "party/video/VideoLinks.h"
 #include "party/video/YoutubeBridge.h"
 #include "platform/Settings.h"
 #include "platform/VideoSite.h"
+#include "protocol/Commands.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
 #include "unit/AppTest.h"
+#include "unit/app/InState.h"
+#include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
 
 using namespace StreamingPartyInfo;
@@ -57,6 +64,54 @@ TEST_F(StreamingParty, EveryLinkGivesTheCanonicalAddressOrNone) {
     EXPECT_EQ(platform::VideoSite::StillUrl("../x").toEncoded(), "http://127.0.0.1:1/site/vi/..%2Fx/0.jpg");
     for (const char* url : {"no query", "a?b", "?=", "x?v=1&w=2"}) EXPECT_NO_THROW(party::DoGetYoutubeID(url)) << url;
     EXPECT_EQ(party::DoGetYoutubeID("x?v=1&w=2"), "1");
+}
+
+// A party room with its controls and its meter open, as after its start-up requests.
+class StreamingPointBoard : public SceneTest {
+protected:
+    StreamingPointBoard() {
+        Load(SceneDefine::Partyroom);
+        PartyMaister::Partyroom().OpenPartyroomControl();
+        fandom::OpenVitaMeter();
+    }
+    ~StreamingPointBoard() override {
+        fandom::CloseVitaMeter();
+        PartyMaister::Partyroom().ClosePartyroomControl();
+    }
+    static void Dispatch(const QString& command, const protocol::Object& data) {
+        ResponseListener::Instance()->Dispatch(command, data);
+    }
+};
+
+TEST_F(StreamingPointBoard, FollowsThePhaseAndPassesGainsToTheMeterWhileInTheRoom) {
+    auto* board = engine::Find<StreamingPointBoardView>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(fandom::VitaMeter() && fandom::VitaMeter()->VitaMeterView);
+    const VitaMeterView& meter = *fandom::VitaMeter()->VitaMeterView;
+    const auto gain = [] {
+        Dispatch(Packet::PACKET_VITA_METER_POINT_LOG,
+                 protocol::Object()
+                     .PutInt(Flag::FLAG_VITA_METER_POINT_TYPE, static_cast<int>(VitaPointType::TimePoint))
+                     .PutLong(Flag::FLAG_VITAPOINTS, 300));
+    };
+    {
+        const InState elsewhere(eQuovaraStates::Chatting);
+        gain();
+        EXPECT_EQ(meter.LogsMade(), 0) << "the chat party's gains are not the room's";
+    }
+    const InState inTheRoom(eQuovaraStates::Partyroom);
+    gain();
+    EXPECT_EQ(meter.LogsMade(), 1);
+
+    const std::pair<int, bool> phases[]{{1, true}, {2, false}, {1, true}, {3, false}, {1, true}, {0, false}};
+    for (const auto& [phase, shown] : phases) {
+        Dispatch(Packet::PACKET_EVENT_STATUS, protocol::Object().PutInt(Flag::FLAG_TYPE, phase));
+        EXPECT_EQ(board->isActiveLook.value(), shown) << phase;
+    }
+
+    PartyMaister::Partyroom().ClosePartyroomControl();
+    gain();
+    EXPECT_EQ(meter.LogsMade(), 1) << "closed controls pass nothing on";
 }
 
 TEST(StreamingTexts, ReadAsTheStageShowsThem) {
