@@ -22,6 +22,15 @@ ChatPhotoContent ContentOf(const ChatPartyPhotoInfo::PhotoInfo& photo) {
     return {photo.photoURL, photo.userName, photo.messageID, photo.midx};
 }
 
+// The viewer and the options report a picture alike: its key, who sent it, and its message.
+void ReportPicture(const QString& photoURL, qint64 sender, const QString& messageID) {
+    UIReportPopup::ReportData report;
+    report.photoURL = photoURL;
+    report.midx = sender;
+    report.messageID = messageID;
+    UIReportPopup::Open(report);
+}
+
 }  // namespace
 
 QList<ChatPartyPhotoInfo::PhotoInfo> PhotosOfOpenChat() {
@@ -116,11 +125,7 @@ void UIChatImagePopup::OnClick_Download() {
 
 void UIChatImagePopup::OnClick_Report() {
     const auto& photo = photoInfos[current];
-    UIReportPopup::ReportData report;
-    report.photoURL = photo.photoURL;
-    report.midx = photo.midx;
-    report.messageID = photo.messageID;
-    UIReportPopup::Open(report);
+    ReportPicture(photo.photoURL, photo.midx, photo.messageID);
 }
 
 // Picture options
@@ -145,11 +150,7 @@ void UIPicOptionPopup::OnClick_Save() {
 void UIPicOptionPopup::OnClick_Report() {
     const InInfo info = ininfo;
     ExitPopup();
-    UIReportPopup::ReportData report;
-    report.messageID = info.msgID;
-    report.photoURL = info.photoURL;
-    report.midx = info.midx;
-    UIReportPopup::Open(report);
+    ReportPicture(info.photoURL, info.midx, info.msgID);
 }
 
 // The picker
