@@ -40,6 +40,21 @@ protected:
         app.Tap("sendButton");
     }
 
+    // Two fingers come down that far apart on the item and move apart to the second distance.
+    static void Pinch(App& app, const QString& item, int from, int to) {
+        const QJsonValue centre = app.Do({"centre", item});
+        const double x = centre["x"].toDouble(), y = centre["y"].toDouble();
+        const auto touch = [&](int finger, double dx) {
+            app.Do({"touch", QString::number(finger), QString::number(x + dx), QString::number(y)});
+        };
+        touch(0, -from / 2.0);
+        touch(1, from / 2.0);
+        touch(1, to / 2.0);
+        touch(0, -to / 2.0);
+        app.Do({"lift", "1"});
+        app.Do({"lift", "0"});
+    }
+
     // Walks in at the lit sign and joins on the card.
     static void WalkIn(App& app) {
         app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
@@ -249,6 +264,8 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     amber.Tap("mPicImage");
     amber.WaitFor("UIChatImagePopup");
     EXPECT_EQ(amber.Read("userNameText"), "Bobby");
+    Pinch(amber, "middleArea", 200, 1000);
+    EXPECT_GT(amber.Do({"read", "middleArea", "zoom"}).toDouble(), 1.5) << "two fingers apart zoom in";
     amber.Tap("downloadButton");
     amber.WaitFor("checkImage");
     amber.Tap("downloadButton");
@@ -258,7 +275,11 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     EXPECT_EQ(QImage(saved.filePath("Image.png")).size(), QSize(1024, 500)) << "sent at most 1024 on its longer side";
     amber.Shot("chat-party-viewer");
     amber.Tap("UIChatImagePopup/reportButton");
-    amber.WaitFor("UIReportPopup");
+    amber.Tap("UIReportPopup/reasonButton2");
+    amber.Tap("UIReportPopup/sendButton");
+    amber.WaitFor("UIReportCompletePopup");
+    amber.Tap("UIReportCompletePopup/okButton");
+    EXPECT_TRUE(backend.Admin({"reports"}).contains("ChatImage/")) << "the report names the picture";
 
     App& cora = InPartyRoom("Coraline");
     WalkIn(cora);

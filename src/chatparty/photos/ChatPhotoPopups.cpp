@@ -89,7 +89,7 @@ void UIChatImagePopup::Init(const UIData& InData) {
     const auto& info = dynamic_cast<const Ininfo&>(InData);
     photoInfos = PhotosOfOpenChat();
     int start = -1;
-    for (int i = 0; i < photoInfos.size(); ++i)
+    for (int i = 0; i < photoInfos.size() && start < 0; ++i)
         if (photoInfos[i].messageID == info.messageID) start = i;
     // A picture that is not among the chat's photos is shown alone.
     if (start < 0) {

@@ -11,10 +11,12 @@ class ChatPicture : public RemotePicture {
     QML_ELEMENT
     Q_PROPERTY(double box MEMBER box NOTIFY Changed)
     Q_PROPERTY(QSizeF fitted READ Fitted NOTIFY Changed)
+    Q_PROPERTY(QSizeF textureSize READ TextureSize NOTIFY Changed)
 
 public:
     using RemotePicture::RemotePicture;
-    QSizeF Fitted() const { return FitInBox(IsLoaded() ? QSizeF(Texture().size()) : QSizeF(), box); }
+    QSizeF Fitted() const { return FitInBox(TextureSize(), box); }
+    QSizeF TextureSize() const { return IsLoaded() ? QSizeF(Texture().size()) : QSizeF(); }
 
 private:
     double box = 450;

@@ -15,52 +15,71 @@ Rectangle {
     ListView {
         id: photos
         readonly property PhotoRow shown: currentItem as PhotoRow
-        objectName: "middleArea"
+        objectName: "photoList"
         anchors { fill: parent; topMargin: 160; bottomMargin: 200 }
         orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: !shown || shown.zoom <= 1
+        interactive: false  // the area below moves it
         model: root.popup.Photos
         currentIndex: root.popup.startIndex
         Component.onCompleted: positionViewAtIndex(root.popup.startIndex, ListView.Beginning)
-        onCurrentIndexChanged: root.popup.SetImageData(currentIndex)
+
+        // Comes to rest on the photo nearest to where the finger left it, or on the next one once a fifth of the
+        // way there.
+        function snap() {
+            const progress = contentX / width - currentIndex
+            const target = Math.max(0, Math.min(count - 1, currentIndex + (progress > 0.2 ? 1 : progress < -0.2 ? -1 : 0)))
+            settle.to = target * width
+            settle.target = target
+            settle.restart()
+        }
+        NumberAnimation on contentX {
+            id: settle
+            property int target
+            running: false
+            duration: Theme.slow
+            easing.type: Easing.OutCubic
+            onFinished: {
+                const another = settle.target !== photos.currentIndex
+                photos.currentIndex = settle.target
+                area.OnSnapItemFinished(another)
+                if (another) root.popup.SetImageData(settle.target)
+            }
+        }
 
         delegate: PhotoRow {}
+    }
+    ChatImagePopupMiddleArea {
+        id: area
+        objectName: "middleArea"
+        anchors.fill: photos
+        pictureSize: photos.shown ? photos.shown.fitted : Qt.size(0, 0)
+        onFollow: dx => photos.contentX = Math.max(0, Math.min(photos.contentWidth - photos.width, photos.contentX - dx))
+        onReleased: if (scrolling || photos.contentX !== photos.currentIndex * photos.width) photos.snap()
     }
 
     component PhotoRow: Item {
         id: row
         required property var row
         required property int index
-        readonly property real zoom: picture.scale
+        readonly property bool isShown: ListView.isCurrentItem
+        readonly property size fitted: area.Fit(picture.textureSize, Qt.size(width, height))
 
         objectName: "ChatPhotoRawImage" + index
         width: photos.width
         height: photos.height
         clip: true
 
-        RemotePicture {
+        ChatPicture {
             id: picture
             objectName: "currentChatImage"
-            x: 0
-            y: 0
-            width: row.width
-            height: row.height
+            width: row.fitted.width > 0 ? row.fitted.width : row.width
+            height: row.fitted.height > 0 ? row.fitted.height : row.height
+            x: (row.width - width) / 2 + (row.isShown ? area.offset.x : 0)
+            y: (row.height - height) / 2 + (row.isShown ? area.offset.y : 0)
+            scale: row.isShown ? area.zoom : 1
             radius: 0
             fill: "transparent"
             source: row.row.photoURL
-            Behavior on scale { Ease {} }
-        }
-        PinchHandler { objectName: "pinch"; target: picture; minimumScale: 1; maximumScale: 4; minimumRotation: 0; maximumRotation: 0 }
-        DragHandler { target: picture; enabled: picture.scale > 1 }
-        TapHandler {
-            onDoubleTapped: {
-                picture.scale = picture.scale > 1 ? 1 : 2
-                picture.x = (row.width - picture.width) / 2
-                picture.y = (row.height - picture.height) / 2
-            }
         }
     }
 
