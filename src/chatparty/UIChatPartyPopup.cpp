@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <QUrl>
 
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QInputMethod>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include "app/GameInstance.h"
@@ -17,6 +19,7 @@
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "data/TableManager.h"
 #include "engine/Clock.h"
+#include "engine/Display.h"
 #include "engine/Preferences.h"
 #include "fandom/events/PointBoards.h"
 #include "fandom/points/VitaPoints.h"
@@ -27,6 +30,7 @@
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
+#include "world/rooms/PartyManager.h"
 
 namespace {
 
@@ -146,8 +150,8 @@ void UIChatPartyPopup::RefreshRow(int messageIndex) {
     Rows->Set(messageIndex + 1, BuildRow(messageIndex + 1));
 }
 
-void UIChatPartyPopup::ScrollOnValueChange(double distanceFromEnd) {
-    if (distanceFromEnd > ScrolledUpDistance) {
+void UIChatPartyPopup::ScrollOnValueChange(double belowTheTop) {
+    if (belowTheTop > ScrolledUpDistance) {
         bScrollUpside = true;
         if (newMessageName.value().isEmpty()) showMoveToLast = true;
     } else {
@@ -216,11 +220,73 @@ void UIChatPartyPopup::SetOnEmoticonField(bool isOn) {
     if (inputText.value().isEmpty()) isSendButtonOn = false;
 }
 
-void UIChatPartyPopup::OnClick_Emoticon() { bEmoOpen = !bEmoOpen.value(); }
+void UIChatPartyPopup::OnClick_Emoticon() {
+    const bool open = !bEmoOpen.value();
+    bEmoOpen = open;
+    otherButtonsOn = !open;
+    isReactionButtonOn = !open;
+    if (!open) return;
+    // The picker takes the keyboard's place.
+    if (QInputMethod* keyboard = QGuiApplication::inputMethod()) keyboard->hide();
+    emit deselectInput();
+    OnEndEdit();
+}
 
 void UIChatPartyPopup::CloseEmoticon() {
     bEmoOpen = false;
+    otherButtonsOn = true;
+    isReactionButtonOn = true;
     SetOnEmoticonField(false);
+}
+
+// The on-screen keyboard
+
+void UIChatPartyPopup::OnBegineEdit() {
+    keyboardWait.Stop();
+    // The keyboard takes a few frames to come up and tell its height.
+    keyboardWait = engine::StartRoutine(this, [this]() -> engine::Routine {
+        for (;;) {
+            if (const double height = platform::KeyboardHeight(); height != 0) {
+                keyboardState = KeyboardState::Show;
+                DoKeyboardHeightChange(height);
+                co_return;
+            }
+            co_await engine::NextFrame();
+        }
+    });
+}
+
+void UIChatPartyPopup::OnEndEdit() {
+    keyboardState = KeyboardState::Hide;
+    keyboardWait.Stop();
+    DoKeyboardHeightChange(0);
+}
+
+void UIChatPartyPopup::DoKeyboardHeightChange(double h) {
+    // A direct message opened on top handles the keyboard itself.
+    const CurrentChat* chat = PartyManager::GetCurrentChat();
+    if (!chat || chat->CurrentChatType() != ::CurrentChatType::ChatParty) return;
+    UpdateMessageInputPosition(h);
+    // The list ends where the footer begins, and keeps showing the newest messages unless scrolled away.
+    if (!bScrollUpside.value()) emit scrollToEnd();
+}
+
+void UIChatPartyPopup::UpdateMessageInputPosition(double h) {
+    if (h != 0) {
+        otherButtonsOn = false;
+        isReactionButtonOn = false;
+        // The keyboard's top edge, from window pixels to the canvas, which may be scaled and letterboxed.
+        const QQuickItem* canvas = engine::Display::Get().UiLayer();
+        const QQuickWindow& window = engine::Display::Get().Window();
+        const double top = canvas ? canvas->mapFromScene({0, window.height() - h}).y() : 0;
+        footerLift = canvas ? std::max(0.0, canvas->height() - top) : h;
+        return;
+    }
+    if (!bEmoOpen.value()) {
+        otherButtonsOn = true;
+        isReactionButtonOn = true;
+    }
+    footerLift = 0;
 }
 
 void UIChatPartyPopup::AnalyticsTrackEmo(int _type, int _group) {

@@ -82,13 +82,16 @@ public:
     Q_INVOKABLE void OnClick_Reaction(int num);
     Q_INVOKABLE void OnClick_UserList();
     Q_INVOKABLE void OnClick_MoveToLastMessage();
-    Q_INVOKABLE void ScrollOnValueChange(double distanceFromEnd);
+    Q_INVOKABLE void ScrollOnValueChange(double belowTheTop);
     Q_INVOKABLE void OnClick_Exit();
     Q_INVOKABLE void OnClick_URL(const QString& url);
     Q_INVOKABLE void ShowImagePopup(int messageIndex);
     Q_INVOKABLE void CheckLink(int messageIndex);  // a link's row has come into view
     Q_INVOKABLE void OnHold_Picture(int messageIndex);
     Q_INVOKABLE void OnClick_SendPicture();
+    // The input field gains or loses the focus: the on-screen keyboard comes up or goes down.
+    Q_INVOKABLE void OnBegineEdit();
+    Q_INVOKABLE void OnEndEdit();
     void PickPhoto(const QString& file);
     void RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type);
     // The longer side of a photo that is sent is at most this many pixels.
@@ -117,6 +120,10 @@ public:
     VIEW_PROPERTY(QString, totalTimerText);
     VIEW_PROPERTY(int, eventPoint){5};
     VIEW_PROPERTY(bool, confettiOn);
+    // The footer: how far the keyboard lifts it, and which of its buttons show
+    VIEW_PROPERTY(double, footerLift);
+    VIEW_PROPERTY(bool, otherButtonsOn){true};
+    VIEW_PROPERTY(bool, isReactionButtonOn){true};
 
     bool canReact = true;
     KeyboardState keyboardState = KeyboardState::None;
@@ -125,6 +132,7 @@ signals:
     void scrollToEnd();
     void reaction(int kind, bool local);
     void pointGained();
+    void deselectInput();
 
 private:
     void OnFixedStep() override;
@@ -134,8 +142,11 @@ private:
     ChatRow BuildRow(int rowIndex) const;
     void InitCreatorRoomSetting();
     void StopConfetti();
+    void DoKeyboardHeightChange(double h);
+    void UpdateMessageInputPosition(double h);
 
     std::shared_ptr<ChatMsgAchievementPointNotice> confettiNotice;  // the notice whose animation the confetti times
     QSet<const ChatMsg*> checkedLinks;
-    QImage picTexture;  // the photo picked for sending
+    QImage picTexture;                   // the photo picked for sending
+    engine::RoutineHandle keyboardWait;  // until the keyboard's height is known
 };

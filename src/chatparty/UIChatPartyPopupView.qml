@@ -17,6 +17,7 @@ Item {
         function onScrollToEnd() { list.positionViewAtEnd() }
         function onReaction(kind: int, local: bool) { bubbles.rise(kind) }
         function onPointGained() { pointBoard.pulse() }
+        function onDeselectInput() { field.focus = false }
     }
 
     // The header over the lounge
@@ -153,7 +154,8 @@ Item {
             anchors { fill: parent; topMargin: 8 }
             spacing: 0
             model: root.popup.Rows
-            onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - contentY - height)
+            // What lies below the top of the view
+            onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
 
             delegate: DelegateChooser {
@@ -292,7 +294,8 @@ Item {
     // The footer
     Rectangle {
         id: footer
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        // The on-screen keyboard lifts it; the chat above shrinks to match.
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: root.popup.footerLift }
         height: column.implicitHeight + 48
         color: Theme.surface
 
@@ -304,7 +307,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 16
-                visible: !root.popup.bEmoOpen
+                visible: root.popup.isReactionButtonOn
 
                 Repeater {
                     model: [
@@ -330,6 +333,7 @@ Item {
 
                 IconButton {
                     objectName: "photoButton"
+                    visible: root.popup.otherButtonsOn
                     text: "Send a photo"
                     glyph: "photo_camera"
                     onClicked: root.popup.OnClick_SendPicture()
@@ -350,6 +354,7 @@ Item {
                     placeholderText: "Say something nice…"
                     text: root.popup.inputText
                     onTextEdited: root.popup.InputFieldOnvalueChange(text)
+                    onActiveFocusChanged: activeFocus ? root.popup.OnBegineEdit() : root.popup.OnEndEdit()
                     onAccepted: root.popup.OnClick_SendInputfieldText()
                 }
                 IconButton {

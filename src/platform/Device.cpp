@@ -2,6 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QRectF>
 #include <QUuid>
 
 #include "platform/Files.h"
@@ -28,5 +31,17 @@ bool OpenUrl(const QUrl& url) {
     qInfo().noquote() << "Cannot open" << url.toDisplayString();
     return false;
 }
+
+namespace {
+std::optional<double> standInKeyboard;
+}
+
+double KeyboardHeight() {
+    if (standInKeyboard) return *standInKeyboard;
+    const QInputMethod* input = QGuiApplication::inputMethod();
+    return input && input->isVisible() ? input->keyboardRectangle().height() : 0;
+}
+
+void StandInKeyboardHeight(std::optional<double> height) { standInKeyboard = height; }
 
 }  // namespace platform

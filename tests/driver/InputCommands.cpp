@@ -9,6 +9,7 @@
 #include "driver/Screen.h"
 #include "engine/Display.h"
 #include "engine/Guard.h"
+#include "platform/Device.h"
 
 namespace driver {
 namespace {
@@ -99,6 +100,13 @@ const Command keyDown("keydown", "NAME: hold a key",
 
 const Command keyUp("keyup", "NAME: let it go",
                     [](Call& call) { QTest::keyRelease(Window(), KeyNamed(call.Text(0))); });
+
+const Command keyboard("keyboard", "HEIGHT: an on-screen keyboard that high in canvas units is up from now; 0: none",
+                       [](Call& call) {
+                           const double height = call.Number(0);
+                           platform::StandInKeyboardHeight(height > 0 ? std::optional(Pixels(0, height).y())
+                                                                      : std::nullopt);
+                       });
 
 }  // namespace
 }  // namespace driver

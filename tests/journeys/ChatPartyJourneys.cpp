@@ -80,7 +80,11 @@ TEST_F(ChatParties, TheAmbassadorOpensAPartyAFanWalksInTheyTalkAndTheFanLeaves) 
     WalkIn(bobby);
     amber.WaitFor("=Bobby Joined chat!");
 
+    // The keyboard comes up as the field is tapped, lifting the footer without its other buttons.
+    bobby.Do({"keyboard", "700"});
     Say(bobby, "<b>hi</b>");
+    EXPECT_FALSE(bobby.Has("reaction1"));
+    EXPECT_FALSE(bobby.Has("photoButton"));
     amber.WaitFor("=<b>hi</b>");
     bobby.WaitFor("=<b>hi</b>");
     Say(amber, "welcome!");
@@ -91,7 +95,9 @@ TEST_F(ChatParties, TheAmbassadorOpensAPartyAFanWalksInTheyTalkAndTheFanLeaves) 
     bobby.WaitFor("=oh darn");
     amber.Shot("chat-party-text");
 
+    bobby.Do({"keyboard", "0"});
     bobby.Tap("emoticonButton");
+    EXPECT_FALSE(bobby.Has("reaction1")) << "the picker keeps the reactions away";
     bobby.Shot("chat-party-emoticons");
     bobby.Tap("emoticon3");
     bobby.WaitFor("emoticonPreview");
@@ -199,6 +205,20 @@ TEST_F(ChatParties, InAnEventTheBoardCountsAndAnHourIsCelebrated) {
     amber.Shot("chat-party-achievement");
     amber.Do({"pass", "16"});
     amber.WaitGone("confetti");
+
+    // Bobby reads back up the chat; Amber's next line is told to him at the foot of the list.
+    const QString longLine = QString("la ").repeated(95);
+    for (int line = 0; line < 10; ++line) Say(amber, longLine + QString::number(line));
+    bobby.WaitFor("~" + longLine + "9");
+    bobby.Until({"drag", "chatScrollView", "0", "600"},
+                [&](const QJsonValue&) { return bobby.Has("moveToLastMessageButton"); });
+    Say(amber, "look down here");
+    bobby.WaitFor("newMessageNotice");
+    EXPECT_EQ(bobby.Read("newMessageName"), "Annabel");
+    bobby.Shot("chat-party-new-message");
+    bobby.Tap("newMessageNotice");
+    bobby.WaitGone("newMessageNotice");
+    bobby.WaitFor("=look down here");
 }
 
 TEST_F(ChatParties, ALinkSharedBringsAFanInAndThePartyClosesWithItsLastAdministrator) {

@@ -15,6 +15,7 @@
 #include "chatroom/BlockWordListInfo.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
+#include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
@@ -79,6 +80,39 @@ protected:
         ResponseListener::Instance()->Dispatch(command, data);
     }
 };
+
+TEST_F(ChatParty, TheKeyboardLiftsTheFooterOnceItTellsItsHeightAndThePickerTakesItsPlace) {
+    struct NoKeyboardAfter {
+        ~NoKeyboardAfter() { platform::StandInKeyboardHeight(std::nullopt); }
+    } noKeyboardAfter;
+    UIChatPartyPopup& screen = Screen();
+    platform::StandInKeyboardHeight(0);
+    screen.OnBegineEdit();
+    Frames(3);
+    EXPECT_EQ(screen.keyboardState, UIChatPartyPopup::KeyboardState::Hide) << "no height yet, no keyboard";
+    EXPECT_EQ(screen.footerLift.value(), 0);
+
+    platform::StandInKeyboardHeight(300);
+    Frames(1);
+    EXPECT_EQ(screen.keyboardState, UIChatPartyPopup::KeyboardState::Show);
+    EXPECT_GT(screen.footerLift.value(), 0);
+    EXPECT_FALSE(screen.otherButtonsOn.value());
+    EXPECT_FALSE(screen.isReactionButtonOn.value());
+
+    screen.OnClick_Emoticon();
+    EXPECT_EQ(screen.keyboardState, UIChatPartyPopup::KeyboardState::Hide);
+    EXPECT_EQ(screen.footerLift.value(), 0);
+    EXPECT_FALSE(screen.otherButtonsOn.value()) << "the open picker keeps the buttons away";
+    screen.OnClick_Emoticon();
+    EXPECT_TRUE(screen.otherButtonsOn.value());
+    EXPECT_TRUE(screen.isReactionButtonOn.value());
+
+    screen.OnBegineEdit();
+    Frames(1);
+    screen.OnEndEdit();
+    EXPECT_EQ(screen.footerLift.value(), 0);
+    EXPECT_TRUE(screen.otherButtonsOn.value());
+}
 
 }  // namespace
 
