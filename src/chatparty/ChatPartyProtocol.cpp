@@ -9,6 +9,7 @@
 #include "chatparty/entrance/ChatPartyEntrance.h"
 #include "chatparty/messages/ChatPartyModel.h"
 #include "chatparty/options/ChatOptionPopups.h"
+#include "chatparty/welcome/WelcomePopups.h"
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "engine/Preferences.h"
 #include "media/PictureAddress.h"
@@ -143,6 +144,8 @@ void RECIEVE_PACKET_RANDOM_FANDOM_CHAT_LIST(const Object& data) {
     if (rooms.isEmpty())
         return ShowLandscapeNotice(
             QString("Nobody has created a chatroom for %1, yet").arg(GameInstance::Instance()->myFandomName));
+    if (auto* welcome = UIInstance::Instance()->GetPopup<UIWelcomePopup>())
+        UIInstance::Instance()->ClosePopupUI(welcome);
     SendEnterStarChat(rooms.first().GetText(Flag::FLAG_UID));
 }
 

@@ -1,6 +1,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/QuovaraEventManager.h"
 #include "chatparty/ChatPartyManager.h"
 #include "chatparty/ChatPartyPopups.h"
 #include "chatparty/EmoticonPlayer.h"
@@ -12,6 +13,7 @@
 #include "chatparty/options/ChatOptionPopups.h"
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "chatparty/photos/ChatPicture.h"
+#include "chatparty/welcome/WelcomePopups.h"
 #include "chatroom/BlockWordListInfo.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
@@ -112,6 +114,50 @@ TEST_F(ChatParty, TheKeyboardLiftsTheFooterOnceItTellsItsHeightAndThePickerTakes
     screen.OnEndEdit();
     EXPECT_EQ(screen.footerLift.value(), 0);
     EXPECT_TRUE(screen.otherButtonsOn.value());
+}
+
+TEST_F(ChatParty, TheWelcomeNamesTheEventFandomOnlyForAnEventStarsFan) {
+    game.myFandomName = "Voltas";
+    game.myEventFandomName = "Glimmers";
+    QuovaraEventManager::Instance()->SetEventStatus(eEventStatus::InProgress);
+    const auto joinText = [] {
+        auto* welcome = UIInstance::Instance()->ShowPopupUI<UIWelcomePopup>(ePopupType::Welcome);
+        const QString text = welcome->joinText.value();
+        UIInstance::Instance()->ClosePopupUI(welcome);
+        return text;
+    };
+    EXPECT_EQ(joinText(), "Join Voltas\nchatrooms") << "no event star";
+    game.myEventStarName = "GLIMMER";
+    EXPECT_EQ(joinText(), "Join Glimmers\nchatrooms");
+    QuovaraEventManager::Instance()->SetEventStatus(eEventStatus::NoEvent);
+    EXPECT_EQ(joinText(), "Join Voltas\nchatrooms");
+}
+
+TEST_F(ChatParty, TheRoomChooserShowsThreeAPageRoundAndRound) {
+    UISelectChatPopup::Ininfo info;
+    for (int i = 0; i < 7; ++i) info.RoomInfos.append({QString("Room %1").arg(i), i, 1000, QString("chat-%1").arg(i)});
+    UISelectChatPopup& chooser = *UISelectChatPopup::Open(info);
+    const auto titles = [&] {
+        QStringList shown;
+        for (int i = 0; i < chooser.Rooms->Count(); ++i) {
+            const auto room = chooser.Rooms->At<SelectChatRoomButton>(i);
+            shown.append(room.roomTitle + (room.selected ? "*" : ""));
+        }
+        return shown;
+    };
+    EXPECT_TRUE(chooser.arrows.value());
+    EXPECT_EQ(titles(), QStringList({"Room 0*", "Room 1", "Room 2"}));
+    EXPECT_EQ(chooser.Rooms->At<SelectChatRoomButton>(1).countText, "1/1000");
+    chooser.OnClick_Left();
+    EXPECT_EQ(titles(), QStringList({"Room 6*"})) << "left of the first page is the last";
+    chooser.OnClick_Right();
+    chooser.OnClick_Right();
+    chooser.OnClick_Room(2);
+    EXPECT_EQ(titles(), QStringList({"Room 3", "Room 4", "Room 5*"}));
+    chooser.OnClick_Cancel();
+
+    info.RoomInfos.resize(3);
+    EXPECT_FALSE(UISelectChatPopup::Open(info)->arrows.value()) << "one page needs no arrows";
 }
 
 }  // namespace
