@@ -252,6 +252,13 @@ TEST_F(ChatParties, ALinkSharedBringsAFanInAndThePartyClosesWithItsLastAdministr
     ArriveIn(late, star);
     late.Do({"tapthing", "ChatPartyEntrance"});
     EXPECT_FALSE(late.Has("UIChatRoomInfoPopup")) << "the door is closed again";
+
+    // The link, tried again, leads nowhere now.
+    late.Quit();
+    App& again = SignedIn("Coraline", cora, {.link = "quovara://open?chatRoomIndex=" + id});
+    again.WaitFor("~already disappeared");
+    again.Shot("chat-party-link-gone");
+    again.Tap("P_UINoticePopup/okButton");
 }
 
 TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
