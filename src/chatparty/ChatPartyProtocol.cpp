@@ -156,7 +156,7 @@ void RECIEVE_PACKET_CHAT_ACHIEVEMENT(const Object& data) {
 }
 
 void RECIEVE_PACKET_CHAT_NOTI_MUTE_USER(const Object& data) {
-    if (data.GetLong(Flag::FLAG_USER_MIDX) != GameInstance::Instance()->MIDX) return;
+    if (data.GetLong(Flag::FLAG_USER_MIDX) != GameInstance::Instance()->MIDX || !Hub().Screen()) return;
     UIInstance::Instance()->ShowPopupUI<UIChatMuteNoticePopup>(ePopupType::ChatMuteNotice);
 }
 
