@@ -245,6 +245,20 @@ TEST_F(ChatParties, ALinkSharedBringsAFanInAndThePartyClosesWithItsLastAdministr
     WalkIn(late);
     amber.WaitFor("~Coraline Joined chat!");
 
+    // The chooser's Back leads to the welcome, whose Join enters a room of the fandom.
+    App& dora = InPartyRoom("Dorothea");
+    dora.Do({"chooser", id, "Night owls", "x-1", "Not there", "x-2", "Nor there", "x-3", "Nor here"});
+    dora.WaitFor("SelectChatRoomButton0");
+    dora.Shot("chat-party-chooser");
+    dora.Tap("rightButton");
+    dora.WaitFor("~Nor here");
+    dora.Tap("previousButton");
+    dora.WaitFor("UIWelcomePopup");
+    dora.Shot("chat-party-welcome");
+    dora.Tap("UIWelcomePopup/joinButton");
+    ArriveInParty(dora);
+    amber.WaitFor("~Dorothea Joined chat!");
+
     amber.Tap("exitButton");
     amber.WaitFor("~permanently close");
     amber.Tap("UIChatCheckExitPopup/okButton");

@@ -49,7 +49,8 @@ DialogCard {
                 contentItem: ColumnLayout {
                     spacing: 8
                     BodyText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; font.weight: Font.Bold; text: room.row.roomTitle }
-                    CaptionText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.primary; text: room.row.starText }
+                    CaptionText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.primary; text: room.row.starName }
+                    CaptionText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.muted; text: room.row.fandomName }
                     RowLayout {
                         Layout.alignment: Qt.AlignHCenter
                         spacing: 8

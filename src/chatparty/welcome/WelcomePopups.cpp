@@ -76,7 +76,7 @@ void UISelectChatPopup::ShowPage(int number) {
     QList<SelectChatRoomButton> buttons;
     for (int i = number * PerPage; i < std::min<int>(static_cast<int>(rooms.size()), (number + 1) * PerPage); ++i) {
         const RoomInfo& room = rooms[i];
-        buttons.append({room.roomTitle, game.myStarName + " " + game.myFandomName,
+        buttons.append({room.roomTitle, game.myStarName, game.myFandomName,
                         QString("%1/%2").arg(room.TalkerCnt).arg(room.TalkerMax), buttons.isEmpty()});
     }
     selected = buttons.isEmpty() ? -1 : number * PerPage;

@@ -26,13 +26,15 @@ public:
 struct SelectChatRoomButton {
     Q_GADGET
     Q_PROPERTY(QString roomTitle MEMBER roomTitle)
-    Q_PROPERTY(QString starText MEMBER starText)
+    Q_PROPERTY(QString starName MEMBER starName)
+    Q_PROPERTY(QString fandomName MEMBER fandomName)
     Q_PROPERTY(QString countText MEMBER countText)
     Q_PROPERTY(bool selected MEMBER selected)
 
 public:
     QString roomTitle;
-    QString starText;  // the user's own star and fandom
+    QString starName;  // the user's own star and fandom
+    QString fandomName;
     QString countText;
     bool selected = false;
 };
