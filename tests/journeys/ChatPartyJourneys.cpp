@@ -321,6 +321,17 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     amber.WaitFor("UIReportCompletePopup");
     amber.Tap("UIReportCompletePopup/okButton");
     EXPECT_TRUE(backend.Admin({"reports"}).contains("ChatImage/")) << "the report names the picture";
+    amber.Tap("UIChatImagePopup/exitButton");
+
+    // A second photo, from Annabel, for the late comer to swipe to.
+    const QString amberAlbum = amber.ProfileFolder() + "/Gallery/Camera";
+    ASSERT_TRUE(QDir().mkpath(amberAlbum));
+    QImage tall(600, 900, QImage::Format_RGB32);
+    tall.fill(QColor("#8fd3ff"));
+    ASSERT_TRUE(tall.save(amberAlbum + "/tall.png"));
+    amber.Tap("photoButton");
+    amber.Tap("file0");
+    amber.Tap("P_UINoticePopup/okButton");
 
     App& cora = InPartyRoom("Coraline");
     WalkIn(cora);
@@ -329,6 +340,14 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     cora.Tap("photoListButton");
     cora.WaitFor("photo0");
     cora.Shot("chat-party-photos");
+    cora.Tap("photo0");
+    EXPECT_EQ(cora.Read("userNameText"), "Bobby");
+    const QJsonValue middle = cora.Do({"centre", "middleArea"});
+    const QString x = QString::number(middle["x"].toDouble()), y = QString::number(middle["y"].toDouble());
+    cora.Do({"touch", "0", x, y});
+    cora.Do({"touch", "0", QString::number(middle["x"].toDouble() - 500), y});
+    cora.Do({"lift", "0"});
+    cora.Until({"read", "userNameText"}, [](const QJsonValue& name) { return name == "Annabel"; });
 }
 
 }  // namespace
