@@ -86,6 +86,7 @@ void UIChatPartyPopup::Release() {
     fandom::UnhookPointBoard(fandom::PointBoardPlace::ChatParty, this);
     if (Hub().Message) Hub().Message->OnReflush = nullptr;
     StopConfetti();
+    confettiOverPopups = false;
     if (Hub().CurrentChat == this) Hub().ReleaseCurrentChat();
 }
 
@@ -502,7 +503,11 @@ bool UIChatPartyPopup::Check_Permission_High() {
 
 void UIChatPartyPopup::OnClick_UserList() {
     UIInstance::Instance()->ShowPopupUI<UIChatPartyUserListPopup>(ePopupType::ChatPartyUserList);
+    // A party's celebration stays in sight over the panel.
+    confettiOverPopups = true;
 }
+
+QQuickItem* UIChatPartyPopup::RootCanvas() { return UIInstance::GetRootCanvas(); }
 
 void UIChatPartyPopup::OnClick_URL(const QString& url) {
     const QUrl address = QUrl::fromUserInput(url.trimmed());
@@ -511,6 +516,7 @@ void UIChatPartyPopup::OnClick_URL(const QString& url) {
 }
 
 void UIChatPartyPopup::OnClick_Exit() {
+    confettiOverPopups = false;
     ChatPartyManager& hub = Hub();
     hub.UpdateChatPartyJoiningAdminList();
     if (hub.CheckIsLastAdminJoiningChatParty(GameInstance::Instance()->MIDX)) {

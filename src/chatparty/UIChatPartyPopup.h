@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QQuickItem>
+
 #include "chatparty/CurrentChat.h"
 #include "chatparty/messages/ChatRow.h"
 #include "ui/kit/RowModel.h"
@@ -37,6 +39,8 @@ class UIChatPartyPopup : public CurrentChat {
     QML_SCREEN
     Q_PROPERTY(ChatRowModel* Rows MEMBER Rows CONSTANT)
     Q_PROPERTY(RowModel* Emoticons MEMBER Emoticons CONSTANT)
+    // Where the confetti goes while it is to stay over the popups
+    Q_PROPERTY(QQuickItem* rootCanvas READ RootCanvas CONSTANT)
 
 public:
     enum class KeyboardState { None = -1, Show = 0, Hide = 1 };
@@ -68,6 +72,7 @@ public:
     void SetStartPointBoard();
     void PlayConfetti(const std::shared_ptr<ChatMsgAchievementPointNotice>& notice);
     static bool Check_Permission_High();
+    static QQuickItem* RootCanvas();
     static UIChatPartyPopup* Open();
 
     // Bound to the layout
@@ -120,6 +125,7 @@ public:
     VIEW_PROPERTY(QString, totalTimerText);
     VIEW_PROPERTY(int, eventPoint){5};
     VIEW_PROPERTY(bool, confettiOn);
+    VIEW_PROPERTY(bool, confettiOverPopups);  // from opening the participants until the screen's exit
     // The footer: how far the keyboard lifts it, and which of its buttons show
     VIEW_PROPERTY(double, footerLift);
     VIEW_PROPERTY(bool, otherButtonsOn){true};

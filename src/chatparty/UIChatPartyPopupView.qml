@@ -403,6 +403,8 @@ Item {
     // Confetti over everything when the party reaches a mark
     Item {
         objectName: "confetti"
+        parent: root.popup.confettiOverPopups ? root.popup.rootCanvas : root
+        z: root.popup.confettiOverPopups ? 1000 : 0
         anchors.fill: parent
         visible: root.popup.confettiOn
 

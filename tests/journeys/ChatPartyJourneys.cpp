@@ -201,6 +201,11 @@ TEST_F(ChatParties, InAnEventTheBoardCountsAndAnHourIsCelebrated) {
     amber.Until({"read", "totalTimerText"}, [](const QJsonValue& text) { return text.toString().startsWith("00:59"); });
     amber.WaitFor("confetti");
     amber.WaitFor("~1 hours of partying!");
+    amber.Tap("userListButton");
+    amber.WaitFor("UIChatPartyUserListPopup");
+    amber.Do({"reach", "confetti"});  // nothing covers it: the celebration shows over the panel
+    amber.Shot("chat-party-confetti-over-panel");
+    amber.Tap("UIChatPartyUserListPopup/closeButton");
     bobby.WaitFor("~1 hours of partying!");
     amber.Shot("chat-party-achievement");
     amber.Do({"pass", "16"});

@@ -160,6 +160,17 @@ TEST_F(ChatParty, TheRoomChooserShowsThreeAPageRoundAndRound) {
     EXPECT_FALSE(UISelectChatPopup::Open(info)->arrows.value()) << "one page needs no arrows";
 }
 
+TEST_F(ChatParty, TheConfettiRisesOverThePanelsUntilTheExit) {
+    UIChatPartyPopup& screen = Screen();
+    EXPECT_FALSE(screen.confettiOverPopups.value());
+    screen.OnClick_UserList();
+    EXPECT_TRUE(screen.confettiOverPopups.value());
+    UIInstance::Instance()->ClosePopupUI();
+    EXPECT_TRUE(screen.confettiOverPopups.value()) << "closing the panel leaves it up";
+    screen.OnClick_Exit();
+    EXPECT_FALSE(screen.confettiOverPopups.value());
+}
+
 }  // namespace
 
 TEST_F(ChatParty, EachBodyBecomesItsKindOfMessageAndBadOnesBecomeNone) {
