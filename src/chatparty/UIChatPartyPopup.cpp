@@ -172,7 +172,7 @@ void UIChatPartyPopup::OnClick_MoveToLastMessage() {
 
 void UIChatPartyPopup::InputFieldOnvalueChange(const QString& text) {
     inputText = text;
-    isSendButtonOn = !text.isEmpty() || bEmoticonFieldOpen.value();
+    isSendButtonOn = !text.isEmpty();
 }
 
 void UIChatPartyPopup::SendChatMsg(int _emoticonNum) {
