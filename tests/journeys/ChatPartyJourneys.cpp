@@ -184,6 +184,14 @@ TEST_F(ChatParties, AModeratorDeletesMutesAndKicksAndTheKickedReturnsOnceLifted)
     mona.WaitGone("blocked_Bobby");
     WalkIn(bobby);
     amber.WaitFor("~Bobby Joined chat!");
+
+    // A refused entry that reaches him inside tells him so and leaves him where he is.
+    backend.Admin(
+        {"push", "Bobby", "PACKET_STAR_CHAT_ENTER", "FLAG_RESULT=int:1", "FLAG_RESULT_MSG=text:OverflowUser"});
+    bobby.WaitFor("~is MAX");
+    bobby.Tap("P_UINoticePopup/okButton");
+    EXPECT_EQ(bobby.Do({"state"}), "Chatting");
+    bobby.WaitFor("UIChatPartyPopup");
 }
 
 TEST_F(ChatParties, InAnEventTheBoardCountsAndAnHourIsCelebrated) {
