@@ -258,6 +258,19 @@ TEST_F(ChatParties, ALinkSharedBringsAFanInAndThePartyClosesWithItsLastAdministr
     WalkIn(late);
     amber.WaitFor("~Coraline Joined chat!");
 
+    // Coraline asks Annabel to be friends from the participants; Annabel accepts from hers.
+    late.Tap("userListButton");
+    late.Tap("user_Annabel");
+    late.Tap("slot3");
+    amber.Tap("userListButton");
+    amber.Tap("user_Coraline");
+    amber.Tap("slot13");
+    amber.Tap("UIChatPartyUserListPopup/closeButton");
+    late.Tap("user_Annabel");  // the panel is still open beneath
+    late.WaitFor("slot5");     // Unfriend: they are friends now
+    late.Tap("UIChatPartyUserOptionPopup/closeButton");
+    late.Tap("UIChatPartyUserListPopup/closeButton");
+
     // The chooser's Back leads to the welcome, whose Join enters a room of the fandom.
     App& dora = InPartyRoom("Dorothea");
     dora.Do({"chooser", id, "Night owls", "x-1", "Not there", "x-2", "Nor there", "x-3", "Nor here"});
