@@ -240,6 +240,12 @@ void UIChatPartyPopup::CloseEmoticon() {
     SetOnEmoticonField(false);
 }
 
+void UIChatPartyPopup::HideEmoticonLayout() {
+    bEmoOpen = false;
+    otherButtonsOn = true;
+    isReactionButtonOn = true;
+}
+
 // The on-screen keyboard
 
 void UIChatPartyPopup::OnBegineEdit() {

@@ -84,6 +84,7 @@ public:
     Q_INVOKABLE void OnClickEmoticon(int number, int type, int analyticsGroup);
     Q_INVOKABLE void SetOnEmoticonField(bool isOn);
     Q_INVOKABLE void CloseEmoticon();
+    Q_INVOKABLE void HideEmoticonLayout();  // the picker goes; a previewed emoticon stays
     Q_INVOKABLE void OnClick_Reaction(int num);
     Q_INVOKABLE void OnClick_UserList();
     Q_INVOKABLE void OnClick_MoveToLastMessage();

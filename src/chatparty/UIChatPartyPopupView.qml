@@ -148,6 +148,8 @@ Item {
         color: Theme.tint
         radius: Theme.radius
 
+        // A tap on the chat puts the emoticon picker away.
+        TapHandler { enabled: root.popup.bEmoOpen; onTapped: root.popup.HideEmoticonLayout() }
         RowList {
             id: list
             objectName: "chatScrollView"

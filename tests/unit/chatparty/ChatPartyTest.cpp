@@ -105,7 +105,8 @@ TEST_F(ChatParty, TheKeyboardLiftsTheFooterOnceItTellsItsHeightAndThePickerTakes
     EXPECT_EQ(screen.keyboardState, UIChatPartyPopup::KeyboardState::Hide);
     EXPECT_EQ(screen.footerLift.value(), 0);
     EXPECT_FALSE(screen.otherButtonsOn.value()) << "the open picker keeps the buttons away";
-    screen.OnClick_Emoticon();
+    screen.HideEmoticonLayout();
+    EXPECT_FALSE(screen.bEmoOpen.value());
     EXPECT_TRUE(screen.otherButtonsOn.value());
     EXPECT_TRUE(screen.isReactionButtonOn.value());
 
