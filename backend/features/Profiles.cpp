@@ -1,5 +1,6 @@
 #include "features/Fandoms.h"
 #include "features/Friends.h"
+#include "features/PictureStore.h"
 
 #include "protocol/Message.h"
 
@@ -33,7 +34,7 @@ qint64 Rank(Server& server, const Star& star) {
 
 QString PictureAddress(Server& server, Midx midx) {
     return server.clientSettings.value("store/url") + '/' + server.clientSettings.value("store/bucket") +
-           "/UserProfileImage/Local/" + QString::number(midx) + ".png";
+           "/UserProfileImage/" + serverFolder + '/' + QString::number(midx) + ".png";
 }
 
 /// The event star is the fandom event's, which members do not choose yet: its keys are empty.

@@ -244,7 +244,11 @@ TEST_F(Friends, ProfilesTellTheCallersSideOfTheRelation) {
 
     const Object data = alice.Request(PACKET_USER_DATA, Object().PutLong("userId", bobby.midx));
     EXPECT_EQ(data.GetText("userName"), "Bobby");
-    EXPECT_TRUE(data.GetText("userPicture").endsWith(QString("/UserProfileImage/Local/%1.png").arg(bobby.midx)));
+    // Where the app puts the picture: in the folder of the server type that the gateway names.
+    const QString folder = Http("gateway", "/Android/1.0.0/Korean").Json()["endPoint"].toString();
+    EXPECT_EQ(data.GetText("userPicture"), QString("%1/%2/UserProfileImage/%3/%4.png")
+                                               .arg(backend.Setting("store/url"), backend.Setting("store/bucket"),
+                                                    folder, QString::number(bobby.midx)));
     EXPECT_EQ(data.GetInt("userRelationship"), 4);
     EXPECT_TRUE(Refused(alice.Request(PACKET_USER_DATA, Object().PutLong("userId", 99999))));
 
