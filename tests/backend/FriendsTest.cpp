@@ -266,4 +266,20 @@ TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsRank) {
     EXPECT_TRUE(Refused(alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, "Nobody"))));
 }
 
+TEST_F(Friends, AProfileCarriesTheEventStarOnceOneIsChosen) {
+    const auto eventStar = [&] {
+        const Object profile = bobby.Request(PACKET_QUOVITE_PROFILE, Object().PutLong(FLAG_USER_MIDX, alice.midx));
+        return std::tuple{profile.GetText(FLAG_EVENT_STAR_NAME), profile.GetInt(FLAG_EVENT_STAR_INDEX),
+                          profile.GetDouble(FLAG_EVENT_STAR_SCORE)};
+    };
+    EXPECT_EQ(eventStar(), std::tuple(QString(), 0, 0.0));
+    backend.Admin({"event", "1"});
+    backend.Admin({"event-star", "Alice", "Arcoira"});
+    backend.Admin({"vita", "Arcoira", "1234"});
+    const auto [name, index, score] = eventStar();
+    EXPECT_EQ(name, "Arcoira");
+    EXPECT_GT(index, 0);
+    EXPECT_EQ(score, 1234);
+}
+
 }  // namespace
