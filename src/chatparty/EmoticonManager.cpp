@@ -3,15 +3,13 @@
 #include "data/TableManager.h"
 #include "engine/Resources.h"
 
-void EmoticonManager::Initialized() {
-    constexpr int EmoticonCount = 55;
-    for (int number = 1; number <= EmoticonCount; ++number) LoadEmoticon(number);
-}
-
-void EmoticonManager::LoadEmoticon(int number) {
+const QList<EmoticonManager::DelaySprite>& EmoticonManager::Frames(int number) {
+    static const QList<DelaySprite> none;
+    if (number < 1 || number > EmoticonCount) return none;
+    if (const auto found = AnimationSprites.constFind(number); found != AnimationSprites.cend()) return *found;
     auto rows = TableManager::Instance()->GetChatEmoticonInfoWithGroup(number);
     std::ranges::stable_sort(rows, {}, &Table::ChatEmoticonInfo::Index);
     QList<DelaySprite> frames;
     for (const auto& row : rows) frames.append({row->Delay, engine::Resources::Get().Require(row->ImagePath).Image()});
-    AnimationSprites.insert(number, frames);
+    return *AnimationSprites.insert(number, frames);
 }

@@ -15,12 +15,12 @@ void EmoticonPlayer::Play() {
     player.Stop();
     // A recycled row never keeps the emoticon of the message it showed before.
     SetImage(QImage());
-    if (EmoticonManager::Instance()->AnimationSprites.value(number).isEmpty()) return;
+    if (EmoticonManager::Instance()->Frames(number).isEmpty()) return;
     player = engine::StartRoutine(this, EmoticonPlay(number));
 }
 
 engine::Routine EmoticonPlayer::EmoticonPlay(int emoticon) {
-    const QList<EmoticonManager::DelaySprite> frames = EmoticonManager::Instance()->AnimationSprites.value(emoticon);
+    const QList<EmoticonManager::DelaySprite> frames = EmoticonManager::Instance()->Frames(emoticon);
     for (const EmoticonManager::DelaySprite& frame : frames) {
         SetImage(frame.sprite);
         co_await engine::NextFrame();  // even a frame without a delay is seen

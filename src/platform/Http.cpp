@@ -58,7 +58,8 @@ private:
     }
 
     void Read() {
-        body += reply->read(maxBytes + 1 - body.size());
+        // What has come, not the most that may come: a read of n bytes keeps room for n, here for tens of MB.
+        body += reply->read(std::min(reply->bytesAvailable(), maxBytes + 1 - body.size()));
         if (body.size() > maxBytes) Abort(Result::DataProcessingError, "The answer is too large");
     }
 

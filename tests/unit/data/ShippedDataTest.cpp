@@ -35,7 +35,7 @@ TEST_F(ShippedData, LoadsAndEveryStarAndEmoticonHasItsPictures) {
         EXPECT_TRUE(engine::Resources::Get().Find(Format("cdn/StarImage/{0}", star.Index))) << star.Index;
 
     for (const auto& button : tables.GetChatEmoticonInfoWithIndex(0).value_or(TableManager::Emoticons{})) {
-        const auto frames = EmoticonManager::Instance()->AnimationSprites.value(button->Group);
+        const auto frames = EmoticonManager::Instance()->Frames(button->Group);
         EXPECT_GT(frames.size(), 1);
         for (const auto& frame : frames) EXPECT_TRUE(frame.delay > 0 && !frame.sprite.isNull());
     }
