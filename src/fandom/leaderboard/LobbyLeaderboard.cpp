@@ -1,6 +1,7 @@
 #include "fandom/leaderboard/LobbyLeaderboard.h"
 
 #include "app/GameInstance.h"
+#include "app/ResInstance.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
 
 namespace {
@@ -24,6 +25,8 @@ void FillStarRanks(const QList<LeaderboardInfo>& list, RowModel& tops, RowModel&
 LobbyLeaderboard::LobbyLeaderboard() {
     starRankTop->Reset(QList<StarRankRow>(TopSlots));
     uIStarRankContents->Reset(QList<StarRankRow>(Rows));
+    // The chart screen that the board leads to is read ahead, so that its first opening is quick.
+    ResInstance::Instance()->PreLoadObject("UILeaderBoard");
 }
 
 void LobbyLeaderboard::SetStarRankingInfo(const QMap<StarGender, QList<LeaderboardInfo>>& lists) {

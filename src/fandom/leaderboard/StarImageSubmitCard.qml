@@ -45,6 +45,7 @@ DialogCard {
         }
     }
     CaptionText {
+        objectName: "stateText"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: root.submit.isUploading ? "Sending the picture…" : "Everyone sees this picture wherever the star is shown."
