@@ -119,6 +119,13 @@ TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
     backend.Admin({"event", "1"});
     bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == true; });
     annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["shown"] == true; });
+
+    // A tap on the board's leader asks for its details; with no chart or profile open the answer is dropped, so the
+    // backend is made to cut the connection at that request, which shows that it was sent.
+    backend.Admin({"fault", "PACKET_STAR_INFO", "disconnect"});
+    annie.Do({"stand", "0", "-9", "180"});
+    annie.Do({"tapsurface", "lobbyLeaderboard", "0.2", "0.3"});
+    annie.WaitFor("UIErrorPopUp");
 }
 
 TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
