@@ -41,6 +41,10 @@ void UILeaderBoard::Init() {
     hasEventTab = QuovaraEventManager::Instance()->IsEventProgressing();
     currentTab = static_cast<int>(hasEventTab ? StarTab::EventStars : StarTab::AllStars);
     if (GameInstance::Instance()->lobbyLeaderboardType == eEventStatus::AfterEvent) SetTimerCounting();
+    rowsLater = engine::StartRoutine(this, [this]() -> engine::Routine {
+        co_await engine::NextFrame();
+        showsRows = true;
+    });
 }
 
 void UILeaderBoard::Release() {
