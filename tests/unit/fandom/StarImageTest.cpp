@@ -122,6 +122,19 @@ TEST_F(StarImage, AFailedUploadKeepsThePopupAndASuccessClosesItWithANotice) {
     EXPECT_EQ(notice->descText.value(), " Lunavelle 's image has been changed.");
 }
 
+TEST_F(StarImage, TheInfoBoardOpensTheSamePopupUnderItsOwnType) {
+    UILeaderboardImageSubmitPopup::Ininfo info;
+    info.starIndex = 3;
+    info.starName = "VOLTHERRA";
+    UIInstance& ui = *UIInstance::Instance();
+    auto* popup = ui.ShowPopupUI<P_UISmartInfoImageSubmitPopup>(ePopupType::SmartInfoImageSubmitPopup, info);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentType, ePopupType::SmartInfoImageSubmitPopup);
+    EXPECT_TRUE(ui.IsOpen(ePopupType::SmartInfoImageSubmitPopup));
+    EXPECT_FALSE(ui.IsOpen(ePopupType::LeaderboardImageSubmit));
+    EXPECT_EQ(popup->titleText.value(), "Submit VOLTHERRA's image?");
+}
+
 TEST_F(StarImage, OnlyASuccessfulImageReplyUpdatesTheStarPhotoCache) {
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
