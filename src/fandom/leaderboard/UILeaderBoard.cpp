@@ -150,7 +150,7 @@ void UILeaderBoard::OnClick_ChartTypeButton(int number) {
 }
 
 void UILeaderBoard::SwitchStarRanking(bool open) {
-    if (open) TrackEvent("Quovchart ICON Opened");
+    starRanking->SetShown(open);
     showsStarPanel = open;
 }
 
