@@ -67,7 +67,8 @@ TEST_F(StarImage, APickIsSquashedToThePreviewAndWhatIsNoPictureLeavesOkDisabled)
     popup->OnClick_Submit();
     EXPECT_FALSE(popup->isUploading.value()) << "nothing picked, nothing sent";
 
-    for (const QString& bad : {File("notes.png", "not a picture at all"), folder.filePath("missing.png")}) {
+    for (const QString& bad :
+         {File("notes.png", "not a picture at all"), folder.filePath("missing.png"), Picture("wide.png", {9000, 10})}) {
         const ConsoleCapture console;
         popup->PickFile(bad);
         ASSERT_TRUE(
