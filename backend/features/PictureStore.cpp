@@ -1,6 +1,7 @@
 #include "features/PictureStore.h"
 #include "core/Files.h"
 #include "core/Secrets.h"
+#include "features/Fandoms.h"
 
 #include <QRegularExpression>
 #include <QtEndian>
@@ -46,13 +47,24 @@ const Session* SignerOf(Server& server, const HttpRequest& request) {
     return nullptr;
 }
 
-/// A member replaces its own profile picture and any star's, and writes once under each id issued to it.
+/// Only the star's ambassador replaces its picture; a number that is no star's has none.
+bool IsStarsAmbassador(const Server& server, Midx writer, qint64 starIndex) {
+    const Star* star =
+        starIndex <= std::numeric_limits<int>::max() ? server.catalogue.FindStar(static_cast<int>(starIndex)) : nullptr;
+    return star && writer && Ambassador(server, *star).midx == writer;
+}
+
+/// A member replaces its own profile picture and, as a star's ambassador, that star's, and writes once under each id
+/// issued to it.
 HttpResponse Write(Server& server, Midx writer, const QString& key, const QByteArray& picture) {
     static const QRegularExpression replaceable(
         R"(\A(StarImage|UserProfileImage)/(Dev|Live|Alpha|Local)/([0-9]{1,18})\.png\z)");
     if (const QRegularExpressionMatch match = replaceable.match(key); match.hasMatch()) {
-        if (match.captured(1) == "UserProfileImage" && match.captured(3).toLongLong() != writer)
+        const qint64 number = match.captured(3).toLongLong();
+        if (match.captured(1) == "UserProfileImage" && number != writer)
             return HttpResponse::Error(403, "a member writes only its own profile picture");
+        if (match.captured(1) == "StarImage" && !IsStarsAmbassador(server, writer, number))
+            return HttpResponse::Error(403, "only the star's ambassador replaces its picture");
     } else {
         if (!server.database.Scalar("SELECT 1 FROM issued_pictures WHERE key = ? AND midx = ?", {key, writer})
                  .isValid())

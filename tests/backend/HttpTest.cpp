@@ -123,7 +123,8 @@ TEST_F(Services, PatchFilesMatchTheManifestUnlessCorrupted) {
 }
 
 TEST_F(Services, TheStoreTakesOnlySignedPngsUnderKnownKeys) {
-    const Bot alice(backend, "Alice");
+    const Bot alice(backend, "Alice", {"--star", "1"});
+    backend.Admin({"role", "Alice", "ambassador"});
     const QString key = "StarImage/Dev/1.png";
     QByteArray huge = otherPicture;
     huge[17] = 1;
@@ -141,6 +142,29 @@ TEST_F(Services, TheStoreTakesOnlySignedPngsUnderKnownKeys) {
     EXPECT_EQ(Download(key).body, picture);
     EXPECT_EQ(Upload(alice.storeKeys, key, otherPicture).status, 200);
     EXPECT_EQ(Download(key).body, otherPicture);
+}
+
+TEST_F(Services, OnlyAStarsAmbassadorReplacesItsPicture) {
+    const Bot ambassador(backend, "Annabel", {"--star", "5"});
+    backend.Admin({"role", "Annabel", "ambassador"});
+    const Bot moderator(backend, "Moderato", {"--star", "5"});
+    backend.Admin({"role", "Moderato", "moderator"});
+    const Bot fan(backend, "Bobbyfan", {"--star", "5"});
+    const Bot other(backend, "Otherone", {"--star", "2"});
+    backend.Admin({"role", "Otherone", "ambassador"});
+
+    for (const Bot* writer : {&moderator, &fan, &other})
+        EXPECT_EQ(Upload(writer->storeKeys, "StarImage/Dev/5.png", otherPicture).status, 403);
+    for (const char* noStar : {"StarImage/Dev/999.png", "StarImage/Dev/0.png", "StarImage/Dev/99999999999.png"})
+        EXPECT_EQ(Upload(ambassador.storeKeys, noStar, otherPicture).status, 403) << noStar;
+    EXPECT_EQ(Upload(ambassador.storeKeys, "StarImage/Dev/2.png", otherPicture).status, 403) << "another star's";
+    EXPECT_TRUE(StoredFiles().isEmpty());
+
+    EXPECT_EQ(Upload(ambassador.storeKeys, "StarImage/Dev/5.png", otherPicture).status, 200);
+    EXPECT_EQ(Download("StarImage/Dev/5.png").body, otherPicture);
+    backend.Admin({"role", "Annabel", "none"});
+    EXPECT_EQ(Upload(ambassador.storeKeys, "StarImage/Dev/5.png", picture).status, 403) << "no longer";
+    EXPECT_EQ(Download("StarImage/Dev/5.png").body, otherPicture);
 }
 
 TEST_F(Services, EachSessionSignsWithItsOwnPairForItsOwnPictures) {

@@ -41,6 +41,10 @@ void UILeaderBoard::Init() {
     hasEventTab = QuovaraEventManager::Instance()->IsEventProgressing();
     currentTab = static_cast<int>(hasEventTab ? StarTab::EventStars : StarTab::AllStars);
     if (GameInstance::Instance()->lobbyLeaderboardType == eEventStatus::AfterEvent) SetTimerCounting();
+    rowsLater = engine::StartRoutine(this, [this]() -> engine::Routine {
+        co_await engine::NextFrame();
+        showsRows = true;
+    });
 }
 
 void UILeaderBoard::Release() {
@@ -138,8 +142,15 @@ void UILeaderBoard::OnPageChanged(int shown) {
     page = shown;
 }
 
+void UILeaderBoard::OnClick_ChartTypeButton(int number) {
+    typeTrigger = QString();
+    if (number == 0) typeTrigger = "goLeft";
+    if (number == 2) typeTrigger = "goRight";
+    chartType = number;
+}
+
 void UILeaderBoard::SwitchStarRanking(bool open) {
-    if (open) TrackEvent("Quovchart ICON Opened");
+    starRanking->SetShown(open);
     showsStarPanel = open;
 }
 

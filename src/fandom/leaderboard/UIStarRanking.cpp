@@ -10,6 +10,7 @@
 #include "app/analytics/Analytics.h"
 #include "engine/Display.h"
 #include "fandom/FandomProtocol.h"
+#include "fandom/leaderboard/UILeaderboardImageSubmitPopup.h"
 #include "fandom/samefandom/UISameFandomRequestFriendPopup.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "platform/Share.h"
@@ -17,7 +18,6 @@
 #include "protocol/Keys.h"
 #include "protocol/Object.h"
 #include "ui/UIInstance.h"
-#include "ui/popups/ComingSoon.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 UIStarRanking::UIStarRanking(QObject* parent)
@@ -34,9 +34,20 @@ UIStarRanking::~UIStarRanking() {
     tfFriendRequest.Unregister();
 }
 
-void UIStarRanking::SetInfo(const protocol::Object& reply) {
+void UIStarRanking::SetShown(bool shown) {
+    if (shown == isShown) return;
+    isShown = shown;
+    if (!shown) {
+        targetFandomList.Unregister();
+        tfFriendRequest.Unregister();
+        return;
+    }
     targetFandomList.Register();
     tfFriendRequest.Register();
+    TrackEvent("Quovchart ICON Opened");
+}
+
+void UIStarRanking::SetInfo(const protocol::Object& reply) {
     starIndex = reply.GetInt(Flag::FLAG_STAR_INDEX);
     starName = reply.GetText(Flag::FLAG_STAR_NAME);
     fandomName = reply.GetText(Flag::FLAG_FANDOM_NAME);
@@ -110,6 +121,12 @@ void UIStarRanking::OnClikck_JoinPartyRoom() {
     Rooms().TryJoinRoom(eQuovaraStates::Partyroom, star);
 }
 
-void UIStarRanking::OnClick_Camera() { ShowComingSoon("Changing the picture is coming soon!"); }
+void UIStarRanking::OnClick_CameraUpload() {
+    UILeaderboardImageSubmitPopup::Ininfo info;
+    info.starName = starName;
+    info.starIndex = starIndex;
+    UIInstance::Instance()->ShowPopupUI<UILeaderboardImageSubmitPopup>(ePopupType::LeaderboardImageSubmit, info);
+    TrackEvent("QuovChart_Photo Submitted");
+}
 
 #include "moc_UIStarRanking.cpp"

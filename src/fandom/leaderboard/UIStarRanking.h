@@ -21,6 +21,8 @@ public:
 
     // From a STAR_INFO reply.
     void SetInfo(const protocol::Object& reply);
+    // While shown, the panel answers the fans' lists that its buttons ask for.
+    void SetShown(bool shown);
 
     Q_INVOKABLE void OnClick_CopyLink();
     Q_INVOKABLE void OnClick_Share();
@@ -28,7 +30,8 @@ public:
     // Asks every fan of the star to be friends.
     void SendAllFandom();
     Q_INVOKABLE void OnClikck_JoinPartyRoom();
-    Q_INVOKABLE void OnClick_Camera();
+    // The ambassador's replacement of the star's picture.
+    Q_INVOKABLE void OnClick_CameraUpload();
     // The message that goes with the star's link.
     QString ShareMessage() const;
 
@@ -47,8 +50,9 @@ public:
 private:
     bool IsEventStarInEvent() const;
 
-    // Registered while the panel shows a star.
+    // Registered while the panel is shown.
     PacketProcessor targetFandomList;
     PacketProcessor tfFriendRequest;
+    bool isShown = false;
     engine::RoutineHandle share;
 };

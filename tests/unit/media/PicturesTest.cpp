@@ -270,7 +270,9 @@ TEST_F(Media, UploadsReadBackAndOnlyAProfilePictureIsResized) {
 
 TEST_F(Media, AStarsNewPictureShowsOnceTheOldIsClearedAndAWrongOrMissingKeyPairStoresNothing) {
     const support::Backend backend;
-    const support::Bot member(backend, "Annabel");
+    // Only the star's ambassador may replace its picture.
+    const support::Bot member(backend, "Annabel", {"--star", "7"});
+    backend.Admin({"role", "Annabel", "ambassador"});
     UseStore(backend, member);
     ImageElement element;
     const auto shownColor = [&] {
