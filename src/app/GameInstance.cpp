@@ -5,6 +5,7 @@
 #include "app/analytics/Analytics.h"
 #include "app/state/QuovaraFSM.h"
 #include "chatroom/BlockWordListInfo.h"
+#include "chatroom/admin/AdminManager.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
@@ -26,7 +27,8 @@ GameInstance::GameInstance()
       PartyInfoContainer(new ::PartyInfoContainer),
       lobbyPartyRoomList(new LobbyPartyRoomList),
       chatRoomInfos(new ChatRoomList),
-      leaderBoardRankManager(new LeaderBoardRankManager) {}
+      leaderBoardRankManager(new LeaderBoardRankManager),
+      AdminManager(new ::AdminManager) {}
 
 GameInstance::~GameInstance() {
     if (leaderBoardRankManager) leaderBoardRankManager->StopRequestLeaderBoardRankEvent();

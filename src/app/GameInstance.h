@@ -122,6 +122,9 @@ public:
     int remotePlayerBody = 0;
     int remotePlayerEye = 0;
 
+    // Administration: the candidates of the roster's picker
+    const std::unique_ptr<class AdminManager> AdminManager;
+
 private:
     void Initialized() override;
     void OnFrame() override;

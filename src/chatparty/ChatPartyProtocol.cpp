@@ -10,6 +10,7 @@
 #include "chatparty/messages/ChatPartyModel.h"
 #include "chatparty/options/ChatOptionPopups.h"
 #include "chatroom/ChatRoomAdminInfos.h"
+#include "chatroom/admin/AdminManager.h"
 #include "engine/Preferences.h"
 #include "media/PictureAddress.h"
 #include "net/ResponseListener.h"
@@ -208,11 +209,7 @@ void ReceiveOffer(const Object& data, int permission) {
 }
 
 void RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL(const Object& data) {
-    const int type = data.GetInt(Flag::FLAG_TYPE);
-    if (type == 0)
-        ShowNotice(QString("This fandom already has %1 Co-creators.").arg(chatroom::kCocreatorMax));
-    else if (type == 1)
-        ShowNotice(QString("This fandom already has %1 Moderators.").arg(chatroom::kModeratorMax));
+    chatroom::ShowAdminFull(data.GetInt(Flag::FLAG_TYPE));
 }
 
 void RECIEVE_PACKET_CHAT_USER_RESTRICTION_LIST(const Object& data) {

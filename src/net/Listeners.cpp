@@ -3,6 +3,8 @@
 #include "chatparty/ChatPartyProtocol.h"
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/ChatRoomProtocol.h"
+#include "chatroom/admin/AdminManager.h"
+#include "chatroom/info/UISmartInfoBoard.h"
 #include "fandom/FandomProtocol.h"
 #include "fandom/centre/QuoviteCenter.h"
 #include "fandom/shop/FandomShopController.h"
@@ -45,4 +47,8 @@ ResponseListenerContainer::ResponseListenerContainer() {
     fandom::DoInitListener_Fandom(*this);
     centre::DoInitListener_PACKET_QUOVITECENTER(*this);
     shop::DoInitListener_FandomShopPurchase(*this);
+
+    // Administration: the info board, the roster's candidates, invitations
+    chatroom::DoInitListener_SmartInfo(*this);
+    chatroom::DoInitListener_PACKET_SUGGEST_ADMIN(*this);
 }
