@@ -11,6 +11,7 @@ SmartInfoBoard {
 
     Trigger { id: volume; size: Qt.vector3d(4.2, 3, 3.2); centre: Qt.vector3d(0, 1.5, 1.4) }
     Surface {
+        objectName: "InfoBoardFace"
         marker: "InfoBoard"
         tag: "SmartInfoObject"
         item: SmartInfoBoardFace { board: root }
