@@ -6,6 +6,7 @@
 #include "app/state/QuovaraFSM.h"
 #include "chatroom/BlockWordListInfo.h"
 #include "chatroom/admin/AdminManager.h"
+#include "chatroom/invite/InviteFriendManager.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
@@ -28,7 +29,8 @@ GameInstance::GameInstance()
       lobbyPartyRoomList(new LobbyPartyRoomList),
       chatRoomInfos(new ChatRoomList),
       leaderBoardRankManager(new LeaderBoardRankManager),
-      AdminManager(new ::AdminManager) {}
+      AdminManager(new ::AdminManager),
+      InviteFriendManager(new ::InviteFriendManager) {}
 
 GameInstance::~GameInstance() {
     if (leaderBoardRankManager) leaderBoardRankManager->StopRequestLeaderBoardRankEvent();

@@ -122,8 +122,9 @@ public:
     int remotePlayerBody = 0;
     int remotePlayerEye = 0;
 
-    // Administration: the candidates of the roster's picker
+    // Administration: the candidates of the roster's picker, and the friends a chat party invites
     const std::unique_ptr<class AdminManager> AdminManager;
+    const std::unique_ptr<class InviteFriendManager> InviteFriendManager;
 
 private:
     void Initialized() override;

@@ -195,19 +195,6 @@ void RECIEVE_PACKET_CHAT_USER_RELATION(const Object& data) {
     UIInstance::Instance()->ShowPopupUI<UIChatPartyUserOptionPopup>(ePopupType::UIChatPartyUserOptionPopup, info);
 }
 
-// An administrator offers the user a role; accepting asks for it in the granter's name.
-void ReceiveOffer(const Object& data, int permission) {
-    if (!Hub().Screen() || data.GetText(Flag::FLAG_UID) != Hub().chattingInfo.ChatID) return;
-    const qint64 granter = data.GetLong(Flag::FLAG_CHAT_OWNER);
-    P_UINoticePopup::InInfo info;
-    info.desc = QString("%1 invites you to be a %2 of this Chat Party.")
-                    .arg(data.GetText(Flag::FLAG_USER_NAME), permission == 1 ? "Co-creator" : "Moderator");
-    info.callback = [granter, permission] {
-        chatroom::Send_PACKET_CHAT_PERMISSION(granter, GameInstance::Instance()->MIDX, permission);
-    };
-    UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, info);
-}
-
 void RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL(const Object& data) {
     chatroom::ShowAdminFull(data.GetInt(Flag::FLAG_TYPE));
 }
@@ -371,8 +358,6 @@ void DoInitListener_PACKET_CHATPARTY(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_CHAT_NOTI_KICK_USER, RECIEVE_PACKET_CHAT_NOTI_KICK_USER);
     listeners.Add(Packet::PACKET_CHAT_PARTY_ENTRANCE, RECIEVE_PACKET_CHAT_PARTY_ENTRANCE);
     listeners.Add(Packet::PACKET_CHAT_DEEP_LINK_SHARE, RECIEVE_PACKET_CHAT_DEEP_LINK_SHARE);
-    listeners.Add(Packet::PACKET_NOTI_COCREATOR, [](const Object& data) { ReceiveOffer(data, 1); });
-    listeners.Add(Packet::PACKET_NOTI_MODERATOR, [](const Object& data) { ReceiveOffer(data, 2); });
     // The notice goes by either name.
     listeners.Add(Packet::PACKET_PACKET_CHAT_NOTI_ADMIN_FULL, RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL);
     listeners.Add(Packet::PACKET_CHAT_NOTI_ADMIN_FULL, RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL);

@@ -5,6 +5,7 @@
 #include "chatroom/ChatRoomProtocol.h"
 #include "chatroom/admin/AdminManager.h"
 #include "chatroom/info/UISmartInfoBoard.h"
+#include "chatroom/invite/InviteFriendManager.h"
 #include "fandom/FandomProtocol.h"
 #include "fandom/centre/QuoviteCenter.h"
 #include "fandom/shop/FandomShopController.h"
@@ -51,4 +52,5 @@ ResponseListenerContainer::ResponseListenerContainer() {
     // Administration: the info board, the roster's candidates, invitations
     chatroom::DoInitListener_SmartInfo(*this);
     chatroom::DoInitListener_PACKET_SUGGEST_ADMIN(*this);
+    chatroom::DoInitListener_Invitations(*this);
 }

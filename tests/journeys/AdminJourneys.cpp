@@ -22,6 +22,11 @@ protected:
         return app;
     }
 
+    static void ArriveInParty(App& app) {
+        app.Do({"wait-state", "Chatting"});
+        app.WaitFor("UIChatPartyPopup");
+    }
+
     // Walks up to the info board, which lights, and opens it on the roster.
     static void OpenRoster(App& app) {
         app.Until({"info-board"}, [](const QJsonValue& board) { return !board["membership"].toString().isEmpty(); });
@@ -104,6 +109,80 @@ TEST_F(Administration, AKindOfPlaceThatFillsMeanwhileIsToldFull) {
     amber.WaitFor("UIAdminFullPopup");
     amber.Shot("admin-places-full");
     amber.Tap("UIAdminFullPopup/okButton");
+}
+
+TEST_F(Administration, FriendsAreInvitedIntoAChatPartyByTheInboxAndByBanners) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    const support::MemberKey bobbyKey = backend.AddMember("Bobby", {"--star", "3"});
+    const support::MemberKey coraKey = backend.AddMember("Coraline", {"--star", "3"});
+    backend.AddMember("Cosmo", {"--star", "3"});
+    backend.Admin({"friend", "Annabel", "Bobby", "Coraline", "Cosmo"});
+    App& bobby = SignedIn("Bobby", bobbyKey);
+    App& cora = SignedIn("Coraline", coraKey);
+
+    amber.Tap("partyListBtn");
+    amber.Type("titleIF", "Night owls");
+    amber.Tap("nextButton");
+    amber.Tap("UICreateRoomConfirmPopup/okButton");
+    ArriveInParty(amber);
+
+    amber.Tap("userListButton");
+    amber.Tap("inviteButton");
+    amber.WaitFor("friend_Cosmo");
+    amber.Type("UIChatInviteFriendPopup/searchField", "co");
+    amber.WaitFor("friend_Coraline");
+    EXPECT_FALSE(amber.Has("friend_Bobby"));
+    amber.Tap("selectAllButton");
+    amber.WaitFor("chip_Coraline");
+    amber.WaitFor("chip_Cosmo");
+    amber.Tap("chip_Cosmo/removeButton");
+    amber.WaitGone("chip_Cosmo");
+    amber.Type("UIChatInviteFriendPopup/searchField", "");
+    amber.WaitFor("friend_Bobby");
+    EXPECT_TRUE(amber.Has("friend_Coraline/selectedMark")) << "the choice holds across the lists";
+    amber.Tap("friend_Bobby");
+    EXPECT_EQ(amber.Read("countText"), "2");
+    amber.Shot("invite-friends");
+    cora.Tap("profileBtn");
+    cora.WaitFor("UIMyProfilePopup");
+    amber.Tap("UIChatInviteFriendPopup/okButton");
+    amber.WaitGone("UIChatInviteFriendPopup");
+    EXPECT_TRUE(amber.Has("UIChatPartyPopup")) << "only the picker closes";
+
+    // Over the own profile, the banner comes in landscape; dragged a little, it slides back.
+    cora.WaitFor("L_InviteChatNoti/acceptButton");
+    EXPECT_EQ(cora.Read("L_InviteChatNoti/chatRoomName"), "\"Night owls\"");
+    cora.Shot("invite-banner");
+    cora.Do({"drag", "L_InviteChatNoti/backGroundRect", "0", "-100"});
+    cora.Do({"pass", "1"});
+    EXPECT_TRUE(cora.Has("L_InviteChatNoti/acceptButton")) << "a short drag lets the banner slide back";
+    cora.Tap("L_InviteChatNoti/acceptButton");
+    ArriveInParty(cora);
+
+    bobby.Tap("noticeBtn");
+    bobby.Tap("UINotificationPopup/tabs/tab1");
+    bobby.WaitFor("UINotificationPopup/inviteRow0");
+    bobby.Tap("UINotificationPopup/inviteRow0/acceptButton");
+    ArriveInParty(bobby);
+    amber.WaitFor("=Bobby Joined chat!");
+    // Fans of the star who are there and no friends yet are suggested once a visit.
+    bobby.WaitFor("UIChatJoinRequestFriend/requestFriendContent");
+    bobby.Shot("chat-join-request-friends");
+    bobby.Tap("UIChatJoinRequestFriend/requestFriendContent");
+    bobby.WaitFor("UIChatJoinRequestFriend/checkImage");
+    bobby.Tap("UIChatJoinRequestFriend/skipButton");
+
+    bobby.Tap("exitButton");
+    bobby.Tap("UIChatCheckExitPopup/okButton");
+    ArriveIn(bobby, star);
+    bobby.Tap("profileBtn");
+    bobby.WaitFor("UIMyProfilePopup");
+    amber.Tap("inviteButton");  // the participants stay open beneath the picker
+    amber.Tap("friend_Bobby");
+    amber.Tap("UIChatInviteFriendPopup/okButton");
+    bobby.WaitFor("L_InviteChatNoti/acceptButton");
+    bobby.Tap("L_InviteChatNoti/acceptButton");
+    ArriveInParty(bobby);
 }
 
 TEST_F(Administration, AFanBlocksAWordAndReadsItMaskedAlsoAfterARestart) {
