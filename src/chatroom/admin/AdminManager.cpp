@@ -34,7 +34,7 @@ void AdminManager::FirstPage() {
 void AdminManager::NextPage() { isSearchMode ? DoNextSearchPage() : DoNextPage(); }
 
 void AdminManager::DoNextPage() {
-    if (isWaiting) return;  // the page on its way would come twice
+    if (waitingNormal) return;  // the page on its way would come twice
     if (isLastPage) {
         isLastPage = false;
         if (page == 0) friendList.clear();
@@ -45,7 +45,7 @@ void AdminManager::DoNextPage() {
 }
 
 void AdminManager::DoNextSearchPage() {
-    if (isWaiting) return;
+    if (waitingSearch) return;
     if (isLastSearchPage) {
         isLastSearchPage = false;
         if (searchPage == 0) searchfriendList.clear();
@@ -68,11 +68,12 @@ void AdminManager::FirstSearchPage(const QString& mySearchWord) {
 
 void AdminManager::SwitchNormalFriendList() {
     isSearchMode = false;
-    isWaiting = false;
+    isWaiting = waitingNormal;
     if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteAdminPopup>()) picker->UpdateUI();
 }
 
 void AdminManager::Request() {
+    (isSearchMode ? waitingSearch : waitingNormal) = true;
     isWaiting = true;
     if (isSearchMode)
         chatroom::REQUEST_PACKET_SUGGEST_ADMIN_SEARCH(searchPage, searchWord);
@@ -86,7 +87,10 @@ void AdminManager::Receive(const protocol::Object& reply, bool isSearch) {
     const bool isNewest =
         isSearch ? isSearchMode && replyPage == searchPage && reply.GetText(Flag::FLAG_SEARCH_WORD) == searchWord
                  : replyPage == page;
+    bool& waiting = isSearch ? waitingSearch : waitingNormal;
     if (!isNewest) return Logger::Log("A late list of candidates is dropped", LogLevel::INFO);
+    if (!waiting) return Logger::Log("An answer that came already is dropped", LogLevel::INFO);
+    waiting = false;
     if (isSearch == isSearchMode) isWaiting = false;
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     (isSearch ? searchfriendList : friendList).append(rows);

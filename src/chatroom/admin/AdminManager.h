@@ -61,6 +61,9 @@ public:
     bool isWaiting = false;  // a request of the shown list is on its way
 
 private:
+    bool waitingNormal = false;  // a request of that list is on its way
+    bool waitingSearch = false;
+
     void DoNextPage();
     void DoNextSearchPage();
     void Request();

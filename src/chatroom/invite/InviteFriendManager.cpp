@@ -24,7 +24,7 @@ void InviteFriendManager::Open() {
 void InviteFriendManager::NextPage() { isSearchMode ? DoNextSearchPage() : DoNextPage(); }
 
 void InviteFriendManager::DoNextPage() {
-    if (isWaiting) return;  // the page on its way would come twice
+    if (waitingNormal) return;  // the page on its way would come twice
     if (isLastPage) {
         isLastPage = false;
         if (page == 0) friendList.clear();
@@ -35,7 +35,7 @@ void InviteFriendManager::DoNextPage() {
 }
 
 void InviteFriendManager::DoNextSearchPage() {
-    if (isWaiting) return;
+    if (waitingSearch) return;
     if (isLastSearchPage) {
         isLastSearchPage = false;
         if (searchPage == 0) searchfriendList.clear();
@@ -57,12 +57,13 @@ void InviteFriendManager::FirstSearchPage(const QString& word) {
 
 void InviteFriendManager::SwitchNormalFriendList() {
     isSearchMode = false;
-    isWaiting = false;
+    isWaiting = waitingNormal;
     MarkSelection();
     UpdateUI();
 }
 
 void InviteFriendManager::Request() {
+    (isSearchMode ? waitingSearch : waitingNormal) = true;
     isWaiting = true;
     if (isSearchMode)
         friends::Send_PACKET_SUGGEST_FRIEND_SEARCH(searchPage, searchWord);
@@ -76,7 +77,10 @@ void InviteFriendManager::Receive(const protocol::Object& reply, bool isSearch) 
     const bool isNewest =
         isSearch ? isSearchMode && replyPage == searchPage && reply.GetText(Flag::FLAG_SEARCH_WORD) == searchWord
                  : replyPage == page;
+    bool& waiting = isSearch ? waitingSearch : waitingNormal;
     if (!isNewest) return Logger::Log("A late list of friends to invite is dropped", LogLevel::INFO);
+    if (!waiting) return Logger::Log("An answer that came already is dropped", LogLevel::INFO);
+    waiting = false;
     if (isSearch == isSearchMode) isWaiting = false;
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     QList<SuggestFriendInfo>& list = isSearch ? searchfriendList : friendList;

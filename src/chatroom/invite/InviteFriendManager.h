@@ -52,9 +52,12 @@ public:
     bool isLastPage = false;
     bool isLastSearchPage = false;
     bool isWaiting = false;
-    QList<qint64> submitInviteFriendMIDXList;
 
 private:
+    bool waitingNormal = false;  // a request of that list is on its way
+    bool waitingSearch = false;
+    QList<qint64> submitInviteFriendMIDXList;
+
     void DoNextPage();
     void DoNextSearchPage();
     void Request();
