@@ -54,7 +54,7 @@ TEST_F(Administration, TheAmbassadorAppointsAFriendModeratorOnTheInfoBoardAndRem
     amber.Shot("info-board-star");
     amber.Tap("tab2");
     amber.WaitFor("creatorContent/userInfoObj");
-    EXPECT_EQ(amber.Read("creatorContent/userName"), "Annabel");
+    EXPECT_EQ(amber.Read("creatorContent/text"), "Annabel");
     amber.Shot("info-board-roster");
 
     amber.Tap("modContent0/addContentObj");
@@ -70,10 +70,10 @@ TEST_F(Administration, TheAmbassadorAppointsAFriendModeratorOnTheInfoBoardAndRem
     amber.Shot("admin-picker");
     amber.Tap("continueButton");
     amber.WaitFor("modContent0/userInfoObj");
-    EXPECT_EQ(amber.Read("modContent0/userName"), "Bobby");
+    EXPECT_EQ(amber.Read("modContent0/text"), "Bobby");
 
     OpenRoster(bobby);
-    EXPECT_EQ(bobby.Read("modContent0/userName"), "Bobby");
+    EXPECT_EQ(bobby.Read("modContent0/text"), "Bobby");
     EXPECT_FALSE(bobby.Has("modContent0/deleteButton")) << "only the ambassador removes";
     bobby.Tap("backButton");
 

@@ -8,6 +8,9 @@ Item {
     property string place
     property int addType  // 1 co-creator, 2 moderator
 
+    readonly property string label: row.userName
+    onLabelChanged: face.mask.SetText(label)
+
     signal added
     signal deleted
 
@@ -49,14 +52,16 @@ Item {
         visible: root.row.face === 2
         anchors.fill: parent
 
-        RemotePicture {
-            id: picture
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 168
-            height: 168
-            radius: 84
-            midx: root.row.midx
+        MaskImageView {
+            id: face
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            url: root.row.photoURL
+            Component.onCompleted: {
+                face.mask.SetImageSize(168, 168)
+                face.mask.SetText(root.label)
+            }
         }
+        Item { id: picture; x: (parent.width - 168) / 2; width: 168; height: 168 }
         Rectangle {
             objectName: ["ambassadorImage", "cocreImage", "modImage"][root.row.permission] ?? "noBadge"
             visible: root.row.permission >= 0 && root.row.permission <= 2
@@ -79,14 +84,6 @@ Item {
             fill: Theme.surface
             ink: Theme.danger
             onClicked: root.deleted()
-        }
-        CaptionText {
-            objectName: "userName"
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 196 }
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            font.weight: Font.DemiBold
-            text: root.row.userName
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "chatroom/admin/AdminManager.h"
 #include "chatroom/info/SmartInfoBoard.h"
 #include "fandom/stars/StarDatasManager.h"
+#include "media/PictureAddress.h"
 #include "media/RemoteImageManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
@@ -23,6 +24,10 @@
 void NoticeEditContent::Init(bool isAddFace) {
     *this = {};
     face = isAddFace ? eContentType::addContent : eContentType::defaultContent;
+}
+
+QString NoticeEditContent::PhotoURL() const {
+    return face == eContentType::userInfo ? PictureAddress::GetUserProfileImageLink(midx) : QString();
 }
 
 void NoticeEditContent::SetInfo(const QString& name, int in_permission, qint64 in_midx, bool userIsAmbassador) {

@@ -20,6 +20,7 @@ struct NoticeEditContent {
     Q_PROPERTY(QString userName MEMBER userName)
     Q_PROPERTY(int permission MEMBER permission)
     Q_PROPERTY(double midx READ Midx)
+    Q_PROPERTY(QString photoURL READ PhotoURL)
     Q_PROPERTY(bool deleteButton MEMBER deleteButton)
 
 public:
@@ -33,6 +34,7 @@ public:
 
     int Face() const { return int(face); }
     double Midx() const { return double(midx); }
+    QString PhotoURL() const;
 
     eContentType face = eContentType::defaultContent;
     QString userName;

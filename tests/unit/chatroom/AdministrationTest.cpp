@@ -3,6 +3,7 @@
 #include "chatroom/BlockWordListInfo.h"
 #include "chatroom/admin/AdminManager.h"
 #include "chatroom/admin/AdminPopups.h"
+#include "chatroom/info/MaskImage.h"
 #include "chatroom/info/UISmartInfoBoard.h"
 #include "chatroom/invite/InviteFriendManager.h"
 #include "chatroom/invite/UIInviteChatNoti.h"
@@ -91,6 +92,17 @@ TEST_F(Administration, AnAdministratorReplyRebuildsTheOpenRoster) {
     EXPECT_EQ(board->roster.modContentList[0].userName, "Mona");
     EXPECT_EQ(chatroom::Admins().moderatorCount, 1) << "the picker counts the places taken";
     PartyMaister::ChatParty().chattingInfo = {};
+}
+
+TEST_F(Administration, AMaskedPictureEscapesWhatGoesIntoItsRichLabel) {
+    MaskImage mask;
+    mask.SetImage("");
+    mask.SetText("<b>x</b>");
+    EXPECT_EQ(mask.property("url").toString(), "") << "an empty address loads nothing";
+    EXPECT_EQ(mask.property("plainText").toString(), "<b>x</b>");
+    mask.setProperty("hasPlainLabel", false);
+    mask.SetText("<i>{0}</i> & co");
+    EXPECT_EQ(mask.property("richText").toString(), "<b>&lt;i&gt;{0}&lt;/i&gt; &amp; co</b>");
 }
 
 TEST_F(Administration, TheEventBlockSaysWhyItIsEmpty) {
