@@ -3,6 +3,7 @@
 #include "chatparty/ChatPartyProtocol.h"
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/ChatRoomProtocol.h"
+#include "chatroom/board/UIChatNotice.h"
 #include "fandom/FandomProtocol.h"
 #include "fandom/centre/QuoviteCenter.h"
 #include "fandom/shop/FandomShopController.h"
@@ -42,6 +43,7 @@ ResponseListenerContainer::ResponseListenerContainer() {
     friends::DoInitListener_Friends(*this);
     party::DoInitListener_PACKET_STREAMING(*this);
     chatroom::DoInitListener_ChatRoom(*this);
+    board::DoInitListener_Board(*this);  // the notice board
     fandom::DoInitListener_Fandom(*this);
     centre::DoInitListener_PACKET_QUOVITECENTER(*this);
     shop::DoInitListener_FandomShopPurchase(*this);
