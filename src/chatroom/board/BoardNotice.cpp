@@ -15,6 +15,7 @@ BoardNotice* BoardNotice::create(QQmlEngine*, QJSEngine*) {
 void BoardNotice::Set(const QString& id, const QString& text) {
     pinnedID = id;
     pinnedText = text;
+    emit Changed();
 }
 
 void BoardNotice::Open() { board::MoveToSmartInfoboardNotice(); }

@@ -3,13 +3,13 @@
 #include <QtQml/qqmlengine.h>
 #include <QObject>
 
-#include "engine/ViewProperty.h"
-
 // The pinned post of the user's chat party, for its notice bar.
 class BoardNotice : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QString pinnedID READ PinnedID NOTIFY Changed)
+    Q_PROPERTY(QString pinnedText READ PinnedText NOTIFY Changed)
 
 public:
     static BoardNotice* Instance();
@@ -21,6 +21,15 @@ public:
     // Opens the board on its list.
     Q_INVOKABLE void OpenBoard();
 
-    VIEW_PROPERTY(QString, pinnedID);
-    VIEW_PROPERTY(QString, pinnedText);
+    const QString& PinnedID() const { return pinnedID; }
+    const QString& PinnedText() const { return pinnedText; }
+
+signals:
+    void Changed();
+
+private:
+    BoardNotice() = default;
+
+    QString pinnedID;
+    QString pinnedText;
 };

@@ -446,7 +446,7 @@ void Send_PACKET_CHAT_RULE_UPDATE(const QString& rules) {
 }
 
 void MoveToSmartInfoboardNotice() {
-    const QString pinned = BoardNotice::Instance()->pinnedID.value();
+    const QString pinned = BoardNotice::Instance()->PinnedID();
     UIChatNotice* page = UIChatNotice::OpenStandalone();
     if (!pinned.isEmpty()) page->OpenPost(pinned);
 }

@@ -44,7 +44,7 @@ FullPage {
                 visible: root.popup.currentType === 1
                 Layout.preferredWidth: root.popup.previewWidth
                 Layout.preferredHeight: root.popup.previewHeight
-                RemotePicture { anchors.fill: parent; radius: 24; source: root.popup.preview }
+                Picked { anchors.fill: parent; source: root.popup.preview }
                 IconButton {
                     objectName: "picExitButton"
                     anchors { right: parent.right; top: parent.top; margins: 12 }
@@ -99,7 +99,7 @@ FullPage {
                                 enabled: !root.popup.voteLocked
                                 contentItem: Item {
                                     Icon { anchors.centerIn: parent; visible: choice.row.preview === ""; name: "image"; color: Theme.primary }
-                                    RemotePicture { anchors.fill: parent; radius: 24; visible: choice.row.preview !== ""; source: choice.row.preview }
+                                    Picked { anchors.fill: parent; visible: choice.row.preview !== ""; source: choice.row.preview }
                                 }
                                 onClicked: root.popup.PickChoiceImage(choice.row.index)
                             }
@@ -155,6 +155,25 @@ FullPage {
                     }
                 }
             }
+        }
+    }
+
+    // A picture just picked from the gallery, or one that the board stores.
+    component Picked: Item {
+        id: picked
+        property string source
+        Image {
+            anchors.fill: parent
+            visible: picked.source.startsWith("file:")
+            source: visible ? picked.source : ""
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+        RemotePicture {
+            anchors.fill: parent
+            radius: 24
+            visible: !picked.source.startsWith("file:")
+            source: visible ? picked.source : ""
         }
     }
 }

@@ -1,9 +1,12 @@
+#include <QQmlComponent>
+
 #include "app/GameInstance.h"
 #include "chatroom/board/BoardData.h"
 #include "chatroom/board/BoardNotice.h"
 #include "chatroom/board/BoardPopups.h"
 #include "chatroom/board/UIChatNotice.h"
 #include "chatroom/board/UIChatNoticeWrite.h"
+#include "engine/Resources.h"
 #include "ui/kit/PagedRowModel.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "unit/app/InState.h"
@@ -432,15 +435,27 @@ TEST_F(BoardEditor, AboutAndRulesAskBeforeSavingAndTheTextsArrivePlain) {
 TEST_F(BoardPage, ThePinnedPostReachesTheNoticeBarAndOpensThere) {
     Arrive(PACKET_BOARD_NOTI_SEND,
            Object().PutText(FLAG_CHAT_BOARD_ID, "pin").PutText(FLAG_CHAT_BOARD_COMMENT, R"({"comment":"Hello all"})"));
-    EXPECT_EQ(BoardNotice::Instance()->pinnedText.value(), "Hello all");
+    EXPECT_EQ(BoardNotice::Instance()->PinnedText(), "Hello all");
     BoardNotice::Instance()->Open();
     Frames();
     const QList<Object> views = Requests(PACKET_NOTICE_BOARD_VIEW);
     ASSERT_EQ(views.size(), 1);
     EXPECT_EQ(views[0].GetText(FLAG_CHAT_BOARD_ID), "pin");
     Arrive(PACKET_BOARD_NOTI_SEND, Object());
-    EXPECT_EQ(BoardNotice::Instance()->pinnedID.value(), "");
+    EXPECT_EQ(BoardNotice::Instance()->PinnedID(), "");
     UIChatNotice::Active()->Dispose();
+}
+
+TEST_F(BoardPage, LayoutsSeeThePinnedPostThatArrives) {
+    QQmlComponent component(&engine::Resources::Get().Qml());
+    component.setData("import QtQml\nimport Quovara\nQtObject { property string shown: BoardNotice.pinnedText }",
+                      QUrl());
+    std::unique_ptr<QObject> bar(component.create());
+    ASSERT_TRUE(bar) << component.errorString().toStdString();
+    Arrive(PACKET_BOARD_NOTI_SEND,
+           Object().PutText(FLAG_CHAT_BOARD_ID, "pin").PutText(FLAG_CHAT_BOARD_COMMENT, R"({"comment":"Doors at 8"})"));
+    EXPECT_EQ(bar->property("shown").toString(), "Doors at 8");
+    Arrive(PACKET_BOARD_NOTI_SEND, Object());
 }
 
 }  // namespace
