@@ -4,6 +4,7 @@
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/ChatRoomProtocol.h"
 #include "chatroom/admin/AdminManager.h"
+#include "chatroom/board/UIChatNotice.h"
 #include "chatroom/info/UISmartInfoBoard.h"
 #include "chatroom/invite/InviteFriendManager.h"
 #include "fandom/FandomProtocol.h"
@@ -45,6 +46,7 @@ ResponseListenerContainer::ResponseListenerContainer() {
     friends::DoInitListener_Friends(*this);
     party::DoInitListener_PACKET_STREAMING(*this);
     chatroom::DoInitListener_ChatRoom(*this);
+    board::DoInitListener_Board(*this);  // the notice board
     fandom::DoInitListener_Fandom(*this);
     centre::DoInitListener_PACKET_QUOVITECENTER(*this);
     shop::DoInitListener_FandomShopPurchase(*this);

@@ -75,7 +75,10 @@ TEST_F(Administration, TheAmbassadorAppointsAFriendModeratorOnTheInfoBoardAndRem
     OpenRoster(bobby);
     EXPECT_EQ(bobby.Read("modContent0/text"), "Bobby");
     EXPECT_FALSE(bobby.Has("modContent0/deleteButton")) << "only the ambassador removes";
-    bobby.Tap("backButton");
+    bobby.Tap("tab1");
+    bobby.WaitFor("addNoticeBtn");  // a moderator posts
+    bobby.Shot("info-board-board");
+    bobby.Tap("UISmartInfoBoard/backButton");
 
     amber.Tap("modContent0/deleteButton");
     amber.WaitFor("UIChatAdminRemovePopup");
@@ -84,6 +87,10 @@ TEST_F(Administration, TheAmbassadorAppointsAFriendModeratorOnTheInfoBoardAndRem
     amber.WaitFor("modContent0/addContentObj");
     OpenRoster(bobby);
     EXPECT_TRUE(bobby.Has("modContent0/defaultObj")) << "a member sees the open place";
+    bobby.Tap("tab1");
+    bobby.WaitFor("boardSlot");
+    bobby.Do({"pass", "0.5"});
+    EXPECT_FALSE(bobby.Has("addNoticeBtn")) << "and posts no more";
 }
 
 TEST_F(Administration, AKindOfPlaceThatFillsMeanwhileIsToldFull) {

@@ -8,6 +8,8 @@
 #include "app/QuovaraEventManager.h"
 #include "chatparty/ChatPartyManager.h"
 #include "chatroom/admin/AdminManager.h"
+#include "chatroom/board/BoardNotice.h"
+#include "chatroom/board/UIChatNotice.h"
 #include "chatroom/info/SmartInfoBoard.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "media/PictureAddress.h"
@@ -42,11 +44,6 @@ namespace chatroom {
 namespace {
 
 bool InChatParty() { return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Chatting; }
-
-BoardPageMaker& Maker() {
-    static BoardPageMaker maker;
-    return maker;
-}
 
 // Fills the next free place of one kind, once for each member.
 void Fill(QList<NoticeEditContent>& places, QHash<qint64, int>& taken, int& count,
@@ -105,8 +102,6 @@ std::optional<QString> NotEventText(bool eventInProgress, eQuovaraStates state, 
     return std::nullopt;
 }
 
-void SetBoardPageMaker(BoardPageMaker maker) { Maker() = std::move(maker); }
-
 }  // namespace chatroom
 
 // The popup
@@ -124,15 +119,12 @@ void UISmartInfoBoard::Init(const UIData& InData) {
         fandomText = PartyMaister::ChatParty().chattingInfo.FandomName;
     isAmbassador = chatroom::IsAmbassador();
     SetContentsInfo();  // the places' faces until the administrators arrive
-    if (const chatroom::BoardPageMaker& maker = chatroom::Maker(); maker && View())
-        if (auto* slot = View()->findChild<QQuickItem*>("boardSlot")) boardPage = maker(*this, slot);
-    hasBoardPage = !boardPage.isNull();
-    if (boardPage) boardPage->Hide();
+    if (auto* slot = View() ? View()->findChild<QQuickItem*>("boardSlot") : nullptr) {
+        boardPage = UIChatNotice::Mount(this, slot, [this] { OnClick_Exit(); });
+        boardPage->Hide();
+    }
     chatroom::Send_PACKET_SMART_INFO_DETAIL();
-    if (chatroom::isExistStarName() && !chatroom::StarOfInfoBoard().isEmpty())
-        ServerInstance::Instance()->ExtensionSend(
-            Packet::PACKET_PARTY_ROOM_INFO_DETAIL,
-            protocol::Object().PutText(Flag::FLAG_STAR_NAME, chatroom::StarOfInfoBoard()));
+    // About and Rules are asked by the board's page when its tab shows, which is when their answer has a place.
     chatroom::Send_PACKET_ADMIN_INFO();
     OnClick_TapButtons(1);
 }
@@ -149,8 +141,17 @@ void UISmartInfoBoard::OnClick_TapButtons(int pageNum) {
         pageNum = 0;
     }
     page = pageNum;  // 0 and 4 hide all three pages
-    if (boardPage) pageNum == 2 ? boardPage->Show() : boardPage->Hide();
+    if (!boardPage) return;
+    if (pageNum == 2) {
+        boardPage->Activate();
+        boardPage->Show();
+    } else {
+        boardPage->Deactivate();
+        boardPage->Hide();
+    }
 }
+
+UIChatNotice* UISmartInfoBoard::BoardPage() const { return boardPage; }
 
 void UISmartInfoBoard::ShowComingSoonPopup() {
     UIInstance::Instance()->ShowPopupUI<P_NoticePopup>(ePopupType::P_NoticePopup);
@@ -259,8 +260,11 @@ void RECIEVE_PACKET_SMART_INFO(const protocol::Object& data) {
     UIInstance& ui = *UIInstance::Instance();
     UISmartInfoBoard* popup = ui.GetPopup<UISmartInfoBoard>();
     if (!popup) popup = ui.ShowPopupUI<UISmartInfoBoard>(ePopupType::SmartInfoBoard, info);
-    // From the notice bar: the board tab, where the pinned post is.
-    if (type == 2 && popup && PartyMaister::ChatParty().Screen()) popup->OnClick_TapButtons(2);
+    // From the notice bar: the board tab, on the pinned post.
+    if (type != 2 || !popup || !PartyMaister::ChatParty().Screen()) return;
+    popup->OnClick_TapButtons(2);
+    if (const QString pinned = BoardNotice::Instance()->PinnedID(); !pinned.isEmpty() && popup->BoardPage())
+        popup->BoardPage()->OpenPost(pinned);
 }
 
 void RECIEVE_PACKET_SMART_INFO_DETAIL(const protocol::Object& data) {

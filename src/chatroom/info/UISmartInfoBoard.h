@@ -67,11 +67,6 @@ QString Figure(qint64 value);
 // The text of the block that stands for the event's figures, or none when the fandom takes part in the event.
 std::optional<QString> NotEventText(bool eventInProgress, eQuovaraStates state, bool roomStarIsEventStar);
 
-// The notice board's page of the info board, made by whoever builds it. The maker puts its layout into `slot`; the info
-// board shows the page while the board tab is chosen, hides it otherwise, and disposes of it when it closes.
-using BoardPageMaker = std::function<UIBase*(UISmartInfoBoard& board, QQuickItem* slot)>;
-void SetBoardPageMaker(BoardPageMaker maker);
-
 }  // namespace chatroom
 
 // The info board popup, portrait: the star, the notice board and the administrator roster behind tabs.
@@ -113,7 +108,8 @@ public:
     Q_INVOKABLE void OnClick_Exit();
     void SendUpdateList(const QList<qint64>& targetMidx, int adminType, int changeType);
 
-    UIBase* BoardPage() const { return boardPage; }
+    // The notice board's page, active while its tab is chosen.
+    class UIChatNotice* BoardPage() const;
 
     VIEW_PROPERTY(int, page){1};
     VIEW_PROPERTY(QString, titleText);
@@ -129,7 +125,6 @@ public:
     VIEW_PROPERTY(QString, notEventText);
     VIEW_PROPERTY(QString, eventRankText);
     VIEW_PROPERTY(QString, eventScoreText);
-    VIEW_PROPERTY(bool, hasBoardPage);
     VIEW_PROPERTY(bool, isAmbassador);
 
     chatroom::SmartInfoBoardRoster roster;
@@ -140,7 +135,7 @@ private:
     RowModel* const creatorContent = new RowModel(this);
     RowModel* const cocreContentList = new RowModel(this);
     RowModel* const modContentList = new RowModel(this);
-    QPointer<UIBase> boardPage;
+    QPointer<class UIChatNotice> boardPage;
 };
 
 namespace chatroom {

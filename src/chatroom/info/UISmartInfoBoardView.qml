@@ -152,12 +152,6 @@ FullPage {
             visible: root.popup.page === 2
             Layout.fillWidth: true
             Layout.fillHeight: true
-
-            EmptyState {
-                anchors.centerIn: parent
-                visible: !root.popup.hasBoardPage
-                text: "The notice board opens here soon"
-            }
         }
 
         // The administrators
