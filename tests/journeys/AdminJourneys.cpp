@@ -52,6 +52,10 @@ TEST_F(Administration, TheAmbassadorAppointsAFriendModeratorOnTheInfoBoardAndRem
     amber.WaitFor("UISmartInfoBoard");
     amber.WaitFor("starPhotoButton");
     amber.Shot("info-board-star");
+    amber.Tap("starPhotoButton");
+    amber.WaitFor("P_UISmartInfoImageSubmitPopup");
+    amber.Tap("P_UISmartInfoImageSubmitPopup/cancelButton");
+    amber.WaitGone("P_UISmartInfoImageSubmitPopup");
     amber.Tap("tab2");
     amber.WaitFor("creatorContent/userInfoObj");
     EXPECT_EQ(amber.Read("creatorContent/text"), "Annabel");

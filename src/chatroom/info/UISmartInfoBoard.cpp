@@ -11,6 +11,7 @@
 #include "chatroom/board/BoardNotice.h"
 #include "chatroom/board/UIChatNotice.h"
 #include "chatroom/info/SmartInfoBoard.h"
+#include "fandom/leaderboard/UILeaderboardImageSubmitPopup.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "media/PictureAddress.h"
 #include "media/RemoteImageManager.h"
@@ -18,7 +19,6 @@
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
 #include "ui/UIInstance.h"
-#include "ui/popups/ComingSoon.h"
 #include "ui/popups/SimplePopups.h"
 #include "world/directory/UIPartyRoomInfoPopup.h"
 #include "world/rooms/PartyMaister.h"
@@ -123,6 +123,9 @@ void UISmartInfoBoard::Init(const UIData& InData) {
         boardPage = UIChatNotice::Mount(this, slot, [this] { OnClick_Exit(); });
         boardPage->Hide();
     }
+    connect(&StarImageNotifier::Get(), &StarImageNotifier::StarImageReplaced, this, [this](int index) {
+        if (index == starIndex) RefreshStarImage();
+    });
     chatroom::Send_PACKET_SMART_INFO_DETAIL();
     // About and Rules are asked by the board's page when its tab shows, which is when their answer has a place.
     chatroom::Send_PACKET_ADMIN_INFO();
@@ -190,8 +193,10 @@ void UISmartInfoBoard::SetEventInfo(qint64 in_starRank, double in_starScore) {
 
 void UISmartInfoBoard::OnClick_UploadPhoto() {
     if (!chatroom::IsAmbassador()) return;
-    // The star's photo is chosen in a popup of the fandom's, which is yet to come.
-    ShowComingSoon("Choosing the star's photo is coming soon!");
+    P_UISmartInfoImageSubmitPopup::Ininfo info;
+    info.starIndex = starIndex;
+    info.starName = chatroom::StarOfInfoBoard();
+    UIInstance::Instance()->ShowPopupUI<P_UISmartInfoImageSubmitPopup>(ePopupType::SmartInfoImageSubmitPopup, info);
 }
 
 void UISmartInfoBoard::OnClick_GradeInfo() {
