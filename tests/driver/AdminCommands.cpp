@@ -1,6 +1,7 @@
 // What the administration's scene objects show.
 
 #include "chatroom/info/SmartInfoBoard.h"
+#include "chatroom/invite/InviteFriendManager.h"
 #include "driver/Driver.h"
 
 namespace driver {
@@ -17,6 +18,9 @@ const Command infoBoard("info-board", ": the info board's star, figures and whet
                                                       {"total", board->totalScoreText.value()},
                                                       {"lit", board->IsNearPlayer.value()}};
                         });
+
+const Command suggested("suggested", ": whether this chat-party visit's fans to befriend have come",
+                        [](Call& call) { call.result = chatroom::SuggestionsCame(); });
 
 }  // namespace
 }  // namespace driver

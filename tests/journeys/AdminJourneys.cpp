@@ -22,10 +22,7 @@ protected:
         return app;
     }
 
-    static void ArriveInParty(App& app) {
-        app.Do({"wait-state", "Chatting"});
-        app.WaitFor("UIChatPartyPopup");
-    }
+    static void ArriveInParty(App& app, bool keepSuggestions = false) { ArriveInChatParty(app, keepSuggestions); }
 
     // Walks up to the info board, which lights, and opens it on the roster.
     static void OpenRoster(App& app) {
@@ -174,7 +171,7 @@ TEST_F(Administration, FriendsAreInvitedIntoAChatPartyByTheInboxAndByBanners) {
     bobby.Tap("UINotificationPopup/tabs/tab1");
     bobby.WaitFor("UINotificationPopup/inviteRow0");
     bobby.Tap("UINotificationPopup/inviteRow0/acceptButton");
-    ArriveInParty(bobby);
+    ArriveInParty(bobby, true);
     amber.WaitFor("=Bobby Joined chat!");
     // Fans of the star who are there and no friends yet are suggested once a visit.
     bobby.WaitFor("UIChatJoinRequestFriend/requestFriendContent");

@@ -3,6 +3,7 @@
 #include "app/GameInstance.h"
 #include "app/Logger.h"
 #include "chatparty/ChatPartyManager.h"
+#include "chatparty/UIChatPartyPopup.h"
 #include "chatroom/invite/InvitePopups.h"
 #include "chatroom/invite/UIInviteChatNoti.h"
 #include "net/ResponseListener.h"
@@ -161,6 +162,14 @@ namespace {
 
 using protocol::Object;
 
+QPointer<UIChatPartyPopup> suggestedScreen;  // the chat party's screen of the visit that had its suggestion
+
+// The role each invitation offers, by its push
+void RECIEVE_PACKET_NOTI_COCREATOR(const Object& data) { UIInviteChatNoti::Receive(data, 1); }
+void RECIEVE_PACKET_NOTI_MODERATOR(const Object& data) { UIInviteChatNoti::Receive(data, 2); }
+void RECIEVE_PACKET_NOTI_VIEWER(const Object& data) { UIInviteChatNoti::Receive(data, 4); }
+void RECIEVE_PACKET_NOTI_INVITE_FRIEND(const Object& data) { UIInviteChatNoti::Receive(data, 3); }
+
 void RECIEVE_PACKET_INVITE_FRIEND(const Object& reply) {
     // Only the picker closes: whatever else lies on top stays.
     UIInstance& ui = *UIInstance::Instance();
@@ -174,7 +183,8 @@ void RECIEVE_PACKET_CHATROOM_SUGGESTED_FRIEND_LIST(const Object& reply) {
     UIChatJoinRequestFriendPopup::Ininfo info;
     for (const Object& user : reply.GetObjectArray(Flag::FLAG_SAME_FANDOM_LIST))
         info.userInfos.append({user.GetText(Flag::FLAG_USER_NAME), user.GetLong(Flag::FLAG_USER_MIDX), false});
-    if (info.userInfos.isEmpty() || !PartyMaister::ChatParty().Screen()) return;
+    suggestedScreen = PartyMaister::ChatParty().Screen();
+    if (info.userInfos.isEmpty() || !suggestedScreen) return;
     UIInstance::Instance()->ShowPopupUI<UIChatJoinRequestFriendPopup>(ePopupType::ChatJoinRequestFriend, info);
 }
 
@@ -182,11 +192,16 @@ void RECIEVE_PACKET_CHATROOM_SUGGESTED_FRIEND_LIST(const Object& reply) {
 
 InviteFriendManager& Invitations() { return *GameInstance::Instance()->InviteFriendManager; }
 
+bool SuggestionsCame() {
+    UIChatPartyPopup* screen = PartyMaister::ChatParty().Screen();
+    return screen && suggestedScreen == screen;
+}
+
 void DoInitListener_Invitations(ResponseListenerContainer& listeners) {
-    listeners.Add(Packet::PACKET_NOTI_COCREATOR, [](const Object& data) { UIInviteChatNoti::Receive(data, 1); });
-    listeners.Add(Packet::PACKET_NOTI_MODERATOR, [](const Object& data) { UIInviteChatNoti::Receive(data, 2); });
-    listeners.Add(Packet::PACKET_NOTI_VIEWER, [](const Object& data) { UIInviteChatNoti::Receive(data, 4); });
-    listeners.Add(Packet::PACKET_NOTI_INVITE_FRIEND, [](const Object& data) { UIInviteChatNoti::Receive(data, 3); });
+    listeners.Add(Packet::PACKET_NOTI_COCREATOR, RECIEVE_PACKET_NOTI_COCREATOR);
+    listeners.Add(Packet::PACKET_NOTI_MODERATOR, RECIEVE_PACKET_NOTI_MODERATOR);
+    listeners.Add(Packet::PACKET_NOTI_VIEWER, RECIEVE_PACKET_NOTI_VIEWER);
+    listeners.Add(Packet::PACKET_NOTI_INVITE_FRIEND, RECIEVE_PACKET_NOTI_INVITE_FRIEND);
     listeners.Add(Packet::PACKET_INVITE_FRIEND, RECIEVE_PACKET_INVITE_FRIEND);
     listeners.Add(Packet::PACKET_CHATROOM_SUGGESTED_FRIEND_LIST, RECIEVE_PACKET_CHATROOM_SUGGESTED_FRIEND_LIST);
 }

@@ -68,6 +68,8 @@ private:
 namespace chatroom {
 
 InviteFriendManager& Invitations();
+// Whether this visit's suggestion of fans to befriend has come, whatever it held.
+bool SuggestionsCame();
 void DoInitListener_Invitations(ResponseListenerContainer& listeners);
 
 }  // namespace chatroom

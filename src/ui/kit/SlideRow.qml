@@ -29,6 +29,7 @@ Item {
         ink: Theme.surface
         text: root.actionText
         enabled: root.isOpen
+        visible: face.x < 0  // its corners would show beside the face's
         contentItem: Column {
             spacing: 4
             Icon { anchors.horizontalCenter: parent.horizontalCenter; name: root.actionGlyph; color: Theme.surface }
