@@ -13,13 +13,28 @@ protected:
     }
 
     // A member of the star's fandom with that role, signed in and standing in the star's party room.
-    App& InPartyRoom(const QString& name, const QString& role = {}) {
-        const support::MemberKey member = backend.AddMember(name, {"--star", "3"});
+    App& InPartyRoom(const QString& name, const QString& role = {}, const QString& room = star,
+                     const QString& starIndex = "3") {
+        const support::MemberKey member = backend.AddMember(name, {"--star", starIndex});
         if (!role.isEmpty()) backend.Admin({"role", name, role});
         App& app = SignedIn(name, member);
-        app.Do({"join", star});
-        ArriveIn(app, star);
+        app.Do({"join", room});
+        ArriveIn(app, room);
         return app;
+    }
+
+    static void Open(App& app, const QString& title) {
+        app.Tap("partyListBtn");
+        app.Type("titleIF", title);
+        app.Tap("nextButton");
+        app.Tap("UICreateRoomConfirmPopup/okButton");
+        ArriveInChatParty(app);
+    }
+
+    static void WalkIn(App& app) {
+        app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
+        app.Tap("joinButton");
+        ArriveInChatParty(app);
     }
 
     static void ArriveInParty(App& app, bool keepSuggestions = false) { ArriveInChatParty(app, keepSuggestions); }
@@ -191,6 +206,50 @@ TEST_F(Administration, FriendsAreInvitedIntoAChatPartyByTheInboxAndByBanners) {
     bobby.WaitFor("L_InviteChatNoti/acceptButton");
     bobby.Tap("L_InviteChatNoti/acceptButton");
     ArriveInParty(bobby);
+}
+
+TEST_F(Administration, ARoleOfferInsideThePartyIsTakenThereAndAVanishedPartyKeepsTheScreen) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    App& bobby = InPartyRoom("Bobby");
+    App& luna = InPartyRoom("Lunamaria", "ambassador", "Lunavelle", "2");
+    App& cora = InPartyRoom("Coraline", {}, "Lunavelle", "2");
+    backend.Admin({"friend", "Annabel", "Coraline"});
+    Open(amber, "Night owls");
+    WalkIn(bobby);
+    Open(luna, "Moon watch");
+    WalkIn(cora);
+
+    bobby.Type("ChatInputField", "hello there");
+    bobby.Tap("sendButton");
+    amber.Tap("=Bobby");
+    amber.Tap("slot1");
+    bobby.WaitFor("P_InviteChatNoti/acceptButton");
+    EXPECT_EQ(bobby.Read("P_InviteChatNoti/descText"), "invites you to be a Moderator of");
+    bobby.Shot("role-offer-banner");
+    bobby.Tap("P_InviteChatNoti/acceptButton");
+    amber.Tap("userListButton");
+    amber.WaitFor("user_Bobby/ModeratorImage");
+    EXPECT_EQ(bobby.Do({"state"}), "Chatting") << "the role is taken where the member is";
+    amber.Tap("UIChatPartyUserListPopup/closeButton");
+
+    // The party goes while its invitation waits: accepting keeps the other party's screen, with a notice.
+    amber.Tap("userListButton");
+    amber.Tap("inviteButton");
+    amber.Tap("friend_Coraline");
+    cora.Do({"speed", "0.02"});
+    amber.Tap("UIChatInviteFriendPopup/okButton");
+    cora.WaitFor("P_InviteChatNoti/acceptButton");
+    bobby.Tap("exitButton");
+    bobby.Tap("UIChatCheckExitPopup/okButton");
+    amber.Tap("exitButton");
+    amber.Tap("UIChatCheckExitPopup/okButton");
+    ArriveIn(amber, star);
+    cora.Tap("P_InviteChatNoti/acceptButton");
+    cora.Do({"speed", "1"});
+    cora.WaitFor("P_UINoticePopup/~The Chat Party has already disappeared.");
+    EXPECT_TRUE(cora.Has("UIChatPartyPopup"));
+    cora.Tap("P_UINoticePopup/okButton");
+    EXPECT_EQ(cora.Do({"state"}), "Chatting");
 }
 
 TEST_F(Administration, AFanBlocksAWordAndReadsItMaskedAlsoAfterARestart) {
