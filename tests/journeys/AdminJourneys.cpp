@@ -190,6 +190,7 @@ TEST_F(Administration, FriendsAreInvitedIntoAChatPartyByTheInboxAndByBanners) {
     amber.WaitFor("=Bobby Joined chat!");
     // Fans of the star who are there and no friends yet are suggested once a visit.
     bobby.WaitFor("UIChatJoinRequestFriend/requestFriendContent");
+    bobby.WaitGone("Transition");
     bobby.Shot("chat-join-request-friends");
     bobby.Tap("UIChatJoinRequestFriend/requestFriendContent");
     bobby.WaitFor("UIChatJoinRequestFriend/checkImage");
