@@ -23,58 +23,33 @@ void AdminManager::ShowAddAdminPopUp(int myAddAdminType) {
 }
 
 void AdminManager::FirstPage() {
-    isLastPage = false;
-    isSearchMode = false;
-    page = 0;
+    StartList();
     selectFriendList.clear();
     friendList.clear();
     Request();
 }
 
-void AdminManager::NextPage() { isSearchMode ? DoNextSearchPage() : DoNextPage(); }
-
-void AdminManager::DoNextPage() {
-    if (waitingNormal) return;  // the page on its way would come twice
-    if (isLastPage) {
-        isLastPage = false;
-        if (page == 0) friendList.clear();
-    } else {
-        ++page;
-    }
-    Request();
-}
-
-void AdminManager::DoNextSearchPage() {
-    if (waitingSearch) return;
-    if (isLastSearchPage) {
-        isLastSearchPage = false;
-        if (searchPage == 0) searchfriendList.clear();
-    } else {
-        ++searchPage;
-    }
-    isSearchMode = true;
+void AdminManager::NextPage() {
+    const Step step = Next();
+    if (step == Step::None) return;
+    if (step == Step::AskAfresh) (isSearchMode ? searchfriendList : friendList).clear();
     Request();
 }
 
 void AdminManager::FirstSearchPage(const QString& mySearchWord) {
-    isLastSearchPage = false;
-    searchWord = mySearchWord;
-    isSearchMode = true;
-    searchPage = 0;
+    StartSearch(mySearchWord);
     selectFriendList.clear();
     searchfriendList.clear();
     Request();
 }
 
 void AdminManager::SwitchNormalFriendList() {
-    isSearchMode = false;
-    isWaiting = waitingNormal;
+    ShowList();
     if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteAdminPopup>()) picker->UpdateUI();
 }
 
 void AdminManager::Request() {
-    (isSearchMode ? waitingSearch : waitingNormal) = true;
-    isWaiting = true;
+    Requested();
     if (isSearchMode)
         chatroom::REQUEST_PACKET_SUGGEST_ADMIN_SEARCH(searchPage, searchWord);
     else
@@ -82,20 +57,11 @@ void AdminManager::Request() {
 }
 
 void AdminManager::Receive(const protocol::Object& reply, bool isSearch) {
-    const int replyPage = reply.GetInt(Flag::FLAG_PAGE);
-    // A late answer to an older search, or to a page asked before, would add stale or doubled rows.
-    const bool isNewest =
-        isSearch ? isSearchMode && replyPage == searchPage && reply.GetText(Flag::FLAG_SEARCH_WORD) == searchWord
-                 : replyPage == page;
-    bool& waiting = isSearch ? waitingSearch : waitingNormal;
-    if (!isNewest) return Logger::Log("A late list of candidates is dropped", LogLevel::INFO);
-    if (!waiting) return Logger::Log("An answer that came already is dropped", LogLevel::INFO);
-    waiting = false;
-    if (isSearch == isSearchMode) isWaiting = false;
+    if (!Accept(reply, isSearch)) return;
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     (isSearch ? searchfriendList : friendList).append(rows);
     if (isSearch == isSearchMode) UpdateUI();
-    (isSearch ? isLastSearchPage : isLastPage) = rows.isEmpty();
+    Ended(isSearch, rows.isEmpty());
 }
 
 void AdminManager::UpdateUI() {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <functional>
 
+#include "chatroom/PagedSearch.h"
 #include "protocol/Object.h"
 #include "social/FriendManager.h"
 
@@ -16,7 +17,7 @@ struct AddAdminGroupInfo {
 };
 
 // The candidates for the star's co-creator and moderator places, in pages, with a search, and the ambassador's choice.
-class AdminManager {
+class AdminManager : public PagedSearch {
 public:
     static constexpr int FriendListColCount = 3;
 
@@ -46,26 +47,14 @@ public:
     // Sends the choice through the open info board; nothing when it is closed.
     void RegisterAdmin();
 
-    int page = 0;
-    int searchPage = 0;
     QList<FriendInfo> friendList;
     QList<FriendInfo> searchfriendList;
     QList<qint64> selectFriendList;
     int addAdminType = 1;
     int moderatorCount = 0;
     int coCreatorCount = 0;
-    bool isSearchMode = false;
-    QString searchWord;
-    bool isLastPage = false;
-    bool isLastSearchPage = false;
-    bool isWaiting = false;  // a request of the shown list is on its way
 
 private:
-    bool waitingNormal = false;  // a request of that list is on its way
-    bool waitingSearch = false;
-
-    void DoNextPage();
-    void DoNextSearchPage();
     void Request();
     void UpdateUI();
 };

@@ -15,57 +15,32 @@
 #include "world/rooms/PartyMaister.h"
 
 void InviteFriendManager::Open() {
-    isLastPage = false;
-    isSearchMode = false;
-    page = 0;
+    StartList();
     friendList.clear();
     Request();
 }
 
-void InviteFriendManager::NextPage() { isSearchMode ? DoNextSearchPage() : DoNextPage(); }
-
-void InviteFriendManager::DoNextPage() {
-    if (waitingNormal) return;  // the page on its way would come twice
-    if (isLastPage) {
-        isLastPage = false;
-        if (page == 0) friendList.clear();
-    } else {
-        ++page;
-    }
-    Request();
-}
-
-void InviteFriendManager::DoNextSearchPage() {
-    if (waitingSearch) return;
-    if (isLastSearchPage) {
-        isLastSearchPage = false;
-        if (searchPage == 0) searchfriendList.clear();
-    } else {
-        ++searchPage;
-    }
-    isSearchMode = true;
+void InviteFriendManager::NextPage() {
+    const Step step = Next();
+    if (step == Step::None) return;
+    if (step == Step::AskAfresh) (isSearchMode ? searchfriendList : friendList).clear();
     Request();
 }
 
 void InviteFriendManager::FirstSearchPage(const QString& word) {
-    isLastSearchPage = false;
-    searchWord = word;
-    isSearchMode = true;
-    searchPage = 0;
+    StartSearch(word);
     searchfriendList.clear();
     Request();
 }
 
 void InviteFriendManager::SwitchNormalFriendList() {
-    isSearchMode = false;
-    isWaiting = waitingNormal;
+    ShowList();
     MarkSelection();
     UpdateUI();
 }
 
 void InviteFriendManager::Request() {
-    (isSearchMode ? waitingSearch : waitingNormal) = true;
-    isWaiting = true;
+    Requested();
     if (isSearchMode)
         friends::Send_PACKET_SUGGEST_FRIEND_SEARCH(searchPage, searchWord);
     else
@@ -73,21 +48,12 @@ void InviteFriendManager::Request() {
 }
 
 void InviteFriendManager::Receive(const protocol::Object& reply, bool isSearch) {
-    const int replyPage = reply.GetInt(Flag::FLAG_PAGE);
-    // A late answer to an older search, or to a page asked before, would add stale or doubled rows.
-    const bool isNewest =
-        isSearch ? isSearchMode && replyPage == searchPage && reply.GetText(Flag::FLAG_SEARCH_WORD) == searchWord
-                 : replyPage == page;
-    bool& waiting = isSearch ? waitingSearch : waitingNormal;
-    if (!isNewest) return Logger::Log("A late list of friends to invite is dropped", LogLevel::INFO);
-    if (!waiting) return Logger::Log("An answer that came already is dropped", LogLevel::INFO);
-    waiting = false;
-    if (isSearch == isSearchMode) isWaiting = false;
+    if (!Accept(reply, isSearch)) return;
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     QList<SuggestFriendInfo>& list = isSearch ? searchfriendList : friendList;
     for (const FriendInfo& info : rows) list.append({info, IsSelected(info.MIDX), {}});
     if (isSearch == isSearchMode) UpdateUI();
-    (isSearch ? isLastSearchPage : isLastPage) = rows.isEmpty();
+    Ended(isSearch, rows.isEmpty());
 }
 
 void InviteFriendManager::UpdateUI() {

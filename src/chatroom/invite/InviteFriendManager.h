@@ -3,6 +3,7 @@
 #include <QList>
 #include <functional>
 
+#include "chatroom/PagedSearch.h"
 #include "protocol/Object.h"
 #include "social/FriendManager.h"
 
@@ -17,7 +18,7 @@ struct SuggestFriendInfo {
 
 // The friends to invite into the chat party, in pages, with a search; the choice is shared by both lists and made
 // by member index, so that a friend is chosen once whichever list shows them.
-class InviteFriendManager {
+class InviteFriendManager : public PagedSearch {
 public:
     void Open();
     void NextPage();
@@ -42,24 +43,12 @@ public:
     bool IsAllSelected() const { return friendCount() == selectFriendList.size(); }
     void Invite();
 
-    int page = 0;
-    int searchPage = 0;
     QList<SuggestFriendInfo> friendList;
     QList<SuggestFriendInfo> searchfriendList;
     QList<SuggestFriendInfo> selectFriendList;
-    bool isSearchMode = false;
-    QString searchWord;
-    bool isLastPage = false;
-    bool isLastSearchPage = false;
-    bool isWaiting = false;
-
-private:
-    bool waitingNormal = false;  // a request of that list is on its way
-    bool waitingSearch = false;
     QList<qint64> submitInviteFriendMIDXList;
 
-    void DoNextPage();
-    void DoNextSearchPage();
+private:
     void Request();
     void UpdateUI();
     void MarkSelection();
