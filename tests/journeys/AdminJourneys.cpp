@@ -220,6 +220,17 @@ TEST_F(Administration, ARoleOfferInsideThePartyIsTakenThereAndAVanishedPartyKeep
     Open(luna, "Moon watch");
     WalkIn(cora);
 
+    // A banner from a damaged push: a title of 10,000 characters is cut, markup stays text, and no party is no entry.
+    backend.Admin({"push", "Bobby", "PACKET_NOTI_INVITE_FRIEND", "FLAG_UID=text:",
+                   "FLAG_CHAT_ROOM_TITLE=text:" + QString(10'000, 'x'), "FLAG_USER_NAME=text:<b>Eve</b>"});
+    bobby.WaitFor("P_InviteChatNoti/acceptButton");
+    EXPECT_EQ(bobby.Read("P_InviteChatNoti/chatRoomName"), "\"" + std::string(24, 'x') + "...\"");
+    EXPECT_EQ(bobby.Read("P_InviteChatNoti/userName"), "<b>Eve</b>");
+    bobby.Tap("P_InviteChatNoti/acceptButton");
+    bobby.WaitGone("P_InviteChatNoti");
+    EXPECT_TRUE(bobby.Log().contains("CHATID is NULL!!"));
+    EXPECT_EQ(bobby.Do({"state"}), "Chatting");
+
     bobby.Type("ChatInputField", "hello there");
     bobby.Tap("sendButton");
     amber.Tap("=Bobby");
