@@ -67,6 +67,14 @@ Item {
                     }
                 }
             }
+            // The star's notice board
+            IconButton {
+                objectName: "boardButton"
+                text: "Notice board"
+                glyph: "campaign"
+                fill: Qt.alpha(Theme.surface, 0.9)
+                onClicked: BoardNotice.OpenBoard()
+            }
             IconButton {
                 objectName: "userListButton"
                 text: "Participants"
@@ -182,6 +190,26 @@ Item {
                 DelegateChoice { roleValue: "ChatMsgItemPictureMeNoName"; MessageRow { screen: root.popup; width: list.width } }
                 DelegateChoice { Item { width: list.width; height: 0 } }
             }
+        }
+
+        // The pinned post of the star's notice board
+        Rectangle {
+            objectName: "noticeBar"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+            visible: BoardNotice.pinnedID !== ""
+            height: 104
+            radius: 32
+            color: Theme.surface
+            border { width: 3; color: Theme.line }
+
+            RowLayout {
+                anchors { fill: parent; leftMargin: 32; rightMargin: 32 }
+                spacing: 16
+                Icon { name: "push_pin"; color: Theme.pink }
+                BodyText { objectName: "noticeText"; Layout.fillWidth: true; elide: Text.ElideRight; maximumLineCount: 1; text: BoardNotice.pinnedText }
+                Icon { name: "chevron_right"; color: Theme.muted }
+            }
+            TapHandler { onTapped: BoardNotice.Open() }
         }
 
         // Newer messages below

@@ -3,6 +3,10 @@
 #include "chatparty/ChatPartyProtocol.h"
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/ChatRoomProtocol.h"
+#include "chatroom/admin/AdminManager.h"
+#include "chatroom/board/UIChatNotice.h"
+#include "chatroom/info/UISmartInfoBoard.h"
+#include "chatroom/invite/InviteFriendManager.h"
 #include "fandom/FandomProtocol.h"
 #include "fandom/centre/QuoviteCenter.h"
 #include "fandom/shop/FandomShopController.h"
@@ -42,7 +46,13 @@ ResponseListenerContainer::ResponseListenerContainer() {
     friends::DoInitListener_Friends(*this);
     party::DoInitListener_PACKET_STREAMING(*this);
     chatroom::DoInitListener_ChatRoom(*this);
+    board::DoInitListener_Board(*this);  // the notice board
     fandom::DoInitListener_Fandom(*this);
     centre::DoInitListener_PACKET_QUOVITECENTER(*this);
     shop::DoInitListener_FandomShopPurchase(*this);
+
+    // Administration: the info board, the roster's candidates, invitations
+    chatroom::DoInitListener_SmartInfo(*this);
+    chatroom::DoInitListener_PACKET_SUGGEST_ADMIN(*this);
+    chatroom::DoInitListener_Invitations(*this);
 }

@@ -18,9 +18,11 @@ public:
     int TakePageNumber() { return pageNum++; }
     void Restart();
 
-    // Rows move between pages while one is reading, so a row whose key is listed already is dropped.
+    // Rows move between pages while one is reading, so a row whose key is listed already is dropped. An empty page
+    // ends the list for now, and the next pull asks for that same page again.
     template <class Row, class Key>
     void AddPage(const QList<Row>& page, bool hasMore, Key Row::*key) {
+        if (page.isEmpty() && pageNum > 0) --pageNum;
         const bool isFirst = Count() == 0;
         for (const Row& row : page) {
             const auto isListed = [&](int index) { return At<Row>(index).*key == row.*key; };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "protocol/Object.h"
+
+// The paging of a server list of friends with a search beside it, as both candidate pickers use it. Pages count from
+// 0; after an empty page the next pull asks the same page again. Each list takes only the answer it awaits, so a late
+// answer to an older search, or a second answer to one request, adds nothing.
+struct PagedSearch {
+    enum class Step { None, Ask, AskAfresh };  // AskAfresh: the shown list is emptied first
+
+    void StartList();
+    void StartSearch(const QString& word);
+    // The next page of the shown list, unless one is on its way.
+    Step Next();
+    void ShowList();
+    void Requested();
+    // Whether this is the answer its list awaits; it is then awaited no more.
+    bool Accept(const protocol::Object& reply, bool isSearch);
+    // An answer ends its own list when it is empty.
+    void Ended(bool isSearch, bool isEmpty) { (isSearch ? isLastSearchPage : isLastPage) = isEmpty; }
+
+    int page = 0;
+    int searchPage = 0;
+    bool isSearchMode = false;
+    QString searchWord;
+    bool isLastPage = false;
+    bool isLastSearchPage = false;
+    bool isWaiting = false;  // a request of the shown list is on its way
+
+private:
+    bool waitingNormal = false;
+    bool waitingSearch = false;
+};
