@@ -9,10 +9,10 @@ class Boards : public Journey {
 protected:
     static constexpr char star[] = "VOLTHERRA";
 
-    App& InPartyRoom(const QString& name, const QString& role = {}) {
+    App& InPartyRoom(const QString& name, const QString& role = {}, const support::AppOptions& options = {}) {
         const support::MemberKey member = backend.AddMember(name, {"--star", "3"});
         if (!role.isEmpty()) backend.Admin({"role", name, role});
-        App& app = SignedIn(name, member);
+        App& app = SignedIn(name, member, options);
         app.Do({"join", star});
         app.Until({"room"}, [&](const QJsonValue& room) { return room == star; });
         app.WaitGone("Transition");
@@ -127,6 +127,58 @@ TEST_F(Boards, RulesAreSavedAsWrittenAndReadLiterally) {
     bobby.WaitFor("rulesBlock/=<b>x</b>");
     EXPECT_FALSE(bobby.Has("rulesEdit")) << "a member cannot edit";
     bobby.Shot("board-info");
+}
+
+TEST_F(Boards, WithTheStoreDownThePictureGoesAndARefusedChangeKeepsTheText) {
+    App& amber = InPartyRoom("Annabel", "ambassador", With("store/url", "http://127.0.0.1:9"));
+    OpenParty(amber);
+    App& bobby = InPartyRoom("Bobby", "co-creator");
+    WalkIn(bobby);
+
+    amber.Tap("boardButton");
+    amber.Tap("addNoticeBtn");
+    PutInGallery(amber, "stage", QColor("#ff8fb1"));
+    amber.Tap("UIChatNoticeWrite/picButton");
+    amber.Tap("file0");
+    amber.WaitFor("P_UINoticePopup");
+    amber.Shot("board-upload-failed");
+    amber.Tap("P_UINoticePopup/okButton");
+    EXPECT_FALSE(amber.Has("UIChatNoticeWrite/picImage")) << "no preview stays behind a failed upload";
+    amber.Type("UIChatNoticeWrite/inputField", "Doors open at eight");
+    amber.Tap("notiToggle");
+    amber.Tap("UIChatNoticeWrite/okButton");
+    amber.WaitGone("UIChatNoticeWrite");
+    bobby.WaitFor("noticeBar/=Doors open at eight");
+
+    // Unpinned in an edit, the post leaves the notice bar.
+    amber.Tap("post0");
+    amber.Tap("editButton");
+    amber.Tap("modifyButton");
+    amber.WaitFor("UIChatNoticeWrite");
+    EXPECT_EQ(amber.Read("UIChatNoticeWrite/inputField"), "Doors open at eight");
+    amber.Tap("notiToggle");
+    amber.Type("UIChatNoticeWrite/inputField", "Doors open at nine");
+    amber.Tap("UIChatNoticeWrite/okButton");
+    amber.WaitGone("UIChatNoticeWrite");
+    bobby.WaitGone("noticeBar");
+
+    // A co-creator deletes the post while the ambassador edits it: the edit is refused and its text stays.
+    amber.Do({"reach", "post0"});
+    amber.Do({"drag", "post0/rowButton", "-300", "0", "0.2"});
+    amber.Tap("post0/editImage");
+    amber.WaitFor("UIChatNoticeWrite");
+    bobby.Tap("boardButton");
+    bobby.WaitFor("post0");
+    bobby.Do({"drag", "post0/rowButton", "-300", "0", "0.2"});
+    bobby.Shot("board-row-swiped");
+    bobby.Tap("post0/deleteImage");
+    bobby.Tap("UIChatNoticeRemovePopup/okButton");
+    bobby.WaitFor("UIChatNotice/emptyState");
+    amber.Type("UIChatNoticeWrite/inputField", "Doors open at ten");
+    amber.Tap("UIChatNoticeWrite/okButton");
+    amber.WaitFor("P_UINoticePopup");
+    amber.Tap("P_UINoticePopup/okButton");
+    EXPECT_EQ(amber.Read("UIChatNoticeWrite/inputField"), "Doors open at ten");
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ void UIChatNotice::Activate() {
     }
     activePage = this;
 
+    // The administrators first, so that the list's answer finds them fresh.
+    chatroom::Send_PACKET_ADMIN_INFO();
     Object list;
     board::PutStarName(list);
     Send(Packet::PACKET_NOTICE_BOARD_LIST, list);
@@ -177,6 +179,7 @@ void UIChatNotice::RECIEVE_PACKET_NOTICE_BOARD_LIST(const Object& data) {
     QList<board::NoticeBoardInfo> newestFirst(boardInfos.crbegin(), boardInfos.crend());
     posts->Reset(newestFirst);
     canSwipe = chatroom::isAdmin();
+    if (!postShown.value()) canWrite = IsOverModerator();
 }
 
 void UIChatNotice::OnClick_Row(const QString& id) {
