@@ -222,10 +222,10 @@ FullPage {
 
         objectName: "post" + index
         implicitHeight: content.implicitHeight
-        clip: true
 
         Row {
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            visible: face.x < 0
             width: -face.x
             BaseButton {
                 objectName: "editImage"
