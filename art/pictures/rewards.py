@@ -1,5 +1,5 @@
-"""The fandom event's rewards: the medals of the first three places, the check-in's box shut and open, and the card of
-claimed points."""
+"""The fandom event's rewards: the medals of the first three places, the check-in's box shut and open, the card of
+claimed points, and the mission's banner that the CDN serves."""
 
 from output import save_picture
 from palette import CREAM, GOLD, LILAC, MINT, ORANGE, PINK, ROSE, SKY, VIOLET, WHITE, lighter
@@ -55,9 +55,19 @@ def mission():
             + at(24, 34, star(0, 0, 16, GOLD), turn=12))
 
 
+def _mission_banner():
+    """The mission popup's picture, 16:9: the clipboard of ticked tasks on a burst of light, with stars around it."""
+    return document((640, 360), box(0, 0, 640, 360, linear(SKY, LILAC, start=(0, 0), end=(1, 1)), 0),
+                    glow(320, 190, 230, CREAM, 0.55), rays(320, 190, 300, 16, WHITE, 0.16),
+                    at(320, 186, sticker(mission()), scale=2.3), at(120, 96, star(0, 0, 26, GOLD)),
+                    at(530, 278, star(0, 0, 22, PINK)), sparkle(516, 82, 16, WHITE), sparkle(104, 270, 13, CREAM),
+                    sparkle(200, 50, 8, GOLD), sparkle(450, 320, 9, MINT))
+
+
 def make():
     for place in (1, 2, 3):
         save_picture(f"Images/Rewards/Medal{place}.png", document((120, 160), at(60, 82, sticker(_medal(place)))), 160)
     for name, burst, drawing in (("BoxShut", "", _box(0, 0)), ("BoxOpen", _burst(), _box(-24, 34))):
         save_picture(f"Images/Rewards/{name}.png", document((200, 200), at(100, 120, burst, sticker(drawing))), 360)
     save_picture("Images/Rewards/PointCard.png", _point_card(), 560, indexed=True)
+    save_picture("cdn/Images/Mission1.png", _mission_banner(), 720, indexed=True)

@@ -5,6 +5,8 @@
 #include "app/analytics/Analytics.h"
 #include "app/state/QuovaraFSM.h"
 #include "chatroom/BlockWordListInfo.h"
+#include "chatroom/admin/AdminManager.h"
+#include "chatroom/invite/InviteFriendManager.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
@@ -26,7 +28,9 @@ GameInstance::GameInstance()
       PartyInfoContainer(new ::PartyInfoContainer),
       lobbyPartyRoomList(new LobbyPartyRoomList),
       chatRoomInfos(new ChatRoomList),
-      leaderBoardRankManager(new LeaderBoardRankManager) {}
+      leaderBoardRankManager(new LeaderBoardRankManager),
+      AdminManager(new ::AdminManager),
+      InviteFriendManager(new ::InviteFriendManager) {}
 
 GameInstance::~GameInstance() {
     if (leaderBoardRankManager) leaderBoardRankManager->StopRequestLeaderBoardRankEvent();

@@ -122,6 +122,10 @@ public:
     int remotePlayerBody = 0;
     int remotePlayerEye = 0;
 
+    // Administration: the candidates of the roster's picker, and the friends a chat party invites
+    const std::unique_ptr<class AdminManager> AdminManager;
+    const std::unique_ptr<class InviteFriendManager> InviteFriendManager;
+
 private:
     void Initialized() override;
     void OnFrame() override;

@@ -10,6 +10,7 @@
 #include "chatparty/messages/ChatPartyModel.h"
 #include "chatparty/options/ChatOptionPopups.h"
 #include "chatroom/ChatRoomAdminInfos.h"
+#include "chatroom/admin/AdminManager.h"
 #include "engine/Preferences.h"
 #include "media/PictureAddress.h"
 #include "net/ResponseListener.h"
@@ -194,25 +195,8 @@ void RECIEVE_PACKET_CHAT_USER_RELATION(const Object& data) {
     UIInstance::Instance()->ShowPopupUI<UIChatPartyUserOptionPopup>(ePopupType::UIChatPartyUserOptionPopup, info);
 }
 
-// An administrator offers the user a role; accepting asks for it in the granter's name.
-void ReceiveOffer(const Object& data, int permission) {
-    if (!Hub().Screen() || data.GetText(Flag::FLAG_UID) != Hub().chattingInfo.ChatID) return;
-    const qint64 granter = data.GetLong(Flag::FLAG_CHAT_OWNER);
-    P_UINoticePopup::InInfo info;
-    info.desc = QString("%1 invites you to be a %2 of this Chat Party.")
-                    .arg(data.GetText(Flag::FLAG_USER_NAME), permission == 1 ? "Co-creator" : "Moderator");
-    info.callback = [granter, permission] {
-        chatroom::Send_PACKET_CHAT_PERMISSION(granter, GameInstance::Instance()->MIDX, permission);
-    };
-    UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, info);
-}
-
 void RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL(const Object& data) {
-    const int type = data.GetInt(Flag::FLAG_TYPE);
-    if (type == 0)
-        ShowNotice(QString("This fandom already has %1 Co-creators.").arg(chatroom::kCocreatorMax));
-    else if (type == 1)
-        ShowNotice(QString("This fandom already has %1 Moderators.").arg(chatroom::kModeratorMax));
+    chatroom::ShowAdminFull(data.GetInt(Flag::FLAG_TYPE));
 }
 
 void RECIEVE_PACKET_CHAT_USER_RESTRICTION_LIST(const Object& data) {
@@ -374,8 +358,6 @@ void DoInitListener_PACKET_CHATPARTY(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_CHAT_NOTI_KICK_USER, RECIEVE_PACKET_CHAT_NOTI_KICK_USER);
     listeners.Add(Packet::PACKET_CHAT_PARTY_ENTRANCE, RECIEVE_PACKET_CHAT_PARTY_ENTRANCE);
     listeners.Add(Packet::PACKET_CHAT_DEEP_LINK_SHARE, RECIEVE_PACKET_CHAT_DEEP_LINK_SHARE);
-    listeners.Add(Packet::PACKET_NOTI_COCREATOR, [](const Object& data) { ReceiveOffer(data, 1); });
-    listeners.Add(Packet::PACKET_NOTI_MODERATOR, [](const Object& data) { ReceiveOffer(data, 2); });
     // The notice goes by either name.
     listeners.Add(Packet::PACKET_PACKET_CHAT_NOTI_ADMIN_FULL, RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL);
     listeners.Add(Packet::PACKET_CHAT_NOTI_ADMIN_FULL, RECIEVE_PACKET_PACKET_CHAT_NOTI_ADMIN_FULL);

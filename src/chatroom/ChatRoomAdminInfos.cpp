@@ -2,10 +2,12 @@
 
 #include "app/GameInstance.h"
 #include "app/Logger.h"
+#include "chatroom/info/UISmartInfoBoard.h"
 #include "media/PictureAddress.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
+#include "ui/UIInstance.h"
 #include "world/rooms/PartyMaister.h"
 
 ChatRoomAdminInfos::AdminInfo ChatRoomAdminInfos::AdminInfo::ParseEntry(const protocol::Object& row) {
@@ -43,6 +45,7 @@ bool InChatParty() { return GameInstance::Instance()->GetCurrentState() == eQuov
 
 void RECIEVE_PACKET_ADMIN_INFO(const protocol::Object& data) {
     PartyMaister::ChatParty().ChatRoomAdminInfos = ChatRoomAdminInfos::Parse(data);
+    if (auto* board = UIInstance::Instance()->GetPopup<UISmartInfoBoard>()) board->SetContentsInfo();
 }
 
 void RECIEVE_PACKET_CHAT_PERMISSION(const protocol::Object& data) {

@@ -11,11 +11,10 @@ namespace {
 
 using protocol::Object;
 
-void RECIEVE_PACKET_WORD_BLOCK_LIST(const Object& reply) {
-    BlockWordListInfo list;
-    for (const Object& row : reply.GetObjectArray(Flag::FLAG_WORD_BLOCK_LIST))
-        list.blockWordInfos.append({row.GetText(Flag::FLAG_WORD_BLOCK)});
-    *GameInstance::Instance()->blockWordInfos = list;
+void RECIEVE_PACKET_WORD_BLOCK_LIST(const Object& reply) { GameInstance::Instance()->blockWordInfos->Parse(reply); }
+
+void RECIEVE_PACKET_WORD_BLOCK(const Object& reply) {
+    GameInstance::Instance()->blockWordInfos->AddOrDeleteWord(reply.GetText(Flag::FLAG_WORD_BLOCK));
 }
 
 }  // namespace
@@ -35,6 +34,7 @@ void Send_PACKET_BOARD_NOTI_SEND() {
 
 void DoInitListener_ChatRoom(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_WORD_BLOCK_LIST, RECIEVE_PACKET_WORD_BLOCK_LIST);
+    listeners.Add(Packet::PACKET_WORD_BLOCK, RECIEVE_PACKET_WORD_BLOCK);
 }
 
 }  // namespace chatroom

@@ -3,7 +3,10 @@
 #include "chatparty/ChatPartyProtocol.h"
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/ChatRoomProtocol.h"
+#include "chatroom/admin/AdminManager.h"
 #include "chatroom/board/UIChatNotice.h"
+#include "chatroom/info/UISmartInfoBoard.h"
+#include "chatroom/invite/InviteFriendManager.h"
 #include "fandom/FandomProtocol.h"
 #include "fandom/centre/QuoviteCenter.h"
 #include "fandom/shop/FandomShopController.h"
@@ -47,4 +50,9 @@ ResponseListenerContainer::ResponseListenerContainer() {
     fandom::DoInitListener_Fandom(*this);
     centre::DoInitListener_PACKET_QUOVITECENTER(*this);
     shop::DoInitListener_FandomShopPurchase(*this);
+
+    // Administration: the info board, the roster's candidates, invitations
+    chatroom::DoInitListener_SmartInfo(*this);
+    chatroom::DoInitListener_PACKET_SUGGEST_ADMIN(*this);
+    chatroom::DoInitListener_Invitations(*this);
 }

@@ -190,7 +190,9 @@ TEST_F(FandomEvents, AfterTheLobbyStartsOneInvitationIsDueAtATime) {
     const std::optional<Object> mission = Taken(alice, PACKET_NOTI_JOIN_LOBBY);
     ASSERT_TRUE(mission);
     EXPECT_EQ(mission->GetInt(FLAG_MISSION_POPUP_INDEX), 1);
-    EXPECT_TRUE(mission->GetText(FLAG_PHOTO_URL).startsWith("http"));
+    const QString picture = mission->GetText(FLAG_PHOTO_URL);
+    ASSERT_TRUE(picture.startsWith(backend.Setting("cdn/url") + "/"));
+    EXPECT_EQ(Http("cdn", picture.mid(backend.Setting("cdn/url").size())).status, 200) << "the picture is there";
     EXPECT_FALSE(IsRefused(alice.Request(PACKET_MISSION_ADD_POINT)));
     EXPECT_EQ(Balance(alice, "VOLTHERRA"), 20) << "the ultimate star's";
     EXPECT_TRUE(IsRefused(alice.Request(PACKET_MISSION_ADD_POINT)));

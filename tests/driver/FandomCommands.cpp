@@ -7,6 +7,9 @@
 #include "driver/Driver.h"
 #include "fandom/leaderboard/LobbyLeaderboard.h"
 #include "fandom/points/VitaMeter.h"
+#include "media/ImageDownloadController.h"
+#include "media/ImageElement.h"
+#include "media/RemoteImageManager.h"
 #include "world/lobby/LobbyWorldCanvas.h"
 
 namespace driver {
@@ -44,6 +47,20 @@ const Command chartBoard("chart-board", "[toggle]: the lobby's chart board; togg
                                                        {"gender", board->starGender.value()},
                                                        {"stars", names}};
                          });
+
+const Command starPicture("star-picture",
+                          "INDEX: the colour in the middle of the star's picture, as the screens load it",
+                          [](Call& call) -> engine::Routine {
+                              ImageElement element;
+                              std::optional<QImage> loaded;
+                              GameInstance::Instance()->imageDownloadController->DownloadImage(
+                                  RemoteImageManager::GetStarImageUrl(call.Text(0).toInt()), &element,
+                                  ImageDownloadType::Caching, &element,
+                                  [&](bool, const QString&, const QImage& picture) { loaded = picture; });
+                              while (!loaded) co_await engine::NextFrame();
+                              if (loaded->isNull()) throw engine::Error("The star's picture did not load.");
+                              call.result = loaded->pixelColor(loaded->width() / 2, loaded->height() / 2).name();
+                          });
 
 }  // namespace
 }  // namespace driver

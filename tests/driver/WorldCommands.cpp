@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Display.h"
 #include "engine/Scenes.h"
+#include "engine/graphics/Surface.h"
 #include "engine/physics/Collider.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/movement/CameraMove.h"
@@ -148,6 +149,20 @@ const Command tapThing("tapthing", "THING: look past the own avatar at it, and c
     if (!point) throw engine::Error("It is behind the camera.");
     co_await Click(Pixels(*point));
 });
+
+const Command tapSurface(
+    "tapsurface", "THING X Y: click a surface at fractions of its width and height from its top left",
+    [](Call& call) -> Routine {
+        co_await engine::NextFrame();
+        auto* surface = qobject_cast<engine::Surface*>(&Thing(call.Text(0)));
+        if (!surface) throw engine::Error(call.Text(0) + " is not a surface.");
+        engine::Pose quad = surface->WorldPose();
+        quad.scale *= QVector3D(surface->Size().width(), surface->Size().height(), 1);
+        const QVector3D spot = quad.Map({0.5F - float(call.Number(1)), 0.5F - float(call.Number(2)), 0});
+        const std::optional<QPointF> point = engine::Camera::Main()->ToCanvas(spot);
+        if (!point) throw engine::Error("It is behind the camera.");
+        co_await Click(Pixels(*point));
+    });
 
 const Command stand("stand", "X Z YAW: put the avatar and its camera there, without walking",
                     [](Call& call) -> Routine {

@@ -23,14 +23,12 @@ protected:
         app.Type("titleIF", "Encore night");
         app.Tap("nextButton");
         app.Tap("UICreateRoomConfirmPopup/okButton");
-        app.Do({"wait-state", "Chatting"});
-        app.WaitFor("UIChatPartyPopup");
+        ArriveInChatParty(app);
     }
     static void WalkIn(App& app) {
         app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
         app.Tap("joinButton");
-        app.Do({"wait-state", "Chatting"});
-        app.WaitFor("UIChatPartyPopup");
+        ArriveInChatParty(app);
     }
     static void PutInGallery(App& app, const QString& name, const QColor& colour) {
         const QString album = app.ProfileFolder() + "/Gallery/Camera";

@@ -13,10 +13,7 @@ protected:
         app.Until({"room"}, [&](const QJsonValue& name) { return name == room; });
         app.WaitGone("Transition");
     }
-    static void ArriveInParty(App& app) {
-        app.Do({"wait-state", "Chatting"});
-        app.WaitFor("UIChatPartyPopup");
-    }
+    static void ArriveInParty(App& app) { ArriveInChatParty(app); }
 
     // A member of the star's fandom with that role, signed in and standing in the star's party room.
     App& InPartyRoom(const QString& name, const QString& role = {}, const QStringList& options = {}) {

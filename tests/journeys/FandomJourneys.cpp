@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -117,6 +119,13 @@ TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
     backend.Admin({"event", "1"});
     bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == true; });
     annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["shown"] == true; });
+
+    // A tap on the board's leader asks for its details; with no chart or profile open the answer is dropped, so the
+    // backend is made to cut the connection at that request, which shows that it was sent.
+    backend.Admin({"fault", "PACKET_STAR_INFO", "disconnect"});
+    annie.Do({"stand", "0", "-9", "180"});
+    annie.Do({"tapsurface", "lobbyLeaderboard", "0.2", "0.3"});
+    annie.WaitFor("UIErrorPopUp");
 }
 
 TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
@@ -136,7 +145,7 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.Tap("searchButton");
     annie.Type("searchInputfield", "b");
     annie.Shot("chart-event-stars");
-    annie.Tap("UILeaderBoard/tab1");
+    annie.Tap("UILeaderBoard/starTabs/tab1");
     annie.Type("searchInputfield", "Kite");
     annie.Tap("=Kitewright");
     annie.WaitFor("UILeaderBoard/starRanking/descText");
@@ -206,6 +215,69 @@ TEST_F(Fandom, FansOfAStarAreAskedOneByOneOrAllAtOnce) {
 
     annie.Tap("UILeaderBoard/starRanking/joinPartyRoomButton");
     ArriveIn(annie, "Kito Foxglow");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fandom, AnAmbassadorReplacesTheStarsPictureAndOthersSeeItAfterARestart) {
+    const support::MemberKey ambassador = backend.AddMember("Annabel", {"--star", "5"});
+    backend.Admin({"role", "Annabel", "ambassador"});
+    const support::MemberKey fan = backend.AddMember("Bobbyfan", {"--star", "5"});
+    App& annie = SignedIn("annie", ambassador);
+    App& bobby = SignedIn("bobby", fan);
+    const QString before = bobby.Do({"star-picture", "5"}).toString();
+
+    bobby.Tap("leaderBoardBtn");
+    bobby.Tap("searchButton");
+    bobby.Type("searchInputfield", "Kito");
+    bobby.Tap("=Kito Foxglow");
+    bobby.WaitFor("UILeaderBoard/starRanking/descText");
+    EXPECT_FALSE(bobby.Has("UILeaderBoard/starRanking/CameraButton"));
+
+    const QString album = annie.ProfileFolder() + "/Gallery/Camera";
+    ASSERT_TRUE(QDir().mkpath(album));
+    QImage tall(600, 1400, QImage::Format_RGB32);
+    tall.fill(QColor("#2e9e6b"));
+    ASSERT_TRUE(tall.save(album + "/tall.png"));
+    annie.Tap("leaderBoardBtn");
+    annie.Tap("searchButton");
+    annie.Type("searchInputfield", "Kito");
+    annie.Tap("=Kito Foxglow");
+    annie.Tap("UILeaderBoard/starRanking/CameraButton");
+    annie.WaitFor("UILeaderboardImageSubmitPopup");
+    EXPECT_EQ(annie.Read("UILeaderboardImageSubmitPopup/titleText"), "Submit Kito Foxglow's image?");
+    annie.Tap("pickButton");
+    annie.Tap("file0");
+    annie.Until({"read", "UILeaderboardImageSubmitPopup/okButton", "enabled"},
+                [](const QJsonValue& enabled) { return enabled.toBool(); });
+    annie.Shot("star-image-submit");
+
+    // With the store down the popup stays, and OK waits for another try.
+    backend.Admin({"service", "store", "down"});
+    annie.Tap("UILeaderboardImageSubmitPopup/okButton");
+    annie.Until({"read", "UILeaderboardImageSubmitPopup/stateText"},
+                [](const QJsonValue& text) { return !text.toString().startsWith("Sending"); });
+    EXPECT_FALSE(annie.Do({"read", "UILeaderboardImageSubmitPopup/okButton", "enabled"}).toBool());
+    backend.Admin({"service", "store", "up"});
+    annie.Tap("UILeaderboardImageSubmitPopup/cancelButton");
+    annie.WaitGone("UILeaderboardImageSubmitPopup");
+
+    annie.Tap("UILeaderBoard/starRanking/CameraButton");
+    annie.Tap("pickButton");
+    annie.Tap("file0");
+    annie.Until({"read", "UILeaderboardImageSubmitPopup/okButton", "enabled"},
+                [](const QJsonValue& enabled) { return enabled.toBool(); });
+    annie.Tap("UILeaderboardImageSubmitPopup/okButton");
+    annie.WaitFor("=Kito Foxglow's image has been changed.");
+    annie.WaitGone("UILeaderboardImageSubmitPopup");
+    EXPECT_EQ(annie.Do({"star-picture", "5"}).toString(), "#2e9e6b");
+
+    EXPECT_EQ(bobby.Do({"star-picture", "5"}).toString(), before) << "kept for the run";
+    bobby.Quit();
+    App& again = SignedIn("bobby", fan);
+    EXPECT_EQ(again.Do({"star-picture", "5"}).toString(), "#2e9e6b");
 }
 
 }  // namespace

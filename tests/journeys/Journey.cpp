@@ -71,6 +71,15 @@ void Journey::ArriveInLobby(App& app) {
     app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
 }
 
+void Journey::ArriveInChatParty(App& app, bool keepSuggestions) {
+    app.Do({"wait-state", "Chatting"});
+    app.WaitFor("UIChatPartyPopup");
+    app.Until({"suggested"}, [](const QJsonValue& came) { return came.toBool(); });
+    if (keepSuggestions || !app.Has("UIChatJoinRequestFriend")) return;
+    app.Tap("UIChatJoinRequestFriend/skipButton");
+    app.WaitGone("UIChatJoinRequestFriend");
+}
+
 void Journey::FollowEventStarTip(App& app) {
     for (int page = 1; page < 8; ++page) app.Tap("UITipPopup/nextButton");
     app.Tap("UITipPopup/confirmButton");

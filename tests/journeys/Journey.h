@@ -89,6 +89,8 @@ protected:
     static void TapToContinue(App& app);
     static void EnterKey(App& app, const QString& accessKey);
     static void ArriveInLobby(App& app);
+    // In a chat party, once its fans to befriend have been suggested; unless kept, their popup is skipped.
+    static void ArriveInChatParty(App& app, bool keepSuggestions = false);
     // During an event, a fan without an event star is shown the tip that leads to choosing one.
     static void FollowEventStarTip(App& app);
     static void PutOffEventStar(App& app);

@@ -5,6 +5,8 @@
 #include "chatparty/ChatPartyProtocol.h"
 #include "chatparty/UIChatPartyPopup.h"
 #include "chatparty/photos/ChatPhotoPopups.h"
+#include "chatroom/ChatRoomProtocol.h"
+#include "chatroom/invite/InviteFriendManager.h"
 #include "media/PictureAddress.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
@@ -165,6 +167,12 @@ void UIChatPartyUserListPopup::OnClick_Setting() {
     if (UIChatPartyPopup::Check_Permission_High())
         chatparty::Send_PACKET_CHAT_USER_RESTRICTION_LIST(Hub().chattingInfo.ChatID);
 }
+
+void UIChatPartyUserListPopup::OnClick_InviteFriend() {
+    if (Hub().Screen()) chatroom::Invitations().Open();
+}
+
+void UIChatPartyUserListPopup::OnClick_SmartInfo() { chatroom::Send_PACKET_SMART_INFO(1); }
 
 void UIChatPartyUserListPopup::OnClick_User(const QString& midxText) {
     if (CurrentChat* chat = PartyManager::GetCurrentChat()) chat->OnClick_Profile(midxText.toLongLong());

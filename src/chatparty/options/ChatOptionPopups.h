@@ -112,6 +112,8 @@ public:
     Q_INVOKABLE void OnClick_Share();
     Q_INVOKABLE void OnClick_Setting();
     Q_INVOKABLE void OnClick_User(const QString& midxText);
+    Q_INVOKABLE void OnClick_InviteFriend();
+    Q_INVOKABLE void OnClick_SmartInfo();
 
     RowModel* const Users = new RowModel(this);
     VIEW_PROPERTY(QString, participantsTxt);

@@ -68,6 +68,8 @@ Scrim {
                 columnSpacing: 16
                 rowSpacing: 16
 
+                SecondaryButton { objectName: "inviteButton"; Layout.fillWidth: true; text: "Invite"; glyph: "person_add"; onClicked: root.popup.OnClick_InviteFriend() }
+                SecondaryButton { objectName: "smartInfoButton"; Layout.fillWidth: true; text: "Info board"; glyph: "info"; onClicked: root.popup.OnClick_SmartInfo() }
                 SecondaryButton { objectName: "photoListButton"; Layout.fillWidth: true; text: "Photos"; onClicked: root.popup.OnClick_PhotoList() }
                 SecondaryButton { objectName: "shareButton"; Layout.fillWidth: true; text: "Share"; onClicked: root.popup.OnClick_Share() }
                 SecondaryButton {

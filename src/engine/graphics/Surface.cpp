@@ -7,6 +7,18 @@
 #include "engine/graphics/Stage.h"
 
 namespace engine {
+namespace {
+
+QList<Surface*>& Surfaces() {
+    static QList<Surface*> all;
+    return all;
+}
+
+}  // namespace
+
+Surface::Surface(QObject* parent) : Drawable(parent) { Surfaces().append(this); }
+
+Surface::~Surface() { Surfaces().removeOne(this); }
 
 QSizeF Surface::Size() const { return size.isValid() ? size : QSizeF(MarkerSize().x(), MarkerSize().y()); }
 
@@ -43,15 +55,38 @@ Pose Surface::Quad(const Pose* eye) const {
     return quad;
 }
 
-std::optional<QPointF> Surface::Hit(const Ray& ray) const {
+std::optional<Surface::Meeting> Surface::Meet(const Ray& ray) const {
     const Camera* camera = Camera::ActiveIn(ShownIn());
     const Pose eye = camera ? camera->WorldPose() : Pose{};
     const Pose quad = Quad(camera ? &eye : nullptr);
     const QVector3D from = quad.Unmap(ray.origin), way = quad.Unmap(ray.At(1)) - from;
     if (from.z() * way.z() >= 0 || (from.z() < 0 && !doubleSided)) return std::nullopt;
-    const QVector3D at = from - way * (from.z() / way.z());
+    const float along = -from.z() / way.z();
+    const QVector3D at = from + way * along;
     const QPointF fractions(0.5 - at.x(), 0.5 - at.y());
-    return QRectF(0, 0, 1, 1).contains(fractions) ? std::optional(fractions) : std::nullopt;
+    if (!QRectF(0, 0, 1, 1).contains(fractions)) return std::nullopt;
+    return Meeting{fractions, along};
+}
+
+std::optional<QPointF> Surface::Hit(const Ray& ray) const {
+    const auto meeting = Meet(ray);
+    return meeting ? std::optional(meeting->fractions) : std::nullopt;
+}
+
+bool Surface::TapNearest(const Ray& ray, float within) {
+    Surface* nearest = nullptr;
+    QPointF fractions;
+    for (Surface* surface : std::as_const(Surfaces())) {
+        if (!surface->tappable || !surface->item || !surface->IsActive()) continue;
+        if (const auto meeting = surface->Meet(ray); meeting && meeting->distance <= within) {
+            nearest = surface;
+            fractions = meeting->fractions;
+            within = meeting->distance;
+        }
+    }
+    if (!nearest) return false;
+    emit nearest->tapped({fractions.x() * nearest->item->width(), fractions.y() * nearest->item->height()});
+    return true;
 }
 
 bool Surface::Draw(Stage& stage) {

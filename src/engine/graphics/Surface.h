@@ -21,9 +21,12 @@ class Surface : public engine::Drawable {
     Q_PROPERTY(bool glow MEMBER glow)
     Q_PROPERTY(bool doubleSided MEMBER doubleSided)
     Q_PROPERTY(bool facesCamera MEMBER facesCamera)
+    // A tap that meets its item is told by `tapped`, in the item's pixels.
+    Q_PROPERTY(bool tappable MEMBER tappable)
 
 public:
-    using Drawable::Drawable;
+    explicit Surface(QObject* parent = nullptr);
+    ~Surface() override;
 
     // In world units; that of its marker unless set.
     QSizeF Size() const;
@@ -39,17 +42,28 @@ public:
 
     // Where the ray meets it, as fractions from its top left.
     std::optional<QPointF> Hit(const Ray& ray) const;
+    // Tells the nearest active tappable surface with an item that the ray meets within that distance; false for none.
+    static bool TapNearest(const Ray& ray, float within);
 
     QColor tint = Qt::white;
     bool transparent = false;  // heeds the alpha of what it shows
     bool glow = false;         // is added to what lies behind
     bool doubleSided = false;
     bool facesCamera = false;
+    bool tappable = false;
+
+signals:
+    void tapped(QPointF at);
 
 protected:
     bool Draw(Stage& stage) override;
 
 private:
+    struct Meeting {
+        QPointF fractions;
+        float distance;
+    };
+    std::optional<Meeting> Meet(const Ray& ray) const;
     Pose Quad(const Pose* eye) const;
 
     QSizeF size;

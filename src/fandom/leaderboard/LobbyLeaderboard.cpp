@@ -1,6 +1,8 @@
 #include "fandom/leaderboard/LobbyLeaderboard.h"
 
 #include "app/GameInstance.h"
+#include "app/ResInstance.h"
+#include "fandom/FandomProtocol.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
 
 namespace {
@@ -24,6 +26,12 @@ void FillStarRanks(const QList<LeaderboardInfo>& list, RowModel& tops, RowModel&
 LobbyLeaderboard::LobbyLeaderboard() {
     starRankTop->Reset(QList<StarRankRow>(TopSlots));
     uIStarRankContents->Reset(QList<StarRankRow>(Rows));
+    // The chart screen that the board leads to is read ahead, so that its first opening is quick.
+    ResInstance::Instance()->PreLoadObject("UILeaderBoard");
+}
+
+void LobbyLeaderboard::OnClick_Button(const QString& starName) {
+    if (!starName.isEmpty()) fandom::Send_PACKET_STAR_INFO(starName);
 }
 
 void LobbyLeaderboard::SetStarRankingInfo(const QMap<StarGender, QList<LeaderboardInfo>>& lists) {

@@ -21,6 +21,8 @@ public:
     // Draws the list of the board's own gender; slots and rows past its end are hidden.
     void SetStarRankingInfo(const QMap<StarGender, QList<LeaderboardInfo>>& lists);
     Q_INVOKABLE void OnClickToggleStarGender();
+    // A tap on a slot or a row asks for that star's details.
+    Q_INVOKABLE void OnClick_Button(const QString& starName);
     void DoReleaseItems();
 
     VIEW_PROPERTY(int, starGender);  // a StarGender

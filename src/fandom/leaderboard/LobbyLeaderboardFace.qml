@@ -9,6 +9,17 @@ Rectangle {
 
     width: 960
     height: 540
+
+    // A tap on the big screen, in this item's pixels: the slot or row under it asks for its star.
+    function tapAt(point: point) {
+        let starName = ""
+        for (let item = root; item; ) {
+            const local = root.mapToItem(item, point.x, point.y)
+            item = item.childAt(local.x, local.y)
+            if (item && item.row !== undefined && item.row.shown) starName = item.row.starName
+        }
+        root.board.OnClick_Button(starName)
+    }
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.indigo }
         GradientStop { position: 1; color: Qt.tint(Theme.indigo, Qt.alpha(Theme.pink, 0.3)) }

@@ -25,7 +25,7 @@ Card {
                 starIndex: root.panel.starIndex
                 path: "Images/LeaderBoardImages/UI_img_ProfileDefault_001"
                 // A changed picture is read again.
-                property int version: root.panel.pictureVersion
+                revision: root.panel.pictureVersion
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -39,7 +39,7 @@ Card {
                     BodyText { objectName: "points"; text: root.panel.points + " points"; color: Theme.primary; font.weight: Font.DemiBold }
                 }
             }
-            IconButton { objectName: "CameraButton"; visible: root.panel.showsCamera; text: "Change the picture"; glyph: "photo_camera"; onClicked: root.panel.OnClick_Camera() }
+            IconButton { objectName: "CameraButton"; visible: root.panel.showsCamera; text: "Change the picture"; glyph: "photo_camera"; onClicked: root.panel.OnClick_CameraUpload() }
         }
         BodyText { objectName: "descText"; Layout.fillWidth: true; text: root.panel.descText; wrapMode: Text.Wrap }
         RowLayout {

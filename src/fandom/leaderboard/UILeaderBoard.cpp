@@ -138,6 +138,13 @@ void UILeaderBoard::OnPageChanged(int shown) {
     page = shown;
 }
 
+void UILeaderBoard::OnClick_ChartTypeButton(int number) {
+    typeTrigger = QString();
+    if (number == 0) typeTrigger = "goLeft";
+    if (number == 2) typeTrigger = "goRight";
+    chartType = number;
+}
+
 void UILeaderBoard::SwitchStarRanking(bool open) {
     if (open) TrackEvent("Quovchart ICON Opened");
     showsStarPanel = open;

@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE void OnClick_ToBeAnnounce();
     Q_INVOKABLE void OnClick_Star(const QString& name);
     Q_INVOKABLE void OnPageChanged(int page);
+    // The chart-type buttons: 0 leans the bar left, 2 right.
+    Q_INVOKABLE void OnClick_ChartTypeButton(int number);
     void SetSearchResult(const QStringList& names);
     // Shows the star panel, once a star's details are in.
     void ShowSearchResult();
@@ -76,6 +78,8 @@ public:
     VIEW_PROPERTY(bool, showsTimer);
     VIEW_PROPERTY(QString, timerText);
     VIEW_PROPERTY(bool, isChartEmpty);
+    VIEW_PROPERTY(QString, typeTrigger);  // "goLeft", "goRight", or empty between turns
+    int chartType = 0;                    // the last one chosen
 
     RowModel* const starRankTop = new RowModel(this);
     RowModel* const uIStarRankContents = new RowModel(this);

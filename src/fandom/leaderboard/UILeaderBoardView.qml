@@ -1,20 +1,45 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import QtQml.Models
 import Quovara
 
 FullPage {
     id: root
     required property UILeaderBoard panel
-    // The star lists fill once they are first shown, so that the chart opens at once.
-    property bool starListsShown: false
+    // The star panel and the star lists are made when first shown, so that the chart opens at once.
+    property bool starPanelMade: false
+    property bool starListsMade: false
     readonly property int shownPage: panel.page
-    onShownPageChanged: if (shownPage === 2) starListsShown = true
+    onShownPageChanged: {
+        if (shownPage === 1) starPanelMade = true
+        if (shownPage === 2) starListsMade = true
+    }
 
     title: "Quov Chart"
     canGoBack: false
     headerContent: [
+        Tabs {
+            id: chartTypes
+            objectName: "chartTypeButtons"
+            titles: ["Chart", "Star", "Stars"]
+            glyphs: ["leaderboard", "star", "list"]
+            current: root.panel.page
+            onSelected: (index) => { root.panel.OnClick_ChartTypeButton(index); root.panel.OnPageChanged(index) }
+            transform: Translate { id: nudge }
+            // The bar leans the way it turns, and settles.
+            SequentialAnimation {
+                id: lean
+                property real from: 0
+                NumberAnimation { target: nudge; property: "x"; to: lean.from; duration: 0 }
+                NumberAnimation { target: nudge; property: "x"; to: 0; duration: Theme.slow; easing.type: Easing.OutBack }
+            }
+            readonly property string trigger: root.panel.typeTrigger
+            onTriggerChanged: {
+                if (trigger === "") return
+                lean.from = trigger === "goLeft" ? -32 : 32
+                lean.restart()
+            }
+        },
         BodyText { objectName: "timerText"; visible: root.panel.showsTimer; text: "Next chart in " + root.panel.timerText; color: Theme.muted },
         IconButton { objectName: "crownButton"; text: "Hall of fame"; glyph: "emoji_events"; ink: Theme.gold; onClicked: root.panel.OnClick_Crown() },
         IconButton { objectName: "searchButton"; text: "Search stars"; glyph: root.panel.bOpenSearchWindow ? "leaderboard" : "search"; onClicked: root.panel.SwitchSearchWindow() },
@@ -76,68 +101,20 @@ FullPage {
             Item {
                 width: pager.width
                 height: pager.height
-                StarPanel {
-                    objectName: "starRanking"
-                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 48 }
-                    visible: root.panel.showsStarPanel
-                    panel: root.panel.starRanking
-                    canGoBack: true
-                    onBack: root.panel.OnClick_BackButton()
+                Loader {
+                    anchors.fill: parent
+                    readonly property bool wanted: root.starPanelMade || root.panel.showsStarPanel
+                    onWantedChanged: if (wanted && !item) setSource("ChartStarPage.qml", { panel: root.panel })
                 }
-                EmptyState { anchors.centerIn: parent; visible: !root.panel.showsStarPanel; text: "Tap a star to see it here." }
             }
             // The stars
             Item {
                 width: pager.width
                 height: pager.height
-                ColumnLayout {
-                    anchors { fill: parent; margins: 48 }
-                    spacing: 32
-                    RowLayout {
-                        spacing: 32
-                        Tabs {
-                            objectName: "starTabs"
-                            visible: root.panel.hasEventTab
-                            titles: ["Event stars", "All stars"]
-                            current: root.panel.currentTab === 1 ? 0 : 1
-                            onSelected: (index) => index === 0 ? root.panel.OnClick_EventStarButton() : root.panel.OnClick_StarButton()
-                        }
-                        SearchBar {
-                            id: search
-                            objectName: "searchInputfield"
-                            Layout.fillWidth: true
-                            placeholderText: "Search stars"
-                            text: root.panel.searchText
-                            onTextChanged: if (text !== root.panel.searchText) root.panel.SearchValueChange(text)
-                        }
-                    }
-                    GridView {
-                        objectName: "eventStarScrollView"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        visible: root.panel.currentTab === 1
-                        clip: true
-                        cellWidth: width / 4
-                        cellHeight: 168
-                        model: root.starListsShown ? root.panel.eventContents : null
-                        delegate: EventStarsContentView { onClicked: root.panel.OnClick_Star(row.starName) }
-                    }
-                    RowList {
-                        objectName: "searchContent"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        visible: root.panel.currentTab === 2
-                        emptyText: search.text === "" ? "Type a star's name." : "No star has that name."
-                        model: root.panel.leaderboardSearchContents
-                        delegate: ListRow {
-                            required property var row
-                            objectName: "SearchContent"
-                            width: ListView.view.width
-                            text: row
-                            leading: Icon { name: "star"; size: 56; color: Theme.gold }
-                            onClicked: root.panel.OnClick_Star(row)
-                        }
-                    }
+                Loader {
+                    anchors.fill: parent
+                    readonly property bool wanted: root.starListsMade || root.panel.bOpenSearchWindow
+                    onWantedChanged: if (wanted && !item) setSource("ChartStarListsPage.qml", { panel: root.panel })
                 }
             }
         }

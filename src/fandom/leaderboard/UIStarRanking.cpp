@@ -10,6 +10,7 @@
 #include "app/analytics/Analytics.h"
 #include "engine/Display.h"
 #include "fandom/FandomProtocol.h"
+#include "fandom/leaderboard/UILeaderboardImageSubmitPopup.h"
 #include "fandom/samefandom/UISameFandomRequestFriendPopup.h"
 #include "fandom/stars/StarDatasManager.h"
 #include "platform/Share.h"
@@ -17,7 +18,6 @@
 #include "protocol/Keys.h"
 #include "protocol/Object.h"
 #include "ui/UIInstance.h"
-#include "ui/popups/ComingSoon.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 UIStarRanking::UIStarRanking(QObject* parent)
@@ -110,6 +110,12 @@ void UIStarRanking::OnClikck_JoinPartyRoom() {
     Rooms().TryJoinRoom(eQuovaraStates::Partyroom, star);
 }
 
-void UIStarRanking::OnClick_Camera() { ShowComingSoon("Changing the picture is coming soon!"); }
+void UIStarRanking::OnClick_CameraUpload() {
+    UILeaderboardImageSubmitPopup::Ininfo info;
+    info.starName = starName;
+    info.starIndex = starIndex;
+    UIInstance::Instance()->ShowPopupUI<UILeaderboardImageSubmitPopup>(ePopupType::LeaderboardImageSubmit, info);
+    TrackEvent("QuovChart_Photo Submitted");
+}
 
 #include "moc_UIStarRanking.cpp"

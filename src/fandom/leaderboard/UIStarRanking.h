@@ -28,7 +28,8 @@ public:
     // Asks every fan of the star to be friends.
     void SendAllFandom();
     Q_INVOKABLE void OnClikck_JoinPartyRoom();
-    Q_INVOKABLE void OnClick_Camera();
+    // The ambassador's replacement of the star's picture.
+    Q_INVOKABLE void OnClick_CameraUpload();
     // The message that goes with the star's link.
     QString ShareMessage() const;
 

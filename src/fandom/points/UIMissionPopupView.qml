@@ -13,7 +13,7 @@ DialogCard {
         Layout.preferredWidth: 720
         Layout.preferredHeight: 405
         source: root.popup.missionImage
-        path: "Images/Spots/Star"
+        path: "Images/Spots/Mission"
     }
     BodyText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.muted; text: "Claim 20 points for your ultimate star." }
     RowLayout {

@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "app/analytics/Analytics.h"
+#include "chatroom/invite/InviteFriendManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "social/FriendManager.h"
@@ -102,8 +103,7 @@ void RECIEVE_PACKET_CHATROOM_NOTI_LIST(const Object& packet) {
 // administration's; until it is there the rows are only counted.
 void ReceiveSuggestions(const QString& command, const Object& packet) {
     UIInstance::Instance()->CloseUIWaitingForReceiveData();
-    const QList<FriendInfo> rows = ReadFriends(packet.GetObjectArray(FLAG_USER_LIST));
-    Logger::Log(Format("RECEIVE_{0} {1}", command, rows.size()));
+    chatroom::Invitations().Receive(packet, command == Packet::PACKET_SUGGEST_FRIEND_SEARCH);
 }
 
 void RECIEVE_PACKET_REPORT_MESSAGE(const Object& packet) {
@@ -146,8 +146,8 @@ void Send_PACKET_SUGGEST_FRIEND(qint32 page) {
     Send(Packet::PACKET_SUGGEST_FRIEND, Object().PutInt(FLAG_PAGE, page));
 }
 
+// No waiting cover: the keys typed meanwhile stay in the search field, and the picker shows that it waits.
 void Send_PACKET_SUGGEST_FRIEND_SEARCH(qint32 page, const QString& word) {
-    UIInstance::Instance()->ShowUIWaitingForReceiveData();
     Send(Packet::PACKET_SUGGEST_FRIEND_SEARCH, Object().PutInt(FLAG_PAGE, page).PutText(FLAG_SEARCH_WORD, word));
 }
 

@@ -6,6 +6,7 @@
 #include "app/QuovaraEventManager.h"
 #include "app/analytics/Analytics.h"
 #include "app/util/ClipBoard.h"
+#include "chatroom/words/BlockPhrasePopups.h"
 #include "engine/Display.h"
 #include "engine/graphics/World.h"
 #include "fandom/FandomProtocol.h"
@@ -362,7 +363,7 @@ void UIMyProfilePopup::OnClick_AddEventStar() { UIChooseEventStar::Open(); }
 
 void UIMyProfilePopup::OnClick_EnterSetting() {
     TrackEvent("Settings Opened");
-    ShowComingSoon("Blocked words are coming soon!");
+    UIInstance::Instance()->ShowPopupUI<UIBlockPhrasePopup>(ePopupType::BlockPhrase);
 }
 
 void UIMyProfilePopup::OnClick_ProfileEdit() { CharacterProfileController::Get().ShowUICharacterProfileImageSetting(); }

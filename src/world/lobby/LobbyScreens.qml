@@ -16,7 +16,9 @@ LobbyWorldCanvas {
         objectName: "lobbyLeaderboard"
         marker: "BigScreen"
         active: false
-        item: LobbyLeaderboardFace { board: chart }
+        tappable: true
+        item: LobbyLeaderboardFace { id: chartFace; board: chart }
+        onTapped: (at) => chartFace.tapAt(at)
     }
     VideoPlayer { id: countdown; objectName: "countVideo"; marker: "BigScreen"; active: false }
     Surface {

@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "engine/Clock.h"
+#include "engine/graphics/Surface.h"
 #include "engine/physics/Physics.h"
 #include "ui/UIInstance.h"
 #include "world/movement/CameraMove.h"
@@ -126,8 +127,13 @@ void TouchPanel::OnTap(QPointF point) {
     const PlayerController* player = GameInstance::Instance()->MyPlayerController;
     const engine::Camera* camera = engine::Camera::Main();
     if (!player || player->MovementDirty || !camera) return;
-    if (const auto hit = engine::Physics::Get().Raycast(camera->ScreenRay(point), touchRayDistance))
-        TapWorldObject(*hit->object, *this);
+    const engine::Ray ray = camera->ScreenRay(point);
+    const auto hit = engine::Physics::Get().Raycast(ray, touchRayDistance);
+    // Only what answers a tap hides a screen behind it, not the colliders of walls and floors, which are not drawn. A
+    // screen on a wall is a little in front of it.
+    const bool isAnswering = hit && AnswersTap(*hit->object);
+    if (engine::Surface::TapNearest(ray, isAnswering ? hit->distance + 0.1F : touchRayDistance)) return;
+    if (hit) TapWorldObject(*hit->object, *this);
 }
 
 #include "moc_TouchPanel.cpp"

@@ -38,6 +38,12 @@ void TapAvatar(const BaseCharacter& avatar, TouchPanel& panel) {
 
 }  // namespace
 
+bool AnswersTap(const engine::SceneObject& object) {
+    const auto isTag = [&](const auto& entry) { return object.tag == entry.first; };
+    return object.tag == TagDefine::Player || object.tag == TagDefine::Portal ||
+           std::ranges::any_of(TapOperations, isTag) || std::ranges::any_of(ComingSoonTexts, isTag);
+}
+
 void TapWorldObject(engine::SceneObject& object, TouchPanel& panel) {
     if (object.tag == TagDefine::Player) {
         if (const auto* avatar = qobject_cast<BaseCharacter*>(&object)) TapAvatar(*avatar, panel);

@@ -4,20 +4,7 @@ import Quovara
 PartyroomBoards {
     id: root
 
-    Surface {
-        marker: "InfoBoard"
-        tag: "SmartInfoObject"
-        item: BoardFace {
-            height: 360
-            icon: "star"
-            accent: Theme.gold
-            heading: "The party room of"
-            headline: root.starName
-            footer: root.ambassadorName ? "Ambassador " + root.ambassadorName : "Home of " + root.fandomName
-        }
-
-        Collider { size: Qt.vector3d(3.6, 2.4, 1) }
-    }
+    SmartInfoBoardView {}
     StreamingTimerView {
         id: timer
         marker: "Timer"

@@ -189,6 +189,43 @@ TEST_F(SceneObjects, CountFromTheirMarker) {
     EXPECT_FALSE(screen->Hit({ray.At(10), facing}));
 }
 
+TEST_F(SceneObjects, ATapGoesToTheNearestTappableSurfaceInItsItemsPixels) {
+    auto* lobby = new Scenery(Persistent());
+    lobby->SetSource("Places/Lobby");
+    const Pose marker = lobby->Marker("BigScreen").value();
+    QQuickItem face;
+    face.setSize({960, 540});
+    const auto screen = [&](float inFront) {
+        auto* surface = new Surface(Persistent());
+        surface->SetMarker("BigScreen");
+        surface->SetPosition(surface->Position() + surface->Facing() * inFront);
+        surface->SetItem(&face);
+        surface->tappable = true;
+        return surface;
+    };
+    Surface* back = screen(0);
+    Surface* front = screen(0.5F);
+    QList<QPointF> backTaps, frontTaps;
+    QObject::connect(back, &Surface::tapped, [&](QPointF at) { backTaps.append(at); });
+    QObject::connect(front, &Surface::tapped, [&](QPointF at) { frontTaps.append(at); });
+
+    const QVector3D facing = back->Facing();
+    const Ray ray{marker.Map({0.25F, 0.4F, 0}) + facing * 5, -facing};
+    EXPECT_FALSE(Surface::TapNearest(ray, 4)) << "beyond the distance";
+    ASSERT_TRUE(Surface::TapNearest(ray, 10));
+    ASSERT_EQ(frontTaps.size(), 1);
+    EXPECT_TRUE(backTaps.isEmpty());
+    EXPECT_NEAR(frontTaps[0].x(), 0.25 * 960, 1);
+    EXPECT_NEAR(frontTaps[0].y(), 0.1 * 540, 1);
+
+    front->SetActive(false);
+    ASSERT_TRUE(Surface::TapNearest(ray, 10));
+    EXPECT_EQ(backTaps.size(), 1);
+    back->tappable = false;
+    EXPECT_FALSE(Surface::TapNearest(ray, 10));
+    EXPECT_FALSE(Surface::TapNearest({ray.origin, facing}, 10)) << "looking away";
+}
+
 TEST_F(SceneObjects, ACameraProjectsWhatItsRaysMeet) {
     auto* camera = new Camera(Persistent());
     camera->fieldOfView = 90;

@@ -1,0 +1,209 @@
+#include "chatroom/invite/InviteFriendManager.h"
+
+#include "app/GameInstance.h"
+#include "app/Logger.h"
+#include "chatparty/ChatPartyManager.h"
+#include "chatparty/UIChatPartyPopup.h"
+#include "chatroom/invite/InvitePopups.h"
+#include "chatroom/invite/UIInviteChatNoti.h"
+#include "net/ResponseListener.h"
+#include "protocol/Commands.h"
+#include "social/friends/FriendProtocol.h"
+#include "social/friends/FriendScreens.h"
+#include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
+#include "world/rooms/PartyMaister.h"
+
+void InviteFriendManager::Open() {
+    isLastPage = false;
+    isSearchMode = false;
+    page = 0;
+    friendList.clear();
+    Request();
+}
+
+void InviteFriendManager::NextPage() { isSearchMode ? DoNextSearchPage() : DoNextPage(); }
+
+void InviteFriendManager::DoNextPage() {
+    if (waitingNormal) return;  // the page on its way would come twice
+    if (isLastPage) {
+        isLastPage = false;
+        if (page == 0) friendList.clear();
+    } else {
+        ++page;
+    }
+    Request();
+}
+
+void InviteFriendManager::DoNextSearchPage() {
+    if (waitingSearch) return;
+    if (isLastSearchPage) {
+        isLastSearchPage = false;
+        if (searchPage == 0) searchfriendList.clear();
+    } else {
+        ++searchPage;
+    }
+    isSearchMode = true;
+    Request();
+}
+
+void InviteFriendManager::FirstSearchPage(const QString& word) {
+    isLastSearchPage = false;
+    searchWord = word;
+    isSearchMode = true;
+    searchPage = 0;
+    searchfriendList.clear();
+    Request();
+}
+
+void InviteFriendManager::SwitchNormalFriendList() {
+    isSearchMode = false;
+    isWaiting = waitingNormal;
+    MarkSelection();
+    UpdateUI();
+}
+
+void InviteFriendManager::Request() {
+    (isSearchMode ? waitingSearch : waitingNormal) = true;
+    isWaiting = true;
+    if (isSearchMode)
+        friends::Send_PACKET_SUGGEST_FRIEND_SEARCH(searchPage, searchWord);
+    else
+        friends::Send_PACKET_SUGGEST_FRIEND(page);
+}
+
+void InviteFriendManager::Receive(const protocol::Object& reply, bool isSearch) {
+    const int replyPage = reply.GetInt(Flag::FLAG_PAGE);
+    // A late answer to an older search, or to a page asked before, would add stale or doubled rows.
+    const bool isNewest =
+        isSearch ? isSearchMode && replyPage == searchPage && reply.GetText(Flag::FLAG_SEARCH_WORD) == searchWord
+                 : replyPage == page;
+    bool& waiting = isSearch ? waitingSearch : waitingNormal;
+    if (!isNewest) return Logger::Log("A late list of friends to invite is dropped", LogLevel::INFO);
+    if (!waiting) return Logger::Log("An answer that came already is dropped", LogLevel::INFO);
+    waiting = false;
+    if (isSearch == isSearchMode) isWaiting = false;
+    const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
+    QList<SuggestFriendInfo>& list = isSearch ? searchfriendList : friendList;
+    for (const FriendInfo& info : rows) list.append({info, IsSelected(info.MIDX), {}});
+    if (isSearch == isSearchMode) UpdateUI();
+    (isSearch ? isLastSearchPage : isLastPage) = rows.isEmpty();
+}
+
+void InviteFriendManager::UpdateUI() {
+    UIInstance& ui = *UIInstance::Instance();
+    if (auto* picker = ui.GetPopup<UIChatInviteFriendPopup>()) return picker->Refresh();
+    if (isSearchMode || page != 0) return;
+    if (ui.GetScreenType() == eScreenType::Landscape) ui.ChangeScreen(eScreenType::Portrait);
+    ui.ShowPopupUI<UIChatInviteFriendPopup>(ePopupType::ChatInviteFriend, UIChatInviteFriendPopup::Ininfo{});
+}
+
+std::optional<SuggestFriendInfo> InviteFriendManager::FriendInfoAt(int index) const {
+    if (index < 0 || index >= friendCount()) return std::nullopt;
+    return CurrentList()[index];
+}
+
+std::optional<SuggestFriendInfo> InviteFriendManager::SelectedFriendInfoAt(int index) const {
+    if (index < 0 || index >= selectFriendList.size()) return std::nullopt;
+    return selectFriendList[index];
+}
+
+bool InviteFriendManager::IsSelected(qint64 midx) const {
+    return std::ranges::any_of(selectFriendList,
+                               [&](const SuggestFriendInfo& chosen) { return chosen.info.MIDX == midx; });
+}
+
+void InviteFriendManager::Select(const SuggestFriendInfo& info) {
+    if (IsSelected(info.info.MIDX)) return;
+    selectFriendList.append(info);
+    selectFriendList.last().selected = true;
+    MarkSelection();
+}
+
+void InviteFriendManager::UnSelect(const SuggestFriendInfo& info) {
+    const auto chosen = std::ranges::find_if(
+        selectFriendList, [&](const SuggestFriendInfo& other) { return other.info.MIDX == info.info.MIDX; });
+    if (chosen != selectFriendList.end()) selectFriendList.erase(chosen);
+    MarkSelection();
+}
+
+void InviteFriendManager::Toggle(qint64 midx) {
+    // A chip stands for a friend whom the shown list may not hold: the choice is looked up by member index.
+    for (const SuggestFriendInfo& chosen : selectFriendList)
+        if (chosen.info.MIDX == midx) return UnSelect(chosen);
+    for (const SuggestFriendInfo& shown : CurrentList())
+        if (shown.info.MIDX == midx) return Select(shown);
+}
+
+void InviteFriendManager::SelectAll() {
+    selectFriendList.clear();
+    for (const SuggestFriendInfo& shown : CurrentList()) Select(shown);
+    MarkSelection();
+}
+
+void InviteFriendManager::UnSelectAll() {
+    selectFriendList.clear();
+    MarkSelection();
+}
+
+void InviteFriendManager::MarkSelection() {
+    for (QList<SuggestFriendInfo>* list : {&friendList, &searchfriendList})
+        for (SuggestFriendInfo& entry : *list) entry.selected = IsSelected(entry.info.MIDX);
+}
+
+void InviteFriendManager::Invite() {
+    submitInviteFriendMIDXList.clear();
+    for (const SuggestFriendInfo& chosen : selectFriendList) submitInviteFriendMIDXList.append(chosen.info.MIDX);
+    friends::Send_PACKET_INVITE_FRIEND(submitInviteFriendMIDXList);
+}
+
+namespace chatroom {
+namespace {
+
+using protocol::Object;
+
+QPointer<UIChatPartyPopup> suggestedScreen;  // the chat party's screen of the visit that had its suggestion
+
+// The role each invitation offers, by its push
+void RECIEVE_PACKET_NOTI_COCREATOR(const Object& data) { UIInviteChatNoti::Receive(data, 1); }
+void RECIEVE_PACKET_NOTI_MODERATOR(const Object& data) { UIInviteChatNoti::Receive(data, 2); }
+void RECIEVE_PACKET_NOTI_VIEWER(const Object& data) { UIInviteChatNoti::Receive(data, 4); }
+void RECIEVE_PACKET_NOTI_INVITE_FRIEND(const Object& data) { UIInviteChatNoti::Receive(data, 3); }
+
+void RECIEVE_PACKET_INVITE_FRIEND(const Object& reply) {
+    // Only the picker closes: whatever else lies on top stays.
+    UIInstance& ui = *UIInstance::Instance();
+    if (!ui.GetPopup<UIChatInviteFriendPopup>()) return;
+    ui.ClosePopupUI<UIChatInviteFriendPopup>();
+    const qsizetype count = reply.GetLongArray(Flag::FLAG_MIDX_LIST).size();
+    ShowToast(count == 1 ? "Your friend is invited!" : QString("%1 friends are invited!").arg(count));
+}
+
+void RECIEVE_PACKET_CHATROOM_SUGGESTED_FRIEND_LIST(const Object& reply) {
+    UIChatJoinRequestFriendPopup::Ininfo info;
+    for (const Object& user : reply.GetObjectArray(Flag::FLAG_SAME_FANDOM_LIST))
+        info.userInfos.append({user.GetText(Flag::FLAG_USER_NAME), user.GetLong(Flag::FLAG_USER_MIDX), false});
+    suggestedScreen = PartyMaister::ChatParty().Screen();
+    if (info.userInfos.isEmpty() || !suggestedScreen) return;
+    UIInstance::Instance()->ShowPopupUI<UIChatJoinRequestFriendPopup>(ePopupType::ChatJoinRequestFriend, info);
+}
+
+}  // namespace
+
+InviteFriendManager& Invitations() { return *GameInstance::Instance()->InviteFriendManager; }
+
+bool SuggestionsCame() {
+    UIChatPartyPopup* screen = PartyMaister::ChatParty().Screen();
+    return screen && suggestedScreen == screen;
+}
+
+void DoInitListener_Invitations(ResponseListenerContainer& listeners) {
+    listeners.Add(Packet::PACKET_NOTI_COCREATOR, RECIEVE_PACKET_NOTI_COCREATOR);
+    listeners.Add(Packet::PACKET_NOTI_MODERATOR, RECIEVE_PACKET_NOTI_MODERATOR);
+    listeners.Add(Packet::PACKET_NOTI_VIEWER, RECIEVE_PACKET_NOTI_VIEWER);
+    listeners.Add(Packet::PACKET_NOTI_INVITE_FRIEND, RECIEVE_PACKET_NOTI_INVITE_FRIEND);
+    listeners.Add(Packet::PACKET_INVITE_FRIEND, RECIEVE_PACKET_INVITE_FRIEND);
+    listeners.Add(Packet::PACKET_CHATROOM_SUGGESTED_FRIEND_LIST, RECIEVE_PACKET_CHATROOM_SUGGESTED_FRIEND_LIST);
+}
+
+}  // namespace chatroom

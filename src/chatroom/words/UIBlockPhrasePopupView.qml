@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quovara
+
+// The own blocked words: they show as asterisks wherever chat text does.
+DialogCard {
+    id: root
+    required property UIBlockPhrasePopup popup
+
+    cardWidth: 1120
+
+    RowLayout {
+        spacing: 16
+        Icon { name: "block"; color: Theme.primary; size: 56 }
+        TitleText { Layout.fillWidth: true; text: "Blocked words" }
+        IconButton { objectName: "infoButton"; text: "About blocked words"; glyph: "help"; onClicked: root.popup.OnClick_Info() }
+        IconButton { objectName: "exitButton"; text: "Close"; glyph: "close"; onClicked: root.popup.OnClick_Exit() }
+    }
+    CaptionText {
+        Layout.fillWidth: true
+        color: Theme.muted
+        wrapMode: Text.Wrap
+        text: "Words of 3 to 15 letters. Swipe a word to remove it."
+    }
+    RowLayout {
+        spacing: 16
+        InputField {
+            id: input
+            objectName: "inputField"
+            Layout.fillWidth: true
+            glyph: "edit"
+            placeholderText: "A word to hide"
+            maximumLength: 40
+            text: root.popup.inputText
+            onTextEdited: root.popup.OnInputChanged(text)
+            onAccepted: root.popup.OnClick_Add()
+        }
+        PrimaryButton { objectName: "addButton"; text: "Add"; glyph: "add"; onClicked: root.popup.OnClick_Add() }
+    }
+    RowList {
+        id: words
+        objectName: "blockPhraseList"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 480
+        spacing: 8
+        model: root.popup.blockPhraseContents
+        emptyText: "No blocked words yet"
+
+        delegate: SlideRow {
+            id: word
+            required property var row
+            objectName: "word_" + row
+            width: words.width
+            text: row
+            leading: Icon { name: "visibility_off"; color: Theme.primary }
+            onTriggered: root.popup.OnClick_Remove(word.row)
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quovara
+
+StarImageSubmitCard {
+    required property UILeaderboardImageSubmitPopup popup
+    submit: popup
+}
