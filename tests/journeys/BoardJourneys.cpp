@@ -30,6 +30,13 @@ protected:
         app.Tap("joinButton");
         ArriveInChatParty(app);
     }
+    // The info board from the chat party's header, on its board tab.
+    static void OpenBoard(App& app) {
+        app.Tap("boardButton");
+        app.WaitFor("UISmartInfoBoard");
+        app.Tap("tabs/tab1");
+        app.WaitFor("UIChatNotice");
+    }
     static void PutInGallery(App& app, const QString& name, const QColor& colour) {
         const QString album = app.ProfileFolder() + "/Gallery/Camera";
         ASSERT_TRUE(QDir().mkpath(album));
@@ -46,7 +53,7 @@ TEST_F(Boards, APinnedVoteIsAnsweredLikedAndRepliedToAndTheReplyDeletedByHolding
     WalkIn(bobby);
     EXPECT_FALSE(bobby.Has("noticeBar")) << "nothing is pinned yet";
 
-    amber.Tap("boardButton");
+    OpenBoard(amber);
     amber.WaitFor("UIChatNotice/emptyState");
     amber.Shot("board-empty");
     amber.Tap("addNoticeBtn");
@@ -94,6 +101,7 @@ TEST_F(Boards, APinnedVoteIsAnsweredLikedAndRepliedToAndTheReplyDeletedByHolding
     bobby.WaitFor("=Last light, obviously");
     bobby.Shot("board-post-vote", 1.2);
 
+    amber.Do({"drag", "noticeBoard", "0", "-800", "0.3"});
     amber.Do({"tap", "reply0", "1.2"});
     amber.WaitFor("UIReplyOptionPopup");
     amber.Shot("board-reply-menu");
@@ -107,8 +115,8 @@ TEST_F(Boards, RulesAreSavedAsWrittenAndReadLiterally) {
     App& bobby = InPartyRoom("Bobby");
     WalkIn(bobby);
 
-    amber.Tap("boardButton");
-    amber.Tap("tab0");
+    OpenBoard(amber);
+    amber.Tap("boardTabs/tab0");
     amber.WaitFor("rulesEdit");
     amber.Tap("rulesEdit");
     amber.Type("UIChatNoticeEditRules/inputField", "<b>x</b>");
@@ -120,8 +128,8 @@ TEST_F(Boards, RulesAreSavedAsWrittenAndReadLiterally) {
     EXPECT_EQ(amber.Read("UIChatNoticeEditRules/inputField"), "<b>x</b>") << "a second edit starts from the saved text";
     amber.Tap("UIChatNoticeEditRules/backButton");
 
-    bobby.Tap("boardButton");
-    bobby.Tap("tab0");
+    OpenBoard(bobby);
+    bobby.Tap("boardTabs/tab0");
     bobby.WaitFor("rulesBlock/=<b>x</b>");
     EXPECT_FALSE(bobby.Has("rulesEdit")) << "a member cannot edit";
     bobby.Shot("board-info");
@@ -133,7 +141,7 @@ TEST_F(Boards, WithTheStoreDownThePictureGoesAndARefusedChangeKeepsTheText) {
     App& bobby = InPartyRoom("Bobby", "co-creator");
     WalkIn(bobby);
 
-    amber.Tap("boardButton");
+    OpenBoard(amber);
     amber.Tap("addNoticeBtn");
     PutInGallery(amber, "stage", QColor("#ff8fb1"));
     amber.Tap("UIChatNoticeWrite/picButton");
@@ -165,7 +173,7 @@ TEST_F(Boards, WithTheStoreDownThePictureGoesAndARefusedChangeKeepsTheText) {
     amber.Do({"drag", "post0/rowButton", "-300", "0", "0.2"});
     amber.Tap("post0/editImage");
     amber.WaitFor("UIChatNoticeWrite");
-    bobby.Tap("boardButton");
+    OpenBoard(bobby);
     bobby.WaitFor("post0");
     bobby.Do({"drag", "post0/rowButton", "-300", "0", "0.2"});
     bobby.Shot("board-row-swiped");

@@ -7,6 +7,7 @@
 #include "app/Logger.h"
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "chatroom/ChatRoomAdminInfos.h"
+#include "chatroom/ChatRoomProtocol.h"
 #include "chatroom/board/BoardNotice.h"
 #include "chatroom/board/BoardPopups.h"
 #include "chatroom/board/UIChatNoticeWrite.h"
@@ -37,17 +38,6 @@ qint64 Self() { return GameInstance::Instance()->MIDX; }
 UIChatNotice* UIChatNotice::Mount(QObject* owner, QQuickItem* parent, std::function<void()> close) {
     auto* page = UIBase::Create<UIChatNotice>(owner, "UIChatNotice", parent);
     page->close = std::move(close);
-    return page;
-}
-
-UIChatNotice* UIChatNotice::OpenStandalone() {
-    if (activePage) return activePage;
-    auto* page = UIInstance::Instance()->Create<UIChatNotice>("UIChatNotice");
-    page->close = [page = QPointer(page)] {
-        if (page) page->Dispose();
-    };
-    page->Activate();
-    page->Show();
     return page;
 }
 
@@ -448,11 +438,9 @@ void Send_PACKET_CHAT_RULE_UPDATE(const QString& rules) {
         Object().PutText(Flag::FLAG_STAR_NAME, chatroom::StarOfRoom()).PutText(Flag::FLAG_CHAT_RULES, rules));
 }
 
-void MoveToSmartInfoboardNotice() {
-    const QString pinned = BoardNotice::Instance()->PinnedID();
-    UIChatNotice* page = UIChatNotice::OpenStandalone();
-    if (!pinned.isEmpty()) page->OpenPost(pinned);
-}
+void MoveToSmartInfoboardNotice() { chatroom::Send_PACKET_SMART_INFO(2); }
+
+void OpenInfoBoard() { chatroom::Send_PACKET_SMART_INFO(1); }
 
 void DoInitListener_Board(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_PARTY_ROOM_INFO_DETAIL, [](const Object& data) {

@@ -148,8 +148,10 @@ protected:
         GameInstance::Instance()->ambassadorMidx = 7;
         GameInstance::Instance()->partyRoomStarName = "Nova";
     }
+    QObject owner;
     UIChatNotice& Open() {
-        UIChatNotice* page = UIChatNotice::OpenStandalone();
+        UIChatNotice* page = UIChatNotice::Mount(&owner, UIInstance::GetRootCanvas(), [] {});
+        page->Activate();
         Frames();
         return *page;
     }
@@ -432,18 +434,20 @@ TEST_F(BoardEditor, AboutAndRulesAskBeforeSavingAndTheTextsArrivePlain) {
     page.Dispose();
 }
 
-TEST_F(BoardPage, ThePinnedPostReachesTheNoticeBarAndOpensThere) {
+TEST_F(BoardPage, ThePinnedPostReachesTheNoticeBarWhichOpensTheInfoBoardOnIt) {
     Arrive(PACKET_BOARD_NOTI_SEND,
            Object().PutText(FLAG_CHAT_BOARD_ID, "pin").PutText(FLAG_CHAT_BOARD_COMMENT, R"({"comment":"Hello all"})"));
     EXPECT_EQ(BoardNotice::Instance()->PinnedText(), "Hello all");
     BoardNotice::Instance()->Open();
-    Frames();
-    const QList<Object> views = Requests(PACKET_NOTICE_BOARD_VIEW);
-    ASSERT_EQ(views.size(), 1);
-    EXPECT_EQ(views[0].GetText(FLAG_CHAT_BOARD_ID), "pin");
+    const QList<Object> asked = Requests(PACKET_SMART_INFO);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].GetInt(FLAG_TYPE), 2) << "the info board, on its board tab and the pinned post";
+    UIChatNotice& page = Open();
+    page.OpenPost(BoardNotice::Instance()->PinnedID());
+    EXPECT_EQ(Requests(PACKET_NOTICE_BOARD_VIEW).value(0).GetText(FLAG_CHAT_BOARD_ID), "pin");
     Arrive(PACKET_BOARD_NOTI_SEND, Object());
     EXPECT_EQ(BoardNotice::Instance()->PinnedID(), "");
-    UIChatNotice::Active()->Dispose();
+    page.Dispose();
 }
 
 TEST_F(BoardPage, LayoutsSeeThePinnedPostThatArrives) {
