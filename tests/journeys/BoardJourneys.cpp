@@ -101,6 +101,19 @@ TEST_F(Boards, APinnedVoteIsAnsweredLikedAndRepliedToAndTheReplyDeletedByHolding
     bobby.WaitFor("=Last light, obviously");
     bobby.Shot("board-post-vote", 1.2);
 
+    // A third fan reports the reply.
+    App& cora = InPartyRoom("Coraline");
+    WalkIn(cora);
+    cora.Tap("noticeBar");
+    cora.WaitFor("=Last light, obviously");
+    cora.Do({"drag", "noticeBoard", "0", "-800", "0.3"});
+    cora.Do({"tap", "reply0", "1.2"});
+    cora.Tap("UIReplyOptionPopup/reportButton");
+    cora.Tap("UIReportPopup/reasonButton2");
+    cora.Tap("UIReportPopup/sendButton");
+    cora.WaitFor("UIReportCompletePopup");
+    EXPECT_TRUE(backend.Admin({"reports"}).contains("board reply"));
+
     amber.Do({"drag", "noticeBoard", "0", "-800", "0.3"});
     amber.Do({"tap", "reply0", "1.2"});
     amber.WaitFor("UIReplyOptionPopup");

@@ -15,6 +15,7 @@
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
@@ -442,7 +443,12 @@ void MoveToSmartInfoboardNotice() { chatroom::Send_PACKET_SMART_INFO(2); }
 
 void OpenInfoBoard() { chatroom::Send_PACKET_SMART_INFO(1); }
 
+void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const Object& data) {
+    if (!data.GetText(Flag::FLAG_CHAT_BOARD_REPLY_ID).isEmpty()) UIReportCompletePopup::Open();
+}
+
 void DoInitListener_Board(ResponseListenerContainer& listeners) {
+    listeners.Add(Packet::PACKET_REPORT_NOTICE_BOARD_REPLY, RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY);
     listeners.Add(Packet::PACKET_PARTY_ROOM_INFO_DETAIL, [](const Object& data) {
         if (UIChatNotice* page = UIChatNotice::Active())
             page->SetDesc(data.GetText(Flag::FLAG_CHAT_INFOMATION), data.GetText(Flag::FLAG_CHAT_RULES));

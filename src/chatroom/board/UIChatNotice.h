@@ -133,6 +133,8 @@ void Send_PACKET_CHAT_RULE_UPDATE(const QString& rules);
 void MoveToSmartInfoboardNotice();
 // Opens the info board.
 void OpenInfoBoard();
+// A board reply's report is answered with its id, and a refusal without.
+void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const protocol::Object& data);
 void DoInitListener_Board(ResponseListenerContainer& listeners);
 
 }  // namespace board

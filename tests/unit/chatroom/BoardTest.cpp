@@ -298,6 +298,13 @@ TEST_F(BoardPage, MenusShowWhatTheRoleMayDo) {
     page.Dispose();
 }
 
+TEST_F(BoardPage, AReportedReplyIsConfirmedUnlessRefused) {
+    Arrive(PACKET_REPORT_NOTICE_BOARD_REPLY, Object().PutText(FLAG_ERROR_CODE, "E1"));
+    EXPECT_FALSE(IsOpen(ePopupType::ReportComplete));
+    Arrive(PACKET_REPORT_NOTICE_BOARD_REPLY, Object().PutText(FLAG_CHAT_BOARD_REPLY_ID, "r1"));
+    EXPECT_TRUE(IsOpen(ePopupType::ReportComplete));
+}
+
 TEST_F(BoardPage, ModifyBeginWithoutAPostOpensNoEditor) {
     UIChatNotice& page = Open();
     Arrive(PACKET_NOTICE_BOARD_MODIFY_BEGIN, Object().PutInt(FLAG_RESULT, 1));
