@@ -31,13 +31,16 @@ Item {
             objectName: "infoView"
             anchors.fill: parent
             visible: root.panel.infoShown
-            contentHeight: infoColumn.implicitHeight + 96
+            contentHeight: infoColumn.implicitHeight + 64
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
+            // Inset, so that the cards' shadows stay inside the clip.
             ColumnLayout {
                 id: infoColumn
-                width: parent.width
+                x: 16
+                y: 8
+                width: parent.width - 32
                 spacing: 32
 
                 TextBlock {
