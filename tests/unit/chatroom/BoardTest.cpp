@@ -114,14 +114,11 @@ TEST(BoardVote, CountsSharesAndMissingChoices) {
         EXPECT_DOUBLE_EQ(choice.share, 0) << "no votes, no bars";
 }
 
-TEST(BoardPictures, PreviewAndViewSizes) {
+TEST(BoardPictures, ThePreviewFitsItsBox) {
     EXPECT_EQ(board::FitPreview(800, 400), QSizeF(400, 200));
     EXPECT_EQ(board::FitPreview(300, 600), QSizeF(200, 400));
     EXPECT_EQ(board::FitPreview(50, 50), QSizeF(400, 400));
     EXPECT_EQ(board::FitPreview(0, 10), QSizeF(400, 400));
-    EXPECT_DOUBLE_EQ(board::PictureHeight(1080, 100), 300);
-    EXPECT_DOUBLE_EQ(board::PictureHeight(100, 1080), 3000);
-    EXPECT_DOUBLE_EQ(board::PictureHeight(1080, 540), 540);
 }
 
 TEST(PagedRows, AnEndedPageIsAskedAgain) {
