@@ -11,6 +11,7 @@
 #include "net/Reconnection.h"
 #include "net/ResponseListener.h"
 #include "party/PartyProtocol.h"
+#include "party/list/ReminderProtocol.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "world/directory/DirectoryProtocol.h"
@@ -41,6 +42,10 @@ ResponseListenerContainer::ResponseListenerContainer() {
     profile::DoInitListener_Profile(*this);
     friends::DoInitListener_Friends(*this);
     party::DoInitListener_PACKET_STREAMING(*this);
+    // The party list and reminders
+    partylist::DoInitListener_PARTY_LIST(*this);
+    partylist::DoInitListener_PARTY_REMINDER_LIST(*this);
+    partylist::DoInitListener(*this);
     chatroom::DoInitListener_ChatRoom(*this);
     fandom::DoInitListener_Fandom(*this);
     centre::DoInitListener_PACKET_QUOVITECENTER(*this);

@@ -30,6 +30,8 @@ protected:
 
     static void Open(App& app, const QString& title) {
         app.Tap("partyListBtn");
+        app.Tap("activationCreateBtn");
+        app.Tap("chatPartyCreateBtn");
         app.Type("titleIF", title);
         app.Tap("nextButton");
         app.Tap("UICreateRoomConfirmPopup/okButton");

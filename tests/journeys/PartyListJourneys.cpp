@@ -1,0 +1,152 @@
+#include <QDateTime>
+#include <QTimeZone>
+
+#include "journeys/Journey.h"
+#include "protocol/Commands.h"
+#include "protocol/Keys.h"
+#include "support/Bot.h"
+
+namespace {
+
+constexpr char ownRoom[] = "Lunavelle";   // the members' star
+constexpr char otherRoom[] = "VOLTHERRA";  // another star's
+
+class PartyList : public Journey {
+protected:
+    // A member of the first star, with that role, standing in the lobby; the zone makes the clocks of the apps differ.
+    App& Member(const QString& name, const QString& role = {}, const QString& zone = "Asia/Seoul") {
+        const support::MemberKey key = backend.AddMember(name, {"--star", "2"});
+        if (!role.isEmpty()) backend.Admin({"role", name, role});
+        return SignedIn(name, key, {.environment = {"TZ=" + zone}});
+    }
+
+    static void OpenList(App& app) {
+        app.Tap("partyListBtn");
+        app.WaitFor("UIPartyListPopup");
+    }
+
+    static void InRoom(App& app, const QString& room) {
+        app.Until({"room"}, [&](const QJsonValue& name) { return name == room; });
+        app.WaitGone("Transition");
+        app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
+    }
+
+    static double FromZone(App& app) {
+        const QJsonValue me = app.Do({"me"});
+        const QJsonValue zone = app.Do({"where", "InsideStreamingZonePoint"});
+        return std::hypot(me["x"].toDouble() - zone["x"].toDouble(), me["z"].toDouble() - zone["z"].toDouble());
+    }
+
+    // A streaming party in the other star's room, started by its bot ambassador.
+    void StreamingPartyElsewhere(support::Bot& host) {
+        backend.Admin({"role", "Hostessy", "ambassador"});
+        host.Enter(otherRoom);
+        backend.Admin({"streaming-add", otherRoom, "qvNeonTide2"});
+        host.Send(Packet::PACKET_STREAMING_PLAY, protocol::Object().PutInt(Flag::FLAG_INDEX, 1));
+        host.Await(Packet::PACKET_STREAMING_PLAY);
+    }
+
+    // The reminder form of a kind, from the scheduled tab's create menu.
+    static void OpenForm(App& app, const QString& kindButton) {
+        app.Tap("tab1");
+        app.Tap("reminderCreateBtn");
+        app.Tap(kindButton);
+        app.WaitFor("UICreatePartyReminder");
+    }
+
+    // The reminders' times are the server's clock plus nine hours, read without a zone.
+    static QDateTime Kst(qint64 secondsAhead) {
+        return QDateTime::currentDateTimeUtc().addSecs(9 * 3600 + secondsAhead).toTimeZone(QTimeZone::utc());
+    }
+};
+
+TEST_F(PartyList, AMemberSeesTheOwnStarFirstAndJoinsAStreamingPartyInsideItsZone) {
+    support::Bot keeper(backend, "Keeperx", {"--star", "2"});
+    backend.Admin({"role", "Keeperx", "ambassador"});
+    keeper.Request(Packet::PACKET_STAR_CHAT_CREATE, protocol::Object().PutText(Flag::FLAG_CHAT_TITLE, "Moonlit talk"));
+    support::Bot host(backend, "Hostessy", {"--star", "3"});
+    StreamingPartyElsewhere(host);
+
+    App& member = Member("Bellamy");
+    OpenList(member);
+    EXPECT_EQ(member.Read("liveRow0/titleText"), "Moonlit talk") << "the viewer's own star comes first";
+    EXPECT_EQ(member.Read("liveRow0/talkerText"), "0/10");
+    EXPECT_EQ(member.Read("liveRow1/starText").rfind("#VOLTHERRA", 0), 0u);
+    EXPECT_FALSE(member.Has("activationCreateBtn")) << "a member creates nothing";
+    member.Shot("party-list-live");
+    member.Tap("tab1");
+    member.WaitFor("reminderList");
+    member.Shot("party-list-scheduled-empty");
+    member.Tap("tab0");
+
+    member.Tap("liveRow1");
+    EXPECT_EQ(member.Read("desc"), "Join Streaming Party?");
+    member.Tap("okButton");
+    InRoom(member, otherRoom);
+    member.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["sound"].toBool(); });
+    EXPECT_LT(FromZone(member), 2.0) << "the avatar starts inside the streaming zone";
+
+    OpenList(member);
+    member.Tap("liveRow1");
+    member.Tap("okButton");
+    member.Until({"read", "desc"}, [](const QJsonValue& text) { return text == "You are already in this party room."; });
+    member.Tap("okButton");
+
+    member.Do({"join"});
+    InRoom(member, "Lobby");
+    member.Do({"join", ownRoom});
+    InRoom(member, ownRoom);
+    EXPECT_GT(FromZone(member), 2.0) << "a refused join armed nothing for the next room";
+}
+
+TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKoreanTime) {
+    App& ambassador = Member("Ambassa", "ambassador", "America/New_York");
+    OpenList(ambassador);
+    OpenForm(ambassador, "streamingPartyReminderCreateBtn");
+    const QDateTime inAnHour = Kst(3600);
+    EXPECT_EQ(ambassador.Read("dateIF"), inAnHour.date() == Kst(0).date() ? "Today" : inAnHour.toString("MM-dd-yyyy").toStdString());
+    EXPECT_EQ(ambassador.Read("titleText"), "Streaming party reminder");
+
+    App& cocreator = Member("Cocreat", "co-creator");
+    OpenList(cocreator);
+    OpenForm(cocreator, "streamingPartyReminderCreateBtn");
+    EXPECT_EQ(cocreator.Read("desc"), "Other Admins are currently editing.\nPlease try again in a few mintues.");
+    cocreator.Tap("okButton");
+
+    ambassador.Type("titleIF", "Neon night");
+    ambassador.Type("infoIF", "We watch the new video together");
+    ambassador.Shot("reminder-form");
+    ambassador.Tap("nextButton");
+    EXPECT_EQ(ambassador.Read("desc").rfind("You can't choose past dates for a reminder.", 0), 0u) << "an hour ahead is too soon";
+    ambassador.Tap("okButton");
+    ambassador.Tap("timePickerButton");
+    const QString later = Kst(2 * 3600).toString("hh");
+    const QString laterHour = QString("%1").arg((Kst(2 * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0'));
+    Q_UNUSED(later);
+    ambassador.Tap("hourWheel_" + laterHour);
+    ambassador.Shot("reminder-time-picker");
+    ambassador.Tap("pickTime");
+    ambassador.Tap("nextButton");
+    ambassador.WaitGone("UICreatePartyReminder");
+    ambassador.WaitFor("reminderRow0");
+    EXPECT_EQ(ambassador.Read("reminderRow0/titleText"), "Neon night");
+    EXPECT_TRUE(ambassador.Has("reminderRow0/editImage")) << "its creator edits it";
+    const std::string time = ambassador.Read("reminderRow0/timeText");
+    EXPECT_TRUE(backend.Admin({"reminders"}).contains("Neon night"));
+
+    App& member = Member("Bellamy");
+    OpenList(member);
+    member.Tap("tab1");
+    member.WaitFor("reminderRow0");
+    EXPECT_EQ(member.Read("reminderRow0/timeText"), time) << "every device shows the server's Korean time";
+    member.Shot("party-list-scheduled");
+
+    // The lock is free again: the co-creator's start asks about the scheduled party.
+    cocreator.Tap("UIPartyListPopup/backButton");
+    OpenList(cocreator);
+    cocreator.Tap("activationCreateBtn");
+    cocreator.Tap("streamingPartyCreateBtn");
+    EXPECT_EQ(cocreator.Read("desc"), "There's a scheduled Streaming Party. Would you like to check the streaming list?");
+}
+
+}  // namespace
