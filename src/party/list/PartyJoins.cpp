@@ -1,12 +1,12 @@
 #include "party/list/PartyJoins.h"
 
 #include "app/GameInstance.h"
-#include "world/avatar/BaseCharacter.h"
 #include "chatparty/ChatPartyProtocol.h"
 #include "party/PartyInfoContainer.h"
 #include "party/PartyroomManager.h"
 #include "party/video/UIStreamingListPopup.h"
 #include "ui/UIInstance.h"
+#include "world/avatar/BaseCharacter.h"
 #include "world/movement/CharacterPositionDefine.h"
 #include "world/movement/PlayerController.h"
 #include "world/rooms/PartyMaister.h"

@@ -298,8 +298,8 @@ void PartyReminderInfoContainer::RequestPartyRoomReminderInfoEvent(const QString
                 self->RequestPartyRoomReminderInfo(star, owner, then);
         }
     };
-    engine::StartRoutine(receiver, repeat(this, myStarName, receiver, std::move(action), myEventInvokeSecTime,
-                                          generation));
+    engine::StartRoutine(receiver,
+                         repeat(this, myStarName, receiver, std::move(action), myEventInvokeSecTime, generation));
 }
 
 // The older store
@@ -308,23 +308,22 @@ void ChatReminderList::Parse(const Object& reply) {
     if (const auto rooms = ReadRows(reply, Flag::FLAG_CHAT_LIST)) {
         chatRoomInfos.clear();
         for (const Object& row : *rooms)
-            chatRoomInfos.append({Text(row, Flag::FLAG_UID, MaxTitleLength), Text(row, Flag::FLAG_USER_NAME, MaxNameLength),
-                                  Text(row, Flag::FLAG_FANDOM_NAME, MaxNameLength),
-                                  Text(row, Flag::FLAG_STAR_NAME, MaxNameLength),
-                                  Text(row, Flag::FLAG_CHAT_TITLE, MaxTitleLength),
-                                  NonNegative(Int(row, Flag::FLAG_CHAT_TALKER_CNT), "talker count"),
-                                  NonNegative(Int(row, Flag::FLAG_CHAT_TALKER_MAX), "talker limit")});
+            chatRoomInfos.append(
+                {Text(row, Flag::FLAG_UID, MaxTitleLength), Text(row, Flag::FLAG_USER_NAME, MaxNameLength),
+                 Text(row, Flag::FLAG_FANDOM_NAME, MaxNameLength), Text(row, Flag::FLAG_STAR_NAME, MaxNameLength),
+                 Text(row, Flag::FLAG_CHAT_TITLE, MaxTitleLength),
+                 NonNegative(Int(row, Flag::FLAG_CHAT_TALKER_CNT), "talker count"),
+                 NonNegative(Int(row, Flag::FLAG_CHAT_TALKER_MAX), "talker limit")});
     }
     chatReminderInfos.clear();
     for (const Object& row : ReadRows(reply, Flag::FLAG_REMINDER_LIST).value_or(QList<Object>{}))
-        chatReminderInfos.append({Text(row, Flag::FLAG_UID, MaxTitleLength), Text(row, Flag::FLAG_USER_NAME, MaxNameLength),
-                                  Text(row, Flag::FLAG_FANDOM_NAME, MaxNameLength),
-                                  Text(row, Flag::FLAG_STAR_NAME, MaxNameLength),
-                                  Text(row, Flag::FLAG_CHAT_TITLE, MaxTitleLength),
-                                  Text(row, Flag::FLAG_CHAT_INFOMATION, MaxPreviewLength),
-                                  Text(row, Flag::FLAG_CHAT_RULES, MaxPreviewLength), Long(row, Flag::FLAG_TIMESTAMP),
-                                  Long(row, Flag::FLAG_USER_MIDX), Int(row, Flag::FLAG_FLAG),
-                                  NonNegative(Int(row, Flag::FLAG_REMINDER_NOTI_TOTAL_COUNT), "subscriber count")});
+        chatReminderInfos.append(
+            {Text(row, Flag::FLAG_UID, MaxTitleLength), Text(row, Flag::FLAG_USER_NAME, MaxNameLength),
+             Text(row, Flag::FLAG_FANDOM_NAME, MaxNameLength), Text(row, Flag::FLAG_STAR_NAME, MaxNameLength),
+             Text(row, Flag::FLAG_CHAT_TITLE, MaxTitleLength), Text(row, Flag::FLAG_CHAT_INFOMATION, MaxPreviewLength),
+             Text(row, Flag::FLAG_CHAT_RULES, MaxPreviewLength), Long(row, Flag::FLAG_TIMESTAMP),
+             Long(row, Flag::FLAG_USER_MIDX), Int(row, Flag::FLAG_FLAG),
+             NonNegative(Int(row, Flag::FLAG_REMINDER_NOTI_TOTAL_COUNT), "subscriber count")});
     std::stable_sort(chatReminderInfos.begin(), chatReminderInfos.end(),
                      [](const auto& a, const auto& b) { return a.timeStamp < b.timeStamp; });
 }

@@ -54,7 +54,9 @@ struct PartyInfo {
     PartyInfo() = default;
     PartyInfo(::PartyType type, const protocol::Object& row);
 
-    QString Uid() const { return PartyType == ::PartyType::Chat ? ChatPartyInfo.FLAG_UID : StreamingPartyInfo.FLAG_UID; }
+    QString Uid() const {
+        return PartyType == ::PartyType::Chat ? ChatPartyInfo.FLAG_UID : StreamingPartyInfo.FLAG_UID;
+    }
     void SetStarType(::StarType type) { StarType = type; }
 
     ::PartyType PartyType = ::PartyType::None;

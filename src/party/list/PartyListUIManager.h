@@ -20,7 +20,8 @@ void UpdateTimer(qint64 timeStamp);
 qint64 serverTimeStamp();
 // The server's time as a calendar value, with no zone conversion: what the reminder screens show as KST.
 QDateTime serverDateTime();
-// The reminder form for a kind: refused while another administrator edits one, offered as an edit when the user has one.
+// The reminder form for a kind: refused while another administrator edits one, offered as an edit when the user has
+// one.
 void ShowCreateChatPartyReminder(PartyType myPartyType, std::function<void(bool, ReminderRef)> myOnCallBack);
 
 }  // namespace PartyListUIManager

@@ -4,8 +4,8 @@
 
 #include "app/GameInstance.h"
 #include "app/util/TimeUtil.h"
-#include "engine/Clock.h"
 #include "chatparty/create/ChatPartyCreation.h"
+#include "engine/Clock.h"
 #include "party/PartyInfoContainer.h"
 #include "party/list/PartyListUIManager.h"
 #include "party/list/ReminderProtocol.h"
@@ -112,8 +112,8 @@ void UICreatePartyReminder::OnValueChange(const QString& title, const QString& p
 }
 
 QDateTime UICreatePartyReminder::Chosen() const {
-    return QDateTime(QDate(selectedTuple[0], selectedTuple[1], selectedTuple[2]), QTime(selectedTuple[3], selectedTuple[4]),
-                     Qt::UTC);
+    return QDateTime(QDate(selectedTuple[0], selectedTuple[1], selectedTuple[2]),
+                     QTime(selectedTuple[3], selectedTuple[4]), Qt::UTC);
 }
 
 void UICreatePartyReminder::OnClick_Next() {
@@ -154,13 +154,14 @@ void UICreatePartyReminder::OnClick_Exit() {
         return;
     }
     const PartyType type = inInfo.partyType;
-    Notice("Do you want to stop making reminders and head out to the lobby?\n\n<b>! What you have written so far will "
-           "not be saved.</b>",
-           [type] {
-               partylist::Send_PACKET_CS_REMINDER_CREATE_CANCEL(type);
-               Ui().ClosePopupUI();
-           },
-           true);
+    Notice(
+        "Do you want to stop making reminders and head out to the lobby?\n\n<b>! What you have written so far will "
+        "not be saved.</b>",
+        [type] {
+            partylist::Send_PACKET_CS_REMINDER_CREATE_CANCEL(type);
+            Ui().ClosePopupUI();
+        },
+        true);
 }
 
 #include "moc_ReminderForm.cpp"

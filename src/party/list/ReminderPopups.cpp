@@ -42,8 +42,9 @@ void UIReminderNotiPopup::Init(const UIData& InData) {
     CurrentType = ePopupType::ReminderNoti;
     ininfo = dynamic_cast<const InInfo&>(InData);
     // The names are the peers' words and stand as given: they are put in, never read as a pattern.
-    descText = QStringLiteral("The %1\nyou remindered of is open!\nStart various conversations\nwith %2 friends\nby "
-                              "earning points for\n%3!")
+    descText = QStringLiteral(
+                   "The %1\nyou remindered of is open!\nStart various conversations\nwith %2 friends\nby "
+                   "earning points for\n%3!")
                    .arg(ininfo.chatPartyName, ininfo.fandomName, ininfo.starName);
 }
 

@@ -109,7 +109,8 @@ UIReminderNotiPopup::InInfo ReadNotice(const Object& reply) {
     info.fandomName = reply.GetText(Flag::FLAG_FANDOM_NAME).left(MaxNameLength);
     const int type = reply.GetInt(Flag::FLAG_PARTY_TYPE);
     info.partyType = type == 0 ? PartyType::Chat : type == 1 ? PartyType::Streaming : PartyType::None;
-    if (info.partyType == PartyType::None) qWarning() << "A reminder notice of an unknown kind" << type << "leads nowhere";
+    if (info.partyType == PartyType::None)
+        qWarning() << "A reminder notice of an unknown kind" << type << "leads nowhere";
     return info;
 }
 
