@@ -153,6 +153,38 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     cocreator.Tap("streamingPartyCreateBtn");
     EXPECT_EQ(cocreator.Read("desc"),
               "There's a scheduled Streaming Party. Would you like to check the streaming list?");
+
+    // The member subscribes, finds it in their schedule, and changes their mind in the detail.
+    member.Tap("reminderRow0/beforeNotiImage");
+    member.WaitFor("reminderRow0/afterNotiImage");
+    EXPECT_EQ(member.Read("reminderRow0/countText"), "1");
+    member.Tap("scheduleBtn");
+    member.Tap("myScheduleBtn");
+    member.WaitFor("reminderRow0");
+    member.Tap("reminderRow0");
+    member.WaitFor("UIPartyReminderInfoPopup");
+    member.Shot("reminder-detail");
+    member.Tap("UIPartyReminderInfoPopup/afterRect");
+    EXPECT_EQ(member.Read("UIPartyReminderInfoPopup/peopleCount"), "0");
+    member.Tap("UIPartyReminderInfoPopup/beforeRect");
+    member.Tap("UIPartyReminderInfoPopup/exitButton");
+    member.WaitFor("reminderRow0/afterNotiImage");
+    EXPECT_TRUE(backend.Admin({"reminders"}).contains("\t1\t")) << backend.Admin({"reminders"}).toStdString();
+
+    // Once it is due, the creator's notice starts the party in the star's room, and the subscriber's leads there.
+    backend.Admin({"streaming-add", ownRoom, "qvNeonTide2"});
+    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
+    ambassador.Tap("UIPartyListPopup/backButton");
+    member.Tap("UIPartyListPopup/backButton");
+    backend.Admin({"clock", "+2h"});
+    ambassador.WaitFor("UIReminderNotiPopup");
+    ambassador.Shot("reminder-notice");
+    ambassador.Tap("UIReminderNotiPopup/okButton");
+    member.WaitFor("UIReminderNotiPopup");
+    EXPECT_TRUE(ambassador.Has("UIReminderNotiPopup")) << "the creator's notice stays";
+    member.Tap("UIReminderNotiPopup/okButton");
+    InRoom(member, ownRoom);
+    member.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["second"].toDouble() > 0; });
 }
 
 }  // namespace

@@ -16,13 +16,13 @@ void UIPartyReminderInfoPopup::Init(const UIData& InData) {
     _uiData = dynamic_cast<const InInfo&>(InData);
     if (!_uiData.info) return ExitPopup();
     shown.SetItemData(_uiData.info);
-    emit contentChanged();
+    emit shownChanged();
 }
 
 void UIPartyReminderInfoPopup::OnClick_Noti() {
     partylist::Send_PACKET_REMINDER_ACCEPT_NOTI(_uiData.info->FLAG_UID, NotiFlagFor(_uiData.info->FLAG_NOTI_TYPE));
     shown.ToggleNoti();
-    emit contentChanged();
+    emit shownChanged();
     if (_uiData.notiClickAction) _uiData.notiClickAction();
 }
 

@@ -11,7 +11,7 @@ class UIPartyListPopup;
 class UIPartyReminderInfoPopup : public UIPopupBase {
     Q_OBJECT
     QML_SCREEN
-    Q_PROPERTY(QVariant content READ content NOTIFY contentChanged)
+    Q_PROPERTY(QVariant shown READ Shown NOTIFY shownChanged)
 
 public:
     struct InInfo : UIData {
@@ -20,7 +20,7 @@ public:
     };
 
     void Init(const UIData& InData) override;
-    QVariant content() const { return QVariant::fromValue(shown); }
+    QVariant Shown() const { return QVariant::fromValue(shown); }
 
     Q_INVOKABLE void OnClick_Noti();
     Q_INVOKABLE void OnClick_Join();
@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void OnClick_Create();
 
 signals:
-    void contentChanged();
+    void shownChanged();
 
 private:
     void ForList(void (UIPartyListPopup::*action)(const ReminderRef&));

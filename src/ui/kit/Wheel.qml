@@ -45,6 +45,7 @@ T.Tumbler {
         model: root.model
         delegate: root.delegate
         snapMode: ListView.SnapToItem
+        highlightMoveDuration: 150
         highlightRangeMode: ListView.StrictlyEnforceRange
         preferredHighlightBegin: height / 2 - height / root.visibleItemCount / 2
         preferredHighlightEnd: height / 2 + height / root.visibleItemCount / 2
