@@ -187,4 +187,49 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     member.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["second"].toDouble() > 0; });
 }
 
+TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {
+    App& ambassador = Member("Ambassa", "ambassador");
+    OpenList(ambassador);
+    OpenForm(ambassador, "chatPartyReminderCreateBtn");
+    ambassador.Type("titleIF", "Moonlit talk");
+    ambassador.Type("infoIF", "Bring your questions");
+    ambassador.Tap("timePickerButton");
+    ambassador.Tap(QString("hourWheel_%1").arg((Kst(2 * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0')));
+    ambassador.Tap("pickTime");
+    ambassador.Tap("nextButton");
+    ambassador.WaitFor("reminderRow0");
+
+    App& member = Member("Bellamy");
+    OpenList(member);
+    member.Tap("tab1");
+    member.Tap("reminderRow0/beforeNotiImage");
+    member.WaitFor("reminderRow0/afterNotiImage");
+    member.Tap("UIPartyListPopup/backButton");
+    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
+    ambassador.Tap("UIPartyListPopup/backButton");
+
+    backend.Admin({"clock", "+2h"});
+    ambassador.Until({"read", "UIReminderNotiPopup/descText"},
+                     [](const QJsonValue& text) { return text.toString().startsWith("The Moonlit talk\n"); });
+    ambassador.Tap("UIReminderNotiPopup/okButton");
+    ambassador.Do({"wait-state", "Chatting"});
+    ambassador.WaitFor("UIChatPartyPopup");
+    EXPECT_TRUE(backend.Admin({"chat-parties"}).contains("Moonlit talk"));
+
+    member.WaitFor("UIReminderNotiPopup");
+    member.Tap("UIReminderNotiPopup/okButton");
+    member.Do({"wait-state", "Chatting"});
+    member.WaitFor("UIChatPartyPopup");
+}
+
+TEST_F(PartyList, AListThatNeverComesEndsInTheNoReplyError) {
+    App& member = Member("Bellamy");
+    backend.Admin({"fault", Packet::PACKET_PARTY_LIST, "ignore"});
+    member.Tap("partyListBtn");
+    member.Until({"read", "ErrorDesc"},
+                 [](const QJsonValue& text) { return text == "The server did not answer. Please try again."; });
+    EXPECT_FALSE(member.Has("UIPartyListPopup"));
+    EXPECT_FALSE(member.Has("UIWaitingForReceiveData"));
+}
+
 }  // namespace
