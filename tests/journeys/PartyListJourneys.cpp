@@ -171,12 +171,30 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     member.WaitFor("reminderRow0/afterNotiImage");
     EXPECT_TRUE(backend.Admin({"reminders"}).contains("\t1\t")) << backend.Admin({"reminders"}).toStdString();
 
+    // The creator moves it an hour later from the row; the member sees the new time on reopening.
+    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
+    ambassador.Tap("reminderRow0/editImage");
+    ambassador.WaitFor("UICreatePartyReminder");
+    EXPECT_EQ(ambassador.Read("titleIF"), "Neon night");
+    ambassador.Tap("timePickerButton");
+    ambassador.Tap(QString("hourWheel_%1").arg((Kst(3 * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0')));
+    ambassador.Tap("pickTime");
+    ambassador.Tap("nextButton");
+    ambassador.WaitGone("UICreatePartyReminder");
+    ambassador.Until({"read", "reminderRow0/timeText"},
+                     [&](const QJsonValue& text) { return text.toString().toStdString() != time; });
+    const std::string later = ambassador.Read("reminderRow0/timeText");
+    member.Tap("UIPartyListPopup/backButton");
+    OpenList(member);
+    member.Tap("tab1");
+    member.Until({"read", "reminderRow0/timeText"},
+                 [&](const QJsonValue& text) { return text.toString().toStdString() == later; });
+
     // Once it is due, the creator's notice starts the party in the star's room, and the subscriber's leads there.
     backend.Admin({"streaming-add", ownRoom, "qvNeonTide2"});
-    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
     ambassador.Tap("UIPartyListPopup/backButton");
     member.Tap("UIPartyListPopup/backButton");
-    backend.Admin({"clock", "+2h"});
+    backend.Admin({"clock", "+3h"});
     ambassador.WaitFor("UIReminderNotiPopup");
     ambassador.Shot("reminder-notice");
     ambassador.Tap("UIReminderNotiPopup/okButton");

@@ -37,6 +37,7 @@ void UICreatePartyReminder::Init(const UIData& InData) {
         Ui().ChangeScreen(eScreenType::Portrait);
     }
     nowKSTime = PartyListUIManager::serverDateTime();
+    nowYear = nowKSTime.date().year();
     inInfo = dynamic_cast<const InInfo&>(InData);
     starNameText = UICreateChatParty::DoInitStarAndFandomName();
     partylist::Send_PACKET_CS_REMINDER_CREATE_START(inInfo.partyType);
@@ -82,7 +83,16 @@ void UICreatePartyReminder::ShowSelection() {
 
 void UICreatePartyReminder::SetTime(qint64 in_timeStamp) {
     nowKSTime = TimeUtil::ConvertFromUnixTimestamp(static_cast<double>(in_timeStamp));
+    nowYear = nowKSTime.date().year();
     timeText = English.toString(nowKSTime, "MM.dd hh:mm AP ") + "KST";
+}
+
+void UICreatePartyReminder::OnClick_Date() {
+    // The picker starts at the server's today.
+    pickedYear = nowKSTime.date().year();
+    pickedMonth = nowKSTime.date().month();
+    pickedDay = nowKSTime.date().day();
+    datePickerOpen = true;
 }
 
 void UICreatePartyReminder::OnDateChanged(int year, int month, int day, bool final) {

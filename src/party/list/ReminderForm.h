@@ -26,7 +26,7 @@ public:
     // The server's time, once a second.
     void SetTime(qint64 in_timeStamp);
 
-    Q_INVOKABLE void OnClick_Date() { datePickerOpen = true; }
+    Q_INVOKABLE void OnClick_Date();
     Q_INVOKABLE void OnClick_Time() { timePickerOpen = true; }
     // A picker reports every turn and then the final value.
     Q_INVOKABLE void OnDateChanged(int year, int month, int day, bool final);
@@ -55,6 +55,7 @@ public:
     VIEW_PROPERTY(int, pickedDay);
     VIEW_PROPERTY(int, pickedHour);
     VIEW_PROPERTY(int, pickedMinute);
+    VIEW_PROPERTY(int, nowYear);  // the date picker's first year
 
     // The chosen date and time, read as the server's calendar value.
     QDateTime Chosen() const;

@@ -115,6 +115,7 @@ FullPage {
         objectName: "datePicker"
         anchors.fill: parent
         visible: root.popup.datePickerOpen
+        firstYear: root.popup.nowYear
         year: root.popup.pickedYear
         month: root.popup.pickedMonth
         day: root.popup.pickedDay

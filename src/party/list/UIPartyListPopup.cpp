@@ -57,7 +57,7 @@ void UIPartyListPopup::Init() {
     loading = true;
     ResponseListener::Instance()->SetOneTimeCallBack(Packet::PACKET_PARTY_REMINDER_LIST, this, [this] {
         loading = false;
-        RefreshReminderList(true);
+        RefreshReminderList();
     });
     Reminders().FirstPage();
 }
@@ -86,8 +86,7 @@ void UIPartyListPopup::RefreshLiveList() {
     liveCanLoadMore = !Container().IsLastPage();
 }
 
-void UIPartyListPopup::RefreshReminderList(bool toTop) {
-    Q_UNUSED(toTop);
+void UIPartyListPopup::RefreshReminderList() {
     QList<PartyReminderContent> rows;
     for (int index = 0; index < Reminders().count(); ++index) {
         PartyReminderContent row;
@@ -139,7 +138,7 @@ void UIPartyListPopup::OnClick_Schedule(int type) {
         Reminders().SetSortType(type == 0 ? PartyReminderInfoContainer::SortType::UpComming
                                           : PartyReminderInfoContainer::SortType::MySchedule);
         Reminders().SortingUpComming();
-        RefreshReminderList(true);
+        RefreshReminderList();
     }
     engine::After(this, 0.3, [this] {
         bScheduleOpening = false;

@@ -32,7 +32,7 @@ public:
     void EditReminder(const ReminderRef& myInfo);
     // The tab's rows from the containers.
     void RefreshLiveList();
-    void RefreshReminderList(bool toTop = false);
+    void RefreshReminderList();
 
     Q_INVOKABLE void OnClick_Activation();
     Q_INVOKABLE void ChangeReminderTap();

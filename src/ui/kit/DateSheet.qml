@@ -9,7 +9,7 @@ BottomSheet {
     property int year: 2026
     property int month: 1
     property int day: 1
-    property int firstYear: new Date().getFullYear()
+    property int firstYear: year  // the year wheel offers this one and the next
     readonly property var monthNames: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 
     signal changed(int year, int month, int day)
