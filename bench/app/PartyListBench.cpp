@@ -89,6 +89,7 @@ TEST_F(Bench, PartyList) {
     app.Do({"join", "Lunavelle"});
     app.Until({"room"}, [](const QJsonValue& name) { return name == "Lunavelle"; });
     app.WaitGone("Transition");
+    app.Tap("P_UINoticeWithTitlePopup/okButton");  // the room's own party is on
     app.Do({"rate", "0"});
     const double roomMs = Median(Meter(app, 3));
     const Frames opening = Meter(app, [&] {
