@@ -5,6 +5,7 @@
 #include "party/list/PartyListUIManager.h"
 #include "party/list/ReminderForm.h"
 #include "party/list/ReminderPopups.h"
+#include "party/list/ReminderProtocol.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
@@ -304,6 +305,14 @@ TEST_F(PartyListData, TheOlderStoreKeepsItsChatPartiesWhenAReplyHasNone) {
     EXPECT_EQ(store.chatRoomInfos[0].talkerMax, 10);
     ASSERT_EQ(store.chatReminderInfos.size(), 2);
     EXPECT_EQ(store.chatReminderInfos[0].roomID, "early");
+}
+
+TEST_F(PartyListData, OnlyAChatRemindersStartLeavesTheCreatorsLinkForTheRoomThatOpens) {
+    GameInstance& game = *GameInstance::Instance();
+    partylist::Send_PACKET_STAR_CHAT_REMINDER_CREATE("s", PartyType::Streaming);
+    EXPECT_FALSE(game.bCreatingRoom) << "a streaming party opens no chat room";
+    partylist::Send_PACKET_STAR_CHAT_REMINDER_CREATE("c", PartyType::Chat);
+    EXPECT_TRUE(game.bCreatingRoom);
 }
 
 }  // namespace
