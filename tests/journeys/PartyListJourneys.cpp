@@ -153,6 +153,9 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     cocreator.Tap("streamingPartyCreateBtn");
     EXPECT_EQ(cocreator.Read("desc"),
               "There's a scheduled Streaming Party. Would you like to check the streaming list?");
+    cocreator.Tap("okButton");
+    InRoom(cocreator, ownRoom);
+    cocreator.WaitFor("UIStreamingListPopup");
 
     // The member subscribes, finds it in their schedule, and changes their mind in the detail.
     member.Tap("reminderRow0/beforeNotiImage");
