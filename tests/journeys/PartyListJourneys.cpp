@@ -253,4 +253,27 @@ TEST_F(PartyList, AListThatNeverComesEndsInTheNoReplyError) {
     EXPECT_FALSE(member.Has("UIWaitingForReceiveData"));
 }
 
+TEST_F(PartyList, AReminderTheServerDidNotKeepDoesNotReadAsScheduled) {
+    App& ambassador = Member("Ambassa", "ambassador");
+    backend.Admin({"fault", Packet::PACKET_STAR_CHAT_REMINDER, "ignore"});
+    OpenList(ambassador);
+    OpenForm(ambassador, "chatPartyReminderCreateBtn");
+    ambassador.Type("titleIF", "Lost talk");
+    ambassador.Type("infoIF", "Never kept");
+    ambassador.Tap("timePickerButton");
+    ambassador.Tap(QString("hourWheel_%1").arg((Kst(2 * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0')));
+    ambassador.Tap("pickTime");
+    ambassador.Tap("nextButton");
+    ambassador.WaitGone("UICreatePartyReminder");
+    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
+    ambassador.WaitFor("emptyState");
+
+    // With no reminder, opening a chat party asks nothing about one.
+    ambassador.Tap("tab0");
+    ambassador.Tap("activationCreateBtn");
+    ambassador.Tap("chatPartyCreateBtn");
+    ambassador.WaitFor("UICreateChatParty");
+    EXPECT_FALSE(ambassador.Has("P_UINoticePopup"));
+}
+
 }  // namespace
