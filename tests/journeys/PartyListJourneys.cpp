@@ -52,6 +52,16 @@ protected:
         app.WaitFor("UICreatePartyReminder");
     }
 
+    // The hour wheel's item for so many hours from now, in the server's time.
+    static QString HourAhead(int hours) {
+        return QString("hourWheel_%1").arg((Kst(hours * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0'));
+    }
+    static void PickHourAhead(App& app, int hours) {
+        app.Tap("timePickerButton");
+        app.Tap(HourAhead(hours));
+        app.Tap("pickTime");
+    }
+
     // The reminders' times are the server's clock plus nine hours, read without a zone.
     static QDateTime Kst(qint64 secondsAhead) {
         return QDateTime::currentDateTimeUtc().addSecs(9 * 3600 + secondsAhead).toTimeZone(QTimeZone::utc());
@@ -126,8 +136,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
         << "an hour ahead is too soon";
     ambassador.Tap("okButton");
     ambassador.Tap("timePickerButton");
-    const QString laterHour = QString("%1").arg((Kst(2 * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0'));
-    ambassador.Tap("hourWheel_" + laterHour);
+    ambassador.Tap(HourAhead(2));
     ambassador.Shot("reminder-time-picker");
     ambassador.Tap("pickTime");
     ambassador.Tap("nextButton");
@@ -179,9 +188,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     ambassador.Tap("reminderRow0/editImage");
     ambassador.WaitFor("UICreatePartyReminder");
     EXPECT_EQ(ambassador.Read("titleIF"), "Neon night");
-    ambassador.Tap("timePickerButton");
-    ambassador.Tap(QString("hourWheel_%1").arg((Kst(3 * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0')));
-    ambassador.Tap("pickTime");
+    PickHourAhead(ambassador, 3);
     ambassador.Tap("nextButton");
     ambassador.WaitGone("UICreatePartyReminder");
     ambassador.Until({"read", "reminderRow0/timeText"},
@@ -214,9 +221,7 @@ TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {
     OpenForm(ambassador, "chatPartyReminderCreateBtn");
     ambassador.Type("titleIF", "Moonlit talk");
     ambassador.Type("infoIF", "Bring your questions");
-    ambassador.Tap("timePickerButton");
-    ambassador.Tap(QString("hourWheel_%1").arg((Kst(2 * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0')));
-    ambassador.Tap("pickTime");
+    PickHourAhead(ambassador, 2);
     ambassador.Tap("nextButton");
     ambassador.WaitFor("reminderRow0");
 
@@ -260,9 +265,7 @@ TEST_F(PartyList, AReminderTheServerDidNotKeepDoesNotReadAsScheduled) {
     OpenForm(ambassador, "chatPartyReminderCreateBtn");
     ambassador.Type("titleIF", "Lost talk");
     ambassador.Type("infoIF", "Never kept");
-    ambassador.Tap("timePickerButton");
-    ambassador.Tap(QString("hourWheel_%1").arg((Kst(2 * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0')));
-    ambassador.Tap("pickTime");
+    PickHourAhead(ambassador, 2);
     ambassador.Tap("nextButton");
     ambassador.WaitGone("UICreatePartyReminder");
     ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");

@@ -83,16 +83,19 @@ std::optional<QList<Object>> ReadRows(const Object& reply, const QString& key) {
     return rows->first(MaxRowsPerReply);
 }
 
-ChatPartyInfo::ChatPartyInfo(const Object& row)
+PartyRowInfo::PartyRowInfo(const Object& row)
     : FLAG_UID(Text(row, Flag::FLAG_UID, MaxTitleLength)),
       FLAG_USER_NAME(Text(row, Flag::FLAG_USER_NAME, MaxNameLength)),
       FLAG_FANDOM_NAME(Text(row, Flag::FLAG_FANDOM_NAME, MaxNameLength)),
       FLAG_STAR_NAME(Text(row, Flag::FLAG_STAR_NAME, MaxNameLength)),
       FLAG_CHAT_TITLE(Text(row, Flag::FLAG_CHAT_TITLE, MaxTitleLength)),
       FLAG_STAR_TYPE(ReadStarType(Int(row, Flag::FLAG_STAR_TYPE))),
+      FLAG_PERMISSION(Permission(row)) {}
+
+ChatPartyInfo::ChatPartyInfo(const Object& row)
+    : PartyRowInfo(row),
       FLAG_CHAT_TALKER_CNT(NonNegative(Int(row, Flag::FLAG_CHAT_TALKER_CNT), "talker count")),
-      FLAG_CHAT_TALKER_MAX(NonNegative(Int(row, Flag::FLAG_CHAT_TALKER_MAX), "talker limit")),
-      FLAG_PERMISSION(Permission(row)) {
+      FLAG_CHAT_TALKER_MAX(NonNegative(Int(row, Flag::FLAG_CHAT_TALKER_MAX), "talker limit")) {
     if (FLAG_CHAT_TALKER_CNT > FLAG_CHAT_TALKER_MAX) {
         qWarning() << "A chat party with more talkers than its limit shows as full";
         FLAG_CHAT_TALKER_CNT = FLAG_CHAT_TALKER_MAX;
@@ -100,14 +103,7 @@ ChatPartyInfo::ChatPartyInfo(const Object& row)
 }
 
 StreamingPartyRowInfo::StreamingPartyRowInfo(const Object& row)
-    : FLAG_UID(Text(row, Flag::FLAG_UID, MaxTitleLength)),
-      FLAG_USER_NAME(Text(row, Flag::FLAG_USER_NAME, MaxNameLength)),
-      FLAG_FANDOM_NAME(Text(row, Flag::FLAG_FANDOM_NAME, MaxNameLength)),
-      FLAG_STAR_NAME(Text(row, Flag::FLAG_STAR_NAME, MaxNameLength)),
-      FLAG_CHAT_TITLE(Text(row, Flag::FLAG_CHAT_TITLE, MaxTitleLength)),
-      FLAG_STAR_TYPE(ReadStarType(Int(row, Flag::FLAG_STAR_TYPE))),
-      FLAG_COUNT(NonNegative(Int(row, Flag::FLAG_COUNT), "user count")),
-      FLAG_PERMISSION(Permission(row)) {}
+    : PartyRowInfo(row), FLAG_COUNT(NonNegative(Int(row, Flag::FLAG_COUNT), "user count")) {}
 
 PartyInfo::PartyInfo(::PartyType type, const Object& row) : PartyType(type) {
     if (type == ::PartyType::Streaming) {

@@ -26,27 +26,31 @@ inline constexpr int MaxPreviewLength = 500;
 // A reply holds at most this many rows; the rest are dropped with a warning.
 inline constexpr int MaxRowsPerReply = 500;
 
+// What every live row says: its id, starter, star and title, how the star is the viewer's, and the starter's role.
+struct PartyRowInfo {
+    PartyRowInfo() = default;
+    explicit PartyRowInfo(const protocol::Object& row);
+
+    QString FLAG_UID, FLAG_USER_NAME, FLAG_FANDOM_NAME, FLAG_STAR_NAME, FLAG_CHAT_TITLE;
+    StarType FLAG_STAR_TYPE = StarType::None;
+    int FLAG_PERMISSION = -1;  // 0 ambassador, 1 co-creator, 2 moderator, else none
+};
+
 // An open chat party as a row of the party list.
-struct ChatPartyInfo {
+struct ChatPartyInfo : PartyRowInfo {
     ChatPartyInfo() = default;
     explicit ChatPartyInfo(const protocol::Object& row);
 
-    QString FLAG_UID, FLAG_USER_NAME, FLAG_FANDOM_NAME, FLAG_STAR_NAME, FLAG_CHAT_TITLE;
-    StarType FLAG_STAR_TYPE = StarType::None;
     int FLAG_CHAT_TALKER_CNT = 0;
     int FLAG_CHAT_TALKER_MAX = 0;
-    int FLAG_PERMISSION = -1;
 };
 
 // A running streaming party as a row of the party list.
-struct StreamingPartyRowInfo {
+struct StreamingPartyRowInfo : PartyRowInfo {
     StreamingPartyRowInfo() = default;
     explicit StreamingPartyRowInfo(const protocol::Object& row);
 
-    QString FLAG_UID, FLAG_USER_NAME, FLAG_FANDOM_NAME, FLAG_STAR_NAME, FLAG_CHAT_TITLE;
-    StarType FLAG_STAR_TYPE = StarType::None;
     int FLAG_COUNT = 0;
-    int FLAG_PERMISSION = -1;
 };
 
 // One row of the live list.

@@ -14,27 +14,23 @@ QString StarAndFandom(const QString& star, const QString& fandom) { return "#" +
 
 void PartyActivationContent::SetItemData(const PartyInfo& info) {
     _info = info;
-    partyType = info.PartyType == PartyType::Streaming ? 1 : 0;
-    if (info.PartyType == PartyType::Streaming) {
-        const StreamingPartyRowInfo& row = info.StreamingPartyInfo;
-        chatID = row.FLAG_UID;
-        starName = row.FLAG_STAR_NAME;
-        starText = StarAndFandom(row.FLAG_STAR_NAME, row.FLAG_FANDOM_NAME);
-        titleText = row.FLAG_CHAT_TITLE;
-        userNameText = row.FLAG_USER_NAME;
-        countText = QString::number(row.FLAG_COUNT);
-        role = row.FLAG_PERMISSION;
-    } else {
-        const ChatPartyInfo& row = info.ChatPartyInfo;
-        chatID = row.FLAG_UID;
-        starName = row.FLAG_STAR_NAME;
-        starText = StarAndFandom(row.FLAG_STAR_NAME, row.FLAG_FANDOM_NAME);
-        titleText = row.FLAG_CHAT_TITLE;
-        userNameText = row.FLAG_USER_NAME;
-        countText = QString::number(row.FLAG_CHAT_TALKER_CNT) + "/" + QString::number(row.FLAG_CHAT_TALKER_MAX);
-        isFull = row.FLAG_CHAT_TALKER_CNT == row.FLAG_CHAT_TALKER_MAX;
-        role = row.FLAG_PERMISSION;
+    const bool streaming = info.PartyType == PartyType::Streaming;
+    partyType = streaming ? 1 : 0;
+    const PartyRowInfo& row =
+        streaming ? static_cast<const PartyRowInfo&>(info.StreamingPartyInfo) : info.ChatPartyInfo;
+    chatID = row.FLAG_UID;
+    starName = row.FLAG_STAR_NAME;
+    starText = StarAndFandom(row.FLAG_STAR_NAME, row.FLAG_FANDOM_NAME);
+    titleText = row.FLAG_CHAT_TITLE;
+    userNameText = row.FLAG_USER_NAME;
+    role = row.FLAG_PERMISSION;
+    if (streaming) {
+        countText = QString::number(info.StreamingPartyInfo.FLAG_COUNT);
+        return;
     }
+    const ChatPartyInfo& chat = info.ChatPartyInfo;
+    countText = QString::number(chat.FLAG_CHAT_TALKER_CNT) + "/" + QString::number(chat.FLAG_CHAT_TALKER_MAX);
+    isFull = chat.FLAG_CHAT_TALKER_CNT == chat.FLAG_CHAT_TALKER_MAX;
 }
 
 void PartyReminderContent::SetItemData(const ReminderRef& myReminderInfo) {

@@ -21,15 +21,16 @@ UIInstance& Ui() { return *UIInstance::Instance(); }
 
 engine::RoutineHandle noReply;
 
-void ShowNotice(const QString& text, std::function<void()> onOk = nullptr, bool canCancel = true) {
+}  // namespace
+
+void ShowNotice(const QString& text, std::function<void()> onOk, bool canCancel, bool isMarkup) {
     P_UINoticePopup::InInfo notice;
     notice.desc = text;
     notice.callback = std::move(onOk);
     notice.enableCancelButton = canCancel;
+    notice.isMarkup = isMarkup;
     Ui().ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
 }
-
-}  // namespace
 
 void ShowPartyList() {
     Ui().ShowUIWaitingForReceiveData();

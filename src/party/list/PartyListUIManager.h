@@ -22,6 +22,9 @@ qint64 serverTimeStamp();
 QDateTime serverDateTime();
 // The reminder form for a kind: refused while another administrator edits one, offered as an edit when the user has
 // one.
+// The plain notice of the list's screens: OK runs `onOk`, which offers a cancel too unless `canCancel` is false.
+void ShowNotice(const QString& text, std::function<void()> onOk = nullptr, bool canCancel = true,
+                bool isMarkup = false);
 void ShowCreateChatPartyReminder(PartyType myPartyType, std::function<void(bool, ReminderRef)> myOnCallBack);
 
 }  // namespace PartyListUIManager

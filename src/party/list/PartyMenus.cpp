@@ -17,10 +17,7 @@ UIInstance& Ui() { return *UIInstance::Instance(); }
 
 void AskFirst(bool ask, const QString& text, std::function<void()> then) {
     if (!ask) return then();
-    P_UINoticePopup::InInfo notice;
-    notice.desc = text;
-    notice.callback = std::move(then);
-    Ui().ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
+    PartyListUIManager::ShowNotice(text, std::move(then));
 }
 
 }  // namespace

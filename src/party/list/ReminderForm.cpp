@@ -20,14 +20,6 @@ UIInstance& Ui() { return *UIInstance::Instance(); }
 const QLocale English(QLocale::English);
 constexpr qint64 KstOffsetMs = 9LL * 3600 * 1000;
 
-void Notice(const QString& text, std::function<void()> onOk = nullptr, bool isMarkup = false) {
-    P_UINoticePopup::InInfo notice;
-    notice.desc = text;
-    notice.isMarkup = isMarkup;
-    notice.callback = std::move(onOk);
-    Ui().ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
-}
-
 }  // namespace
 
 void UICreatePartyReminder::Init(const UIData& InData) {
@@ -130,7 +122,7 @@ void UICreatePartyReminder::OnClick_Next() {
     if (!nextButton) return;
     const QDateTime chosen = Chosen();
     if (!chosen.isValid() || chosen <= nowKSTime.addSecs(3600)) {
-        return Notice(
+        return PartyListUIManager::ShowNotice(
             "You can't choose past dates for a reminder.\nYou can only set reminders for at least an hour ahead.");
     }
     nextButton = false;
@@ -164,14 +156,14 @@ void UICreatePartyReminder::OnClick_Exit() {
         return;
     }
     const PartyType type = inInfo.partyType;
-    Notice(
+    PartyListUIManager::ShowNotice(
         "Do you want to stop making reminders and head out to the lobby?\n\n<b>! What you have written so far will "
         "not be saved.</b>",
         [type] {
             partylist::Send_PACKET_CS_REMINDER_CREATE_CANCEL(type);
             Ui().ClosePopupUI();
         },
-        true);
+        true, true);
 }
 
 #include "moc_ReminderForm.cpp"

@@ -26,13 +26,6 @@ UIInstance& Ui() { return *UIInstance::Instance(); }
 // How far a list is pulled past its end before letting go asks for more.
 constexpr double LoadMoreMargin = 100;
 
-void Ask(const QString& text, std::function<void()> onOk) {
-    P_UINoticePopup::InInfo notice;
-    notice.desc = text;
-    notice.callback = std::move(onOk);
-    Ui().ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
-}
-
 }  // namespace
 
 void UIPartyListPopup::Init() {
@@ -161,10 +154,10 @@ void UIPartyListPopup::OnClick_Self(int index) {
     const PartyActivationContent row = liveRows->At<PartyActivationContent>(index);
     if (row.partyType == 0) {
         const QString chatID = row.chatID;
-        return Ask("Join Chat Party?", [chatID] { partylist::JoinChatParty(chatID); });
+        return PartyListUIManager::ShowNotice("Join Chat Party?", [chatID] { partylist::JoinChatParty(chatID); });
     }
     const QString starName = row.starName;
-    Ask("Join Streaming Party?", [starName] {
+    PartyListUIManager::ShowNotice("Join Streaming Party?", [starName] {
         if (auto* list = Ui().GetPopup<UIPartyListPopup>()) Ui().ClosePopupUI(list);
         partylist::JoinStreamingParty(starName);
     });
@@ -216,10 +209,11 @@ void UIPartyListPopup::JoinParty(const ReminderRef& myInfo) {
     const bool isChat = myInfo->FLAG_PARTY_TYPE == PartyType::Chat;
     const QString starName = myInfo->FLAG_STAR_NAME;
     const QString chatID = myInfo->FLAG_UID;
-    Ask(isChat ? "Really Join chat party?" : "Really Join streaming party?", [isChat, starName, chatID] {
-        if (isChat) return partylist::JoinChatParty(chatID);
-        partylist::JoinPartyRoom(starName);
-    });
+    PartyListUIManager::ShowNotice(isChat ? "Really Join chat party?" : "Really Join streaming party?",
+                                   [isChat, starName, chatID] {
+                                       if (isChat) return partylist::JoinChatParty(chatID);
+                                       partylist::JoinPartyRoom(starName);
+                                   });
 }
 
 void UIPartyListPopup::EditReminder(const ReminderRef& myInfo) {
@@ -234,8 +228,8 @@ void UIPartyListPopup::CreateParty(const ReminderRef& myInfo) {
     const bool isChat = myInfo->FLAG_PARTY_TYPE == PartyType::Chat;
     const QString chatID = myInfo->FLAG_UID;
     const PartyType type = myInfo->FLAG_PARTY_TYPE;
-    Ask(isChat ? "Really Create chat party?" : "Really Create streaming party?",
-        [chatID, type] { partylist::Send_PACKET_STAR_CHAT_REMINDER_CREATE(chatID, type); });
+    PartyListUIManager::ShowNotice(isChat ? "Really Create chat party?" : "Really Create streaming party?",
+                                   [chatID, type] { partylist::Send_PACKET_STAR_CHAT_REMINDER_CREATE(chatID, type); });
 }
 
 void UIPartyListPopup::OnPulled(bool, double gap) { pulledGap = gap; }
