@@ -67,6 +67,10 @@ void PartyReminderListNextPage(QObject* receiver, std::function<void()> myOnCall
     Container().Reminders.NextPage();
 }
 
+void DoOnCallBackResponsePartyReminderListFirstPage() {
+    if (!Ui().GetPopup<UIPartyListPopup>()) Ui().ShowPopupUI<UIPartyListPopup>(ePopupType::PartyList);
+}
+
 void UpdateTimer(qint64 timeStamp) { Container().serverTimeStamp = timeStamp; }
 
 qint64 serverTimeStamp() { return Container().serverTimeStamp; }

@@ -17,6 +17,8 @@ void CheckPartyStatusInfo();
 void PartyListNextPage(QObject* receiver, std::function<void()> myOnCallBack);
 void PartyReminderListNextPage(QObject* receiver, std::function<void()> myOnCallBack);
 void UpdateTimer(qint64 timeStamp);
+// Opens the list once the first page of reminders is here; nothing asks for that order yet.
+void DoOnCallBackResponsePartyReminderListFirstPage();
 qint64 serverTimeStamp();
 // The server's time as a calendar value, with no zone conversion: what the reminder screens show as KST.
 QDateTime serverDateTime();

@@ -30,6 +30,10 @@ public:
     void JoinParty(const ReminderRef& myInfo);
     void CreateParty(const ReminderRef& myInfo);
     void EditReminder(const ReminderRef& myInfo);
+    // The live tab again, and one tab's create button for a creator. Nothing calls these yet.
+    void RefreshPartyList() { OnClick_Activation(); }
+    void DoInitPartyCreateBtn() { activationCreateBtn = bCreator; }
+    void DoInitReminderCreateBtn() { reminderCreateBtn = bCreator; }
     // The tab's rows from the containers.
     void RefreshLiveList();
     void RefreshReminderList();
