@@ -159,6 +159,8 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     cocreator.Tap("UIPartyListPopup/backButton");
     OpenList(cocreator);
     cocreator.Tap("activationCreateBtn");
+    cocreator.WaitFor("streamingPartyCreateBtn");
+    cocreator.Shot("party-create-menu");
     cocreator.Tap("streamingPartyCreateBtn");
     EXPECT_EQ(cocreator.Read("desc"),
               "There's a scheduled Streaming Party. Would you like to check the streaming list?");
