@@ -26,6 +26,8 @@ TEST_F(Bench, ChatScroll) {
     app.Until({"room"}, [](const QJsonValue& name) { return name == "VOLTHERRA"; });
     app.WaitGone("Transition");
     app.Tap("partyListBtn");
+    app.Tap("activationCreateBtn");
+    app.Tap("chatPartyCreateBtn");
     app.Type("titleIF", "Bench night");
     app.Tap("nextButton");
     app.Tap("UICreateRoomConfirmPopup/okButton");

@@ -15,6 +15,7 @@
 #include "net/Reconnection.h"
 #include "net/ResponseListener.h"
 #include "party/PartyProtocol.h"
+#include "party/list/ReminderProtocol.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "world/directory/DirectoryProtocol.h"
@@ -45,6 +46,10 @@ ResponseListenerContainer::ResponseListenerContainer() {
     profile::DoInitListener_Profile(*this);
     friends::DoInitListener_Friends(*this);
     party::DoInitListener_PACKET_STREAMING(*this);
+    // The party list and reminders
+    partylist::DoInitListener_PARTY_LIST(*this);
+    partylist::DoInitListener_PARTY_REMINDER_LIST(*this);
+    partylist::DoInitListener(*this);
     chatroom::DoInitListener_ChatRoom(*this);
     board::DoInitListener_Board(*this);  // the notice board
     fandom::DoInitListener_Fandom(*this);

@@ -65,13 +65,13 @@ void RECIEVE_PACKET_RECONNECTION(const Object& packet) {
 
     const QString name = packet.GetText(Flag::FLAG_ROOM_NAME);
     switch (static_cast<RoomType>(packet.GetInt(Flag::FLAG_ROOM_TYPE))) {
-    case RoomType::StarChat: return Rooms().TryJoinRoom(eQuovaraStates::Chatting, name);
+    case RoomType::StarChat: return (void)Rooms().TryJoinRoom(eQuovaraStates::Chatting, name);
     case RoomType::PartyRoom:
         TakePosition(packet, game.lastPartyRoomPos);
-        return Rooms().TryJoinRoom(eQuovaraStates::Partyroom, name);
+        return (void)Rooms().TryJoinRoom(eQuovaraStates::Partyroom, name);
     case RoomType::Lobby:
         TakePosition(packet, game.lastLobbyPos);
-        return Rooms().TryJoinRoom(eQuovaraStates::Lobby, {});
+        return (void)Rooms().TryJoinRoom(eQuovaraStates::Lobby, {});
     default: return Logger::Log("Room Type is None");
     }
 }

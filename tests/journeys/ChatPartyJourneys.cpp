@@ -25,8 +25,15 @@ protected:
         return app;
     }
 
-    static void Open(App& app, const QString& title) {
+    // The party list's create menu, which offers a chat party while the star has none open.
+    static void OpenCreateMenu(App& app) {
         app.Tap("partyListBtn");
+        app.Tap("activationCreateBtn");
+    }
+
+    static void Open(App& app, const QString& title, bool menuIsOpen = false) {
+        if (!menuIsOpen) OpenCreateMenu(app);
+        app.Tap("chatPartyCreateBtn");
         app.Type("titleIF", title);
         app.Tap("nextButton");
         app.Tap("UICreateRoomConfirmPopup/okButton");
@@ -116,10 +123,11 @@ TEST_F(ChatParties, TheAmbassadorOpensAPartyAFanWalksInTheyTalkAndTheFanLeaves) 
 TEST_F(ChatParties, ASecondPartyOfTheStarIsRefusedAndTheFormStays) {
     App& amber = InPartyRoom("Annabel", "ambassador");
     App& cora = InPartyRoom("Coraline", "co-creator");
+    OpenCreateMenu(cora);  // before the party opens, so that the menu still offers one
     Open(amber, "Night owls");
     ArriveInParty(amber);
 
-    Open(cora, "Another one");
+    Open(cora, "Another one", true);
     cora.WaitFor("P_UINoticePopup");
     cora.Tap("P_UINoticePopup/okButton");
     EXPECT_EQ(cora.Read("titleIF"), "Another one");

@@ -167,9 +167,11 @@ TEST_F(Hud, ACaptureHasTheWatermarkButNoHudAndIsNeverSavedOver) {
 
 TEST_F(Hud, NoEntryOfTheMenuSticks) {
     App& app = SignedIn("Minari");
-    const std::pair<QString, QString> entries[]{{"dmBtn", "Direct messages"}, {"partyListBtn", "party list"}};
-    const std::pair<QString, QString> windows[]{
-        {"profileBtn", "UIMyProfilePopup"}, {"friendBtn", "UIFriendSystemPopup"}, {"noticeBtn", "UINotificationPopup"}};
+    const std::pair<QString, QString> entries[]{{"dmBtn", "Direct messages"}};
+    const std::pair<QString, QString> windows[]{{"profileBtn", "UIMyProfilePopup"},
+                                                {"friendBtn", "UIFriendSystemPopup"},
+                                                {"noticeBtn", "UINotificationPopup"},
+                                                {"partyListBtn", "UIPartyListPopup"}};
     for (int round = 0; round < 2; ++round) {
         for (const auto& [button, window] : windows) {
             app.Tap(button);

@@ -46,12 +46,7 @@ void UIMenuList::OnClick_EnterNotification() {
     TrackEvent("Notifications Opened");
 }
 
-void UIMenuList::OnClick_WelcomePopup() {
-    // Until the party list comes, the entry opens a chat party for those whose role may.
-    const ::UserType role = GameInstance::Instance()->UserType;
-    if (role == ::UserType::Ambassador || role == ::UserType::CoCreator) return UICreateChatParty::Open();
-    PartyListUIManager::ShowPartyList();
-}
+void UIMenuList::OnClick_WelcomePopup() { PartyListUIManager::ShowPartyList(); }
 
 void UIMenuList::OnClick_CheckIn() {
     if (!QuovaraEventManager::Instance()->IsEventProgressing()) return ShowComingSoon("Event coming soon!");

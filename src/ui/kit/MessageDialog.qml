@@ -9,6 +9,7 @@ DialogCard {
     property alias titleName: titleText.objectName
     property alias message: messageText.text
     property alias messageName: messageText.objectName
+    property alias markup: markupText.markup  // a message with bold or coloured words, in place of `message`
     property real lineSpacing: 0.9
     property string okText
     property alias cancelText: cancelButton.text  // empty: no cancel button
@@ -35,6 +36,15 @@ DialogCard {
         maximumLineCount: 8
         lineHeight: root.lineSpacing * 1.3
         color: titleText.visible ? Theme.muted : Theme.ink
+    }
+    RichText {
+        id: markupText
+        objectName: "markup"
+        Layout.fillWidth: true
+        visible: markup !== ""
+        horizontalAlignment: Text.AlignHCenter
+        maximumLineCount: 8
+        lineHeight: root.lineSpacing * 1.3
     }
     RowLayout {
         Layout.topMargin: 8

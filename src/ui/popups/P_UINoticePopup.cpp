@@ -6,7 +6,7 @@ void P_UINoticePopup::Init() { UIInstance::Instance()->ExitPopupUI(true); }
 
 void P_UINoticePopup::Init(const UIData& InData) {
     ininfo = dynamic_cast<const InInfo&>(InData);
-    desc = ininfo.desc;
+    (ininfo.isMarkup ? markup : desc) = ininfo.desc;
     canCancel = ininfo.callback && ininfo.enableCancelButton;
 }
 

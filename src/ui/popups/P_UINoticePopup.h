@@ -11,6 +11,7 @@ public:
         QString desc;
         std::function<void()> callback;  // runs after OK has closed the popup
         bool enableCancelButton = true;  // counts only with a callback
+        bool isMarkup = false;           // desc is markup (Markup.h); outside words in it are escaped
     };
 
     void Init() override;
@@ -20,6 +21,7 @@ public:
 
     VIEW_PROPERTY(QString, desc);
     VIEW_PROPERTY(bool, canCancel);
+    VIEW_PROPERTY(QString, markup);
 
 private:
     InInfo ininfo;

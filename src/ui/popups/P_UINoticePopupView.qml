@@ -6,6 +6,7 @@ MessageDialog {
 
     picture: "Images/Spots/Tip"
     message: popup.desc
+    markup: popup.markup
     cancelText: popup.canCancel ? "Cancel" : ""
     onAccepted: popup.OnClick_OK()
     onRejected: popup.OnClick_Exit()

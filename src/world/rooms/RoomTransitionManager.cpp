@@ -6,6 +6,8 @@
 #include "engine/Scenes.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "party/PartyInfoContainer.h"
+#include "party/PartyroomManager.h"
 #include "ui/UIInstance.h"
 #include "ui/loading/LoadingInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
@@ -26,13 +28,14 @@ UIInstance& Ui() { return *UIInstance::Instance(); }
 
 RoomTransitionManager& Rooms() { return *Server().RoomTransitionManager; }
 
-void RoomTransitionManager::TryJoinRoom(eQuovaraStates state, const QString& roomName) {
-    if (!CanJoinRoom(roomName)) return;
+bool RoomTransitionManager::TryJoinRoom(eQuovaraStates state, const QString& roomName) {
+    if (!CanJoinRoom(roomName)) return false;
     JoiningRoomName = roomName;
     isBoundForRoom = true;
     Game().Next(state);
     // The old state may still refuse, so it is the states that set isTransitioningRoom, one frame from now.
     pendingRequest = engine::After(this, 0, [] {});
+    return true;
 }
 
 bool RoomTransitionManager::CanJoinRoom(const QString& roomName) const {
@@ -114,6 +117,10 @@ void RoomTransitionManager::JoinRoomError() {
     if (!pendingJoin.IsRunning()) return;
     pendingJoin.Stop();
     Game().isFromChatroomToPartyRoom = false;
+    // What the party list armed for the room that was not entered must not carry over to the next.
+    Game().PartyInfoContainer->ClearMarks();
+    PartyMaister::Partyroom().SetInitialilzeInfo_IsInsideStreamingZone(false);
+    PartyMaister::Partyroom().SetInitializeInfo_Callback(nullptr);
     if (joiningType == RoomType::Lobby) return Fail("The lobby cannot be entered right now.");
     // The old room has been left and the cover is up: only the state has to change.
     isFallingBack = true;

@@ -13,8 +13,8 @@ class RoomRoute;
 // However a move ends, the cover lifts and the next move is possible.
 class RoomTransitionManager : public QObject {
 public:
-    // The one way into a room. Refused while another move runs.
-    void TryJoinRoom(eQuovaraStates state, const QString& roomName = {});
+    // The one way into a room. Refused while another move runs, or when the user is in that party room: says which.
+    bool TryJoinRoom(eQuovaraStates state, const QString& roomName = {});
     // Runs once, after the next room's scene has loaded.
     void AddLoadSceneCompleteEvent(std::function<void()> action) { sceneLoadingEventQueue.append(std::move(action)); }
 

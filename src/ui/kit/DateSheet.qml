@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Quovara
+
+// Picks a day: month, day and year wheels in a bottom sheet. `changed` follows every turn, `picked` is the final value.
+BottomSheet {
+    id: root
+    property string title: "Choose a date"
+    property int year: 2026
+    property int month: 1
+    property int day: 1
+    property int firstYear: year  // the year wheel offers this one and the next
+    readonly property var monthNames: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+
+    signal changed(int year, int month, int day)
+    signal picked(int year, int month, int day)
+
+    function daysIn(y: int, m: int): int { return new Date(y, m, 0).getDate() }
+    function report() {
+        root.changed(root.firstYear + years.currentIndex, months.currentIndex + 1,
+                     Math.min(days.currentIndex + 1, daysIn(root.firstYear + years.currentIndex, months.currentIndex + 1)))
+    }
+
+    // The wheels start at the given day each time the sheet shows.
+    onVisibleChanged: if (visible) {
+        years.currentIndex = root.year - root.firstYear
+        months.currentIndex = root.month - 1
+        days.currentIndex = root.day - 1
+    }
+    onDismissed: picked(firstYear + years.currentIndex, months.currentIndex + 1, days.currentIndex + 1)
+
+    TitleText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: root.title }
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 32
+        Wheel {
+            id: months
+            objectName: "monthWheel"
+            labels: root.monthNames
+            onChosen: root.report()
+        }
+        Wheel {
+            id: days
+            objectName: "dayWheel"
+            labels: Array.from({ length: root.daysIn(root.firstYear + years.currentIndex, months.currentIndex + 1) },
+                               (_, i) => String(i + 1).padStart(2, "0"))
+            onChosen: root.report()
+        }
+        Wheel {
+            id: years
+            objectName: "yearWheel"
+            labels: [String(root.firstYear), String(root.firstYear + 1)]
+            onChosen: root.report()
+        }
+    }
+    PrimaryButton {
+        objectName: "pickDate"
+        Layout.fillWidth: true
+        text: "Done"
+        onClicked: root.picked(root.firstYear + years.currentIndex, months.currentIndex + 1,
+                               Math.min(days.currentIndex + 1, root.daysIn(root.firstYear + years.currentIndex, months.currentIndex + 1)))
+    }
+}
