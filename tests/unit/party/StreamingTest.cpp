@@ -14,6 +14,7 @@
 #include "platform/VideoSite.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "support/Backend.h"
 #include "ui/UIInstance.h"
 #include "unit/AppTest.h"
 #include "unit/app/InState.h"
@@ -211,6 +212,53 @@ TEST_F(StreamingParty, APauseOrRestartDuringALoadReachesTheStart) {
     EXPECT_EQ(screen.timeElapsed, 0);
     screen.EndVideo();
     EXPECT_FALSE(screen.LoadingVideo) << "an end cancels the load";
+}
+
+// A late comer's screen starts at the room's second, also paused, and shows the frame there; what cannot be fetched
+// or played ends the load with a warning. The site's WebM answers ranges and has its cues in front, yet a stream from
+// the web always played from its start: the demuxer reads it forwards and refuses the player's seek, which gives an
+// end.
+TEST_F(StreamingParty, TheScreenStartsAtTheRoomsSecondOrEndsTheLoad) {
+    const support::Backend backend;
+    platform::Settings::Get().Set("video/site", backend.Setting("video/site"));
+    struct Case {
+        const char* id;
+        qint64 second;
+        bool paused;
+        bool plays;
+    } const cases[] = {{"qvNeonTide2", 20, false, true},
+                       {"qvStarlit01", 12, true, true},
+                       {"qvNeonTide2", 0, false, true},
+                       {"noSuchVideo", 3, false, false}};
+    StreamingScreen screen;
+    engine::VideoPlayer player;
+    player.playsOutOfView = true;
+    player.withSound = true;
+    screen.StreamingVideoPlayer = &player;
+    screen.Init();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.id);
+        StreamingContentData data;
+        data.index = 1;
+        data.YoutubeID = test.id;
+        data.passedTime = test.second;
+        data.isPaused = test.paused;
+        const ConsoleCapture console;
+        screen.PlayVideo(data);
+        ASSERT_TRUE(RunUntil([&] { return !screen.LoadingVideo; }));
+        if (!test.plays) {
+            EXPECT_THAT(console.Text(), testing::HasSubstr("cannot be fetched"));
+            EXPECT_FALSE(screen.LoadingDots.value());
+            continue;
+        }
+        const int shown = player.FramesShown();
+        ASSERT_TRUE(RunUntil([&] { return player.FramesShown() > shown + (test.paused ? 0 : 15); }));
+        Pass(1);
+        EXPECT_FALSE(player.HasFailed());
+        EXPECT_EQ(player.IsPlaying(), !test.paused);
+        EXPECT_GE(player.PositionMs(), test.second * 1000 - 100);
+        EXPECT_LT(player.PositionMs(), test.second * 1000 + 2500);
+    }
 }
 
 }  // namespace
