@@ -10,13 +10,17 @@
 #include "party/video/StreamingPopups.h"
 #include "party/video/VideoLinks.h"
 #include "party/video/YoutubeBridge.h"
+#include "party/video/YoutubePageParser.h"
 #include "platform/Settings.h"
 #include "platform/VideoSite.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
 #include "support/Backend.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/P_UINoticePopup.h"
+#include "ui/popups/P_UINoticeWithTitlePopup.h"
 #include "unit/AppTest.h"
+#include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
@@ -306,15 +310,76 @@ TEST_F(StreamingParty, TheVideoPageBridgeSpeaksJsonOnlyOnceReadyAndSwitchesAutop
 
 namespace {
 
+// The popup controller opens the notices and the hour show, which no flow asks for, and closes what it opened.
 TEST_F(StreamingParty, TheTimepointPopupSaysWholeHoursAndTwoDigitPoints) {
     UIStreamingTimepointPopup::StreamingPartyAchievementData data;
     data.score = 7;
     data.time = 125;
     data.starName = "Lunavelle";
-    auto* popup = UIInstance::Instance()->ShowPopupUI<UIStreamingTimepointPopup>(ePopupType::StreamingTimepoint, data);
-    ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->descText.value(),
+    StreamingPartyPopupController popups;
+    popups.InitStreamingTimepointPopup(data);
+    ASSERT_TRUE(popups.TimepointPopup);
+    EXPECT_EQ(popups.TimepointPopup->descText.value(),
               "This party\nhas been active\nfor 2 hours!\n07 points\nhave been added\nto Lunavelle!");
+
+    UIInstance& ui = *UIInstance::Instance();
+    P_UINoticePopup::InInfo notice;
+    notice.desc = "Soon";
+    popups.InitUINoticePopup(notice);
+    P_UINoticeWithTitlePopup::InInfo titled;
+    titled.TitleDesc = "Title";
+    popups.InitUINoticeWithTitlePopup(titled);
+    ASSERT_TRUE(popups.NoticePopup && popups.NoticeWithTitlePopup);
+    EXPECT_EQ(popups.NoticePopup->desc.value(), "Soon");
+    popups.ReleaseUINoticePopup();
+    EXPECT_FALSE(ui.IsOpen(ePopupType::P_UINoticePopup)) << "closed where it lay, under the other";
+    EXPECT_TRUE(ui.IsOpen(ePopupType::P_UINoticeWithTitlePopup));
+    popups.ReleaseUINoticeWIthTitlePopup();
+    EXPECT_FALSE(ui.IsOpen(ePopupType::P_UINoticeWithTitlePopup));
+    EXPECT_TRUE(ui.IsOpen(ePopupType::StreamingTimepoint));
+    popups.Release();
+    EXPECT_FALSE(popups.TimepointPopup) << "forgotten";
+    EXPECT_TRUE(ui.IsOpen(ePopupType::StreamingTimepoint)) << "yet not closed";
+}
+
+}  // namespace
+
+namespace {
+
+// The page fetcher hands back the markup, or nothing with the page's name and the error logged; its container keeps a
+// key's first page until it is changed.
+TEST_F(StreamingParty, ThePageFetcherGivesTheMarkupOrNothing) {
+    FakeWeb web;
+    web.Serve("/watch", "<html>clip</html>");
+    web.Serve("/gone", "missing", 404);
+    YoutubePageParser parser;
+    const auto fetch = [&](const QString& address) {
+        std::optional<std::optional<YoutubePageParser::YoutubeParseData>> result;
+        parser.Action(address, [&](const auto& page) { result = page; });
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); })) << address.toStdString();
+        return result.value_or(std::nullopt);
+    };
+    EXPECT_EQ(fetch(web.Url("/watch?v=a")).value().htmlSource, "<html>clip</html>");
+    for (const auto& [address, logged] : {std::pair{web.Url("/gone"), "gone: HTTP Error: "},
+                                          std::pair{QString("http://127.0.0.1:1/shut"), "shut: Error: "},
+                                          std::pair{QString("file:///etc/passwd"), "passwd: Error: "}}) {
+        const ConsoleCapture console;
+        EXPECT_FALSE(fetch(address).has_value()) << address.toStdString();
+        EXPECT_THAT(console.Text(), testing::HasSubstr(logged));
+    }
+
+    YoutubePageParser::YoutubeParseDataContainer pages;
+    YoutubePageParser::YoutubeParseData first;
+    first.SetTitle("first");
+    pages.AddData("a", first);
+    EXPECT_THROW(pages.AddData("a", {}), engine::Error);
+    EXPECT_EQ(pages.ContentAt("a")->title, "first");
+    pages.ChangeValueofKey("a", {});
+    YoutubePageParser::YoutubeParseData read;
+    EXPECT_TRUE(pages.TryGetValue("a", read));
+    EXPECT_EQ(read.title, "");
+    pages.ClearList();
+    EXPECT_FALSE(pages.SearchContent("a") || pages.ContentAt("a"));
 }
 
 }  // namespace
