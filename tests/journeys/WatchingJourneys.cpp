@@ -266,6 +266,9 @@ TEST_F(Watching, TheBoardsCountTheNextVideoComesAndTheLastAdminLeavingEndsIt) {
     App& third = Member("Thirdly");
     third.Tap("okButton");
     ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["users"] == "3x5P" && b["points"] == "+15P"; });
+    ambassador.Do({"look", "PointBoard"});
+    ambassador.Shot("streaming-point-board", 1);
+    ambassador.Do({"look", "StreamingScreen"});
 
     ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["next"] == "NEXT : Starlit Rehearsal"; });
     ambassador.Shot("streaming-next", 1);

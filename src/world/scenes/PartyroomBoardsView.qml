@@ -41,6 +41,7 @@ PartyroomBoards {
     }
     StreamingPointBoardView {
         id: board
+        objectName: "PointBoard"
         marker: "PointBoard"
         layout: boardFace
 
