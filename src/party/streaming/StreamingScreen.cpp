@@ -59,7 +59,6 @@ void StreamingScreen::OnMediaFetched(const QString& id, const QByteArray& video)
 }
 
 void StreamingScreen::EndLoad() {
-    fetching.Stop();
     if (StreamingVideoPlayer && StreamingVideoPlayer->HasFailed()) {
         mediaId.clear();
         media.clear();
@@ -135,6 +134,7 @@ void StreamingScreen::ResumeVideo() {
 }
 
 void StreamingScreen::EndVideo() {
+    fetching.Stop();
     EndLoad();
     if (StreamingVideoPlayer) StreamingVideoPlayer->Stop();
 }
@@ -165,6 +165,7 @@ void StreamingScreen::OnFocus(bool focused) {
     }
     if (!PartyMaister::Partyroom().IsStreamingPartyOn() || OutFocusException() || !OutFocusCallback) return;
     isFocusOut = true;
+    fetching.Stop();
     EndLoad();
     if (StreamingVideoPlayer) StreamingVideoPlayer->Pause();
 }

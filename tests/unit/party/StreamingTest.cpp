@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QJsonDocument>
 
 #include "fandom/points/VitaMeter.h"
@@ -11,6 +12,7 @@
 #include "party/video/VideoLinks.h"
 #include "party/video/YoutubeBridge.h"
 #include "party/video/YoutubePageParser.h"
+#include "platform/Http.h"
 #include "platform/Settings.h"
 #include "platform/VideoSite.h"
 #include "protocol/Commands.h"
@@ -262,6 +264,42 @@ TEST_F(StreamingParty, TheScreenStartsAtTheRoomsSecondOrEndsTheLoad) {
         EXPECT_EQ(player.IsPlaying(), !test.paused);
         EXPECT_GE(player.PositionMs(), test.second * 1000 - 100);
         EXPECT_LT(player.PositionMs(), test.second * 1000 + 2500);
+    }
+}
+
+// Whatever the site gives in place of a clip (a picture, a clip cut short) ends the load, and the screen still plays
+// the next clip at its second.
+TEST_F(StreamingParty, AClipThatIsNoVideoEndsTheLoad) {
+    const support::Backend backend;
+    const auto fetched = platform::Http::Get(QUrl(backend.Setting("video/site") + "/media/qvBloom0003"));
+    ASSERT_TRUE(RunUntil([&] { return fetched.IsReady(); }));
+    const QByteArray whole = fetched.Value().body;
+    ASSERT_GT(whole.size(), 100'000);
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    QImage(8, 8, QImage::Format_RGB32).save(&pngBuffer, "PNG");
+    FakeWeb web;
+    web.Serve("/media/picture", png);
+    web.Serve("/media/cut", whole.left(whole.size() / 3));
+    web.Serve("/media/whole", whole);
+    platform::Settings::Get().Set("video/site", web.Url());
+
+    StreamingScreen screen;
+    engine::VideoPlayer player;
+    player.playsOutOfView = true;
+    screen.StreamingVideoPlayer = &player;
+    screen.Init();
+    for (const char* id : {"picture", "whole", "cut", "whole"}) {
+        SCOPED_TRACE(id);
+        StreamingContentData data;
+        data.YoutubeID = id;
+        data.passedTime = 20;
+        screen.PlayVideo(data);
+        ASSERT_TRUE(RunUntil([&] { return !screen.LoadingVideo; }));
+        EXPECT_FALSE(screen.LoadingDots.value());
+        if (QByteArray(id) == "whole") {
+            ASSERT_TRUE(RunUntil([&] { return player.FramesShown() > 0 && player.PositionMs() > 20000; }));
+        }
     }
 }
 
