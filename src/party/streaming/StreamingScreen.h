@@ -61,7 +61,7 @@ private:
 
     QSet<QString> outFocusReasons;
     engine::RoutineHandle fetching;
-    // The last video fetched, which a return from the background or a restart of the same video plays again.
+    // The last video fetched: an answer for the same video, as after a return from the background, needs no fetch.
     QString mediaId;
     QByteArray media;
     static constexpr double stallSeconds = 3;
