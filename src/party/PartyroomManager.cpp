@@ -17,6 +17,7 @@
 #include "protocol/Message.h"
 #include "ui/UIInstance.h"
 #include "ui/hud/UIMainHUD.h"
+#include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/P_UINoticeWithTitlePopup.h"
 #include "ui/web/WebViewController.h"
 #include "world/chat/UIMainChat.h"
@@ -187,11 +188,34 @@ void StreamingPartyController::PlayPointBoardAchievement(qint64 hours) {
 
 void StreamingPartyPopupController::Release() {
     ListPopup = nullptr;
+    NoticePopup = nullptr;
+    NoticeWithTitlePopup = nullptr;
     MenuPopup = nullptr;
+    TimepointPopup = nullptr;
+}
+
+void StreamingPartyPopupController::InitUINoticePopup(const UIData& data) {
+    NoticePopup = UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, data);
+}
+
+void StreamingPartyPopupController::ReleaseUINoticePopup() {
+    UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
+    NoticePopup = nullptr;
 }
 
 void StreamingPartyPopupController::InitUINoticeWithTitlePopup(const UIData& data) {
-    UIInstance::Instance()->ShowPopupUI<P_UINoticeWithTitlePopup>(ePopupType::P_UINoticeWithTitlePopup, data);
+    NoticeWithTitlePopup =
+        UIInstance::Instance()->ShowPopupUI<P_UINoticeWithTitlePopup>(ePopupType::P_UINoticeWithTitlePopup, data);
+}
+
+void StreamingPartyPopupController::ReleaseUINoticeWIthTitlePopup() {
+    UIInstance::Instance()->ClosePopupUI<P_UINoticeWithTitlePopup>();
+    NoticeWithTitlePopup = nullptr;
+}
+
+void StreamingPartyPopupController::InitStreamingTimepointPopup(const UIData& data) {
+    TimepointPopup =
+        UIInstance::Instance()->ShowPopupUI<UIStreamingTimepointPopup>(ePopupType::StreamingTimepoint, data);
 }
 
 void StreamingPartyPopupController::InitStreamingListPopup() {

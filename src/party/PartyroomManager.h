@@ -8,6 +8,7 @@
 #include "chatroom/RoomAdminInfo.h"
 #include "engine/physics/Trigger.h"
 #include "party/streaming/StreamingPartyInfo.h"
+#include "party/video/YoutubePageParser.h"
 
 enum class VitaPointType : qint32;
 
@@ -22,6 +23,9 @@ class StreamingStageHoloView;
 class StreamingEffects;
 class UIStreamingListPopup;
 class UIStreamingPartyMenuPopup;
+class UIStreamingTimepointPopup;
+class P_UINoticePopup;
+class P_UINoticeWithTitlePopup;
 
 namespace StreamingPartyInfo {
 
@@ -94,6 +98,7 @@ public:
     QPointer<StreamingStageHoloView> StageHoloView;
     QList<QPointer<StreamingEffects>> Effect;
     StreamingPartyInfo::StreamingContentData currentStreamingContentData;
+    YoutubePageParser::YoutubeParseDataContainer youtubeParseData;  // nothing fills or reads it yet
 };
 
 // Opens and closes the streaming party's popups.
@@ -101,15 +106,23 @@ class StreamingPartyPopupController {
 public:
     void Init() {}
     void Release();
+    void InitUINoticePopup(const UIData& data);
+    void ReleaseUINoticePopup();
     void InitUINoticeWithTitlePopup(const UIData& data);
+    void ReleaseUINoticeWIthTitlePopup();
     void InitStreamingListPopup();
     void ReleaseStreamingListPopup();
     void AddMoreData(const QList<StreamingPartyInfo::StreamingContentData>& page, bool canLoadMore);
     void InitStreamingPartyMenuPopup();
     void ReleaseStreamingPartyMenuPopup();
+    // The hour show as a popup; the party shows it on the stage instead.
+    void InitStreamingTimepointPopup(const UIData& data);
 
     QPointer<UIStreamingListPopup> ListPopup;
+    QPointer<P_UINoticePopup> NoticePopup;
+    QPointer<P_UINoticeWithTitlePopup> NoticeWithTitlePopup;
     QPointer<UIStreamingPartyMenuPopup> MenuPopup;
+    QPointer<UIStreamingTimepointPopup> TimepointPopup;
 };
 
 // The state of the party room that the user is in, and of its streaming party.

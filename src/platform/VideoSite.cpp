@@ -4,7 +4,6 @@
 #include <QJsonObject>
 #include <cmath>
 
-#include "platform/Http.h"
 #include "platform/Settings.h"
 
 namespace platform::VideoSite {
@@ -56,6 +55,14 @@ engine::Future<Info> FetchInfo(const QString& id, QObject* owner) {
         info.Resolve(ReadInfo(response.body));
     });
     return info;
+}
+
+engine::Future<Http::Response> FetchMedia(const QString& id, QObject* owner) {
+    Http::Options options;
+    options.owner = owner;
+    options.maxBytes = 64 << 20;
+    options.timeout = std::chrono::seconds(30);
+    return Http::Get(MediaUrl(id), options);
 }
 
 }  // namespace platform::VideoSite

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "engine/Future.h"
+#include "platform/Http.h"
 
 // The video site that streaming parties play from. Its addresses are settings ("video/…"); a video is reached by its
 // id alone, which is percent-encoded into every address, so no peer can make the app open an address of its choosing.
@@ -32,5 +33,7 @@ struct Info {
 // Rejects a rate or a length that is not finite and positive, or longer than a day.
 Info ReadInfo(const QByteArray& json);
 engine::Future<Info> FetchInfo(const QString& id, QObject* owner);
+// The whole video of `MediaUrl(id)`, so that it can be started at any second; a failure or stall is an error.
+engine::Future<Http::Response> FetchMedia(const QString& id, QObject* owner);
 
 }  // namespace platform::VideoSite

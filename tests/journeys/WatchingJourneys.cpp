@@ -207,10 +207,7 @@ TEST_F(Watching, TheVideoSiteShowsNextOnAWatchPageAndComesBackAfterThePreview) {
     ambassador.Until({"count", "StreamingContent"}, [](const QJsonValue& rows) { return rows.toInt() == 1; });
 }
 
-// Switched off: an app that starts a playing video at the room's second asks its player to seek there, and on the
-// site's WebM stream that seek does not take, so a late comer, an unpaused late comer and a window back from being
-// minimised show the video from its start (docs/performance.md, video_spread_s).
-TEST_F(Watching, DISABLED_APauseARestartAndAMinimisedWindowKeepEveryoneOnTheSameSecond) {
+TEST_F(Watching, APauseARestartAndAMinimisedWindowKeepEveryoneOnTheSameSecond) {
     App& ambassador = Member("Ambassa", "ambassador");
     App& member = Member("Bellamy");
     Start(ambassador, {"qvNeonTide2", "qvStarlit01", "qvBloom0003"});
@@ -269,6 +266,9 @@ TEST_F(Watching, TheBoardsCountTheNextVideoComesAndTheLastAdminLeavingEndsIt) {
     App& third = Member("Thirdly");
     third.Tap("okButton");
     ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["users"] == "3x5P" && b["points"] == "+15P"; });
+    ambassador.Do({"look", "PointBoard"});
+    ambassador.Shot("streaming-point-board", 1);
+    ambassador.Do({"look", "StreamingScreen"});
 
     ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["next"] == "NEXT : Starlit Rehearsal"; });
     ambassador.Shot("streaming-next", 1);

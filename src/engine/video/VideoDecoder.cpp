@@ -3,8 +3,10 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -65,7 +67,7 @@ class VideoDecoder::Worker : public QObject {
 public:
     ~Worker() override { delete player; }  // while there is still a status for it to report to
 
-    void Open(const QUrl& url, bool loops, bool withSound) {
+    void Open(const QUrl& url, const QByteArray& video, bool loops, bool withSound) {
         player = new QMediaPlayer(this);
         if (withSound && !QMediaDevices::audioOutputs().isEmpty()) {
             audio = new QAudioOutput(this);
@@ -78,6 +80,15 @@ public:
             // A frame's own time counts from the last seek, the player's from the start.
             Report(&Status::frameMs, player->position());
             Report(&Status::frame, ToImage(frame));
+            // Not while the frame is still being handed over: a pause then breaks the stream off.
+            if (std::exchange(isShowingOne, false))
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (!isRunning) player->pause();
+                        SetMuted(isMuted);
+                    },
+                    Qt::QueuedConnection);
         });
         connect(player, &QMediaPlayer::durationChanged, this, [this](qint64 ms) { Report(&Status::durationMs, ms); });
         connect(player, &QMediaPlayer::seekableChanged, this, [this](bool can) { Report(&Status::isSeekable, can); });
@@ -93,22 +104,37 @@ public:
         });
         player->setVideoSink(sink);
         player->setLoops(loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-        player->setSource(url);
+        if (video.isEmpty()) return player->setSource(url);
+        // In a file of its own, which the demuxer reads wherever it needs to, as it does any file.
+        auto* file = new QTemporaryFile(QDir::temp().filePath("quovara-video-XXXXXX.webm"), this);
+        if (!file->open() || file->write(video) != video.size() || !file->flush())
+            return Report(&Status::error, "It cannot be held: " + file->errorString());
+        isWhole = true;
+        player->setSource(QUrl::fromLocalFile(file->fileName()));
     }
 
-    // A seek before the first play may be lost, so it waits for the play.
+    // A seek before the first play of a stream may be lost, so it waits for the play. A whole video seeks at once; a
+    // paused one plays, silently, until it shows the frame there.
     void SetRunning(bool value) {
+        isRunning = value;
         value ? player->play() : player->pause();
         if (value && pendingSeekMs >= 0) player->setPosition(std::exchange(pendingSeekMs, -1));
     }
     void Seek(qint64 ms) {
-        if (player->playbackState() == QMediaPlayer::PlayingState)
-            player->setPosition(ms);
-        else
+        const bool isPlaying = player->playbackState() == QMediaPlayer::PlayingState;
+        if (!isWhole && !isPlaying) {
             pendingSeekMs = ms;
+            return;
+        }
+        player->setPosition(ms);
+        if (isPlaying) return;
+        isShowingOne = true;
+        if (audio) audio->setMuted(true);
+        player->play();
     }
     void SetMuted(bool value) {
-        if (audio) audio->setMuted(value);
+        isMuted = value;
+        if (audio && !isShowingOne) audio->setMuted(value);
     }
 
     Status Take() {
@@ -129,14 +155,20 @@ private:
     QMediaPlayer* player = nullptr;
     QAudioOutput* audio = nullptr;
     qint64 pendingSeekMs = -1;
+    bool isWhole = false;
+    bool isRunning = false;
+    bool isShowingOne = false;
+    bool isMuted = true;
     std::mutex mutex;
     Status status;
 };
 
-VideoDecoder::VideoDecoder(const QUrl& url, bool loops, bool withSound) : worker(new Worker) {
+VideoDecoder::VideoDecoder(const QUrl& url, bool loops, bool withSound) : VideoDecoder({}, url, loops, withSound) {}
+
+VideoDecoder::VideoDecoder(const QByteArray& video, const QUrl& name, bool loops, bool withSound) : worker(new Worker) {
     worker->moveToThread(VideoThread());
-    QMetaObject::invokeMethod(worker,
-                              [worker = worker, url, loops, withSound] { worker->Open(url, loops, withSound); });
+    QMetaObject::invokeMethod(
+        worker, [worker = worker, video, name, loops, withSound] { worker->Open(name, video, loops, withSound); });
 }
 
 VideoDecoder::~VideoDecoder() { worker->deleteLater(); }

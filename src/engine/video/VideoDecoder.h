@@ -22,6 +22,9 @@ public:
     };
 
     VideoDecoder(const QUrl& url, bool loops, bool withSound = false);
+    // A whole video that has been fetched, which `name` only names. It can start at any second: a stream from the web
+    // cannot, since its demuxer reads it forwards only and refuses the player's seeks (they give an end).
+    VideoDecoder(const QByteArray& video, const QUrl& name, bool loops, bool withSound = false);
     ~VideoDecoder();
     Q_DISABLE_COPY_MOVE(VideoDecoder)
 

@@ -21,7 +21,17 @@ void VideoPlayer::Prepare() {
     isPlaying = false;
     const QUrl address = Address();
     if (address.isEmpty()) return Fail("It is neither a web address nor a video of the content");
-    decoder = std::make_unique<VideoDecoder>(address, loops, withSound);
+    Open(std::make_unique<VideoDecoder>(address, loops, withSound));
+}
+
+void VideoPlayer::Prepare(const QByteArray& video) {
+    isPlaying = false;
+    if (video.isEmpty()) return Fail("It is empty");
+    Open(std::make_unique<VideoDecoder>(video, QUrl(url.isEmpty() ? clip : url), loops, withSound));
+}
+
+void VideoPlayer::Open(std::unique_ptr<VideoDecoder> opened) {
+    decoder = std::move(opened);
     decoder->SetMuted(!isSoundOn);
     state = State::Preparing;
     positionMs = durationMs = 0;

@@ -21,6 +21,8 @@ public:
 
     // Opens `url`, or `clip` without one, in place of what it had. A failure is logged and leaves the picture as it is.
     void Prepare();
+    // Opens a whole video that its owner has fetched; `url` only names it. Unlike a stream, it starts at any second.
+    void Prepare(const QByteArray& video);
     // From now on, or from when it is prepared.
     void Play() { isPlaying = true; }
     // Plays from that second on.
@@ -55,6 +57,7 @@ private:
     enum class State { Empty, Preparing, Prepared, Failed };
 
     QUrl Address() const;
+    void Open(std::unique_ptr<VideoDecoder> opened);
     void Follow();
     void Fail(const QString& reason);
 

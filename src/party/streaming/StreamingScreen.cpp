@@ -32,11 +32,39 @@ void StreamingScreen::PlayVideo(const StreamingPartyInfo::StreamingContentData& 
     }
     timeElapsed = 0;
     passedTime = data.passedTime;
-    StreamingVideoPlayer->url = platform::VideoSite::MediaUrl(data.YoutubeID).toString();
-    StreamingVideoPlayer->Prepare();
-    LoadingVideo = !StreamingVideoPlayer->HasFailed();
-    LoadingDots = LoadingVideo;
+    LoadingVideo = true;
+    LoadingDots = true;
     isLoadedVideoPaused = data.isPaused;
+    fetching.Stop();
+    StreamingVideoPlayer->Pause();
+    StreamingVideoPlayer->url = platform::VideoSite::MediaUrl(data.YoutubeID).toString();
+    // The player is given the whole video: a stream from the web would always start at its beginning.
+    const QString id = data.YoutubeID;
+    if (id == mediaId) return OnMediaFetched(id, media);
+    fetching = platform::VideoSite::FetchMedia(id, this).Then(this, [this, id](const platform::Http::Response& got) {
+        if (!LoadingVideo) return;
+        if (!got.Ok()) {
+            qWarning() << "The party's video" << id << "cannot be fetched:" << got.error;
+            return EndLoad();
+        }
+        OnMediaFetched(id, got.body);
+    });
+}
+
+void StreamingScreen::OnMediaFetched(const QString& id, const QByteArray& video) {
+    mediaId = id;
+    media = video;
+    StreamingVideoPlayer->Prepare(video);
+    if (StreamingVideoPlayer->HasFailed()) EndLoad();
+}
+
+void StreamingScreen::EndLoad() {
+    if (StreamingVideoPlayer && StreamingVideoPlayer->HasFailed()) {
+        mediaId.clear();
+        media.clear();
+    }
+    LoadingVideo = false;
+    LoadingDots = false;
 }
 
 void StreamingScreen::OnFixedStep() {
@@ -46,6 +74,7 @@ void StreamingScreen::OnFixedStep() {
 
 void StreamingScreen::OnFrame() {
     if (!StreamingVideoPlayer) return;
+    if (LoadingVideo && StreamingVideoPlayer->HasFailed()) EndLoad();  // the player has said why
     StreamingVideoPlayer->SetSound(PartyMaister::Partyroom().WantsScreenSound());
 
     // A stream that stops moving while it should play is asked for again, at the room's second.
@@ -105,8 +134,8 @@ void StreamingScreen::ResumeVideo() {
 }
 
 void StreamingScreen::EndVideo() {
-    LoadingVideo = false;
-    LoadingDots = false;
+    fetching.Stop();
+    EndLoad();
     if (StreamingVideoPlayer) StreamingVideoPlayer->Stop();
 }
 
@@ -136,7 +165,8 @@ void StreamingScreen::OnFocus(bool focused) {
     }
     if (!PartyMaister::Partyroom().IsStreamingPartyOn() || OutFocusException() || !OutFocusCallback) return;
     isFocusOut = true;
-    LoadingVideo = false;
+    fetching.Stop();
+    EndLoad();
     if (StreamingVideoPlayer) StreamingVideoPlayer->Pause();
 }
 

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <functional>
 
+#include "engine/Routine.h"
 #include "engine/ViewProperty.h"
 #include "engine/graphics/SceneObject.h"
 #include "engine/video/VideoPlayer.h"
@@ -55,8 +56,14 @@ private:
     void OnFrame() override;
     void OnFocus(bool focused) override;
     void OnVideoLoaded();
+    void OnMediaFetched(const QString& id, const QByteArray& media);
+    void EndLoad();
 
     QSet<QString> outFocusReasons;
+    engine::RoutineHandle fetching;
+    // The last video fetched: an answer for the same video, as after a return from the background, needs no fetch.
+    QString mediaId;
+    QByteArray media;
     static constexpr double stallSeconds = 3;
     qint64 lastPositionMs = -1;
     double positionSince = 0;

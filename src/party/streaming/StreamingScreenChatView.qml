@@ -20,8 +20,8 @@ StreamingScreenChat {
 
             Row {
                 id: header
-                x: 32
-                y: 28
+                x: 40
+                y: 56
                 spacing: 16
 
                 Rectangle {
@@ -33,9 +33,16 @@ StreamingScreenChat {
                 }
                 TitleText { text: root.isActiveLook ? "Live Party Chat" : "Live Party Chat · off air"; color: Theme.surface; font.pixelSize: 48 }
             }
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; top: header.bottom; margins: 40; topMargin: 24 }
+                height: 3
+                radius: 1.5
+                color: Qt.alpha(Theme.surface, 0.16)
+            }
             ListView {
+                id: lines
                 objectName: "ScreenChat"
-                anchors { fill: parent; topMargin: 104; leftMargin: 28; rightMargin: 28; bottomMargin: 28 }
+                anchors { fill: parent; topMargin: 160; leftMargin: 36; rightMargin: 36; bottomMargin: 40 }
                 clip: true
                 spacing: 14
                 interactive: false
@@ -63,6 +70,15 @@ StreamingScreenChat {
                         font.pixelSize: 40
                         markup: line.row.markup
                     }
+                }
+            }
+            // The oldest lines fade out at the foot of the board rather than being cut through.
+            Rectangle {
+                anchors { left: lines.left; right: lines.right; bottom: lines.bottom }
+                height: 120
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0) }
+                    GradientStop { position: 1; color: Theme.ink }
                 }
             }
         }

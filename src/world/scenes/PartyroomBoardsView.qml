@@ -28,6 +28,7 @@ PartyroomBoards {
     }
     StreamingPointBoardView {
         id: board
+        objectName: "PointBoard"
         marker: "PointBoard"
         layout: boardFace
 

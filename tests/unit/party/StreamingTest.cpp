@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QJsonDocument>
 
 #include "fandom/points/VitaMeter.h"
@@ -10,12 +11,18 @@
 #include "party/video/StreamingPopups.h"
 #include "party/video/VideoLinks.h"
 #include "party/video/YoutubeBridge.h"
+#include "party/video/YoutubePageParser.h"
+#include "platform/Http.h"
 #include "platform/Settings.h"
 #include "platform/VideoSite.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "support/Backend.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/P_UINoticePopup.h"
+#include "ui/popups/P_UINoticeWithTitlePopup.h"
 #include "unit/AppTest.h"
+#include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
@@ -213,6 +220,89 @@ TEST_F(StreamingParty, APauseOrRestartDuringALoadReachesTheStart) {
     EXPECT_FALSE(screen.LoadingVideo) << "an end cancels the load";
 }
 
+// A late comer's screen starts at the room's second, also paused, and shows the frame there; what cannot be fetched
+// or played ends the load with a warning. The site's WebM answers ranges and has its cues in front, yet a stream from
+// the web always played from its start: the demuxer reads it forwards and refuses the player's seek, which gives an
+// end.
+TEST_F(StreamingParty, TheScreenStartsAtTheRoomsSecondOrEndsTheLoad) {
+    const support::Backend backend;
+    platform::Settings::Get().Set("video/site", backend.Setting("video/site"));
+    struct Case {
+        const char* id;
+        qint64 second;
+        bool paused;
+        bool plays;
+    } const cases[] = {{"qvNeonTide2", 20, false, true},
+                       {"qvStarlit01", 12, true, true},
+                       {"qvNeonTide2", 0, false, true},
+                       {"noSuchVideo", 3, false, false}};
+    StreamingScreen screen;
+    engine::VideoPlayer player;
+    player.playsOutOfView = true;
+    player.withSound = true;
+    screen.StreamingVideoPlayer = &player;
+    screen.Init();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.id);
+        StreamingContentData data;
+        data.index = 1;
+        data.YoutubeID = test.id;
+        data.passedTime = test.second;
+        data.isPaused = test.paused;
+        const ConsoleCapture console;
+        screen.PlayVideo(data);
+        ASSERT_TRUE(RunUntil([&] { return !screen.LoadingVideo; }));
+        if (!test.plays) {
+            EXPECT_THAT(console.Text(), testing::HasSubstr("cannot be fetched"));
+            EXPECT_FALSE(screen.LoadingDots.value());
+            continue;
+        }
+        const int shown = player.FramesShown();
+        ASSERT_TRUE(RunUntil([&] { return player.FramesShown() > shown + (test.paused ? 0 : 15); }));
+        Pass(1);
+        EXPECT_FALSE(player.HasFailed());
+        EXPECT_EQ(player.IsPlaying(), !test.paused);
+        EXPECT_GE(player.PositionMs(), test.second * 1000 - 100);
+        EXPECT_LT(player.PositionMs(), test.second * 1000 + 2500);
+    }
+}
+
+// Whatever the site gives in place of a clip (a picture, a clip cut short) ends the load, and the screen still plays
+// the next clip at its second.
+TEST_F(StreamingParty, AClipThatIsNoVideoEndsTheLoad) {
+    const support::Backend backend;
+    const auto fetched = platform::Http::Get(QUrl(backend.Setting("video/site") + "/media/qvBloom0003"));
+    ASSERT_TRUE(RunUntil([&] { return fetched.IsReady(); }));
+    const QByteArray whole = fetched.Value().body;
+    ASSERT_GT(whole.size(), 100'000);
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    QImage(8, 8, QImage::Format_RGB32).save(&pngBuffer, "PNG");
+    FakeWeb web;
+    web.Serve("/media/picture", png);
+    web.Serve("/media/cut", whole.left(whole.size() / 3));
+    web.Serve("/media/whole", whole);
+    platform::Settings::Get().Set("video/site", web.Url());
+
+    StreamingScreen screen;
+    engine::VideoPlayer player;
+    player.playsOutOfView = true;
+    screen.StreamingVideoPlayer = &player;
+    screen.Init();
+    for (const char* id : {"picture", "whole", "cut", "whole"}) {
+        SCOPED_TRACE(id);
+        StreamingContentData data;
+        data.YoutubeID = id;
+        data.passedTime = 20;
+        screen.PlayVideo(data);
+        ASSERT_TRUE(RunUntil([&] { return !screen.LoadingVideo; }));
+        EXPECT_FALSE(screen.LoadingDots.value());
+        if (QByteArray(id) == "whole") {
+            ASSERT_TRUE(RunUntil([&] { return player.FramesShown() > 0 && player.PositionMs() > 20000; }));
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -258,15 +348,76 @@ TEST_F(StreamingParty, TheVideoPageBridgeSpeaksJsonOnlyOnceReadyAndSwitchesAutop
 
 namespace {
 
+// The popup controller opens the notices and the hour show, which no flow asks for, and closes what it opened.
 TEST_F(StreamingParty, TheTimepointPopupSaysWholeHoursAndTwoDigitPoints) {
     UIStreamingTimepointPopup::StreamingPartyAchievementData data;
     data.score = 7;
     data.time = 125;
     data.starName = "Lunavelle";
-    auto* popup = UIInstance::Instance()->ShowPopupUI<UIStreamingTimepointPopup>(ePopupType::StreamingTimepoint, data);
-    ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->descText.value(),
+    StreamingPartyPopupController popups;
+    popups.InitStreamingTimepointPopup(data);
+    ASSERT_TRUE(popups.TimepointPopup);
+    EXPECT_EQ(popups.TimepointPopup->descText.value(),
               "This party\nhas been active\nfor 2 hours!\n07 points\nhave been added\nto Lunavelle!");
+
+    UIInstance& ui = *UIInstance::Instance();
+    P_UINoticePopup::InInfo notice;
+    notice.desc = "Soon";
+    popups.InitUINoticePopup(notice);
+    P_UINoticeWithTitlePopup::InInfo titled;
+    titled.TitleDesc = "Title";
+    popups.InitUINoticeWithTitlePopup(titled);
+    ASSERT_TRUE(popups.NoticePopup && popups.NoticeWithTitlePopup);
+    EXPECT_EQ(popups.NoticePopup->desc.value(), "Soon");
+    popups.ReleaseUINoticePopup();
+    EXPECT_FALSE(ui.IsOpen(ePopupType::P_UINoticePopup)) << "closed where it lay, under the other";
+    EXPECT_TRUE(ui.IsOpen(ePopupType::P_UINoticeWithTitlePopup));
+    popups.ReleaseUINoticeWIthTitlePopup();
+    EXPECT_FALSE(ui.IsOpen(ePopupType::P_UINoticeWithTitlePopup));
+    EXPECT_TRUE(ui.IsOpen(ePopupType::StreamingTimepoint));
+    popups.Release();
+    EXPECT_FALSE(popups.TimepointPopup) << "forgotten";
+    EXPECT_TRUE(ui.IsOpen(ePopupType::StreamingTimepoint)) << "yet not closed";
+}
+
+}  // namespace
+
+namespace {
+
+// The page fetcher hands back the markup, or nothing with the page's name and the error logged; its container keeps a
+// key's first page until it is changed.
+TEST_F(StreamingParty, ThePageFetcherGivesTheMarkupOrNothing) {
+    FakeWeb web;
+    web.Serve("/watch", "<html>clip</html>");
+    web.Serve("/gone", "missing", 404);
+    YoutubePageParser parser;
+    const auto fetch = [&](const QString& address) {
+        std::optional<std::optional<YoutubePageParser::YoutubeParseData>> result;
+        parser.Action(address, [&](const auto& page) { result = page; });
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); })) << address.toStdString();
+        return result.value_or(std::nullopt);
+    };
+    EXPECT_EQ(fetch(web.Url("/watch?v=a")).value().htmlSource, "<html>clip</html>");
+    for (const auto& [address, logged] : {std::pair{web.Url("/gone"), "gone: HTTP Error: "},
+                                          std::pair{QString("http://127.0.0.1:1/shut"), "shut: Error: "},
+                                          std::pair{QString("file:///etc/passwd"), "passwd: Error: "}}) {
+        const ConsoleCapture console;
+        EXPECT_FALSE(fetch(address).has_value()) << address.toStdString();
+        EXPECT_THAT(console.Text(), testing::HasSubstr(logged));
+    }
+
+    YoutubePageParser::YoutubeParseDataContainer pages;
+    YoutubePageParser::YoutubeParseData first;
+    first.SetTitle("first");
+    pages.AddData("a", first);
+    EXPECT_THROW(pages.AddData("a", {}), engine::Error);
+    EXPECT_EQ(pages.ContentAt("a")->title, "first");
+    pages.ChangeValueofKey("a", {});
+    YoutubePageParser::YoutubeParseData read;
+    EXPECT_TRUE(pages.TryGetValue("a", read));
+    EXPECT_EQ(read.title, "");
+    pages.ClearList();
+    EXPECT_FALSE(pages.SearchContent("a") || pages.ContentAt("a"));
 }
 
 }  // namespace
