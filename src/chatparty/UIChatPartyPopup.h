@@ -84,15 +84,9 @@ public:
     Q_INVOKABLE void OnClick_MoveToLastMessage();
     Q_INVOKABLE void ScrollOnValueChange(double distanceFromEnd);
     Q_INVOKABLE void OnClick_Exit();
-    Q_INVOKABLE void OnClick_URL(const QString& url);
-    Q_INVOKABLE void ShowImagePopup(int messageIndex);
-    Q_INVOKABLE void CheckLink(int messageIndex);  // a link's row has come into view
-    Q_INVOKABLE void OnHold_Picture(int messageIndex);
     Q_INVOKABLE void OnClick_SendPicture();
     void PickPhoto(const QString& file);
     void RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type);
-    // The longer side of a photo that is sent is at most this many pixels.
-    static QImage ResizePhoto(const QImage& picture);
 
     ChatRowModel* const Rows = new ChatRowModel(this);
     RowModel* const Emoticons = new RowModel(this);
@@ -127,6 +121,7 @@ signals:
     void pointGained();
 
 private:
+    const ChatMsgContainer& ChatMessages() const override;
     void OnFixedStep() override;
     void SendChatMsg(int _emoticonNum);
     bool CheckCanSendMessage() const { return tmp_emoNum.value() != -1 || !inputText.value().isEmpty(); }
@@ -136,6 +131,4 @@ private:
     void StopConfetti();
 
     std::shared_ptr<ChatMsgAchievementPointNotice> confettiNotice;  // the notice whose animation the confetti times
-    QSet<const ChatMsg*> checkedLinks;
-    QImage picTexture;  // the photo picked for sending
 };

@@ -11,6 +11,7 @@
 #include "net/Reconnection.h"
 #include "net/ResponseListener.h"
 #include "party/PartyProtocol.h"
+#include "social/dm/PrivateChatProtocol.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "world/directory/DirectoryProtocol.h"
@@ -40,6 +41,8 @@ ResponseListenerContainer::ResponseListenerContainer() {
     chatroom::DoInitListener_ChatRoomAdmins(*this);
     profile::DoInitListener_Profile(*this);
     friends::DoInitListener_Friends(*this);
+    dm::DoInitListener_PACKET_DM(*this);
+    dm::DoInitListener_PACKET_DM_General(*this);
     party::DoInitListener_PACKET_STREAMING(*this);
     chatroom::DoInitListener_ChatRoom(*this);
     fandom::DoInitListener_Fandom(*this);
