@@ -60,6 +60,8 @@ public:
     void OnChatting_Reflush(qint64 _midx);
     void RefreshMessage(const QString& cidx);  // its row, after a delete push
     void RefreshRow(int messageIndex);
+    // Builds the message list anew, as when a conversation that lay over it closes.
+    void OnReflushInit() { DoInitScrollView(); }
     void ShowReaction(int kind);
     void SwitchEventState(bool eventOn);
     void SetFiveMinuteTimerConvert(qint64 seconds);

@@ -2,6 +2,9 @@
 #include <QImage>
 
 #include "journeys/Journey.h"
+#include "protocol/Commands.h"
+#include "protocol/Keys.h"
+#include "support/Bot.h"
 
 namespace {
 
@@ -24,6 +27,12 @@ protected:
         app.Type("searchInputfield", name.left(4).toLower());
         app.Tap("searchFriend0");
         app.WaitFor("UIPrivateChatPopup/=" + name);
+    }
+
+    // Holds a row of the conversation list until its options open.
+    static void HoldRow(App& app, int row) {
+        app.Do({"tap", QString("privateChatContent%1").arg(row), "0.6"});
+        app.WaitFor("UIPrivateChatOptionPopup");
     }
 
     static void Say(App& app, const QString& text) {
@@ -107,6 +116,180 @@ TEST_F(DirectMessages, FiveKindsArriveInOrderWithTheBadgeAndTheAlbum) {
     const QDir saved(bob.ProfileFolder() + "/Gallery/Quov_Gallery");
     bob.Until({"pass", "0.2"}, [&](const QJsonValue&) { return !saved.entryList(QDir::Files).isEmpty(); });
     EXPECT_EQ(QImage(saved.filePath("Image.png")).size(), QSize(1024, 512)) << "sent at most 1024 on its longer side";
+}
+
+TEST_F(DirectMessages, BothOpenTheBannerADeleteAndARestart) {
+    App& amy = SignedIn("Amberlynn");
+    const support::MemberKey bob_ = backend.AddMember("Bobbyjoe");
+    App* bob = &SignedIn("Bobbyjoe", bob_);
+    backend.Admin({"friend", "Amberlynn", "Bobbyjoe"});
+
+    OpenWith(amy, "Bobbyjoe");
+    const QString line = QString("la ").repeated(200);
+    for (int i = 0; i < 10; ++i) Say(amy, QString::number(i) + line);
+    Say(amy, "delete me");
+    amy.WaitFor("UIPrivateChatPopup/=delete me");
+
+    bob->Tap("dmBtn");
+    bob->Tap("privateChatContent0");
+    bob->WaitFor("UIPrivateChatPopup/=delete me");
+    for (int drags = 0; drags < 8 && !bob->Has("moveToLastMessageButton"); ++drags)
+        bob->Do({"drag", "UIPrivateChatPopup/messageListView", "0", "900"});
+    bob->WaitFor("moveToLastMessageButton");
+    Say(amy, "are you there?");
+    bob->WaitFor("moveToLastMessageNotice/=Amberlynn");
+    EXPECT_EQ(bob->Read("noticeComment"), "are you there?");
+    bob->Shot("dm-banner");
+    bob->Tap("moveToLastMessageNotice");
+    bob->WaitGone("moveToLastMessageNotice");
+    bob->WaitFor("UIPrivateChatPopup/=are you there?");
+
+    amy.Do({"tap", "UIPrivateChatPopup/=delete me", "0.6"});
+    amy.Tap("UIChatMsgOptionPopup/deleteButton");
+    amy.WaitFor("UIPrivateChatPopup/=deleted message");
+    bob->WaitFor("UIPrivateChatPopup/=deleted message");
+    bob->Do({"tap", "UIPrivateChatPopup/=are you there?", "0.6"});
+    bob->WaitFor("UIChatMsgOptionPopup");
+    EXPECT_FALSE(bob->Has("UIChatMsgOptionPopup/deleteButton")) << "only the author deletes";
+    bob->Tap("UIChatMsgOptionPopup/closeButton");
+
+    bob->Quit();
+    bob = &SignedIn("Bobbyjoe", bob_);
+    bob->Tap("dmBtn");
+    bob->Tap("privateChatContent0");
+    bob->WaitFor("UIPrivateChatPopup/=are you there?");
+    EXPECT_TRUE(bob->Has("UIPrivateChatPopup/=deleted message"));
+}
+
+TEST_F(DirectMessages, MuteUnreadAndDeleteAConversation) {
+    auto [amy, bob] = Friends("Amberlynn", "Bobbyjoe");
+    OpenWith(*amy, "Bobbyjoe");
+    Say(*amy, "first");
+    bob->WaitFor("dmAlertImage");
+    bob->Tap("dmBtn");
+    HoldRow(*bob, 0);
+    bob->WaitFor("UIPrivateChatOptionPopup/=Turn off message notifications");
+    bob->Shot("dm-row-options");
+    bob->Tap("UIPrivateChatOptionPopup/unNotiButton");
+    bob->WaitGone("UIPrivateChatOptionPopup");
+    HoldRow(*bob, 0);
+    bob->WaitFor("UIPrivateChatOptionPopup/=Turn on message notifications");
+    bob->Tap("UIPrivateChatOptionPopup/closeButton");
+    bob->Tap("UIPrivateChatListPopup/backButton");
+    bob->WaitGone("UIPrivateChatListPopup");
+
+    Say(*amy, "quiet");
+    amy->WaitFor("UIPrivateChatPopup/=quiet");
+    bob->Do({"pass", "1"});
+    EXPECT_FALSE(bob->Has("dmAlertImage")) << "a muted conversation lights nothing";
+
+    bob->Tap("dmBtn");
+    HoldRow(*bob, 0);
+    bob->Tap("UIPrivateChatOptionPopup/unNotiButton");
+    HoldRow(*bob, 0);
+    bob->WaitFor("UIPrivateChatOptionPopup/=Turn off message notifications");
+    bob->Tap("UIPrivateChatOptionPopup/unreadButton");
+    HoldRow(*bob, 0);
+    bob->Tap("UIPrivateChatOptionPopup/deleteButton");
+    bob->WaitFor("UIPrivateChatDeletePopup");
+    bob->Shot("dm-delete");
+    bob->Tap("UIPrivateChatDeletePopup/okButton");
+    bob->WaitFor("UIPrivateChatListPopup/messageListView/emptyState");
+
+    amy->Tap("UIPrivateChatPopup/backButton");
+    amy->Tap("UIPrivateChatListPopup/clearButton");
+    amy->WaitFor("privateChatContent0/=quiet");
+    amy->Tap("privateChatContent0");
+    Say(*amy, "back again");
+    bob->WaitFor("privateChatContent0/=back again");
+    bob->Tap("privateChatContent0");
+    bob->WaitFor("UIPrivateChatPopup/=back again");
+    EXPECT_FALSE(bob->Has("UIPrivateChatPopup/=first")) << "only what came after the delete";
+}
+
+TEST_F(DirectMessages, UnfriendAskAgainAcceptThenBlockAndReport) {
+    auto [amy, bob] = Friends("Amberlynn", "Bobbyjoe");
+    OpenWith(*amy, "Bobbyjoe");
+    Say(*amy, "hello");
+    bob->Tap("dmBtn");
+    bob->Tap("privateChatContent0");
+    bob->WaitFor("UIPrivateChatPopup/=hello");
+
+    bob->Tap("UIPrivateChatPopup/profileImage");
+    bob->WaitFor("UIPrivateChatUserOptionPopup/unfriend");
+    bob->Shot("dm-peer-options");
+    bob->Tap("UIPrivateChatUserOptionPopup/unfriend");
+    bob->Tap("UIUnfriendUserPopup/okButton");
+    bob->WaitFor("UIPrivateChatPopup/notFriendText");
+    amy->WaitFor("UIPrivateChatPopup/notFriendText");
+    amy->Shot("dm-not-friend");
+
+    amy->Tap("UIPrivateChatPopup/menuButton");
+    amy->Tap("UIPrivateChatMenuPopup/addFriendButton");
+    amy->Tap("UIPrivateChatMenuPopup/friendContent");
+    amy->WaitFor("UIPrivateChatUserOptionPopup/PendingFriend");
+    amy->Tap("UIPrivateChatUserOptionPopup/closeButton");
+    amy->Tap("UIPrivateChatMenuPopup/closeButton");
+
+    bob->Tap("UIPrivateChatPopup/profileImage");
+    bob->Tap("UIPrivateChatUserOptionPopup/RecieveFriend");
+    bob->WaitGone("UIPrivateChatUserOptionPopup");
+    bob->Tap("UIPrivateChatPopup/backButton");
+    HoldRow(*bob, 0);
+    bob->Tap("UIPrivateChatOptionPopup/blockButton");
+    bob->Tap("P_UIBlockUserPopup/okButton");
+    bob->WaitGone("P_UIBlockUserPopup");
+
+    amy->Tap("UIPrivateChatPopup/backButton");
+    amy->Tap("UIPrivateChatListPopup/clearButton");
+    amy->Tap("privateChatContent0");
+    Say(*amy, "can you see this?");
+    amy->WaitFor("UIPrivateChatPopup/=can you see this?");
+    bob->Tap("privateChatContent0");
+    bob->WaitFor("UIPrivateChatPopup/blockText");
+    EXPECT_FALSE(bob->Has("UIPrivateChatPopup/=can you see this?")) << "a blocked member's messages do not arrive";
+    bob->Shot("dm-blocked");
+    bob->Do({"tap", "UIPrivateChatPopup/=hello", "0.6"});
+    bob->Tap("UIChatMsgOptionPopup/reportButton");
+    bob->Tap("UIReportPopup/reasonButton1");
+    bob->Tap("UIReportPopup/sendButton");
+    bob->WaitFor("UIReportCompletePopup");
+    EXPECT_THAT(backend.Admin({"reports"}).toStdString(), testing::HasSubstr("dm-"));
+}
+
+TEST_F(DirectMessages, OneOpeningAtATimeBadBodiesAndALostConnection) {
+    const support::MemberKey amy_ = backend.AddMember("Amberlynn");
+    support::Bot bobby(backend, "Bobbybot");
+    support::Bot carol(backend, "Carolbot");
+    backend.Admin({"friend", "Amberlynn", "Bobbybot", "Carolbot"});
+    const auto send = [&](support::Bot& bot, const QString& body) {
+        return bot.Request(
+            Packet::PACKET_PRIVATECHAT_MESSAGE,
+            protocol::Object().PutLong(Flag::FLAG_USER_MIDX, amy_.midx).PutText(Flag::FLAG_CHAT_MESSAGE, body));
+    };
+    send(carol, R"({"text":"from carol"})");
+    send(bobby, R"({"text":"from bobby"})");
+    for (const QString body : {"not json", R"({"pic":"http://evil.test/a.png"})"})
+        EXPECT_TRUE(send(bobby, body).Contains(Flag::FLAG_ERROR_CODE)) << body.toStdString();
+
+    App& amy = SignedIn("Amberlynn", amy_);
+    amy.Tap("dmBtn");
+    amy.WaitFor("privateChatContent1/=from carol");
+    amy.Tap("privateChatContent0");
+    amy.WaitFor("UIPrivateChatPopup/=Bobbybot");
+    EXPECT_TRUE(amy.Has("UIPrivateChatPopup/=from bobby"));
+    EXPECT_FALSE(amy.Has("UIPrivateChatPopup/=from carol"));
+    EXPECT_FALSE(amy.Has("UIWaitingForReceiveData"));
+    Say(amy, "hi bobby");
+    EXPECT_EQ(bobby.Await(Packet::PACKET_PRIVATECHAT_MESSAGE).GetText(Flag::FLAG_CHAT_MESSAGE),
+              R"({"text":"hi bobby"})");
+
+    amy.Tap("UIPrivateChatPopup/backButton");
+    backend.Admin({"fault", "PACKET_PRIVATECHAT_MESSAGE_LIST", "disconnect"});
+    amy.Tap("privateChatContent1");
+    amy.WaitFor("~Connection was lost");
+    EXPECT_FALSE(amy.Has("UIWaitingForReceiveData")) << "a lost connection leaves no indicator";
+    amy.Shot("dm-connection-lost");
 }
 
 }  // namespace

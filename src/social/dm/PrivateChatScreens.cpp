@@ -193,6 +193,7 @@ void UIPrivateChatPopup::Release() {
     }
     UIInstance& ui = *UIInstance::Instance();
     UIChatPartyPopup* party = ui.GetPopup<UIChatPartyPopup>();
+    if (party) party->OnReflushInit();
     const bool listOpen = hub.Popup && hub.Popup->privateChatListPopup;
     const bool profileOpen = ui.IsOpen(ePopupType::UserProfile) || ui.IsOpen(ePopupType::MyProfile);
     ui.ChangeScreen((party || listOpen) && !profileOpen ? eScreenType::Portrait : eScreenType::Landscape);
@@ -293,6 +294,10 @@ void UIPrivateChatPopup::OnClick_MoveToLastMessage() {
 }
 
 void UIPrivateChatPopup::SetNotFriend() {
+    // The menu then offers to ask again.
+    if (ChatMsgView::PrivateChatData* open = Hub().GetCurrentChatData();
+        open && open->userMidx == ininfo.Midx && Hub().CurrentChat == this)
+        open->userRelationshipWithMe = static_cast<int>(eFLAG_USER_RELATION::EMPTY);
     canWrite = false;
     blockText = false;
     notFriendText = true;
@@ -567,22 +572,19 @@ void UIPrivateChatUserOptionPopup::Init(const UIData& InData) {
     CurrentType = ePopupType::UIPrivateChatUserOptionPopup;
     ininfo = dynamic_cast<const Ininfo&>(InData);
     userName = ininfo.userName;
-    buttons = ButtonsFor(ininfo.relation);
-}
-
-QList<int> UIPrivateChatUserOptionPopup::Buttons() const {
+    chosen = ButtonsFor(ininfo.relation);
     QList<int> shown;
-    for (const eButtonList button : buttons) shown << static_cast<int>(button);
-    return shown;
+    for (const eButtonList button : std::as_const(chosen)) shown << static_cast<int>(button);
+    buttons = shown;
 }
 
 void UIPrivateChatUserOptionPopup::OnClick(int button) {
-    const auto chosen = static_cast<eButtonList>(button);
-    if (!buttons.contains(chosen)) return;
+    const auto picked = static_cast<eButtonList>(button);
+    if (!chosen.contains(picked)) return;
     const Ininfo info = ininfo;
     ExitPopup();
     const bool conversationOpen = Hub().CurrentChat;
-    switch (chosen) {
+    switch (picked) {
     case eButtonList::profile: profile::SendCharacterProfile(info.userMidx); return profile::SendProfile(info.userMidx);
     case eButtonList::addFriend: return FriendManager::Instance()->friendAddProcessor.Send(info.userMidx);
     case eButtonList::PendingFriend: return;

@@ -239,7 +239,6 @@ private:
 class UIPrivateChatUserOptionPopup : public UIPopupBase {
     Q_OBJECT
     QML_SCREEN
-    Q_PROPERTY(QList<int> buttons READ Buttons CONSTANT)
 
 public:
     enum class eButtonList {
@@ -264,13 +263,13 @@ public:
     void Init(const UIData& InData) override;
     Q_INVOKABLE void OnClick(int button);
     Q_INVOKABLE void OnClick_Close() { ExitPopup(); }
-    QList<int> Buttons() const;
 
     VIEW_PROPERTY(QString, userName);
+    VIEW_PROPERTY(QList<int>, buttons);
 
 private:
     Ininfo ininfo;
-    QList<eButtonList> buttons;
+    QList<eButtonList> chosen;
 };
 
 // Asks before a conversation is deleted.

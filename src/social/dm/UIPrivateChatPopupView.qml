@@ -13,7 +13,10 @@ Item {
 
     Connections {
         target: root.popup
-        function onScrollToEnd() { list.positionViewAtEnd() }
+        function onScrollToEnd() {
+            list.sticking = true
+            list.positionViewAtEnd()
+        }
     }
     Rectangle { anchors.fill: parent; color: Theme.tint }
 
@@ -58,7 +61,14 @@ Item {
             anchors.fill: parent
             spacing: 0
             model: root.popup.Rows
-            onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - contentY - height)
+            // Rows learn their heights as they are made: the end is followed until the user moves the list.
+            property bool sticking
+            function followEnd() { if (sticking) positionViewAtEnd() }
+            currentIndex: -1
+            onMovementStarted: sticking = false
+            onContentHeightChanged: followEnd()
+            onCountChanged: followEnd()
+            onContentYChanged: root.popup.ScrollOnValueChange(originY + contentHeight - contentY - height)
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
 
             delegate: DelegateChooser {
