@@ -1,7 +1,11 @@
 #include "social/dm/PrivateChatScreens.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include "app/GameInstance.h"
 #include "app/Logger.h"
@@ -184,6 +188,7 @@ void UIPrivateChatPopup::Init(const UIData& InData) {
 }
 
 void UIPrivateChatPopup::Release() {
+    OnEndEdit();
     PrivateChatManager& hub = Hub();
     if (hub.Message) hub.Message->OnReflush = nullptr;
     if (hub.CurrentChat == this) {
@@ -293,6 +298,27 @@ void UIPrivateChatPopup::OnClick_MoveToLastMessage() {
     noticeUserName = QString();
 }
 
+void UIPrivateChatPopup::OnBegineEdit() {
+    keyboardWatch.Stop();
+    keyboardWatch = engine::StartRoutine(this, [this]() -> engine::Routine {
+        for (;;) {
+            co_await engine::NextFrame();
+            const double height = QGuiApplication::inputMethod()->keyboardRectangle().height();
+            if (height <= 0) continue;
+            const QQuickItem* view = View();
+            const double scale = view && view->window() ? view->window()->height() / std::max(1.0, view->height()) : 1;
+            keyboardHeight = height / std::max(0.01, scale);
+            if (!bScrollUpside.value()) emit scrollToEnd();
+            co_return;
+        }
+    });
+}
+
+void UIPrivateChatPopup::OnEndEdit() {
+    keyboardWatch.Stop();
+    keyboardHeight = 0;
+}
+
 void UIPrivateChatPopup::SetNotFriend() {
     // The menu then offers to ask again.
     if (ChatMsgView::PrivateChatData* open = Hub().GetCurrentChatData();
@@ -397,6 +423,7 @@ void UIPrivateChatPopup::SetOnEmoticonField(bool on) {
 
 void UIPrivateChatPopup::OnClick_Emoticon() {
     bEmoOpen = !bEmoOpen.value();
+    if (bEmoOpen) emit hideKeyboard();
     emit scrollToEnd();
 }
 

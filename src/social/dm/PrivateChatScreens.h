@@ -2,6 +2,7 @@
 
 #include "chatparty/CurrentChat.h"
 #include "chatparty/UIChatPartyPopup.h"
+#include "engine/Routine.h"
 #include "social/dm/PrivateChatModel.h"
 #include "ui/UIBase.h"
 #include "ui/kit/RowModel.h"
@@ -127,8 +128,9 @@ public:
     void PickPhoto(const QString& file);
     Q_INVOKABLE void OnClick_MoveToLastMessage();
     Q_INVOKABLE void ScrollOnValueChange(double distanceFromEnd);
-    Q_INVOKABLE void OnBegineEdit() {}
-    Q_INVOKABLE void OnEndEdit() {}
+    // The input's focus: while it has it, the bar rises by the on-screen keyboard's height once that is known.
+    Q_INVOKABLE void OnBegineEdit();
+    Q_INVOKABLE void OnEndEdit();
     // Drops the characters that direct messages refuse: emoji and other symbols, and marks.
     Q_INVOKABLE static QString OnValidateInput(const QString& text);
 
@@ -152,9 +154,11 @@ public:
     // The new-message banner, shown while the name is not empty
     VIEW_PROPERTY(QString, noticeUserName);
     VIEW_PROPERTY(QString, noticeComment);
+    VIEW_PROPERTY(double, keyboardHeight);  // in canvas units; 0 on a desktop
 
 signals:
     void scrollToEnd();
+    void hideKeyboard();  // the picker opens: the input gives up its focus
 
 private:
     const ChatMsgContainer& ChatMessages() const override;
@@ -164,6 +168,7 @@ private:
     void RefreshRow(int rowIndex);
 
     Ininfo ininfo;
+    engine::RoutineHandle keyboardWatch;
 };
 
 // The banner over a conversation for a message that arrived while the list was scrolled up.

@@ -13,6 +13,7 @@ Item {
 
     Connections {
         target: root.popup
+        function onHideKeyboard() { field.focus = false }
         function onScrollToEnd() {
             list.sticking = true
             list.positionViewAtEnd()
@@ -159,7 +160,7 @@ Item {
     Rectangle {
         id: footer
         objectName: "FooterTransfrom"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: root.popup.keyboardHeight }
         height: column.implicitHeight + 48
         color: Theme.surface
 
