@@ -1,3 +1,8 @@
+#include <QBuffer>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryFile>
+
 #include "Bench.h"
 #include "support/Bot.h"
 
@@ -14,6 +19,21 @@ QString MixedBody(int index, const QString& picture) {
     case 4: return QString(R"({"text":"www.quovara.invalid/%1"})").arg(index);
     default: return QString(R"({"pic":"%1"})").arg(picture);
     }
+}
+
+// Puts a picture in the store under a key, signed as the app signs its uploads.
+void Upload(const support::Backend& backend, const QString& key, const QColor& colour) {
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(colour);
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open() && picture.save(&file, "PNG") && file.flush());
+    QProcess curl;
+    curl.start("curl", {"--silent", "--noproxy", "*", "--fail", "--header", "Expect:", "--request", "PUT",
+                        "--aws-sigv4", "aws:amz:" + backend.Setting("store/region") + ":s3", "--user",
+                        backend.Setting("store/accessKey") + ':' + backend.Setting("store/secretKey"), "--data-binary",
+                        '@' + file.fileName(),
+                        backend.Setting("store/url") + '/' + backend.Setting("store/bucket") + '/' + key});
+    ASSERT_TRUE(curl.waitForFinished() && curl.exitCode() == 0) << key.toStdString();
 }
 
 }  // namespace
@@ -46,20 +66,20 @@ TEST_F(Bench, DmScroll) {
     app.Tap("UIPrivateChatListPopup/backButton");
     app.WaitGone("UIPrivateChatListPopup");
 
-    // The pictures' keys are issued to the writer; their files are not in the store, so their rows show the
-    // failed picture.
+    // Ten pictures in the store, each sent again and again.
+    QStringList pictures;
+    for (int i = 0; i < 10; ++i) {
+        pictures << "ChatImage/" +
+                        friendly.Request(Packet::PACKET_IMAGE_UUID, protocol::Object().PutInt(Flag::FLAG_TYPE, 4))
+                            .GetText(Flag::FLAG_IMAGE_UUID);
+        Upload(backend, pictures.last(), QColor::fromHsv(i * 36, 120, 240));
+    }
     constexpr int messages = 1000;
     for (int index = 0; index < messages; ++index) {
-        const QString picture =
-            index % 6 == 5
-                ? "ChatImage/" +
-                      friendly.Request(Packet::PACKET_IMAGE_UUID, protocol::Object().PutInt(Flag::FLAG_TYPE, 4))
-                          .GetText(Flag::FLAG_IMAGE_UUID)
-                : QString();
         friendly.Send(Packet::PACKET_PRIVATECHAT_MESSAGE,
                       protocol::Object()
                           .PutLong(Flag::FLAG_USER_MIDX, host.midx)
-                          .PutText(Flag::FLAG_CHAT_MESSAGE, MixedBody(index, picture)));
+                          .PutText(Flag::FLAG_CHAT_MESSAGE, MixedBody(index, pictures[index % pictures.size()])));
         if (index % 50 == 49) friendly.Sync();
     }
     friendly.Sync();
