@@ -115,9 +115,7 @@ void RECEIVE_PACKET_PRIVATECHAT_MESSAGE_LIST(const Object& data) {
 
 void RECEIVE_PACKET_PRIVATECHAT_PICTURE_LIST(const Object& data) {
     // Only the album of the conversation being opened or open.
-    const ChatMsgView::PrivateChatData* open = Hub().GetCurrentChatData();
     if (!Hub().IsOpening() && !Hub().CurrentChat) return;
-    if (Hub().IsOpening() && open && open->userMidx != Hub().targetMidx && Hub().CurrentChat) return;
     ChatPartyPhotoInfo photos;
     photos.Parse(data);
     Hub().PrivateChatPhotoInfo = std::move(photos);
