@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+
 #include "app/GameInstance.h"
 #include "net/ResponseListener.h"
 #include "protocol/Commands.h"
@@ -7,6 +10,7 @@
 #include "social/dm/PrivateChatScreens.h"
 #include "ui/hud/UIMainHUD.h"
 #include "ui/hud/UIMenuList.h"
+#include "ui/popups/P_UINoticePopup.h"
 #include "unit/net/ConnectedApp.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -225,6 +229,32 @@ TEST_F(DirectMessages, TheSearchKeepsToItsWordAndPagesByTwenty) {
     page("bob", 19);
     screen->OnDragAction();
     EXPECT_TRUE(Requests(PACKET_DM_FRIEND_LIST).isEmpty()) << "a short page was the last";
+}
+
+TEST_F(DirectMessages, AGalleryFileThatIsNoPictureIsRefusedOrLogged) {
+    Open(2, {});
+    const QDir album(folder.filePath("album"));
+    ASSERT_TRUE(album.mkpath("."));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(album.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return file.fileName();
+    };
+    for (const QString& file : {write("notes.png", "just words"), write("empty.png", {})}) {
+        Screen()->PickPhoto(file);
+        ASSERT_TRUE(IsOpen(ePopupType::P_UINoticePopup)) << file.toStdString();
+        EXPECT_EQ(UIInstance::Instance()->GetPopup<P_UINoticePopup>()->desc.value(), "You can only choose images.");
+        UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
+    }
+    // A picture whose header says 20,000 x 20,000 is more than is read.
+    const QByteArray huge = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d4948445200004e2000004e2008020000006c12d16e0000000b49444154789c6360800100000a00017f8074"
+        "5e0000000049454e44ae426082");
+    ConsoleCapture console;
+    Screen()->PickPhoto(write("huge.png", huge));
+    EXPECT_FALSE(IsOpen(ePopupType::P_UINoticePopup)) << "nothing is offered to send";
+    EXPECT_THAT(console.Text(), testing::HasSubstr("cannot be read"));
+    EXPECT_TRUE(Requests(PACKET_IMAGE_UUID).isEmpty());
 }
 
 TEST_F(DirectMessages, PeerOptionsFollowTheRelation) {
