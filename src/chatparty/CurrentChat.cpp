@@ -9,12 +9,27 @@
 #include "chatparty/links/LinkPreview.h"
 #include "chatparty/messages/ChatPartyParser.h"
 #include "chatparty/photos/ChatPhotoPopups.h"
+#include "data/TableManager.h"
 #include "engine/Clock.h"
 #include "media/CDNInstance.h"
 #include "media/Pictures.h"
 #include "platform/Device.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
+
+void CurrentChat::OnClick_CreateEmoticon(int type) {
+    const auto rows = TableManager::Instance()->GetChatEmoticonInfoWithIndex(type);
+    if (!rows) return;
+    emoticonTab = type;
+    QList<EmoticonButton> buttons;
+    for (const auto& row : *rows) buttons.append({row->Group, row->ImagePath, row->Type, row->AnalyticsGroup});
+    Emoticons->Reset(buttons);
+}
+
+void CurrentChat::OnClickEmoticon(int number, int type, int analyticsGroup) {
+    SelectEmoticon(number);
+    AnalyticsTrackEmo(type, analyticsGroup);
+}
 
 void CurrentChat::CheckLink(int messageIndex) {
     const auto link = std::dynamic_pointer_cast<ChatMsgURL>(ChatMessages().ContentAt(messageIndex));

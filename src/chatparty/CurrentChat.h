@@ -6,14 +6,31 @@
 
 #include "chatparty/messages/ChatMsg.h"
 #include "ui/UIBase.h"
+#include "ui/kit/RowModel.h"
 
 enum class CurrentChatType { ChatParty = 0, PrivateChat = 1 };
+
+// One emoticon of the picker.
+struct EmoticonButton {
+    Q_GADGET
+    Q_PROPERTY(int number MEMBER number)
+    Q_PROPERTY(QString image MEMBER image)
+    Q_PROPERTY(int type MEMBER type)
+    Q_PROPERTY(int analyticsGroup MEMBER analyticsGroup)
+
+public:
+    int number = 0;
+    QString image;
+    int type = 0;  // the picker's tab
+    int analyticsGroup = 0;
+};
 
 // Base of an open chat screen, a chat party's or a direct conversation's. Rows, the emoticon picker and the option
 // popups speak to whichever is open through these operations.
 class CurrentChat : public UIPopupBase {
     Q_OBJECT
     QML_SCREEN
+    Q_PROPERTY(RowModel* Emoticons MEMBER Emoticons CONSTANT)
 
 public:
     virtual ::CurrentChatType CurrentChatType() const = 0;
@@ -25,6 +42,12 @@ public:
     virtual void OnItemSizeChanged(int _index) = 0;
     Q_INVOKABLE virtual void OnClick_Profile(qint64 _midx) = 0;
     Q_INVOKABLE virtual void OnHold_ChatMsg(qint64 _midx, const QString& _messageText, const QString& _cidx) = 0;
+
+    // The emoticon picker: a tab's buttons, and a button that is previewed or sent, and counted.
+    Q_INVOKABLE void OnClick_CreateEmoticon(int type);
+    Q_INVOKABLE void OnClickEmoticon(int number, int type, int analyticsGroup);
+    RowModel* const Emoticons = new RowModel(this);
+    VIEW_PROPERTY(int, emoticonTab);
 
     // What the message rows of both kinds of chat ask
     Q_INVOKABLE void CheckLink(int messageIndex);  // a link's row has come into view

@@ -186,20 +186,6 @@ void UIChatPartyPopup::SendChatMsg(int _emoticonNum) {
 
 // Emoticons
 
-void UIChatPartyPopup::OnClick_CreateEmoticon(int num) {
-    const auto rows = TableManager::Instance()->GetChatEmoticonInfoWithIndex(num);
-    if (!rows) return;
-    emoticonTab = num;
-    QList<EmoticonButton> buttons;
-    for (const auto& row : *rows) buttons.append({row->Group, row->ImagePath, row->Type, row->AnalyticsGroup});
-    Emoticons->Reset(buttons);
-}
-
-void UIChatPartyPopup::OnClickEmoticon(int number, int type, int analyticsGroup) {
-    SelectEmoticon(number);
-    AnalyticsTrackEmo(type, analyticsGroup);
-}
-
 void UIChatPartyPopup::SelectEmoticon(int _emoNum) {
     if (bEmoticonFieldOpen.value() && _emoNum == tmp_emoNum.value()) return SendChatMsg(_emoNum);
     if (!bEmoticonFieldOpen.value()) {

@@ -16,27 +16,11 @@ public:
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}, {Qt::UserRole + 1, "kind"}}; }
 };
 
-// One emoticon of the picker.
-struct EmoticonButton {
-    Q_GADGET
-    Q_PROPERTY(int number MEMBER number)
-    Q_PROPERTY(QString image MEMBER image)
-    Q_PROPERTY(int type MEMBER type)
-    Q_PROPERTY(int analyticsGroup MEMBER analyticsGroup)
-
-public:
-    int number = 0;
-    QString image;
-    int type = 0;  // the picker's tab
-    int analyticsGroup = 0;
-};
-
 // The room screen of a chat party.
 class UIChatPartyPopup : public CurrentChat {
     Q_OBJECT
     QML_SCREEN
     Q_PROPERTY(ChatRowModel* Rows MEMBER Rows CONSTANT)
-    Q_PROPERTY(RowModel* Emoticons MEMBER Emoticons CONSTANT)
 
 public:
     enum class KeyboardState { None = -1, Show = 0, Hide = 1 };
@@ -76,9 +60,6 @@ public:
     Q_INVOKABLE void InputFieldOnvalueChange(const QString& text);
     Q_INVOKABLE void OnClick_SendInputfieldText() { SendChatMsg(tmp_emoNum.value()); }
     Q_INVOKABLE void OnClick_Emoticon();
-    Q_INVOKABLE void OnClick_CreateEmoticon(int num);
-    // A picker button: the emoticon is previewed or sent, and counted.
-    Q_INVOKABLE void OnClickEmoticon(int number, int type, int analyticsGroup);
     Q_INVOKABLE void SetOnEmoticonField(bool isOn);
     Q_INVOKABLE void CloseEmoticon();
     Q_INVOKABLE void OnClick_Reaction(int num);
@@ -91,7 +72,6 @@ public:
     void RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type);
 
     ChatRowModel* const Rows = new ChatRowModel(this);
-    RowModel* const Emoticons = new RowModel(this);
 
     VIEW_PROPERTY(QString, titleText);
     VIEW_PROPERTY(QString, inputText);
@@ -99,7 +79,6 @@ public:
     VIEW_PROPERTY(bool, bEmoOpen);
     VIEW_PROPERTY(bool, bEmoticonFieldOpen);
     VIEW_PROPERTY(int, tmp_emoNum){-1};
-    VIEW_PROPERTY(int, emoticonTab);
     VIEW_PROPERTY(bool, bScrollUpside);
     VIEW_PROPERTY(bool, showMoveToLast);
     VIEW_PROPERTY(QString, newMessageName);  // the new-message notice, shown while not empty

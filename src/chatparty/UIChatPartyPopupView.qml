@@ -362,35 +362,10 @@ Item {
                     onClicked: root.popup.OnClick_SendInputfieldText()
                 }
             }
-            Tabs {
-                objectName: "emoticonTabs"
-                Layout.alignment: Qt.AlignHCenter
-                visible: root.popup.bEmoOpen
-                titles: ["Faces", "Cheers"]
-                current: root.popup.emoticonTab
-                onSelected: index => root.popup.OnClick_CreateEmoticon(index)
-            }
-            RowGrid {
-                id: picker
-                objectName: "emoticonPicker"
+            EmoticonPicker {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 400
                 visible: root.popup.bEmoOpen
-                cellWidth: width / 3
-                cellHeight: 200
-                model: root.popup.Emoticons
-
-                delegate: BaseButton {
-                    id: button
-                    required property var row
-                    objectName: "emoticon" + row.number
-                    width: picker.cellWidth
-                    height: picker.cellHeight
-                    text: "Emoticon " + row.number
-                    radius: Theme.radius
-                    contentItem: ContentImage { path: button.row.image }
-                    onClicked: root.popup.OnClickEmoticon(row.number, row.type, row.analyticsGroup)
-                }
+                screen: root.popup
             }
         }
     }

@@ -392,20 +392,6 @@ void UIPrivateChatPopup::SendChatMsg(int emoticonNum) {
 
 // Emoticons
 
-void UIPrivateChatPopup::OnClick_CreateEmoticon(int type) {
-    const auto rows = TableManager::Instance()->GetChatEmoticonInfoWithIndex(type);
-    if (!rows) return;
-    emoticonTab = type;
-    QList<EmoticonButton> buttons;
-    for (const auto& row : *rows) buttons.append({row->Group, row->ImagePath, row->Type, row->AnalyticsGroup});
-    Emoticons->Reset(buttons);
-}
-
-void UIPrivateChatPopup::OnClickEmoticon(int number, int type, int analyticsGroup) {
-    SelectEmoticon(number);
-    AnalyticsTrackEmo(type, analyticsGroup);
-}
-
 void UIPrivateChatPopup::SelectEmoticon(int _emoNum) {
     if (!canWrite.value()) return;
     if (bEmoticonFieldOpen.value() && _emoNum == tmp_emoNum.value()) return SendChatMsg(_emoNum);

@@ -83,7 +83,6 @@ class UIPrivateChatPopup : public CurrentChat {
     Q_OBJECT
     QML_SCREEN
     Q_PROPERTY(ChatRowModel* Rows MEMBER Rows CONSTANT)
-    Q_PROPERTY(RowModel* Emoticons MEMBER Emoticons CONSTANT)
 
 public:
     struct Ininfo : UIData {
@@ -117,8 +116,6 @@ public:
     Q_INVOKABLE void OnClick_Exit();
     Q_INVOKABLE void OnClick_Menu();
     Q_INVOKABLE void OnClick_Emoticon();
-    Q_INVOKABLE void OnClick_CreateEmoticon(int type);
-    Q_INVOKABLE void OnClickEmoticon(int number, int type, int analyticsGroup);
     Q_INVOKABLE void CloseEmoticon();
     Q_INVOKABLE void HideEmoticonLayout();
     Q_INVOKABLE void SetOnEmoticonField(bool on);
@@ -135,7 +132,6 @@ public:
     Q_INVOKABLE static QString OnValidateInput(const QString& text);
 
     ChatRowModel* const Rows = new ChatRowModel(this);
-    RowModel* const Emoticons = new RowModel(this);
     VIEW_PROPERTY(QString, userName);
     VIEW_PROPERTY(QString, userPhoto);
     VIEW_PROPERTY(double, peerMidx);
@@ -147,7 +143,6 @@ public:
     VIEW_PROPERTY(bool, bEmoOpen);
     VIEW_PROPERTY(bool, bEmoticonFieldOpen);
     VIEW_PROPERTY(int, tmp_emoNum){-1};
-    VIEW_PROPERTY(int, emoticonTab);
     VIEW_PROPERTY(bool, bScrollUpside);
     VIEW_PROPERTY(bool, showMoveToLast);
     VIEW_PROPERTY(bool, backEnabled){true};

@@ -233,35 +233,11 @@ Item {
                     onClicked: root.popup.SendInputfieldText()
                 }
             }
-            Tabs {
-                objectName: "emoticonTabs"
-                Layout.alignment: Qt.AlignHCenter
-                visible: root.popup.bEmoOpen && root.popup.canWrite
-                titles: ["Faces", "Cheers"]
-                current: root.popup.emoticonTab
-                onSelected: index => root.popup.OnClick_CreateEmoticon(index)
-            }
-            RowGrid {
-                id: picker
-                objectName: "emoticonLayout"
+            EmoticonPicker {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 560
                 visible: root.popup.bEmoOpen && root.popup.canWrite
-                cellWidth: width / 3
-                cellHeight: 200
-                model: root.popup.Emoticons
-
-                delegate: BaseButton {
-                    id: button
-                    required property var row
-                    objectName: "emoticon" + row.number
-                    width: picker.cellWidth
-                    height: picker.cellHeight
-                    text: "Emoticon " + row.number
-                    radius: Theme.radius
-                    contentItem: ContentImage { path: button.row.image }
-                    onClicked: root.popup.OnClickEmoticon(row.number, row.type, row.analyticsGroup)
-                }
+                gridHeight: 560
+                screen: root.popup
             }
         }
     }
