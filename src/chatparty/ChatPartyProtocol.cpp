@@ -17,6 +17,7 @@
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "platform/Share.h"
+#include "social/dm/PrivateChatScreens.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
 #include "ui/kit/Markup.h"
@@ -371,10 +372,13 @@ void DoInitListener_PACKET_CHATPARTY(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_RANDOM_FANDOM_CHAT_LIST, RECIEVE_PACKET_RANDOM_FANDOM_CHAT_LIST);
     listeners.Add(Packet::PACKET_IMAGE_UUID, [](const Object& data) {
         const int type = data.GetInt(Flag::FLAG_TYPE);
-        // Photos of a chat party; the other kinds belong to screens that are yet to come.
+        // Photos of a chat party, and of a conversation (4); the other kinds belong to screens that are yet to come.
         if (type <= 1)
             if (UIChatPartyPopup* screen = Hub().Screen())
                 screen->RECIEVE_PACKET_IMAGE_UUID(data.GetText(Flag::FLAG_IMAGE_UUID), type);
+        if (type == 4)
+            if (auto* screen = qobject_cast<UIPrivateChatPopup*>(PartyMaister::PrivateChat().CurrentChat.data()))
+                screen->RECIEVE_PACKET_IMAGE_UUID(data.GetText(Flag::FLAG_IMAGE_UUID));
     });
 }
 

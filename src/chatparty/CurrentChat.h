@@ -1,15 +1,36 @@
 #pragma once
 
+#include <QImage>
+#include <QSet>
+#include <functional>
+
 #include "chatparty/messages/ChatMsg.h"
 #include "ui/UIBase.h"
+#include "ui/kit/RowModel.h"
 
 enum class CurrentChatType { ChatParty = 0, PrivateChat = 1 };
+
+// One emoticon of the picker.
+struct EmoticonButton {
+    Q_GADGET
+    Q_PROPERTY(int number MEMBER number)
+    Q_PROPERTY(QString image MEMBER image)
+    Q_PROPERTY(int type MEMBER type)
+    Q_PROPERTY(int analyticsGroup MEMBER analyticsGroup)
+
+public:
+    int number = 0;
+    QString image;
+    int type = 0;  // the picker's tab
+    int analyticsGroup = 0;
+};
 
 // Base of an open chat screen, a chat party's or a direct conversation's. Rows, the emoticon picker and the option
 // popups speak to whichever is open through these operations.
 class CurrentChat : public UIPopupBase {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_SCREEN
+    Q_PROPERTY(RowModel* Emoticons MEMBER Emoticons CONSTANT)
 
 public:
     virtual ::CurrentChatType CurrentChatType() const = 0;
@@ -21,4 +42,35 @@ public:
     virtual void OnItemSizeChanged(int _index) = 0;
     Q_INVOKABLE virtual void OnClick_Profile(qint64 _midx) = 0;
     Q_INVOKABLE virtual void OnHold_ChatMsg(qint64 _midx, const QString& _messageText, const QString& _cidx) = 0;
+
+    // The emoticon picker: a tab's buttons, and a button that is previewed or sent, and counted.
+    Q_INVOKABLE void OnClick_CreateEmoticon(int type);
+    Q_INVOKABLE void OnClickEmoticon(int number, int type, int analyticsGroup);
+    RowModel* const Emoticons = new RowModel(this);
+    VIEW_PROPERTY(int, emoticonTab);
+
+    // What the message rows of both kinds of chat ask
+    Q_INVOKABLE void CheckLink(int messageIndex);  // a link's row has come into view
+    Q_INVOKABLE void ShowImagePopup(int messageIndex);
+    Q_INVOKABLE void OnHold_Picture(int messageIndex);
+    Q_INVOKABLE void OnClick_URL(const QString& url);
+
+    // The longer side of a photo that is sent is at most this many pixels.
+    static QImage ResizePhoto(const QImage& picture);
+
+protected:
+    // The messages of the chat, oldest first.
+    virtual const ChatMsgContainer& ChatMessages() const = 0;
+    // A picked file: anything but an image is refused with a note; an image is asked about with `question`, and on
+    // yes it is made small and `send` runs, which asks for the picture's id.
+    void PickPhoto(const QString& file, const QString& question, std::function<void()> send);
+    // Opens the gallery; the picked file goes to `picked` while this screen is open.
+    void OpenGallery(std::function<void(const QString& file)> picked);
+    // Uploads the picked photo under a store key made from `id`; `sent` gets the stored key. A failure is logged.
+    void UploadPhoto(const QString& id, std::function<void(const QString& key)> sent);
+
+    QImage picTexture;  // the photo picked for sending
+
+private:
+    QSet<const ChatMsg*> checkedLinks;
 };

@@ -191,20 +191,6 @@ void UIChatPartyPopup::SendChatMsg(int _emoticonNum) {
 
 // Emoticons
 
-void UIChatPartyPopup::OnClick_CreateEmoticon(int num) {
-    const auto rows = TableManager::Instance()->GetChatEmoticonInfoWithIndex(num);
-    if (!rows) return;
-    emoticonTab = num;
-    QList<EmoticonButton> buttons;
-    for (const auto& row : *rows) buttons.append({row->Group, row->ImagePath, row->Type, row->AnalyticsGroup});
-    Emoticons->Reset(buttons);
-}
-
-void UIChatPartyPopup::OnClickEmoticon(int number, int type, int analyticsGroup) {
-    SelectEmoticon(number);
-    AnalyticsTrackEmo(type, analyticsGroup);
-}
-
 void UIChatPartyPopup::SelectEmoticon(int _emoNum) {
     if (bEmoticonFieldOpen.value() && _emoNum == tmp_emoNum.value()) return SendChatMsg(_emoNum);
     if (!bEmoticonFieldOpen.value()) {
@@ -378,6 +364,8 @@ void UIChatPartyPopup::StopConfetti() {
 
 ChatMsgPtr UIChatPartyPopup::GetChatMsgAt(int _index) const { return Messages().ContentAt(_index); }
 
+const ChatMsgContainer& UIChatPartyPopup::ChatMessages() const { return Messages(); }
+
 void UIChatPartyPopup::OnUrlLoadCompleted(int _index) {
     RefreshRow(_index - 1);
     if (!bScrollUpside.value()) emit scrollToEnd();
@@ -407,96 +395,20 @@ void UIChatPartyPopup::OnHold_ChatMsg(qint64 _midx, const QString& _messageText,
     UIInstance::Instance()->ShowPopupUI<UIChatMsgOptionPopup>(ePopupType::UIChatMsgOptionPopup, info);
 }
 
-void UIChatPartyPopup::CheckLink(int messageIndex) {
-    const auto link = std::dynamic_pointer_cast<ChatMsgURL>(Messages().ContentAt(messageIndex));
-    if (!link || link->bCheckURL || link->hide || checkedLinks.contains(link.get())) return;
-    checkedLinks.insert(link.get());
-    // The answer goes to the message that was asked about, whichever row shows it by then; never while a row is
-    // being filled.
-    engine::After(this, 0, [this, link] {
-        LinkPreview::Load(link->textMessage, this, [this, link](const std::optional<LinkPreview::OgMeta>& meta) {
-            link->SetbCheckURL(true);
-            link->SetIsAvailableURL(meta.has_value());
-            if (meta) {
-                link->SetOGTitle(meta->title);
-                link->SetOGDesc(meta->description);
-                link->SetOGImage(meta->image);
-                link->SetOGUrl(meta->url);
-            }
-            const int index = Messages().IndexOf(link.get());
-            if (index >= 0) OnUrlLoadCompleted(index + 1);
-        });
-    });
-}
-
-void UIChatPartyPopup::ShowImagePopup(int messageIndex) {
-    const auto* picture = dynamic_cast<const ChatMsgPicture*>(Messages().ContentAt(messageIndex).get());
-    if (!picture || picture->imageKey.isEmpty()) return;
-    UIChatImagePopup::Ininfo info;
-    info.userName = picture->senderName;
-    info.photoURL = picture->imageKey;
-    info.midx = picture->midx;
-    info.messageID = picture->cidx;
-    info.timeStamp = picture->timeStamp;
-    UIInstance::Instance()->ShowPopupUI<UIChatImagePopup>(ePopupType::ChatImage, info);
-}
-
-void UIChatPartyPopup::OnHold_Picture(int messageIndex) {
-    const auto* picture = dynamic_cast<const ChatMsgPicture*>(Messages().ContentAt(messageIndex).get());
-    if (!picture || picture->imageKey.isEmpty()) return;
-    UIPicOptionPopup::InInfo info;
-    info.msgID = picture->cidx;
-    info.photoURL = picture->imageKey;
-    info.midx = picture->midx;
-    UIInstance::Instance()->ShowPopupUI<UIPicOptionPopup>(ePopupType::PicOption, info);
-}
-
 // Photos
 
 void UIChatPartyPopup::OnClick_SendPicture() {
     TrackEvent("Chat_Photo Click");
-    UIGalleryPickerPopup::InInfo info;
-    info.picked = [screen = QPointer(this)](const QString& file) {
-        if (screen) screen->PickPhoto(file);
-    };
-    UIInstance::Instance()->ShowPopupUI<UIGalleryPickerPopup>(ePopupType::GalleryPicker, info);
+    OpenGallery([this](const QString& file) { PickPhoto(file); });
 }
 
 void UIChatPartyPopup::PickPhoto(const QString& file) {
-    P_UINoticePopup::InInfo notice;
-    QImageReader reader(file);
-    if (!reader.canRead()) {
-        notice.desc = "You can only choose images.";
-        UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
-        return;
-    }
-    const QImage picture = reader.read();
-    if (picture.isNull()) return;
-    picTexture = picture;
-    notice.desc = "Would you like to send a photo?";
-    notice.callback = [screen = QPointer(this)] {
-        if (!screen) return;
-        screen->picTexture = ResizePhoto(screen->picTexture);
-        TrackEvent("Chat_Photo Sent");
-        chatparty::Send_PACKET_IMAGE_UUID(1);
-    };
-    UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, notice);
-}
-
-QImage UIChatPartyPopup::ResizePhoto(const QImage& picture) {
-    constexpr double Longest = 1024;
-    if (picture.width() <= Longest && picture.height() <= Longest) return picture;
-    const double f = std::max(picture.width() / Longest, picture.height() / Longest);
-    return Pictures::ResizeTexture(picture, static_cast<float>(std::round(picture.width() / f)),
-                                   static_cast<float>(std::round(picture.height() / f)));
+    CurrentChat::PickPhoto(file, "Would you like to send a photo?", [] { chatparty::Send_PACKET_IMAGE_UUID(1); });
 }
 
 void UIChatPartyPopup::RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type) {
-    const QString key = "ChatImage/" + id;
-    // Only an id that makes a key of the store's own is uploaded under.
-    if (type != 1 || id.isEmpty() || !ChatPartyParser::IsPictureKey(key) || picTexture.isNull()) return;
-    CDNInstance::Instance()->UploadChatImage(id, picTexture, this, [](bool ok, const QString& stored) {
-        if (!ok || !ChatPartyParser::IsPictureKey(stored)) return;
+    if (type != 1) return;
+    UploadPhoto(id, [](const QString& stored) {
         chatparty::Send_PACKET_CHAT(
             QString::fromUtf8(QJsonDocument(QJsonObject{{"pic", stored}}).toJson(QJsonDocument::Compact)));
     });
@@ -514,12 +426,6 @@ void UIChatPartyPopup::OnClick_UserList() {
 }
 
 QQuickItem* UIChatPartyPopup::RootCanvas() { return UIInstance::GetRootCanvas(); }
-
-void UIChatPartyPopup::OnClick_URL(const QString& url) {
-    const QUrl address = QUrl::fromUserInput(url.trimmed());
-    if (address.scheme() != "http" && address.scheme() != "https") return;
-    platform::OpenUrl(address);
-}
 
 void UIChatPartyPopup::OnClick_Exit() {
     confettiOverPopups = false;

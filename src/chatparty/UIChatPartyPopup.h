@@ -18,27 +18,11 @@ public:
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}, {Qt::UserRole + 1, "kind"}}; }
 };
 
-// One emoticon of the picker.
-struct EmoticonButton {
-    Q_GADGET
-    Q_PROPERTY(int number MEMBER number)
-    Q_PROPERTY(QString image MEMBER image)
-    Q_PROPERTY(int type MEMBER type)
-    Q_PROPERTY(int analyticsGroup MEMBER analyticsGroup)
-
-public:
-    int number = 0;
-    QString image;
-    int type = 0;  // the picker's tab
-    int analyticsGroup = 0;
-};
-
 // The room screen of a chat party.
 class UIChatPartyPopup : public CurrentChat {
     Q_OBJECT
     QML_SCREEN
     Q_PROPERTY(ChatRowModel* Rows MEMBER Rows CONSTANT)
-    Q_PROPERTY(RowModel* Emoticons MEMBER Emoticons CONSTANT)
     // Where the confetti goes while it is to stay over the popups
     Q_PROPERTY(QQuickItem* rootCanvas READ RootCanvas CONSTANT)
 
@@ -64,6 +48,8 @@ public:
     void OnChatting_Reflush(qint64 _midx);
     void RefreshMessage(const QString& cidx);  // its row, after a delete push
     void RefreshRow(int messageIndex);
+    // Builds the message list anew, as when a conversation that lay over it closes.
+    void OnReflushInit() { DoInitScrollView(); }
     void ShowReaction(int kind);
     void SwitchEventState(bool eventOn);
     void SetFiveMinuteTimerConvert(qint64 seconds);
@@ -79,9 +65,6 @@ public:
     Q_INVOKABLE void InputFieldOnvalueChange(const QString& text);
     Q_INVOKABLE void OnClick_SendInputfieldText() { SendChatMsg(tmp_emoNum.value()); }
     Q_INVOKABLE void OnClick_Emoticon();
-    Q_INVOKABLE void OnClick_CreateEmoticon(int num);
-    // A picker button: the emoticon is previewed or sent, and counted.
-    Q_INVOKABLE void OnClickEmoticon(int number, int type, int analyticsGroup);
     Q_INVOKABLE void SetOnEmoticonField(bool isOn);
     Q_INVOKABLE void CloseEmoticon();
     Q_INVOKABLE void HideEmoticonLayout();  // the picker goes; a previewed emoticon stays
@@ -90,21 +73,14 @@ public:
     Q_INVOKABLE void OnClick_MoveToLastMessage();
     Q_INVOKABLE void ScrollOnValueChange(double belowTheTop);
     Q_INVOKABLE void OnClick_Exit();
-    Q_INVOKABLE void OnClick_URL(const QString& url);
-    Q_INVOKABLE void ShowImagePopup(int messageIndex);
-    Q_INVOKABLE void CheckLink(int messageIndex);  // a link's row has come into view
-    Q_INVOKABLE void OnHold_Picture(int messageIndex);
     Q_INVOKABLE void OnClick_SendPicture();
     // The input field gains or loses the focus: the on-screen keyboard comes up or goes down.
     Q_INVOKABLE void OnBegineEdit();
     Q_INVOKABLE void OnEndEdit();
     void PickPhoto(const QString& file);
     void RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type);
-    // The longer side of a photo that is sent is at most this many pixels.
-    static QImage ResizePhoto(const QImage& picture);
 
     ChatRowModel* const Rows = new ChatRowModel(this);
-    RowModel* const Emoticons = new RowModel(this);
 
     VIEW_PROPERTY(QString, titleText);
     VIEW_PROPERTY(QString, inputText);
@@ -112,7 +88,6 @@ public:
     VIEW_PROPERTY(bool, bEmoOpen);
     VIEW_PROPERTY(bool, bEmoticonFieldOpen);
     VIEW_PROPERTY(int, tmp_emoNum){-1};
-    VIEW_PROPERTY(int, emoticonTab);
     VIEW_PROPERTY(bool, bScrollUpside);
     VIEW_PROPERTY(bool, showMoveToLast);
     VIEW_PROPERTY(QString, newMessageName);  // the new-message notice, shown while not empty
@@ -142,6 +117,7 @@ signals:
     void deselectInput();
 
 private:
+    const ChatMsgContainer& ChatMessages() const override;
     void OnFixedStep() override;
     void SendChatMsg(int _emoticonNum);
     bool CheckCanSendMessage() const { return tmp_emoNum.value() != -1 || !inputText.value().isEmpty(); }
@@ -153,7 +129,5 @@ private:
     void UpdateMessageInputPosition(double h);
 
     std::shared_ptr<ChatMsgAchievementPointNotice> confettiNotice;  // the notice whose animation the confetti times
-    QSet<const ChatMsg*> checkedLinks;
-    QImage picTexture;                   // the photo picked for sending
     engine::RoutineHandle keyboardWait;  // until the keyboard's height is known
 };

@@ -173,21 +173,21 @@ Item {
                 DelegateChoice { roleValue: "PaddingObject"; Item { width: list.width; height: 24 } }
                 DelegateChoice { roleValue: "ChatMsgItemNoti"; NoticeRow { screen: root.popup; width: list.width } }
                 DelegateChoice { roleValue: "ChatMsgItemAchievement"; NoticeRow { screen: root.popup; width: list.width; achievement: true } }
-                DelegateChoice { roleValue: "ChatMsgItemText"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemTextNoName"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemTextMeNoName"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemURL"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemURLNoName"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemURLMeNoName"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemEmoticon"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemEmoticonNoName"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemEmoticonMeNoName"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemEmoticonWithText"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemEmoticonWithTextNoName"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemEmoticonWithTextMeNoName"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemPicture"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemPictureNoName"; MessageRow { screen: root.popup; width: list.width } }
-                DelegateChoice { roleValue: "ChatMsgItemPictureMeNoName"; MessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemText"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemTextNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemTextMeNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemURL"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemURLNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemURLMeNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticon"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonMeNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonWithText"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonWithTextNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemEmoticonWithTextMeNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemPicture"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemPictureNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
+                DelegateChoice { roleValue: "ChatMsgItemPictureMeNoName"; ChatMessageRow { screen: root.popup; width: list.width } }
                 DelegateChoice { Item { width: list.width; height: 0 } }
             }
         }
@@ -397,35 +397,10 @@ Item {
                     onClicked: root.popup.OnClick_SendInputfieldText()
                 }
             }
-            Tabs {
-                objectName: "emoticonTabs"
-                Layout.alignment: Qt.AlignHCenter
-                visible: root.popup.bEmoOpen
-                titles: ["Faces", "Cheers"]
-                current: root.popup.emoticonTab
-                onSelected: index => root.popup.OnClick_CreateEmoticon(index)
-            }
-            RowGrid {
-                id: picker
-                objectName: "emoticonPicker"
+            EmoticonPicker {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 400
                 visible: root.popup.bEmoOpen
-                cellWidth: width / 3
-                cellHeight: 200
-                model: root.popup.Emoticons
-
-                delegate: BaseButton {
-                    id: button
-                    required property var row
-                    objectName: "emoticon" + row.number
-                    width: picker.cellWidth
-                    height: picker.cellHeight
-                    text: "Emoticon " + row.number
-                    radius: Theme.radius
-                    contentItem: ContentImage { path: button.row.image }
-                    onClicked: root.popup.OnClickEmoticon(row.number, row.type, row.analyticsGroup)
-                }
+                screen: root.popup
             }
         }
     }
@@ -487,162 +462,6 @@ Item {
                 color: noticeRow.achievement ? Theme.ink : Theme.muted
                 font.weight: noticeRow.achievement ? Font.Bold : Font.Normal
                 text: noticeRow.row.text
-            }
-        }
-    }
-
-    // One message: a name and a picture at the start of a run, then the bubble and, at its end, the time
-    component MessageRow: Item {
-        id: message
-        required property var row
-        property UIChatPartyPopup screen
-        readonly property bool own: row.own
-        readonly property bool first: !row.own && !row.continued
-        readonly property bool holdsText: row.text !== "" && !row.hidden
-        readonly property bool isLink: row.kind.startsWith("ChatMsgItemURL")
-
-        // A link is read once its row is seen.
-        function checkLink() { if (isLink && !row.card && !row.hidden) message.screen.CheckLink(row.index) }
-        Component.onCompleted: checkLink()
-        onRowChanged: checkLink()
-
-        height: lines.height + (first ? 20 : 6)
-
-        RemotePicture {
-            objectName: "profileImage"
-            x: 24
-            y: 20
-            width: 88
-            height: 88
-            visible: message.first
-            source: message.row.photo
-            TapHandler { onTapped: message.screen.OnClick_Profile(message.row.midx) }
-        }
-        Column {
-            id: lines
-            x: message.own ? message.width - width - 32 : 136
-            y: message.first ? 20 : 6
-            width: Math.min(message.width - 136 - 64, Math.max(bubble.width, nameLine.implicitWidth))
-            spacing: 6
-
-            RowLayout {
-                id: nameLine
-                visible: message.first
-                spacing: 8
-
-                CaptionText {
-                    objectName: "userName"
-                    Layout.maximumWidth: 560
-                    color: Theme.ink
-                    font.weight: Font.DemiBold
-                    text: message.row.name
-                    TapHandler { onTapped: message.screen.OnClick_Profile(message.row.midx) }
-                }
-                Rectangle {
-                    objectName: ["hostMark", "cocreMark", "modMark"][message.row.mark] ?? "noMark"
-                    visible: message.row.mark >= 0
-                    width: 40
-                    height: 40
-                    radius: 20
-                    color: [Theme.gold, Theme.pink, Theme.mint][message.row.mark] ?? Theme.muted
-                    Icon { anchors.centerIn: parent; size: 26; color: Theme.surface; name: ["workspace_premium", "star", "shield"][message.row.mark] ?? "" }
-                }
-            }
-            Rectangle {
-                id: bubble
-                objectName: "backgroundImage"
-                x: message.own ? lines.width - width : 0
-                width: Math.min(message.width - 136 - 64, Math.max(inner.implicitWidth, 1) + 48)
-                height: inner.implicitHeight + 32
-                radius: 36
-                color: message.own ? Theme.primary : Qt.tint(Theme.surface, Qt.alpha(message.row.color, 0.95))
-
-                ColumnLayout {
-                    id: inner
-                    x: 24
-                    y: 16
-                    width: Math.min(implicitWidth, message.width - 136 - 64 - 48)
-                    spacing: 12
-
-                    EmoticonPlayer {
-                        id: emoticon
-                        objectName: "mAnimatedImage"
-                        Layout.preferredWidth: 240
-                        Layout.preferredHeight: 240
-                        visible: message.row.emoticon > 0
-                        number: message.row.emoticon
-                        TapHandler { onTapped: emoticon.Play() }
-                    }
-                    ChatPicture {
-                        objectName: "mPicImage"
-                        Layout.preferredWidth: fitted.width
-                        Layout.preferredHeight: fitted.height
-                        box: 450
-                        visible: message.row.picture !== ""
-                        radius: 24
-                        source: message.row.picture
-                        TapHandler {
-                            longPressThreshold: 0.3
-                            onTapped: message.screen.ShowImagePopup(message.row.index)
-                            onLongPressed: message.screen.OnHold_Picture(message.row.index)
-                        }
-                    }
-                    BodyText {
-                        objectName: "mMsgText"
-                        Layout.maximumWidth: 600
-                        visible: text !== ""
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideNone
-                        color: message.own ? Theme.surface : Theme.ink
-                        opacity: message.row.hidden ? 0.5 : 1
-                        font.italic: message.row.hidden
-                        text: message.row.text
-                    }
-                    Rectangle {
-                        objectName: "URLRect"
-                        Layout.preferredWidth: 500
-                        Layout.preferredHeight: card.implicitHeight + 32
-                        visible: message.row.card
-                        radius: 24
-                        color: Theme.surface
-                        border { width: 2; color: Theme.line }
-
-                        ColumnLayout {
-                            id: card
-                            x: 16
-                            y: 16
-                            width: parent.width - 32
-                            spacing: 8
-
-                            RemotePicture {
-                                objectName: "ThumbnailImage"
-                                Layout.fillWidth: true
-                                Layout.preferredHeight: 240
-                                visible: message.row.ogImage !== ""
-                                radius: 16
-                                source: message.row.ogImage
-                            }
-                            BodyText { objectName: "TitleText"; Layout.fillWidth: true; font.weight: Font.Bold; text: message.row.ogTitle }
-                            CaptionText { objectName: "DescText"; Layout.fillWidth: true; maximumLineCount: 2; wrapMode: Text.Wrap; text: message.row.ogDesc }
-                            CaptionText { objectName: "URLText"; Layout.fillWidth: true; color: Theme.primary; text: message.row.ogUrl }
-                        }
-                        TapHandler { onTapped: message.screen.OnClick_URL(message.row.ogUrl) }
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    z: -1
-                    enabled: message.holdsText
-                    pressAndHoldInterval: 300
-                    onPressAndHold: message.screen.OnHold_ChatMsg(message.row.midx, message.row.text, message.row.cidx)
-                }
-            }
-            CaptionText {
-                objectName: "timeStamp"
-                x: message.own ? lines.width - width : 0
-                visible: message.row.showTime
-                font.pixelSize: 24
-                text: message.row.time
             }
         }
     }

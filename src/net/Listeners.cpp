@@ -16,6 +16,7 @@
 #include "net/ResponseListener.h"
 #include "party/PartyProtocol.h"
 #include "party/list/ReminderProtocol.h"
+#include "social/dm/PrivateChatProtocol.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "world/directory/DirectoryProtocol.h"
@@ -45,6 +46,8 @@ ResponseListenerContainer::ResponseListenerContainer() {
     chatroom::DoInitListener_ChatRoomAdmins(*this);
     profile::DoInitListener_Profile(*this);
     friends::DoInitListener_Friends(*this);
+    dm::DoInitListener_PACKET_DM(*this);
+    dm::DoInitListener_PACKET_DM_General(*this);
     party::DoInitListener_PACKET_STREAMING(*this);
     // The party list and reminders
     partylist::DoInitListener_PARTY_LIST(*this);

@@ -2,7 +2,9 @@
 
 #include "media/PictureAddress.h"
 #include "net/ServerInstance.h"
+#include "social/dm/PrivateChatScreens.h"
 #include "social/friends/FriendScreens.h"
+#include "world/rooms/PartyMaister.h"
 
 using namespace Flag;
 
@@ -53,7 +55,11 @@ void FriendManager::Recieve_RequestFriend(const protocol::Object& packet) {
 void FriendManager::RecieveDelete(const protocol::Object& packet) {
     if (!packet.GetText(FLAG_ERROR_CODE).isEmpty())
         return Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
-    friends::RemoveFriend(packet.GetLong(FLAG_USER_MIDX));
+    const qint64 midx = packet.GetLong(FLAG_USER_MIDX);
+    friends::RemoveFriend(midx);
+    // An open conversation with that member can no longer be written in.
+    if (auto* chat = qobject_cast<UIPrivateChatPopup*>(PartyMaister::PrivateChat().CurrentChat.data()))
+        if (chat->PeerMidx() == midx) chat->SetNotFriend();
 }
 
 void FriendManager::Recieve_AddFriendProcessor(const protocol::Object& packet) {

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include "app/GameInstance.h"
+#include "app/Logger.h"
 #include "chatparty/ChatPartyManager.h"
 #include "chatparty/messages/ChatPartyModel.h"
 #include "media/PictureAddress.h"
@@ -27,30 +28,14 @@ int EmoticonOf(const QJsonValue& value) {
 
 Output STM_PACKET_CHAT(const IParseInputData& input, const IParseHelper*) {
     const auto& record = dynamic_cast<const CHATPARTY_MESSAGE&>(input);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(record.FLAG_CHAT_MESSAGE.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) return nullptr;
-    const QJsonObject body = document.object();
-    if (body.contains("text") && body.contains("emo"))
-        return std::make_unique<ChatMsgEmoticonWithText>(record, EmoticonOf(body["emo"]), body["text"].toString());
-    if (body.contains("text")) {
-        const QString text = body["text"].toString();
-        // A link message keeps its whole text, not only the link in it.
-        if (GameInstance::GetChatMsgURL(text).isEmpty()) return std::make_unique<ChatMsgText>(record, text);
-        return std::make_unique<ChatMsgURL>(record, text);
-    }
-    if (body.contains("emo")) return std::make_unique<ChatMsgEmoticon>(record, EmoticonOf(body["emo"]));
-    if (body.contains("pic")) {
-        const QString key = body["pic"].toString();
-        // Only the chat's own store is loaded from; another address shows an empty picture.
-        auto message = std::make_unique<ChatMsgPicture>(record, ChatPartyParser::IsPictureKey(key) ? key : QString());
-        if (!message->imageKey.isEmpty())
-            if (auto& photos = PartyMaister::ChatParty().ChatPartyPhotoInfo)
-                photos->Add({message->imageKey, record.FLAG_SENDER_USER_NAME, record.FLAG_MESSAGE_IDX,
-                             record.FLAG_USER_MIDX, record.FLAG_TIMESTAMP});
-        return message;
-    }
-    return nullptr;
+    std::unique_ptr<ChatMsg> message = MakeChatMsg(record);
+    if (!message) return nullptr;
+    if (const auto* picture = dynamic_cast<const ChatMsgPicture*>(message.get());
+        picture && !picture->imageKey.isEmpty())
+        if (auto& photos = PartyMaister::ChatParty().ChatPartyPhotoInfo)
+            photos->Add({picture->imageKey, record.FLAG_SENDER_USER_NAME, record.FLAG_MESSAGE_IDX,
+                         record.FLAG_USER_MIDX, record.FLAG_TIMESTAMP});
+    return message;
 }
 
 template <class Notice>
@@ -114,12 +99,56 @@ Output MTV_PACKET_CHAT(const IParseInputData& input, const IParseHelper* context
     const auto* helper = dynamic_cast<const ChatPartyParser::ParseHelper*>(context);
     if (!helper) return nullptr;
     auto holder = std::make_unique<ChatPartyParser::ViewDataHolder>();
-    ChatRow& row = holder->item;
     const int count = helper->messages.ListCount();
     if (helper->index == 0 || helper->index == count + 1) return holder;
     auto& message = const_cast<ChatMsg&>(dynamic_cast<const ChatMsg&>(input));
-    SetDisplayFlags(message, helper->messages, helper->index - 1);
+    ChatRow& row = holder->item = MakeChatRow(message, helper->messages, helper->index);
+    row.mark = MarkOf(message);
+    if (const auto& controller = PartyMaister::ChatParty().Message; controller && !message.IsNoti())
+        row.color = controller->GetChatBubbleColorByMIDX(message.midx);
+    return holder;
+}
 
+Output VTS_PACKET_CHAT(const IParseInputData& input, const IParseHelper*) {
+    const auto& chat = dynamic_cast<const ChatInputData&>(input);
+    auto record = std::make_unique<CHATPARTY_MESSAGE>();
+    record->FLAG_CHAT_MESSAGE = MakeChatBody(chat);
+    record->FLAG_USER_MIDX = chat.targetMidx;
+    return record;
+}
+
+}  // namespace
+
+std::unique_ptr<ChatMsg> MakeChatMsg(const CHATPARTY_MESSAGE& record) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(record.FLAG_CHAT_MESSAGE.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return nullptr;
+    const QJsonObject body = document.object();
+    // A text or a picture that is no string makes no message; an emoticon that is no number shows none.
+    if ((body.contains("text") && !body["text"].isString()) || (body.contains("pic") && !body["pic"].isString())) {
+        Logger::Log("A message body with a member of the wrong type is skipped", LogLevel::WARN);
+        return nullptr;
+    }
+    if (body.contains("text") && body.contains("emo"))
+        return std::make_unique<ChatMsgEmoticonWithText>(record, EmoticonOf(body["emo"]), body["text"].toString());
+    if (body.contains("text")) {
+        const QString text = body["text"].toString();
+        // A link message keeps its whole text, not only the link in it.
+        if (GameInstance::GetChatMsgURL(text).isEmpty()) return std::make_unique<ChatMsgText>(record, text);
+        return std::make_unique<ChatMsgURL>(record, text);
+    }
+    if (body.contains("emo")) return std::make_unique<ChatMsgEmoticon>(record, EmoticonOf(body["emo"]));
+    if (body.contains("pic")) {
+        const QString key = body["pic"].toString();
+        // Only the chat's own store is loaded from; another address shows an empty picture.
+        return std::make_unique<ChatMsgPicture>(record, ChatPartyParser::IsPictureKey(key) ? key : QString());
+    }
+    return nullptr;
+}
+
+ChatRow MakeChatRow(ChatMsg& message, const ChatMsgContainer& messages, int position) {
+    ChatRow row;
+    SetDisplayFlags(message, messages, position - 1);
     const bool own = message.midx == GameInstance::Instance()->MIDX && !message.IsNoti();
     row.kind = KindOf(message, own);
     row.index = message.index;
@@ -132,9 +161,6 @@ Output MTV_PACKET_CHAT(const IParseInputData& input, const IParseHelper* context
     row.time = PartyManager::SetTimeStamp(message.timeStamp);
     row.showTime =
         PartyManager::SetTimeStampSwitch(message.isNewChat, message.isSameTimeStamp, message.isTimeUseSamePerson);
-    row.mark = MarkOf(message);
-    if (const auto& controller = PartyMaister::ChatParty().Message; controller && !message.IsNoti())
-        row.color = controller->GetChatBubbleColorByMIDX(message.midx);
 
     if (const auto* text = dynamic_cast<const ChatMsgText*>(&message)) {
         FillText(row, message, text->textMessage);
@@ -160,18 +186,8 @@ Output MTV_PACKET_CHAT(const IParseInputData& input, const IParseHelper* context
         row.text = AchievementText(*notice);
         row.celebrating = notice->isAniPlay;
     }
-    return holder;
+    return row;
 }
-
-Output VTS_PACKET_CHAT(const IParseInputData& input, const IParseHelper*) {
-    const auto& chat = dynamic_cast<const ChatInputData&>(input);
-    auto record = std::make_unique<CHATPARTY_MESSAGE>();
-    record->FLAG_CHAT_MESSAGE = MakeChatBody(chat);
-    record->FLAG_USER_MIDX = chat.targetMidx;
-    return record;
-}
-
-}  // namespace
 
 QString MakeChatBody(const ChatInputData& input) {
     QJsonObject body;

@@ -30,5 +30,16 @@ private:
     std::unique_ptr<ParsingManager> Manager;
 };
 
+namespace ChatPartyModel {
+struct CHATPARTY_MESSAGE;
+}
+
+// The message a received body makes, of the body's kind; none for a body that is no message or whose text or picture
+// is no string. Conversations of both kinds read their messages with it.
+std::unique_ptr<ChatMsg> MakeChatMsg(const ChatPartyModel::CHATPARTY_MESSAGE& record);
+// The row of a message at `position` of its list, whose first and last positions are spacers: its template, texts
+// and the flags that say how it joins its neighbours. The caller adds what its chat shows beside.
+ChatRow MakeChatRow(ChatMsg& message, const ChatMsgContainer& messages, int position);
+
 // The body of a message as the writer makes it: compact JSON.
 QString MakeChatBody(const ChatInputData& input);

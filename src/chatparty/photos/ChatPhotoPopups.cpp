@@ -35,7 +35,9 @@ void ReportPicture(const QString& photoURL, qint64 sender, const QString& messag
 
 QList<ChatPartyPhotoInfo::PhotoInfo> PhotosOfOpenChat() {
     const CurrentChat* chat = PartyManager::GetCurrentChat();
-    if (!chat || chat->CurrentChatType() != CurrentChatType::ChatParty) return {};
+    if (!chat) return {};
+    if (chat->CurrentChatType() == CurrentChatType::PrivateChat)
+        return PartyMaister::PrivateChat().PrivateChatPhotoInfo.photoInfos;
     const auto& photos = PartyMaister::ChatParty().ChatPartyPhotoInfo;
     return photos ? photos->photoInfos : QList<ChatPartyPhotoInfo::PhotoInfo>();
 }
