@@ -9,11 +9,7 @@ TEST_F(Bench, BoardScroll) {
     app.Do({"join", "VOLTHERRA"});
     app.Until({"room"}, [](const QJsonValue& name) { return name == "VOLTHERRA"; });
     app.WaitGone("Transition");
-    app.Tap("partyListBtn");
-    app.Type("titleIF", "Bench night");
-    app.Tap("nextButton");
-    app.Tap("UICreateRoomConfirmPopup/okButton");
-    app.Do({"wait-state", "Chatting"});
+    OpenChatParty(app, "Bench night");
     app.Tap("boardButton");
     app.WaitFor("UIChatNotice/emptyState");
     app.Do({"rate", "0"});

@@ -23,13 +23,7 @@ protected:
         return app;
     }
 
-    static void Open(App& app, const QString& title) {
-        app.Tap("partyListBtn");
-        app.Type("titleIF", title);
-        app.Tap("nextButton");
-        app.Tap("UICreateRoomConfirmPopup/okButton");
-        ArriveInChatParty(app);
-    }
+    static void Open(App& app, const QString& title) { OpenChatParty(app, title); }
 
     static void WalkIn(App& app) {
         app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
@@ -143,11 +137,7 @@ TEST_F(Administration, FriendsAreInvitedIntoAChatPartyByTheInboxAndByBanners) {
     App& bobby = SignedIn("Bobby", bobbyKey);
     App& cora = SignedIn("Coraline", coraKey);
 
-    amber.Tap("partyListBtn");
-    amber.Type("titleIF", "Night owls");
-    amber.Tap("nextButton");
-    amber.Tap("UICreateRoomConfirmPopup/okButton");
-    ArriveInParty(amber);
+    OpenChatParty(amber, "Night owls");
 
     amber.Tap("userListButton");
     amber.Tap("inviteButton");

@@ -18,13 +18,7 @@ protected:
         app.WaitGone("Transition");
         return app;
     }
-    static void OpenParty(App& app) {
-        app.Tap("partyListBtn");
-        app.Type("titleIF", "Encore night");
-        app.Tap("nextButton");
-        app.Tap("UICreateRoomConfirmPopup/okButton");
-        ArriveInChatParty(app);
-    }
+    static void OpenParty(App& app) { OpenChatParty(app, "Encore night"); }
     static void WalkIn(App& app) {
         app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
         app.Tap("joinButton");

@@ -167,25 +167,19 @@ TEST_F(Hud, ACaptureHasTheWatermarkButNoHudAndIsNeverSavedOver) {
 
 TEST_F(Hud, NoEntryOfTheMenuSticks) {
     App& app = SignedIn("Minari");
-    const std::pair<QString, QString> entries[]{{"dmBtn", "Direct messages"}};
     const std::pair<QString, QString> windows[]{{"profileBtn", "UIMyProfilePopup"},
                                                 {"friendBtn", "UIFriendSystemPopup"},
                                                 {"noticeBtn", "UINotificationPopup"},
-                                                {"partyListBtn", "UIPartyListPopup"}};
+                                                {"partyListBtn", "UIPartyListPopup"},
+                                                {"dmBtn", "UIPrivateChatListPopup"}};
     for (int round = 0; round < 2; ++round) {
         for (const auto& [button, window] : windows) {
             app.Tap(button);
             app.Tap(window + "/backButton");
             app.WaitGone(window);
         }
-        for (const auto& [button, toast] : entries) {
-            app.Tap(button);
-            app.WaitFor("L_NoticePopup/~" + toast);
-        }
     }
-    app.Shot("hud-coming-soon", 0.3);
     ExpectToWalk(app);
-    app.WaitGone("L_NoticePopup");
 
     app.Tap("leaderBoardBtn");
     app.Tap("UILeaderBoard/buttonClose");

@@ -80,6 +80,16 @@ void Journey::ArriveInChatParty(App& app, bool keepSuggestions) {
     app.WaitGone("UIChatJoinRequestFriend");
 }
 
+void Journey::OpenChatParty(App& app, const QString& title) {
+    app.Tap("partyListBtn");
+    app.Tap("activationCreateBtn");
+    app.Tap("chatPartyCreateBtn");
+    app.Type("titleIF", title);
+    app.Tap("nextButton");
+    app.Tap("UICreateRoomConfirmPopup/okButton");
+    ArriveInChatParty(app);
+}
+
 void Journey::FollowEventStarTip(App& app) {
     for (int page = 1; page < 8; ++page) app.Tap("UITipPopup/nextButton");
     app.Tap("UITipPopup/confirmButton");

@@ -91,6 +91,8 @@ protected:
     static void ArriveInLobby(App& app);
     // In a chat party, once its fans to befriend have been suggested; unless kept, their popup is skipped.
     static void ArriveInChatParty(App& app, bool keepSuggestions = false);
+    // An ambassador or co-creator opens a chat party from the party list's create menu and arrives in it.
+    static void OpenChatParty(App& app, const QString& title);
     // During an event, a fan without an event star is shown the tip that leads to choosing one.
     static void FollowEventStarTip(App& app);
     static void PutOffEventStar(App& app);
