@@ -152,6 +152,8 @@ private:
     Server& server;
     /// The post each member looked at last, who is told of its replies.
     QHash<Midx, QString> viewing;
+    /// The replies of posts that have been viewed, as they are sent, so that a new reply is not read back each time.
+    mutable QHash<QString, QList<Object>> replyLists;
     /// The chat parties each member has been shown fans in.
     std::set<std::pair<Midx, QString>> suggested;
 };
@@ -303,6 +305,7 @@ Object Board::PinnedPost(const Star* star) const {
 }
 
 QList<Object> Board::Replies(const QString& post) const {
+    if (const auto cached = replyLists.constFind(post); cached != replyLists.cend()) return *cached;
     QList<Object> replies;
     for (const Database::Row& row :
          server.database.Run("SELECT r.id, r.writer, m.name, r.text, r.at FROM board_replies r JOIN members m ON "
@@ -314,6 +317,7 @@ QList<Object> Board::Replies(const QString& post) const {
                            .PutText(Flag::FLAG_USER_NAME, row[2].toString())
                            .PutText(Flag::FLAG_CHAT_BOARD_REPLY, row[3].toString())
                            .PutLong(Flag::FLAG_TIMESTAMP, row[4].toLongLong()));
+    replyLists.insert(post, replies);
     return replies;
 }
 
@@ -356,10 +360,9 @@ void Board::PushReplies(const QString& post) const {
     const QByteArray frame = EncodeFrame(MakeMessage(Op::ExtensionResponse)
                                              .PutText(Field::command, Packet::PACKET_BOARD_REPLY_LIST)
                                              .PutObject(Field::params, replies));
-    for (const auto& [midx, viewed] : viewing.asKeyValueRange()) {
-        if (viewed != post) continue;
-        if (Session* session = server.game.SessionOf(midx)) session->Send(frame);
-    }
+    // One pass over the connections, rather than a search of them for each viewer.
+    for (Session* session : server.game.Sessions())
+        if (viewing.value(session->midx) == post) session->Send(frame);
 }
 
 void Board::PushStarTexts(const Star& star) {
@@ -507,6 +510,7 @@ void Board::Delete(const Request& request) {
                                 "DELETE FROM board_replies WHERE post = ?"})
             server.database.Run(sql, {post.id});
     });
+    replyLists.remove(post.id);
     request.Reply(Object().PutInt(Flag::FLAG_RESULT, Done).PutText(Flag::FLAG_CHAT_BOARD_ID, post.id));
     PushList(post.star);
     if (post.isPinned) PushPinned(post.star);
@@ -545,10 +549,19 @@ void Board::WriteReply(const Request& request) {
     const qsizetype characters = text.toUcs4().size();
     if (text.trimmed().isEmpty() || characters > maxReply) throw Failure("a reply has 1 to 300 characters");
     const QString id = "reply" + RandomText(16, QLatin1String("0123456789abcdefghijklmnopqrstuvwxyz"));
+    const qint64 at = server.clock.NowMs();
     server.database.Run("INSERT INTO board_replies VALUES (?, ?, ?, ?, ?)",
-                        {id, post.id, request.session.midx, text, server.clock.NowMs()});
-    request.Reply(Object().PutText(Flag::FLAG_CHAT_BOARD_REPLY_ID, id));
+                        {id, post.id, request.session.midx, text, at});
+    if (const auto cached = replyLists.find(post.id); cached != replyLists.end())
+        cached->append(Object()
+                           .PutText(Flag::FLAG_CHAT_BOARD_REPLY_ID, id)
+                           .PutLong(Flag::FLAG_USER_MIDX, request.session.midx)
+                           .PutText(Flag::FLAG_USER_NAME, server.members.Get(request.session.midx).name)
+                           .PutText(Flag::FLAG_CHAT_BOARD_REPLY, text)
+                           .PutLong(Flag::FLAG_TIMESTAMP, at));
+    // The viewers first: the writer's answer only carries the id.
     PushReplies(post.id);
+    request.Reply(Object().PutText(Flag::FLAG_CHAT_BOARD_REPLY_ID, id));
 }
 
 void Board::DeleteReply(const Request& request) {
@@ -562,6 +575,7 @@ void Board::DeleteReply(const Request& request) {
     if (writer.toLongLong() != self && (!star || Ambassador(server, *star).midx != self))
         throw Failure("only its writer or the star's ambassador deletes a reply");
     server.database.Run("DELETE FROM board_replies WHERE id = ?", {id});
+    replyLists.remove(post.id);
     request.Reply(Object().PutText(Flag::FLAG_CHAT_BOARD_REPLY_ID, id));
     PushReplies(post.id);
 }

@@ -66,11 +66,11 @@ Item {
                     }
                 }
             }
-            // The star's notice board
+            // The star's info board, with its notice board
             IconButton {
                 objectName: "boardButton"
-                text: "Notice board"
-                glyph: "campaign"
+                text: "Info board"
+                glyph: "info"
                 fill: Qt.alpha(Theme.surface, 0.9)
                 onClicked: BoardNotice.OpenBoard()
             }

@@ -9,10 +9,10 @@ class Boards : public Journey {
 protected:
     static constexpr char star[] = "VOLTHERRA";
 
-    App& InPartyRoom(const QString& name, const QString& role = {}) {
+    App& InPartyRoom(const QString& name, const QString& role = {}, const support::AppOptions& options = {}) {
         const support::MemberKey member = backend.AddMember(name, {"--star", "3"});
         if (!role.isEmpty()) backend.Admin({"role", name, role});
-        App& app = SignedIn(name, member);
+        App& app = SignedIn(name, member, options);
         app.Do({"join", star});
         app.Until({"room"}, [&](const QJsonValue& room) { return room == star; });
         app.WaitGone("Transition");
@@ -30,6 +30,13 @@ protected:
         app.Tap("joinButton");
         ArriveInChatParty(app);
     }
+    // The info board from the chat party's header, on its board tab.
+    static void OpenBoard(App& app) {
+        app.Tap("boardButton");
+        app.WaitFor("UISmartInfoBoard");
+        app.Tap("tabs/tab1");
+        app.WaitFor("UIChatNotice");
+    }
     static void PutInGallery(App& app, const QString& name, const QColor& colour) {
         const QString album = app.ProfileFolder() + "/Gallery/Camera";
         ASSERT_TRUE(QDir().mkpath(album));
@@ -46,7 +53,7 @@ TEST_F(Boards, APinnedVoteIsAnsweredLikedAndRepliedToAndTheReplyDeletedByHolding
     WalkIn(bobby);
     EXPECT_FALSE(bobby.Has("noticeBar")) << "nothing is pinned yet";
 
-    amber.Tap("boardButton");
+    OpenBoard(amber);
     amber.WaitFor("UIChatNotice/emptyState");
     amber.Shot("board-empty");
     amber.Tap("addNoticeBtn");
@@ -94,6 +101,20 @@ TEST_F(Boards, APinnedVoteIsAnsweredLikedAndRepliedToAndTheReplyDeletedByHolding
     bobby.WaitFor("=Last light, obviously");
     bobby.Shot("board-post-vote", 1.2);
 
+    // A third fan reports the reply.
+    App& cora = InPartyRoom("Coraline");
+    WalkIn(cora);
+    cora.Tap("noticeBar");
+    cora.WaitFor("=Last light, obviously");
+    cora.Do({"drag", "noticeBoard", "0", "-800", "0.3"});
+    cora.Do({"tap", "reply0", "1.2"});
+    cora.Tap("UIReplyOptionPopup/reportButton");
+    cora.Tap("UIReportPopup/reasonButton2");
+    cora.Tap("UIReportPopup/sendButton");
+    cora.WaitFor("UIReportCompletePopup");
+    EXPECT_TRUE(backend.Admin({"reports"}).contains("board reply"));
+
+    amber.Do({"drag", "noticeBoard", "0", "-800", "0.3"});
     amber.Do({"tap", "reply0", "1.2"});
     amber.WaitFor("UIReplyOptionPopup");
     amber.Shot("board-reply-menu");
@@ -107,8 +128,8 @@ TEST_F(Boards, RulesAreSavedAsWrittenAndReadLiterally) {
     App& bobby = InPartyRoom("Bobby");
     WalkIn(bobby);
 
-    amber.Tap("boardButton");
-    amber.Tap("tab0");
+    OpenBoard(amber);
+    amber.Tap("boardTabs/tab0");
     amber.WaitFor("rulesEdit");
     amber.Tap("rulesEdit");
     amber.Type("UIChatNoticeEditRules/inputField", "<b>x</b>");
@@ -120,11 +141,63 @@ TEST_F(Boards, RulesAreSavedAsWrittenAndReadLiterally) {
     EXPECT_EQ(amber.Read("UIChatNoticeEditRules/inputField"), "<b>x</b>") << "a second edit starts from the saved text";
     amber.Tap("UIChatNoticeEditRules/backButton");
 
-    bobby.Tap("boardButton");
-    bobby.Tap("tab0");
+    OpenBoard(bobby);
+    bobby.Tap("boardTabs/tab0");
     bobby.WaitFor("rulesBlock/=<b>x</b>");
     EXPECT_FALSE(bobby.Has("rulesEdit")) << "a member cannot edit";
     bobby.Shot("board-info");
+}
+
+TEST_F(Boards, WithTheStoreDownThePictureGoesAndARefusedChangeKeepsTheText) {
+    App& amber = InPartyRoom("Annabel", "ambassador", With("store/url", "http://127.0.0.1:9"));
+    OpenParty(amber);
+    App& bobby = InPartyRoom("Bobby", "co-creator");
+    WalkIn(bobby);
+
+    OpenBoard(amber);
+    amber.Tap("addNoticeBtn");
+    PutInGallery(amber, "stage", QColor("#ff8fb1"));
+    amber.Tap("UIChatNoticeWrite/picButton");
+    amber.Tap("file0");
+    amber.WaitFor("P_UINoticePopup");
+    amber.Shot("board-upload-failed");
+    amber.Tap("P_UINoticePopup/okButton");
+    EXPECT_FALSE(amber.Has("UIChatNoticeWrite/picImage")) << "no preview stays behind a failed upload";
+    amber.Type("UIChatNoticeWrite/inputField", "Doors open at eight");
+    amber.Tap("notiToggle");
+    amber.Tap("UIChatNoticeWrite/okButton");
+    amber.WaitGone("UIChatNoticeWrite");
+    bobby.WaitFor("noticeBar/=Doors open at eight");
+
+    // Unpinned in an edit, the post leaves the notice bar.
+    amber.Tap("post0");
+    amber.Tap("editButton");
+    amber.Tap("modifyButton");
+    amber.WaitFor("UIChatNoticeWrite");
+    EXPECT_EQ(amber.Read("UIChatNoticeWrite/inputField"), "Doors open at eight");
+    amber.Tap("notiToggle");
+    amber.Type("UIChatNoticeWrite/inputField", "Doors open at nine");
+    amber.Tap("UIChatNoticeWrite/okButton");
+    amber.WaitGone("UIChatNoticeWrite");
+    bobby.WaitGone("noticeBar");
+
+    // A co-creator deletes the post while the ambassador edits it: the edit is refused and its text stays.
+    amber.Do({"reach", "post0"});
+    amber.Do({"drag", "post0/rowButton", "-300", "0", "0.2"});
+    amber.Tap("post0/editImage");
+    amber.WaitFor("UIChatNoticeWrite");
+    OpenBoard(bobby);
+    bobby.WaitFor("post0");
+    bobby.Do({"drag", "post0/rowButton", "-300", "0", "0.2"});
+    bobby.Shot("board-row-swiped");
+    bobby.Tap("post0/deleteImage");
+    bobby.Tap("UIChatNoticeRemovePopup/okButton");
+    bobby.WaitFor("UIChatNotice/emptyState");
+    amber.Type("UIChatNoticeWrite/inputField", "Doors open at ten");
+    amber.Tap("UIChatNoticeWrite/okButton");
+    amber.WaitFor("P_UINoticePopup");
+    amber.Tap("P_UINoticePopup/okButton");
+    EXPECT_EQ(amber.Read("UIChatNoticeWrite/inputField"), "Doors open at ten");
 }
 
 }  // namespace

@@ -158,9 +158,4 @@ QSizeF FitPreview(double width, double height, double box) {
     return over > 1 ? size / over : size;
 }
 
-double PictureHeight(double width, double height) {
-    if (width <= 0 || height <= 0) return 300;
-    return std::clamp(height / width * 1080, 300.0, 3000.0);
-}
-
 }  // namespace board

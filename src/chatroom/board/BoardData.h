@@ -112,7 +112,5 @@ QList<ReplyInfo> ParseReplies(const protocol::Object& push, qint64 self);
 
 // The editor's preview box: the picture fitted into a square of `box`.
 QSizeF FitPreview(double width, double height, double box = 400);
-// The post view's picture height for a 1080 wide view.
-double PictureHeight(double width, double height);
 
 }  // namespace board

@@ -20,6 +20,6 @@ void BoardNotice::Set(const QString& id, const QString& text) {
 
 void BoardNotice::Open() { board::MoveToSmartInfoboardNotice(); }
 
-void BoardNotice::OpenBoard() { UIChatNotice::OpenStandalone()->OnClickAnnounce(); }
+void BoardNotice::OpenBoard() { board::OpenInfoBoard(); }
 
 #include "moc_BoardNotice.cpp"

@@ -18,7 +18,7 @@ public:
     void Set(const QString& id, const QString& text);
     // Opens the board on the pinned post.
     Q_INVOKABLE void Open();
-    // Opens the board on its list.
+    // Opens the info board, whose second tab is the board.
     Q_INVOKABLE void OpenBoard();
 
     const QString& PinnedID() const { return pinnedID; }

@@ -7,6 +7,7 @@
 #include "app/Logger.h"
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "chatroom/ChatRoomAdminInfos.h"
+#include "chatroom/ChatRoomProtocol.h"
 #include "chatroom/board/BoardNotice.h"
 #include "chatroom/board/BoardPopups.h"
 #include "chatroom/board/UIChatNoticeWrite.h"
@@ -14,6 +15,7 @@
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
@@ -37,17 +39,6 @@ qint64 Self() { return GameInstance::Instance()->MIDX; }
 UIChatNotice* UIChatNotice::Mount(QObject* owner, QQuickItem* parent, std::function<void()> close) {
     auto* page = UIBase::Create<UIChatNotice>(owner, "UIChatNotice", parent);
     page->close = std::move(close);
-    return page;
-}
-
-UIChatNotice* UIChatNotice::OpenStandalone() {
-    if (activePage) return activePage;
-    auto* page = UIInstance::Instance()->Create<UIChatNotice>("UIChatNotice");
-    page->close = [page = QPointer(page)] {
-        if (page) page->Dispose();
-    };
-    page->Activate();
-    page->Show();
     return page;
 }
 
@@ -79,6 +70,8 @@ void UIChatNotice::Activate() {
     }
     activePage = this;
 
+    // The administrators first, so that the list's answer finds them fresh.
+    chatroom::Send_PACKET_ADMIN_INFO();
     Object list;
     board::PutStarName(list);
     Send(Packet::PACKET_NOTICE_BOARD_LIST, list);
@@ -177,6 +170,7 @@ void UIChatNotice::RECIEVE_PACKET_NOTICE_BOARD_LIST(const Object& data) {
     QList<board::NoticeBoardInfo> newestFirst(boardInfos.crbegin(), boardInfos.crend());
     posts->Reset(newestFirst);
     canSwipe = chatroom::isAdmin();
+    if (!postShown.value()) canWrite = IsOverModerator();
 }
 
 void UIChatNotice::OnClick_Row(const QString& id) {
@@ -445,13 +439,16 @@ void Send_PACKET_CHAT_RULE_UPDATE(const QString& rules) {
         Object().PutText(Flag::FLAG_STAR_NAME, chatroom::StarOfRoom()).PutText(Flag::FLAG_CHAT_RULES, rules));
 }
 
-void MoveToSmartInfoboardNotice() {
-    const QString pinned = BoardNotice::Instance()->PinnedID();
-    UIChatNotice* page = UIChatNotice::OpenStandalone();
-    if (!pinned.isEmpty()) page->OpenPost(pinned);
+void MoveToSmartInfoboardNotice() { chatroom::Send_PACKET_SMART_INFO(2); }
+
+void OpenInfoBoard() { chatroom::Send_PACKET_SMART_INFO(1); }
+
+void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const Object& data) {
+    if (!data.GetText(Flag::FLAG_CHAT_BOARD_REPLY_ID).isEmpty()) UIReportCompletePopup::Open();
 }
 
 void DoInitListener_Board(ResponseListenerContainer& listeners) {
+    listeners.Add(Packet::PACKET_REPORT_NOTICE_BOARD_REPLY, RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY);
     listeners.Add(Packet::PACKET_PARTY_ROOM_INFO_DETAIL, [](const Object& data) {
         if (UIChatNotice* page = UIChatNotice::Active())
             page->SetDesc(data.GetText(Flag::FLAG_CHAT_INFOMATION), data.GetText(Flag::FLAG_CHAT_RULES));

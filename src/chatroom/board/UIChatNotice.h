@@ -11,7 +11,7 @@
 class ResponseListenerContainer;
 
 // The notice board page: "Info" (About and Rules) and "Announcement" (the post list and one post). It lives inside
-// the info board, or stands alone over the chat party; its request processors are registered only while it is active.
+// the info board's tab; its request processors are registered only while it is active.
 class UIChatNotice : public UIBase {
     Q_OBJECT
     QML_SCREEN
@@ -22,8 +22,6 @@ class UIChatNotice : public UIBase {
 public:
     // Makes the page in `parent` (the info board's tab); `close` is what its back button does.
     static UIChatNotice* Mount(QObject* owner, QQuickItem* parent, std::function<void()> close);
-    // The page alone, on top of the screen; its back button removes it.
-    static UIChatNotice* OpenStandalone();
     // The active page, if any: the post view and the menus send through it.
     static UIChatNotice* Active();
 
@@ -131,8 +129,12 @@ void PutStarName(protocol::Object& packet);
 void Send_PACKET_PARTY_ROOM_INFO_DETAIL();
 void Send_PACKET_CHAT_ABOUT_UPDATE(const QString& about);
 void Send_PACKET_CHAT_RULE_UPDATE(const QString& rules);
-// Opens the board on the pinned post that the chat party's notice bar shows.
+// Opens the info board on its board tab, at the pinned post that the chat party's notice bar shows.
 void MoveToSmartInfoboardNotice();
+// Opens the info board.
+void OpenInfoBoard();
+// A board reply's report is answered with its id, and a refusal without.
+void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const protocol::Object& data);
 void DoInitListener_Board(ResponseListenerContainer& listeners);
 
 }  // namespace board

@@ -4,20 +4,18 @@ import QtQuick.Layouts
 import Quovara
 
 // The notice board: About and Rules, the posts, and one post with its vote, likes and replies.
-FullPage {
+Item {
     id: root
     required property UIChatNotice panel
 
     anchors.fill: parent
     visible: panel.isShown
-    title: "Notice board"
-    onBack: root.panel.postShown ? root.panel.OnClick_BackBtnInPost() : root.panel.OnClickBack()
 
     Tabs {
         id: tabs
         objectName: "boardTabs"
-        anchors { top: parent.top; topMargin: 32; horizontalCenter: parent.horizontalCenter }
-        width: parent.width - 96
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+        width: parent.width
         titles: ["Info", "Announcement"]
         current: root.panel.infoShown ? 0 : 1
         onSelected: index => index === 0 ? root.panel.OnClickInfo() : root.panel.OnClickAnnounce()
@@ -25,7 +23,7 @@ FullPage {
 
     Item {
         id: body
-        anchors { fill: parent; topMargin: tabs.y + tabs.height + 32 }
+        anchors { fill: parent; topMargin: tabs.height + 32 }
 
         // Info: About and Rules
         Flickable {
@@ -33,14 +31,16 @@ FullPage {
             objectName: "infoView"
             anchors.fill: parent
             visible: root.panel.infoShown
-            contentHeight: infoColumn.implicitHeight + 96
+            contentHeight: infoColumn.implicitHeight + 64
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
+            // Inset, so that the cards' shadows stay inside the clip.
             ColumnLayout {
                 id: infoColumn
-                x: 48
-                width: parent.width - 96
+                x: 16
+                y: 8
+                width: parent.width - 32
                 spacing: 32
 
                 TextBlock {
@@ -64,7 +64,7 @@ FullPage {
         RowList {
             id: list
             objectName: "noticeList"
-            anchors { fill: parent; leftMargin: 48; rightMargin: 48 }
+            anchors.fill: parent
             visible: !root.panel.infoShown && !root.panel.postShown
             loading: root.panel.listLoading
             emptyText: "No posts yet"
@@ -74,7 +74,7 @@ FullPage {
         }
         PrimaryButton {
             objectName: "addNoticeBtn"
-            anchors { right: parent.right; bottom: parent.bottom; margins: 48 }
+            anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
             visible: root.panel.canWrite && !root.panel.infoShown && !root.panel.postShown
             text: "Write"
             glyph: "edit"
@@ -93,10 +93,15 @@ FullPage {
 
             ColumnLayout {
                 id: postColumn
-                x: 48
-                width: parent.width - 96
+                width: parent.width
                 spacing: 32
 
+                TextButton {
+                    objectName: "PostBackButton"
+                    text: "All posts"
+                    glyph: "arrow_back"
+                    onClicked: root.panel.OnClick_BackBtnInPost()
+                }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 24
@@ -169,7 +174,7 @@ FullPage {
             color: Theme.surface
 
             RowLayout {
-                anchors { fill: parent; leftMargin: 48; rightMargin: 48 }
+                anchors.fill: parent
                 spacing: 24
                 InputField {
                     id: commentIF
@@ -222,10 +227,10 @@ FullPage {
 
         objectName: "post" + index
         implicitHeight: content.implicitHeight
-        clip: true
 
         Row {
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            visible: face.x < 0
             width: -face.x
             BaseButton {
                 objectName: "editImage"

@@ -15,6 +15,7 @@
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
+#include "world/rooms/PartyMaister.h"
 
 using board::eChatAnnounceType;
 using protocol::Object;
@@ -28,6 +29,13 @@ void ShowNotice(const QString& text, std::function<void()> ok = {}) {
     UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, info);
 }
 
+// The fandom of the room the user is in: a chat party's own, else the party room's.
+QString FandomName() {
+    if (GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Chatting)
+        return PartyMaister::ChatParty().chattingInfo.FandomName;
+    return GameInstance::Instance()->partyRoomFandomName;
+}
+
 constexpr int PostPicture = 2;
 constexpr int ChoicePicture = 3;
 
@@ -36,7 +44,7 @@ constexpr int ChoicePicture = 3;
 void UIChatNoticeWrite::Init() {
     CurrentType = ePopupType::ChatNoticeWrite;
     bEdit = false;
-    starText = GameInstance::Instance()->partyRoomFandomName;
+    starText = FandomName();
     SetButtonSelect(eChatAnnounceType::Normal);
     Listen(Packet::PACKET_NOTICE_BOARD_CREATE);
 }
@@ -45,7 +53,7 @@ void UIChatNoticeWrite::Init(const UIData& InData) {
     CurrentType = ePopupType::ChatNoticeWrite;
     ininfo = dynamic_cast<const InInfo&>(InData);
     bEdit = true;
-    starText = GameInstance::Instance()->partyRoomFandomName;
+    starText = FandomName();
     startPin = ininfo.bCurrentNoti;
     startText = ininfo.desc;
     startTitle = ininfo.voteTitle;

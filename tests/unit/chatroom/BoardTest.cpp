@@ -114,14 +114,11 @@ TEST(BoardVote, CountsSharesAndMissingChoices) {
         EXPECT_DOUBLE_EQ(choice.share, 0) << "no votes, no bars";
 }
 
-TEST(BoardPictures, PreviewAndViewSizes) {
+TEST(BoardPictures, ThePreviewFitsItsBox) {
     EXPECT_EQ(board::FitPreview(800, 400), QSizeF(400, 200));
     EXPECT_EQ(board::FitPreview(300, 600), QSizeF(200, 400));
     EXPECT_EQ(board::FitPreview(50, 50), QSizeF(400, 400));
     EXPECT_EQ(board::FitPreview(0, 10), QSizeF(400, 400));
-    EXPECT_DOUBLE_EQ(board::PictureHeight(1080, 100), 300);
-    EXPECT_DOUBLE_EQ(board::PictureHeight(100, 1080), 3000);
-    EXPECT_DOUBLE_EQ(board::PictureHeight(1080, 540), 540);
 }
 
 TEST(PagedRows, AnEndedPageIsAskedAgain) {
@@ -148,8 +145,10 @@ protected:
         GameInstance::Instance()->ambassadorMidx = 7;
         GameInstance::Instance()->partyRoomStarName = "Nova";
     }
+    QObject owner;
     UIChatNotice& Open() {
-        UIChatNotice* page = UIChatNotice::OpenStandalone();
+        UIChatNotice* page = UIChatNotice::Mount(&owner, UIInstance::GetRootCanvas(), [] {});
+        page->Activate();
         Frames();
         return *page;
     }
@@ -296,6 +295,13 @@ TEST_F(BoardPage, MenusShowWhatTheRoleMayDo) {
     page.Dispose();
 }
 
+TEST_F(BoardPage, AReportedReplyIsConfirmedUnlessRefused) {
+    Arrive(PACKET_REPORT_NOTICE_BOARD_REPLY, Object().PutText(FLAG_ERROR_CODE, "E1"));
+    EXPECT_FALSE(IsOpen(ePopupType::ReportComplete));
+    Arrive(PACKET_REPORT_NOTICE_BOARD_REPLY, Object().PutText(FLAG_CHAT_BOARD_REPLY_ID, "r1"));
+    EXPECT_TRUE(IsOpen(ePopupType::ReportComplete));
+}
+
 TEST_F(BoardPage, ModifyBeginWithoutAPostOpensNoEditor) {
     UIChatNotice& page = Open();
     Arrive(PACKET_NOTICE_BOARD_MODIFY_BEGIN, Object().PutInt(FLAG_RESULT, 1));
@@ -432,18 +438,20 @@ TEST_F(BoardEditor, AboutAndRulesAskBeforeSavingAndTheTextsArrivePlain) {
     page.Dispose();
 }
 
-TEST_F(BoardPage, ThePinnedPostReachesTheNoticeBarAndOpensThere) {
+TEST_F(BoardPage, ThePinnedPostReachesTheNoticeBarWhichOpensTheInfoBoardOnIt) {
     Arrive(PACKET_BOARD_NOTI_SEND,
            Object().PutText(FLAG_CHAT_BOARD_ID, "pin").PutText(FLAG_CHAT_BOARD_COMMENT, R"({"comment":"Hello all"})"));
     EXPECT_EQ(BoardNotice::Instance()->PinnedText(), "Hello all");
     BoardNotice::Instance()->Open();
-    Frames();
-    const QList<Object> views = Requests(PACKET_NOTICE_BOARD_VIEW);
-    ASSERT_EQ(views.size(), 1);
-    EXPECT_EQ(views[0].GetText(FLAG_CHAT_BOARD_ID), "pin");
+    const QList<Object> asked = Requests(PACKET_SMART_INFO);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].GetInt(FLAG_TYPE), 2) << "the info board, on its board tab and the pinned post";
+    UIChatNotice& page = Open();
+    page.OpenPost(BoardNotice::Instance()->PinnedID());
+    EXPECT_EQ(Requests(PACKET_NOTICE_BOARD_VIEW).value(0).GetText(FLAG_CHAT_BOARD_ID), "pin");
     Arrive(PACKET_BOARD_NOTI_SEND, Object());
     EXPECT_EQ(BoardNotice::Instance()->PinnedID(), "");
-    UIChatNotice::Active()->Dispose();
+    page.Dispose();
 }
 
 TEST_F(BoardPage, LayoutsSeeThePinnedPostThatArrives) {

@@ -1,0 +1,65 @@
+#include "Bench.h"
+#include "support/Bot.h"
+
+// Flinging through 100 notice board posts, a third with pictures and a third with votes, against an empty board.
+TEST_F(Bench, BoardScroll) {
+    const support::MemberKey host = backend.AddMember("Annabel", {"--star", "3"});
+    backend.Admin({"role", "Annabel", "ambassador"});
+    App& app = SignedIn("Annabel", host, Unthrottled);
+    app.Do({"join", "VOLTHERRA"});
+    app.Until({"room"}, [](const QJsonValue& name) { return name == "VOLTHERRA"; });
+    app.WaitGone("Transition");
+    app.Tap("partyListBtn");
+    app.Type("titleIF", "Bench night");
+    app.Tap("nextButton");
+    app.Tap("UICreateRoomConfirmPopup/okButton");
+    app.Do({"wait-state", "Chatting"});
+    app.Tap("boardButton");
+    app.WaitFor("UIChatNotice/emptyState");
+    app.Do({"rate", "0"});
+
+    const auto fling = [&app] {
+        for (int turn = 0; turn < 6; ++turn) {
+            app.Do({"drag", "noticeList", "0", "-500", "0.1"});
+            Pass(0.4);
+            app.Do({"drag", "noticeList", "0", "500", "0.1"});
+            Pass(0.4);
+        }
+    };
+    const double empty = Median(Meter(app, fling));
+
+    support::Bot writer(backend, "Wendy", {"--star", "3"});
+    backend.Admin({"role", "Wendy", "co-creator"});
+    constexpr int posts = 100;
+    for (int index = 0; index < posts; ++index) {
+        protocol::Object post =
+            protocol::Object().PutText(Flag::FLAG_STAR_NAME, "VOLTHERRA").PutInt(Flag::FLAG_CHAT_BOARD_NOTICE_SET, 1);
+        QString picture;
+        QList<protocol::Object> choices;
+        if (index % 3 == 1)
+            picture = "ChatNoticeImage/" +
+                      writer.Request(Packet::PACKET_IMAGE_UUID, protocol::Object().PutInt(Flag::FLAG_TYPE, 2))
+                          .GetText(Flag::FLAG_IMAGE_UUID);
+        if (index % 3 == 2) {
+            for (const char* text : {"Starfall", "Neon rain", "Last light"})
+                choices.append(protocol::Object().PutText(Flag::FLAG_CHAT_BOARD_VOTE_COMMENT, text));
+            post.PutText(Flag::FLAG_CHAT_BOARD_VOTE_TITLE, "Encore?");
+        }
+        const QString comment =
+            QString("Post %1: a notice that is long enough to wrap over a second line of its row").arg(index);
+        post.PutText(Flag::FLAG_CHAT_BOARD_COMMENT,
+                     picture.isEmpty() ? QString(R"({"comment":"%1"})").arg(comment)
+                                       : QString(R"({"comment":"%1","picURL":"%2"})").arg(comment, picture));
+        post.PutObjectArray(Flag::FLAG_CHAT_BOARD_VOTE, choices);
+        writer.Request(Packet::PACKET_NOTICE_BOARD_CREATE, post);
+    }
+    app.Until({"read", "noticeList", "count"}, [](const QJsonValue& rows) { return rows.toInt() >= posts; });
+
+    const Frames frames = Meter(app, fling);
+    Report("board_scroll_ratio", Median(frames) / empty);
+    Note(QString("%1 frames over 100 posts, median %2 ms; empty %3 ms")
+             .arg(frames.size())
+             .arg(Median(frames), 0, 'f', 2)
+             .arg(empty, 0, 'f', 2));
+    app.Shot("bench-board-scroll");
+}
