@@ -44,23 +44,37 @@ Database::Database(const QString& path) : connection(QSqlDatabase::addDatabase("
 }
 
 Database::~Database() {
+    statements.clear();
     const QString name = std::exchange(connection, {}).connectionName();
     QSqlDatabase::removeDatabase(name);
 }
 
-QList<Database::Row> Database::Run(const char* sql, const QVariantList& values) {
+QSqlQuery& Database::Prepared(const char* sql) {
+    const QByteArray text(sql);
+    if (const auto found = statements.find(text); found != statements.end()) return found->second;
     QSqlQuery query(connection);
     query.setForwardOnly(true);
-    const bool prepared = query.prepare(sql);
-    for (const QVariant& value : values) query.addBindValue(value);
-    if (!prepared || !query.exec()) throw std::runtime_error("database: " + query.lastError().text().toStdString());
+    if (!query.prepare(QString::fromUtf8(text)))
+        throw std::runtime_error("database: " + query.lastError().text().toStdString());
+    return statements.emplace(text, std::move(query)).first->second;
+}
 
+QList<Database::Row> Database::Run(const char* sql, const QVariantList& values) {
+    QSqlQuery& query = Prepared(sql);
+    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+    const bool isDone = query.exec();
     QList<Row> rows;
-    const int columns = query.record().count();
-    while (query.next()) {
-        Row& row = rows.emplace_back();
-        for (int column = 0; column < columns; ++column) row.append(query.value(column));
+    if (isDone) {
+        const int columns = query.record().count();
+        while (query.next()) {
+            Row& row = rows.emplace_back();
+            for (int column = 0; column < columns; ++column) row.append(query.value(column));
+        }
     }
+    const QString error = isDone ? QString() : query.lastError().text();
+    // A statement left open would hold its read of the log, which the checkpoints wait for.
+    query.finish();
+    if (!isDone) throw std::runtime_error("database: " + error.toStdString());
     return rows;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <thread>
 
 namespace backend {
@@ -29,7 +31,11 @@ public:
     void SetSetting(const QString& name, const QVariant& value);
 
 private:
+    /// Each statement is parsed once, on its first run, and kept ready for the next.
+    QSqlQuery& Prepared(const char* sql);
+
     QSqlDatabase connection;
+    std::map<QByteArray, QSqlQuery> statements;
     /// Copies what the log holds into the file, on a connection of its own, so that no command waits for the disk.
     std::jthread checkpointer;
 };

@@ -112,11 +112,22 @@ QList<Friend> Matching(QList<Friend> friends, const QString& word) {
 void RequestFriend(Server& server, const Request& request) {
     const Midx self = request.session.midx;
     const Member target = Other(server, request, Flag::FLAG_USER_TO_MIDX);
-    if (AreFriends(server, self, target.midx)) throw Failure("already friends");
-    if (Blocks(server, target.midx, self) || Blocks(server, self, target.midx)) throw Failure("a block stands between");
-    if (HasAsked(server, self, target.midx)) throw Failure("already asked");
-    const Member me = server.members.Get(self);
-    if (HasAsked(server, target.midx, self)) {
+    // What stands between the two, in one look: a request waits for its push on this.
+    const Database::Row between =
+        server.database
+            .Run(
+                "SELECT EXISTS (SELECT 1 FROM friends WHERE member = ? AND friend = ?), "
+                "EXISTS (SELECT 1 FROM blocks WHERE (blocker = ? AND blocked = ?) OR (blocker = ? AND blocked = ?)), "
+                "EXISTS (SELECT 1 FROM friend_requests WHERE sender = ? AND target = ?), "
+                "EXISTS (SELECT 1 FROM friend_requests WHERE sender = ? AND target = ?), "
+                "(SELECT name FROM members WHERE midx = ?)",
+                {self, target.midx, self, target.midx, target.midx, self, self, target.midx, target.midx, self, self})
+            .value(0);
+    if (between.value(0).toBool()) throw Failure("already friends");
+    if (between.value(1).toBool()) throw Failure("a block stands between");
+    if (between.value(2).toBool()) throw Failure("already asked");
+    const Member me{.midx = self, .name = between.value(4).toString()};
+    if (between.value(3).toBool()) {
         // The two requests cross: both asked, so both are friends.
         Befriend(server, self, target.midx);
         request.Reply(Object().PutLong(Flag::FLAG_USER_TO_MIDX, target.midx));

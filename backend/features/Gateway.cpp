@@ -1,4 +1,5 @@
 #include "Server.h"
+#include "features/PictureStore.h"
 
 #include <QJsonDocument>
 
@@ -16,7 +17,7 @@ HttpResponse Check(Server& server, const HttpRequest& request) {
                                   {"ENDTIME", ""}};
     // Under most other server types the app writes star pictures to one folder and reads them from another.
     return HttpResponse::Json({{"state", state},
-                               {"endPoint", "Dev"},
+                               {"endPoint", serverFolder},
                                {"inspect_data", QString(QJsonDocument(inspectData).toJson(QJsonDocument::Compact))},
                                {"address", server.PublicHost()},
                                {"ctrl_json", server.Url("cdn") + "/Deco/deco.json"}});

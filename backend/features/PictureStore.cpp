@@ -1,6 +1,7 @@
 #include "features/PictureStore.h"
 #include "core/Files.h"
 #include "core/Secrets.h"
+#include "features/Fandoms.h"
 
 #include <QRegularExpression>
 #include <QtEndian>
@@ -9,11 +10,11 @@ namespace backend {
 namespace {
 
 using protocol::Object;
-using protocol::StoreCredentials;
 
 constexpr char bucket[] = "quovara";
 constexpr char region[] = "us-west-2";
 constexpr quint32 maxSide = 8192;
+constexpr char secretAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 /// Judged by its first and last chunk; the apps that show it decode it within limits of their own.
 bool IsBoundedPng(const QByteArray& bytes) {
@@ -35,12 +36,39 @@ HttpResponse Read(const Server& server, const QStringList& key) {
     return HttpResponse::File(isSeeded ? server.CdnFile("StarImage/" + key[2]) : file);
 }
 
-HttpResponse Write(Server& server, const QString& key, const QByteArray& picture) {
+/// The access key names the session whose pair signed the request; that of an ended session names none.
+const Session* SignerOf(Server& server, const HttpRequest& request) {
+    static const QRegularExpression credential(R"(Credential=([A-Z0-9]{20})/)");
+    const QByteArray accessKey =
+        credential.match(QString::fromLatin1(request.headers.value("authorization"))).captured(1).toLatin1();
+    if (accessKey.isEmpty()) return nullptr;
+    for (const Session* session : server.game.Sessions())
+        if (session->midx && session->storeKeys.accessKey == accessKey) return session;
+    return nullptr;
+}
+
+/// Only the star's ambassador replaces its picture; a number that is no star's has none.
+bool IsStarsAmbassador(const Server& server, Midx writer, qint64 starIndex) {
+    const Star* star =
+        starIndex <= std::numeric_limits<int>::max() ? server.catalogue.FindStar(static_cast<int>(starIndex)) : nullptr;
+    return star && writer && Ambassador(server, *star).midx == writer;
+}
+
+/// A member replaces its own profile picture and, as a star's ambassador, that star's, and writes once under each id
+/// issued to it.
+HttpResponse Write(Server& server, Midx writer, const QString& key, const QByteArray& picture) {
     static const QRegularExpression replaceable(
-        R"(\A(StarImage|UserProfileImage)/(Dev|Live|Alpha|Local)/[0-9]{1,18}\.png\z)");
-    if (!replaceable.match(key).hasMatch()) {
-        if (!server.database.Scalar("SELECT 1 FROM issued_pictures WHERE key = ?", {key}).isValid())
-            return HttpResponse::Error(403, "nothing may be stored under this key");
+        R"(\A(StarImage|UserProfileImage)/(Dev|Live|Alpha|Local)/([0-9]{1,18})\.png\z)");
+    if (const QRegularExpressionMatch match = replaceable.match(key); match.hasMatch()) {
+        const qint64 number = match.captured(3).toLongLong();
+        if (match.captured(1) == "UserProfileImage" && number != writer)
+            return HttpResponse::Error(403, "a member writes only its own profile picture");
+        if (match.captured(1) == "StarImage" && !IsStarsAmbassador(server, writer, number))
+            return HttpResponse::Error(403, "only the star's ambassador replaces its picture");
+    } else {
+        if (!server.database.Scalar("SELECT 1 FROM issued_pictures WHERE key = ? AND midx = ?", {key, writer})
+                 .isValid())
+            return HttpResponse::Error(403, "nothing may be stored under this key by this member");
         if (QFileInfo::exists(StoredFile(server, key))) return HttpResponse::Error(409, "this id has been used");
     }
     if (!IsBoundedPng(picture)) return HttpResponse::Error(400, "not a PNG, or too large");
@@ -48,15 +76,16 @@ HttpResponse Write(Server& server, const QString& key, const QByteArray& picture
     return {200, "text/plain"};
 }
 
-HttpResponse Serve(Server& server, const StoreCredentials& credentials, const HttpRequest& request) {
+HttpResponse Serve(Server& server, const HttpRequest& request) {
     if (request.path.value(0) != bucket) return HttpResponse::NotFound();
     const QStringList key = request.path.mid(1);
     if (request.method == "GET") return Read(server, key);
     if (request.method != "PUT") return HttpResponse::Error(405, "only GET and PUT");
-    if (!VerifyStoreRequest(request.method, request.url, request.headers, request.body, credentials,
-                            QDateTime::currentDateTimeUtc()))
-        return HttpResponse::Error(403, "the signature does not match");
-    return Write(server, key.join('/'), request.body);
+    const Session* signer = SignerOf(server, request);
+    if (!signer || !VerifyStoreRequest(request.method, request.url, request.headers, request.body, signer->storeKeys,
+                                       QDateTime::currentDateTimeUtc()))
+        return HttpResponse::Error(403, "not signed with the key pair of a session that is signed in");
+    return Write(server, signer->midx, key.join('/'), request.body);
 }
 
 void IssueImageId(Server& server, const Request& request) {
@@ -70,13 +99,6 @@ void IssueImageId(Server& server, const Request& request) {
     request.Reply(Object().PutText(Flag::FLAG_IMAGE_UUID, id).PutInt(Flag::FLAG_TYPE, type));
 }
 
-QByteArray KeptRandomText(Server& server, const QString& setting, int length, const char* alphabet) {
-    const QString text = server.database.Setting(setting, RandomText(length, QLatin1String(alphabet))).toString();
-    server.database.SetSetting(setting, text);
-    server.clientSettings[setting] = text;
-    return text.toLatin1();
-}
-
 }  // namespace
 
 void RequireIssuedChatImage(Server& server, Midx sender, const QString& key) {
@@ -86,17 +108,21 @@ void RequireIssuedChatImage(Server& server, Midx sender, const QString& key) {
         throw Failure("a picture is sent under an id that the sender was given");
 }
 
+protocol::StoreCredentials IssueStoreKeys(Session& session) {
+    session.storeKeys = {RandomText(20, QLatin1String("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")).toLatin1(),
+                         RandomText(40, QLatin1String(secretAlphabet)).toLatin1(), region};
+    return session.storeKeys;
+}
+
 void AddPictureStore(Server& server) {
     server.database.Run(
         "CREATE TABLE IF NOT EXISTS issued_pictures (key TEXT PRIMARY KEY, midx INTEGER REFERENCES members)");
-    const StoreCredentials credentials{
-        KeptRandomText(server, "store/accessKey", 20, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
-        KeptRandomText(server, "store/secretKey", 40, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
-        region};
+    // Uploads were once signed with one pair for everyone, which was kept here.
+    server.database.Run("DELETE FROM settings WHERE name IN ('store/accessKey', 'store/secretKey')");
     server.clientSettings["store/region"] = region;
     server.clientSettings["store/bucket"] = bucket;
 
-    server.http.Add("store", std::bind_front(Serve, std::ref(server), credentials));
+    server.http.Add("store", server.Bind(Serve));
     server.commands.Add(Packet::PACKET_IMAGE_UUID, {server.Bind(IssueImageId)});
 }
 

@@ -1,5 +1,6 @@
 #include "features/Fandoms.h"
 #include "features/Friends.h"
+#include "features/PictureStore.h"
 
 #include "protocol/Message.h"
 
@@ -33,18 +34,20 @@ qint64 Rank(Server& server, const Star& star) {
 
 QString PictureAddress(Server& server, Midx midx) {
     return server.clientSettings.value("store/url") + '/' + server.clientSettings.value("store/bucket") +
-           "/UserProfileImage/Local/" + QString::number(midx) + ".png";
+           "/UserProfileImage/" + serverFolder + '/' + QString::number(midx) + ".png";
 }
 
-/// The event star is the fandom event's, which members do not choose yet: its keys are empty.
-Object& PutEventStar(Object& reply) {
-    return reply.PutText(Flag::FLAG_EVENT_STAR_NAME, {})
-        .PutText(Flag::FLAG_EVENT_STAR_FANDOM, {})
-        .PutText(Flag::FLAG_EVENT_STAR_PHOTO, {})
-        .PutLong(Flag::FLAG_EVENT_STAR_RANK, 0)
-        .PutDouble(Flag::FLAG_EVENT_STAR_SCORE, 0)
-        .PutText(Flag::FLAG_EVENT_STAR_LINK, {})
-        .PutInt(Flag::FLAG_EVENT_STAR_INDEX, 0);
+/// The member's event star, as its choice told it; empty keys while none is chosen.
+Object& PutEventStar(Server& server, Midx midx, Object& reply) {
+    const std::optional<int> index = EventStar(server, midx);
+    const Star* star = index ? server.catalogue.FindStar(*index) : nullptr;
+    return reply.PutText(Flag::FLAG_EVENT_STAR_NAME, star ? star->name : QString())
+        .PutText(Flag::FLAG_EVENT_STAR_FANDOM, star ? star->fandom : QString())
+        .PutText(Flag::FLAG_EVENT_STAR_PHOTO, star ? star->photo : QString())
+        .PutLong(Flag::FLAG_EVENT_STAR_RANK, star ? ChartRank(server, *star) : 0)
+        .PutDouble(Flag::FLAG_EVENT_STAR_SCORE, star ? static_cast<double>(VitaPoints(server, *star)) : 0)
+        .PutText(Flag::FLAG_EVENT_STAR_LINK, star ? star->link : QString())
+        .PutInt(Flag::FLAG_EVENT_STAR_INDEX, star ? star->index : 0);
 }
 
 void ReplyWithCard(Server& server, const Request& request) {
@@ -86,7 +89,7 @@ void ReplyWithProfile(Server& server, const Request& request) {
                        .PutText(Flag::FLAG_STAR_PHOTO, star ? star->photo : QString())
                        .PutText(Flag::FLAG_STAR_LINK, star ? star->link : QString())
                        .PutInt(Flag::FLAG_STAR_INDEX, star ? star->index : 0);
-    request.Reply(PutEventStar(reply));
+    request.Reply(PutEventStar(server, member.midx, reply));
 }
 
 /// The keys are the wire's own, in camelCase.

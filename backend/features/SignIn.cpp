@@ -1,5 +1,6 @@
 #include "Server.h"
 #include "core/Secrets.h"
+#include "features/PictureStore.h"
 
 #include <QJsonDocument>
 
@@ -39,7 +40,11 @@ void SignIn(Server& server, const Request& request, Midx midx, const QString& re
     session.midx = midx;
     session.canBeSignedOut = false;
     qInfo() << "session" << session.id << "signed in as member" << midx;
-    request.ReplyAs(replyName, Object().PutLong(Flag::FLAG_USER_MIDX, midx));
+    const protocol::StoreCredentials storeKeys = IssueStoreKeys(session);
+    request.ReplyAs(replyName, Object()
+                                   .PutLong(Flag::FLAG_USER_MIDX, midx)
+                                   .PutText(Flag::FLAG_STORE_ACCESS_KEY, QString::fromLatin1(storeKeys.accessKey))
+                                   .PutText(Flag::FLAG_STORE_SECRET_KEY, QString::fromLatin1(storeKeys.secretKey)));
 }
 
 /// Sends the app back to sign-in with an error code or, where it could not follow, ends the connection.
@@ -47,6 +52,7 @@ void SignOut(Server& server, Session& session, const QString& code, const QStrin
     if (!session.canBeSignedOut) return session.End(reason);
     server.rooms.Leave(session);
     session.midx = 0;
+    session.storeKeys = {};
     session.Push(Packet::PACKET_ERROR,
                  Object().PutText(Flag::FLAG_ERROR_CODE, code).PutTextArray(Flag::FLAG_ERROR_MESSAGE, {reason}));
 }

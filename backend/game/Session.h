@@ -2,6 +2,7 @@
 
 #include "core/Members.h"
 #include "protocol/Codec.h"
+#include "protocol/SignatureV4.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -54,6 +55,9 @@ public:
     Midx midx = 0;
     /// While the app checks the character or asks for the birthday it cannot go back to sign-in.
     bool canBeSignedOut = true;
+    /// The key pair that signs this member's uploads to the picture store, issued at sign-in and void once the
+    /// session ends or signs out. Kept here only, never logged or stored.
+    protocol::StoreCredentials storeKeys;
 
     // What Rooms keeps about the user in the current room
     Room* room = nullptr;

@@ -25,6 +25,7 @@ TEST(Server, ChatFanout) { EXPECT_EQ(RunSibling("chat_bench"), 0); }
 TEST(Server, BoardReplyFanout) { EXPECT_EQ(RunSibling("board_bench"), 0); }
 TEST(Server, DirectMessages) { EXPECT_EQ(RunSibling("dm_bench"), 0); }
 TEST(Server, History) { EXPECT_EQ(RunSibling("history_bench"), 0); }
+TEST(Server, FriendPush) { EXPECT_EQ(RunSibling("friend_bench"), 0); }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 
 #include <cstdio>
+#include <stdexcept>
 
 using namespace protocol;
 using namespace support;
@@ -13,6 +14,7 @@ using namespace support;
 namespace {
 
 constexpr int members = 100;
+constexpr int rounds = 3;
 
 /// A signed-in member on a connection of its own that notes the moment each message arrives, without waiting for a
 /// step of a loop: the figures are the server's and the network's.
@@ -75,37 +77,55 @@ double Percentile(std::vector<double> values, int percent) {
 
 }  // namespace
 
-/// How long a friend request takes to reach its target, against a PING's round trip, with 100 members online.
+/// How long a friend request takes to reach its target, against a PING's round trip, with 100 members online. Each
+/// target is asked, then the request is withdrawn, three times over: 300 samples of each.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const Backend backend;
-    Member asker(backend, "Asker");
-    std::vector<std::unique_ptr<Member>> targets;
-    for (int i = 0; i < members; ++i) targets.push_back(std::make_unique<Member>(backend, QString("Target%1").arg(i)));
+    try {
+        const Backend backend;
+        Member asker(backend, "Asker");
+        std::vector<std::unique_ptr<Member>> targets;
+        for (int i = 0; i < members; ++i)
+            targets.push_back(std::make_unique<Member>(backend, QString("Target%1").arg(i)));
 
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<double> pushMs;
-    std::vector<double> pingMs;
-    for (const auto& target : targets) {
-        qint64 sent = 0;
-        bool arrived = false;
-        target->onMessage = [&](const Object& message) {
-            if (message.GetText(Field::command) != Packet::PACKET_LIST_REQUEST_FRIEND) return;
-            pushMs.push_back(static_cast<double>(clock.nsecsElapsed() - sent) / 1e6);
-            arrived = true;
-        };
-        sent = clock.nsecsElapsed();
-        asker.Request(Packet::PACKET_REQUEST_FRIEND, Object().PutLong(Flag::FLAG_USER_TO_MIDX, target->midx));
-        Bot::WaitUntil([&] { return arrived; }, "the push of a request");
-        target->onMessage = {};
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<double> pushMs;
+        std::vector<double> pingMs;
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto& target : targets) {
+                qint64 sent = 0;
+                bool arrived = false;
+                target->onMessage = [&](const Object& message) {
+                    if (message.GetText(Field::command) != Packet::PACKET_LIST_REQUEST_FRIEND) return;
+                    pushMs.push_back(static_cast<double>(clock.nsecsElapsed() - sent) / 1e6);
+                    arrived = true;
+                };
+                sent = clock.nsecsElapsed();
+                asker.Request(Packet::PACKET_REQUEST_FRIEND, Object().PutLong(Flag::FLAG_USER_TO_MIDX, target->midx));
+                Bot::WaitUntil([&] { return arrived; }, "the push of a request");
+                target->onMessage = {};
 
-        const qint64 pinged = clock.nsecsElapsed();
-        asker.Await([&] { asker.Request(Packet::PACKET_PING); }, Packet::PACKET_PONG);
-        pingMs.push_back(static_cast<double>(clock.nsecsElapsed() - pinged) / 1e6);
+                const qint64 pinged = clock.nsecsElapsed();
+                asker.Await([&] { asker.Request(Packet::PACKET_PING); }, Packet::PACKET_PONG);
+                pingMs.push_back(static_cast<double>(clock.nsecsElapsed() - pinged) / 1e6);
+                asker.Await(
+                    [&] {
+                        asker.Request(Packet::PACKET_FRIEND_RQUEST_CANCEL,
+                                      Object()
+                                          .PutLong(Flag::FLAG_USER_FROM_MIDX, asker.midx)
+                                          .PutLong(Flag::FLAG_USER_TO_MIDX, target->midx));
+                    },
+                    Packet::PACKET_FRIEND_RQUEST_CANCEL);
+            }
+        }
+        const double push = Percentile(pushMs, 99), ping = Percentile(pingMs, 99);
+        std::fprintf(stderr, "  # %zu requests; p50 %.3f ms to the push, %.3f for a PING; p99 %.3f and %.3f\n",
+                     pushMs.size(), Percentile(pushMs, 50), Percentile(pingMs, 50), push, ping);
+        std::printf("friend_push_p99_ratio %.2f\n", push / ping);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "friend_bench: %s\n", error.what());
+        return 1;
     }
-    const double push = Percentile(pushMs, 99), ping = Percentile(pingMs, 99);
-    std::printf("friend request to its push, p99: %.2f ms\nPING round trip, p99: %.2f ms\n", push, ping);
-    std::printf("friend_push_p99_ratio %.2f (within 2)\n", push / ping);
-    return 0;
 }

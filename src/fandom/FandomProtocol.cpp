@@ -205,6 +205,11 @@ void SendConfirmCheckIn() { ServerInstance::Instance()->ExtensionSend(Packet::PA
 
 void Send_PACKET_MISSION_ADD_POINT() { ServerInstance::Instance()->ExtensionSend(Packet::PACKET_MISSION_ADD_POINT); }
 
+void REQUEST_PACKET_LEADER_BOARD_RANK() {
+    if (GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Chatting) return;
+    ServerInstance::Instance()->ExtensionSend(Packet::PACKET_LEADER_BOARD_RANK);
+}
+
 void Send_PACKET_STAR_INFO(const QString& starName) {
     ServerInstance::Instance()->ExtensionSend(Packet::PACKET_STAR_INFO,
                                               Object().PutText(Flag::FLAG_STAR_NAME, starName));

@@ -18,6 +18,8 @@ void Send_PACKET_EVENT_STAR_CONFIRM(const QString& starName);
 void SendPACKET_CHECKIN();
 void SendConfirmCheckIn();
 void Send_PACKET_MISSION_ADD_POINT();
+// The chart comes as lobby variables; nothing asks for it this way.
+void REQUEST_PACKET_LEADER_BOARD_RANK();
 void Send_PACKET_STAR_INFO(const QString& starName);
 void Send_PACKET_LEADER_BOARD_SEARCH(const QString& word);
 void Send_PACKET_MAIN_HALL_OF_FAME(int season);

@@ -9,6 +9,7 @@
 #include "net/PacketProcessor.h"
 #include "net/ResponseListener.h"
 #include "net/ServerType.h"
+#include "platform/ObjectStore.h"
 #include "platform/Settings.h"
 #include "ui/UIInstance.h"
 #include "ui/loading/LoadingInstance.h"
@@ -130,6 +131,7 @@ void ServerInstance::OnLoginError(const platform::ErrorEvent& event) {
 void ServerInstance::OnConnectionLost(const platform::ConnectionLostEvent& event) {
     const QString reason = event.reason;
     IsConnected = isConnecting = false;
+    platform::ObjectStore::ForgetSessionKeys();
     keepAlive.Stop();
     sfxInstance.reset();
     if (!WaitingPacketName.isEmpty()) StopWaiting();

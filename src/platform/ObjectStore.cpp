@@ -8,15 +8,13 @@
 namespace platform::ObjectStore {
 namespace {
 
-protocol::StoreCredentials Credentials() {
-    const auto setting = [](const char* key) { return Settings::Get().Text(key).toUtf8(); };
-    return {setting("store/accessKey"), setting("store/secretKey"), setting("store/region")};
-}
+// The pair of this session, in memory only.
+protocol::StoreCredentials sessionKeys;
 
 engine::Routine SignAndSend(QUrl url, QByteArray bytes, protocol::Headers headers, engine::Future<bool> accepted) {
     // Signing hashes the whole body. The store compares the date with its own, so it is the system's and not the
     // game's.
-    const auto signing = engine::InBackground([=, credentials = Credentials()] {
+    const auto signing = engine::InBackground([=, credentials = sessionKeys] {
         return protocol::SignStoreRequest("PUT", url, headers, bytes, credentials, QDateTime::currentDateTimeUtc());
     });
     Http::Options options{.timeout = std::chrono::minutes(2)};
@@ -30,7 +28,15 @@ engine::Routine SignAndSend(QUrl url, QByteArray bytes, protocol::Headers header
 
 QString PublicBase() { return Settings::Get().Text("store/url") + '/' + Settings::Get().Text("store/bucket"); }
 
+void UseSessionKeys(const QString& accessKey, const QString& secretKey) {
+    sessionKeys = {accessKey.toLatin1(), secretKey.toLatin1(), Settings::Get().Text("store/region").toLatin1()};
+}
+
+void ForgetSessionKeys() { sessionKeys = {}; }
+
 engine::Future<bool> Put(const QString& key, const QByteArray& bytes, const QByteArray& contentType) {
+    if (sessionKeys.accessKey.isEmpty() || sessionKeys.secretKey.isEmpty())
+        return engine::Future<bool>::Resolved(false);
     const engine::Future<bool> accepted;
     const protocol::Headers headers{{"content-type", contentType}, {"x-amz-acl", "public-read"}};
     engine::StartRoutine(engine::Persistent(), SignAndSend(PublicBase() + '/' + key, bytes, headers, accepted));

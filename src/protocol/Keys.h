@@ -201,4 +201,8 @@ inline constexpr Name FLAG_X = u"FLAG_X";
 inline constexpr Name FLAG_Y = u"FLAG_Y";
 inline constexpr Name FLAG_Z = u"FLAG_Z";
 
+// The picture store's key pair for the session, in the sign-in replies
+inline constexpr Name FLAG_STORE_ACCESS_KEY = u"FLAG_STORE_ACCESS_KEY";
+inline constexpr Name FLAG_STORE_SECRET_KEY = u"FLAG_STORE_SECRET_KEY";
+
 }  // namespace Flag

@@ -18,14 +18,13 @@ HttpReply BackendTest::Http(const QString& service, const QString& path, const Q
     return {curl.readAllStandardError().toInt(), curl.readAllStandardOutput()};
 }
 
-HttpReply BackendTest::Upload(const QString& key, const QByteArray& bytes, const QString& secret) const {
+HttpReply BackendTest::Upload(const protocol::StoreCredentials& keys, const QString& key,
+                              const QByteArray& bytes) const {
     QTemporaryFile file;
     EXPECT_TRUE(file.open() && file.write(bytes) == bytes.size() && file.flush());
-    const QString user =
-        backend.Setting("store/accessKey") + ':' + (secret.isEmpty() ? backend.Setting("store/secretKey") : secret);
     return Http("store", '/' + backend.Setting("store/bucket") + '/' + key,
-                {"--aws-sigv4", "aws:amz:" + backend.Setting("store/region") + ":s3", "--user", user, "--request",
-                 "PUT", "--data-binary", '@' + file.fileName()});
+                {"--aws-sigv4", "aws:amz:" + keys.region + ":s3", "--user", keys.accessKey + ':' + keys.secretKey,
+                 "--request", "PUT", "--data-binary", '@' + file.fileName()});
 }
 
 HttpReply BackendTest::Download(const QString& key) const {

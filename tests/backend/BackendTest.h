@@ -19,8 +19,8 @@ class BackendTest : public testing::Test {
 protected:
     /// `path` is appended to the service's base address as it stands. A service with a "/" names its setting.
     HttpReply Http(const QString& service, const QString& path, const QStringList& curlOptions = {}) const;
-    /// A signed PUT to the picture store, by default with the backend's secret.
-    HttpReply Upload(const QString& key, const QByteArray& bytes, const QString& secret = {}) const;
+    /// A PUT to the picture store signed with this key pair, as a session's sign-in gives it.
+    HttpReply Upload(const protocol::StoreCredentials& keys, const QString& key, const QByteArray& bytes) const;
     HttpReply Download(const QString& key) const;
     /// A token from the account service; empty when refused.
     QString Token(const QString& id, const QString& secret) const;

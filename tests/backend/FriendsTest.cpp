@@ -244,7 +244,11 @@ TEST_F(Friends, ProfilesTellTheCallersSideOfTheRelation) {
 
     const Object data = alice.Request(PACKET_USER_DATA, Object().PutLong("userId", bobby.midx));
     EXPECT_EQ(data.GetText("userName"), "Bobby");
-    EXPECT_TRUE(data.GetText("userPicture").endsWith(QString("/UserProfileImage/Local/%1.png").arg(bobby.midx)));
+    // Where the app puts the picture: in the folder of the server type that the gateway names.
+    const QString folder = Http("gateway", "/Android/1.0.0/Korean").Json()["endPoint"].toString();
+    EXPECT_EQ(data.GetText("userPicture"), QString("%1/%2/UserProfileImage/%3/%4.png")
+                                               .arg(backend.Setting("store/url"), backend.Setting("store/bucket"),
+                                                    folder, QString::number(bobby.midx)));
     EXPECT_EQ(data.GetInt("userRelationship"), 4);
     EXPECT_TRUE(Refused(alice.Request(PACKET_USER_DATA, Object().PutLong("userId", 99999))));
 
@@ -260,6 +264,22 @@ TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsRank) {
     EXPECT_EQ(score.GetDouble(FLAG_STAR_SCORE), 500);
     EXPECT_EQ(score.GetLong(FLAG_STAR_RANK), 1);
     EXPECT_TRUE(Refused(alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, "Nobody"))));
+}
+
+TEST_F(Friends, AProfileCarriesTheEventStarOnceOneIsChosen) {
+    const auto eventStar = [&] {
+        const Object profile = bobby.Request(PACKET_QUOVITE_PROFILE, Object().PutLong(FLAG_USER_MIDX, alice.midx));
+        return std::tuple{profile.GetText(FLAG_EVENT_STAR_NAME), profile.GetInt(FLAG_EVENT_STAR_INDEX),
+                          profile.GetDouble(FLAG_EVENT_STAR_SCORE)};
+    };
+    EXPECT_EQ(eventStar(), std::tuple(QString(), 0, 0.0));
+    backend.Admin({"event", "1"});
+    backend.Admin({"event-star", "Alice", "Arcoira"});
+    backend.Admin({"vita", "Arcoira", "1234"});
+    const auto [name, index, score] = eventStar();
+    EXPECT_EQ(name, "Arcoira");
+    EXPECT_GT(index, 0);
+    EXPECT_EQ(score, 1234);
 }
 
 }  // namespace

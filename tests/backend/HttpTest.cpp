@@ -26,9 +26,8 @@ protected:
         return files;
     }
 
-    const protocol::StoreCredentials credentials{backend.Setting("store/accessKey").toUtf8(),
-                                                 backend.Setting("store/secretKey").toUtf8(),
-                                                 backend.Setting("store/region").toUtf8()};
+    QString OwnPicture(const Bot& member) const { return QString("UserProfileImage/Dev/%1.png").arg(member.midx); }
+
     const QByteArray picture = Content("cdn/StarImage/1.png");
     const QByteArray otherPicture = Content("cdn/StarImage/2.png");
 };
@@ -77,7 +76,8 @@ TEST_F(Services, TheCdnServesTablesReplacementsAndRanges) {
 
 TEST_F(Services, NoPathLeavesItsFolder) {
     backend.ReplaceCdnFile("Patch/a.txt", "so that the folders exist");
-    ASSERT_EQ(Upload("UserProfileImage/Dev/1.png", picture).status, 200);
+    const Bot alice(backend, "Alice");
+    ASSERT_EQ(Upload(alice.storeKeys, OwnPicture(alice), picture).status, 200);
     const std::pair<const char*, const char*> paths[] = {{"cdn", "/../client.ini"},
                                                          {"cdn", "/%2e%2e/client.ini"},
                                                          {"cdn", "/Patch/..%2f..%2fclient.ini"},
@@ -123,31 +123,94 @@ TEST_F(Services, PatchFilesMatchTheManifestUnlessCorrupted) {
 }
 
 TEST_F(Services, TheStoreTakesOnlySignedPngsUnderKnownKeys) {
+    const Bot alice(backend, "Alice", {"--star", "1"});
+    backend.Admin({"role", "Alice", "ambassador"});
     const QString key = "StarImage/Dev/1.png";
     QByteArray huge = otherPicture;
     huge[17] = 1;
-    EXPECT_EQ(Upload(key, otherPicture, "wrong").status, 403);
+    protocol::StoreCredentials wrongSecret = alice.storeKeys;
+    wrongSecret.secretKey = QByteArray(40, 'x');
+    EXPECT_EQ(Upload(wrongSecret, key, otherPicture).status, 403);
     EXPECT_EQ(Http("store", "/quovara/" + key, {"--request", "PUT", "--data", "unsigned"}).status, 403);
     for (const QByteArray& bytes : {QByteArray("<html>"), otherPicture.chopped(1), huge})
-        EXPECT_EQ(Upload(key, bytes).status, 400);
-    EXPECT_NE(Upload(key, otherPicture + QByteArray(17 << 20, 'a') + otherPicture).status, 200);
+        EXPECT_EQ(Upload(alice.storeKeys, key, bytes).status, 400);
+    EXPECT_NE(Upload(alice.storeKeys, key, otherPicture + QByteArray(17 << 20, 'a') + otherPicture).status, 200);
     for (const char* badKey : {"Other/1.png", "StarImage/Dev/x.png", "StarImage/Dev/1.png/2.png", "ChatImage/unissued"})
-        EXPECT_EQ(Upload(badKey, otherPicture).status, 403) << badKey;
+        EXPECT_EQ(Upload(alice.storeKeys, badKey, otherPicture).status, 403) << badKey;
     EXPECT_TRUE(StoredFiles().isEmpty());
 
     EXPECT_EQ(Download(key).body, picture);
-    EXPECT_EQ(Upload(key, otherPicture).status, 200);
+    EXPECT_EQ(Upload(alice.storeKeys, key, otherPicture).status, 200);
     EXPECT_EQ(Download(key).body, otherPicture);
 }
 
-TEST_F(Services, AnIssuedIdIsGoodForOnePictureOfItsKind) {
-    const Object reply = Bot(backend, "Alice").Request(Packet::PACKET_IMAGE_UUID, Object().PutInt(FLAG_TYPE, 4));
-    EXPECT_EQ(reply.GetInt(FLAG_TYPE), 4);
-    const QString id = reply.GetText(FLAG_IMAGE_UUID);
-    EXPECT_EQ(Upload("ChatNoticeImage/" + id, picture).status, 403);
-    EXPECT_EQ(Upload("ChatImage/" + id, picture).status, 200);
-    EXPECT_EQ(Upload("ChatImage/" + id, otherPicture).status, 409);
-    EXPECT_EQ(Download("ChatImage/" + id).body, picture);
+TEST_F(Services, OnlyAStarsAmbassadorReplacesItsPicture) {
+    const Bot ambassador(backend, "Annabel", {"--star", "5"});
+    backend.Admin({"role", "Annabel", "ambassador"});
+    const Bot moderator(backend, "Moderato", {"--star", "5"});
+    backend.Admin({"role", "Moderato", "moderator"});
+    const Bot fan(backend, "Bobbyfan", {"--star", "5"});
+    const Bot other(backend, "Otherone", {"--star", "2"});
+    backend.Admin({"role", "Otherone", "ambassador"});
+
+    for (const Bot* writer : {&moderator, &fan, &other})
+        EXPECT_EQ(Upload(writer->storeKeys, "StarImage/Dev/5.png", otherPicture).status, 403);
+    for (const char* noStar : {"StarImage/Dev/999.png", "StarImage/Dev/0.png", "StarImage/Dev/99999999999.png"})
+        EXPECT_EQ(Upload(ambassador.storeKeys, noStar, otherPicture).status, 403) << noStar;
+    EXPECT_EQ(Upload(ambassador.storeKeys, "StarImage/Dev/2.png", otherPicture).status, 403) << "another star's";
+    EXPECT_TRUE(StoredFiles().isEmpty());
+
+    EXPECT_EQ(Upload(ambassador.storeKeys, "StarImage/Dev/5.png", otherPicture).status, 200);
+    EXPECT_EQ(Download("StarImage/Dev/5.png").body, otherPicture);
+    backend.Admin({"role", "Annabel", "none"});
+    EXPECT_EQ(Upload(ambassador.storeKeys, "StarImage/Dev/5.png", picture).status, 403) << "no longer";
+    EXPECT_EQ(Download("StarImage/Dev/5.png").body, otherPicture);
+}
+
+TEST_F(Services, EachSessionSignsWithItsOwnPairForItsOwnPictures) {
+    // The settings that every app reads carry no pair.
+    EXPECT_TRUE(backend.Setting("store/accessKey").isEmpty());
+    EXPECT_TRUE(backend.Setting("store/secretKey").isEmpty());
+
+    const Bot alice(backend, "Alice");
+    auto bobby = std::make_unique<Bot>(backend, "Bobby");
+    ASSERT_EQ(alice.storeKeys.accessKey.size(), 20);
+    ASSERT_EQ(alice.storeKeys.secretKey.size(), 40);
+    EXPECT_NE(alice.storeKeys.secretKey, bobby->storeKeys.secretKey);
+
+    const QString bobbysId =
+        bobby->Request(Packet::PACKET_IMAGE_UUID, Object().PutInt(FLAG_TYPE, 1)).GetText(FLAG_IMAGE_UUID);
+    EXPECT_EQ(Upload(alice.storeKeys, OwnPicture(*bobby), picture).status, 403) << "another member's picture";
+    EXPECT_EQ(Upload(alice.storeKeys, "ChatImage/" + bobbysId, picture).status, 403) << "another member's id";
+    protocol::StoreCredentials mixed = alice.storeKeys;
+    mixed.secretKey = bobby->storeKeys.secretKey;
+    EXPECT_EQ(Upload(mixed, OwnPicture(alice), picture).status, 403) << "another member's secret";
+    EXPECT_EQ(Upload(bobby->storeKeys, "ChatImage/" + bobbysId, picture).status, 200);
+    EXPECT_EQ(Upload(alice.storeKeys, OwnPicture(alice), picture).status, 200);
+    EXPECT_EQ(Upload(alice.storeKeys, OwnPicture(alice).replace("Dev", "Local"), picture).status, 200);
+
+    // A sign-in elsewhere, a sign-out and an ended connection each void the pair.
+    const protocol::StoreCredentials ended = bobby->storeKeys;
+    const support::MemberKey bobbysKey{.accessKey = backend.Admin({"key", "Bobby"}).section(' ', 1)};
+    bobby = std::make_unique<Bot>(backend, bobbysKey);
+    EXPECT_EQ(Upload(ended, OwnPicture(*bobby), otherPicture).status, 403);
+    EXPECT_EQ(Upload(bobby->storeKeys, OwnPicture(*bobby), otherPicture).status, 200);
+    const protocol::StoreCredentials revoked = alice.storeKeys;
+    backend.Admin({"revoke", "Alice"});
+    EXPECT_EQ(Upload(revoked, OwnPicture(alice), otherPicture).status, 403);
+    const protocol::StoreCredentials closed = bobby->storeKeys;
+    const QString bobbysPicture = OwnPicture(*bobby);
+    bobby.reset();
+    Bot::WaitUntil(
+        [&] {
+            const QStringList members = backend.Admin({"members"}).split('\n');
+            return std::ranges::any_of(members, [](const QString& line) {
+                return line.section('\t', 1, 1) == "Bobby" && line.section('\t', 3, 3) == "offline";
+            });
+        },
+        "Bobby to go offline");
+    EXPECT_EQ(Upload(closed, bobbysPicture, picture).status, 403);
+    EXPECT_EQ(Download(bobbysPicture).body, otherPicture);
 }
 
 TEST_F(Services, OneConnectionCarriesManyRequestsSignedAsTheAppSignsThem) {
@@ -158,13 +221,14 @@ TEST_F(Services, OneConnectionCarriesManyRequestsSignedAsTheAppSignsThem) {
         EXPECT_EQ(reply->error(), QNetworkReply::NoError);
         return reply->readAll();
     };
-    const QUrl url(backend.Setting("store/url") + "/quovara/UserProfileImage/Dev/1.png");
+    const Bot alice(backend, "Alice");
+    const QUrl url(backend.Setting("store/url") + "/quovara/" + OwnPicture(alice));
     // Together, these are more than one request may hold.
     const QByteArray padding(9 << 20, 'a');
     for (const QByteArray& body : {picture + padding + picture, otherPicture + padding + otherPicture, picture}) {
         QNetworkRequest request(url);
         const auto headers = SignStoreRequest("PUT", url, {{"content-type", "image/png"}, {"x-amz-acl", "public-read"}},
-                                              body, credentials, QDateTime::currentDateTime());
+                                              body, alice.storeKeys, QDateTime::currentDateTime());
         for (const auto& [name, value] : headers.asKeyValueRange()) request.setRawHeader(name, value);
         finish(network.put(request, body));
         EXPECT_TRUE(finish(network.head(QNetworkRequest(url))).isEmpty());
@@ -173,12 +237,13 @@ TEST_F(Services, OneConnectionCarriesManyRequestsSignedAsTheAppSignsThem) {
 }
 
 TEST_F(Services, AKillDuringAnUploadKeepsTheLastAcknowledgedPicture) {
-    const QString key = "UserProfileImage/Dev/1.png";
+    auto alice = std::make_unique<Bot>(backend, "Alice");
+    const QString key = OwnPicture(*alice);
     const QUrl url(backend.Setting("store/url") + "/quovara/" + key);
     const auto put = [&](const QByteArray& body, qsizetype withheld) {
         QByteArray request = "PUT " + url.path().toUtf8() + " HTTP/1.1\r\n";
         const auto headers = SignStoreRequest("PUT", url, {{"content-length", QByteArray::number(body.size())}}, body,
-                                              credentials, QDateTime::currentDateTime());
+                                              alice->storeKeys, QDateTime::currentDateTime());
         for (const auto& [name, value] : headers.asKeyValueRange()) request += name + ": " + value + "\r\n";
         auto socket = std::make_unique<QTcpSocket>();
         socket->connectToHost(url.host(), static_cast<quint16>(url.port()));
@@ -197,13 +262,16 @@ TEST_F(Services, AKillDuringAnUploadKeepsTheLastAcknowledgedPicture) {
     EXPECT_EQ(Download(key).body, picture);
     EXPECT_EQ(StoredFiles(), QStringList{key});
 
-    // Killed while it may be writing the file; the key pair outlives a restart too.
+    // Killed while it may be writing the file; the pair of the session before the restart is void after it.
+    const protocol::StoreCredentials before = alice->storeKeys;
+    alice = std::make_unique<Bot>(backend,
+                                  support::MemberKey{.accessKey = backend.Admin({"key", "Alice"}).section(' ', 1)});
     const QByteArray large = otherPicture + QByteArray(8 << 20, 'a') + otherPicture;
     const auto racing = put(large, 0);
     backend.Restart();
     const QByteArray kept = Download(key).body;
     EXPECT_TRUE(kept == picture || kept == large);
-    EXPECT_EQ(backend.Setting("store/secretKey"), credentials.secretKey);
+    EXPECT_EQ(Upload(before, key, otherPicture).status, 403);
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST_F(SignIn, SecretsAreNeitherLoggedNorStoredInTheClear) {
     Bot bot(backend, member);
     bot.Send(PACKET_CS_EXTERNALID, Object().PutText(FLAG_USER_PUSHID, "push-id-123"));
     GiveBirthdayAndStar(bot);
-    bot.Request(PACKET_GOOGLE_LOGIN, WithToken(token));
+    const QString storeSecret = bot.Request(PACKET_GOOGLE_LOGIN, WithToken(token)).GetText(FLAG_STORE_SECRET_KEY);
+    ASSERT_EQ(storeSecret.size(), 40);
     backend.Stop();
 
     QByteArray stored;
@@ -111,10 +112,11 @@ TEST_F(SignIn, SecretsAreNeitherLoggedNorStoredInTheClear) {
         if (file.open(QIODevice::ReadOnly)) stored += file.readAll();
     }
     ASSERT_TRUE(stored.contains("push-id-123"));
-    for (const QString& text : {member.accessKey, token, secret}) EXPECT_FALSE(stored.contains(text.toUtf8()));
+    for (const QString& text : {member.accessKey, token, secret, storeSecret, QString(bot.storeKeys.secretKey)})
+        EXPECT_FALSE(stored.contains(text.toUtf8()));
     ASSERT_TRUE(backend.Log().contains("signed in"));
     for (const QString& text : QStringList{member.accessKey, token, secret, "push-id-123", "20010305", "2001-03-05",
-                                           backend.Setting("store/secretKey")})
+                                           storeSecret, QString(bot.storeKeys.secretKey)})
         EXPECT_FALSE(backend.Log().contains(text));
 }
 

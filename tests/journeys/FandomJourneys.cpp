@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -135,7 +136,23 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
         backend.Admin({"vita", QString::number(star), QString::number(star * 10)});
     App& annie = InvitedFan("Annabel", {"--star", "3"});
     PutOffEventStar(annie);
-    annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["stars"].toArray().size() == 15; });
+    const QJsonArray male =
+        annie
+            .Until({"chart-board"},
+                   [](const QJsonValue& board) { return board["stars"].toArray().size() == 15; })["stars"]
+            .toArray();
+
+    // A fan's check-in for the last of them moves it up on the board within a refresh.
+    support::Bot bobby(backend, "Bobbyfan", {"--star", "5"});
+    const QString last = male.last().toString();
+    backend.Admin({"event-star", "Bobbyfan", last});
+    ASSERT_EQ(bobby.Request(Packet::PACKET_CHECKIN).GetInt(Flag::FLAG_RESULT), 1);
+    ASSERT_EQ(bobby.Request(Packet::PACKET_CHECKIN_CONFIRM).GetInt(Flag::FLAG_RESULT), 1);
+    QElapsedTimer reordering;
+    reordering.start();
+    annie.Until({"chart-board"}, [&](const QJsonValue& board) { return board["stars"].toArray().last() != last; });
+    EXPECT_LT(reordering.elapsed(), 5500);
+
     const QJsonArray female = annie.Do({"chart-board", "toggle"})["stars"].toArray();
     EXPECT_EQ(female.size(), 10) << "no male leftovers";
 

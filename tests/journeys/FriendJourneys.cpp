@@ -1,4 +1,5 @@
 #include "journeys/Journey.h"
+#include "support/Bot.h"
 
 namespace {
 
@@ -157,6 +158,93 @@ TEST_F(Befriending, TheOwnProfileShowsTheStarAndCopiesItsLink) {
     mina.Tap("UIProfileImageConfirmPopup/confirmButton");
     mina.WaitGone("UICharacterProfileImageSettingPopup");
     mina.WaitFor("UIMyProfilePopup");
+}
+
+TEST_F(Befriending, DuringAnEventTheOwnProfileFollowsTheScoreAndAFriendsProfileOpensFromTheList) {
+    backend.Admin({"event", "1"});
+    support::Bot jun(backend, "Junseokie");
+    jun.Enter("Lunavelle");
+    App& mina = SignedIn("Minaflower");
+    backend.Admin({"friend", "Minaflower", "Junseokie"});
+    backend.Admin({"event-star", "Minaflower", "Arcoira"});
+
+    mina.Tap("profileBtn");
+    mina.WaitFor("UIMyProfilePopup/=Minaflower");
+    mina.Do({"drag", "UIMyProfilePopup/touchPanel", "200", "0"});
+    mina.Tap("UIMyProfilePopup/copyLinkButton");
+    mina.WaitFor("=The link has been copied!");
+    // The score is asked every second while the window is open.
+    backend.Admin({"vita", "Arcoira", "12345"});
+    mina.WaitFor("UIMyProfilePopup/=12,345 points");
+    backend.Admin({"vita", "Arcoira", "23456"});
+    mina.WaitFor("UIMyProfilePopup/=23,456 points");
+    mina.Shot("profile-own-event", 1);
+
+    mina.Tap("UIMyProfilePopup/customizeButton");
+    mina.WaitFor("UICreateCharacter/backButton");
+    mina.Tap("UICreateCharacter/backButton");
+    mina.WaitGone("UICreateCharacter");
+    mina.WaitFor("UIMyProfilePopup/=Minaflower");
+    backend.Admin({"vita", "Arcoira", "34567"});
+    mina.WaitFor("UIMyProfilePopup/=34,567 points");
+    mina.Tap("UIMyProfilePopup/backButton");
+    mina.WaitGone("UIMyProfilePopup");
+
+    // A friend in a party room is green there, and may be looked at or joined.
+    mina.Tap("friendBtn");
+    mina.WaitFor("UIFriendSystemPopup/friendRow0/=Junseokie");
+    EXPECT_EQ(mina.Read("UIFriendSystemPopup/friendRow0/stateText"), "Lunavelle party room");
+    EXPECT_EQ(mina.Do({"read", "UIFriendSystemPopup/friendRow0/stateText", "color"}).toString(), "#62d61c");
+    mina.Shot("friends-window-online");
+    mina.Tap("UIFriendSystemPopup/friendRow0");
+    mina.Tap("UIFriendSystemPopup/profileButton");
+    mina.WaitFor("UIUserProfilePopup/=Junseokie");
+    mina.WaitFor("UIUserProfilePopup/sendMessageButton");
+    mina.Shot("profile-friend", 1);
+    mina.Tap("UIUserProfilePopup/backButton");
+    mina.WaitGone("UIUserProfilePopup");
+    mina.Tap("friendBtn");
+    mina.Tap("UIFriendSystemPopup/friendRow0");
+    mina.Tap("UIFriendSystemPopup/joinPartyRoomButton");
+    mina.Until({"room"}, [](const QJsonValue& room) { return room == "Lunavelle"; });
+}
+
+TEST_F(Befriending, AMadePictureWaitsOutTheStoreAndReachesAnotherAfterARestart) {
+    App& mina = SignedIn("Minaflower");
+    const support::MemberKey junseokie = backend.AddMember("Junseokie");
+    App& before = SignedIn("junseokie", junseokie);
+    OpenCard(before, mina, "Minaflower");
+    EXPECT_FALSE(before.Do({"read", "UILobbyUserProfilePopup/userProfile", "isLoaded"}).toBool());
+    before.Quit();
+    mina.Tap("profileBtn");
+    mina.WaitFor("UIMyProfilePopup/=Minaflower");
+    EXPECT_FALSE(mina.Do({"read", "UIMyProfilePopup/profileImage", "isLoaded"}).toBool());
+    mina.Tap("UIMyProfilePopup/profileEditButton");
+    mina.Tap("UICharacterProfileImageSettingPopup/poseButton3");
+    // Far beyond the limits: the avatar turns and the camera tilts only so far.
+    for (const char* dx : {"3000", "-6000"})
+        mina.Do({"drag", "UICharacterProfileImageSettingPopup/touchPanel", dx, "0"});
+    mina.Do({"drag", "UICharacterProfileImageSettingPopup/touchPanel", "0", "3000"});
+    mina.Shot("profile-picture-maker-limits", 1);
+
+    backend.Admin({"service", "store", "down"});
+    mina.Tap("UICharacterProfileImageSettingPopup/captureButton");
+    mina.Tap("UIProfileImageConfirmPopup/confirmButton");
+    mina.WaitGone("UIWaitingForReceiveData");
+    EXPECT_TRUE(mina.Has("UIProfileImageConfirmPopup/confirmButton")) << "a refused upload leaves the confirmation";
+    backend.Admin({"service", "store", "up"});
+    mina.Tap("UIProfileImageConfirmPopup/confirmButton");
+    mina.WaitGone("UICharacterProfileImageSettingPopup");
+    mina.Until({"read", "UIMyProfilePopup/profileImage", "isLoaded"},
+               [](const QJsonValue& isLoaded) { return isLoaded == true; });
+    mina.Tap("UIMyProfilePopup/backButton");
+    mina.WaitGone("UIMyProfilePopup");
+
+    App& jun = SignedIn("junseokie", junseokie);
+    OpenCard(jun, mina, "Minaflower");
+    jun.Until({"read", "UILobbyUserProfilePopup/userProfile", "isLoaded"},
+              [](const QJsonValue& isLoaded) { return isLoaded == true; });
+    jun.Shot("friends-card-with-picture");
 }
 
 }  // namespace

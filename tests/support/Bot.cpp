@@ -17,6 +17,7 @@ QList<Bot*> allBots;
 }  // namespace
 
 Bot::Bot(const Backend& backend, const Device& device) {
+    storeKeys.region = backend.Setting("store/region").toLatin1();
     client.onConnectionLost.Subscribe(this, [this](const auto& event) { lostReason = event.reason; });
     client.onRoomJoin.Subscribe(this, [this](const auto&) {
         peers.clear();
@@ -82,7 +83,10 @@ void Bot::Step() {
 
 void Bot::SignIn(const QString& accessKey) {
     Send(Packet::PACKET_LOGIN_ACCESSKEY, Object().PutText(Flag::FLAG_ACCESS_KEY, accessKey));
-    midx = Await(Packet::PACKET_LOGIN_SUCCESS).GetLong(Flag::FLAG_USER_MIDX);
+    const Object signedIn = Await(Packet::PACKET_LOGIN_SUCCESS);
+    midx = signedIn.GetLong(Flag::FLAG_USER_MIDX);
+    storeKeys.accessKey = signedIn.GetText(Flag::FLAG_STORE_ACCESS_KEY).toLatin1();
+    storeKeys.secretKey = signedIn.GetText(Flag::FLAG_STORE_SECRET_KEY).toLatin1();
     Request(Packet::PACKET_CHARACTER);
 }
 

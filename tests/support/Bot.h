@@ -2,6 +2,7 @@
 
 #include "platform/gameclient/GameClient.h"
 #include "protocol/Commands.h"
+#include "protocol/SignatureV4.h"
 #include "support/Backend.h"
 #include "support/Presence.h"
 
@@ -55,6 +56,8 @@ public:
 
     platform::GameClient client;
     qint64 midx = 0;
+    /// The picture store's key pair that the last sign-in gave.
+    protocol::StoreCredentials storeKeys;
     /// The last character reply.
     protocol::Object character;
     /// Replies and pushes that have not been taken.

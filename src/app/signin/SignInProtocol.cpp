@@ -11,6 +11,7 @@
 #include "app/util/DeviceHelpers.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "platform/ObjectStore.h"
 #include "ui/UIInstance.h"
 
 using protocol::Object;
@@ -32,6 +33,8 @@ void TakeMember(const Object& packet) {
     GameInstance& game = *GameInstance::Instance();
     game.MIDX = packet.GetLong(Flag::FLAG_USER_MIDX);
     AuthInstance::SaveMIDX(game.MIDX);
+    platform::ObjectStore::UseSessionKeys(packet.GetText(Flag::FLAG_STORE_ACCESS_KEY),
+                                          packet.GetText(Flag::FLAG_STORE_SECRET_KEY));
     game.defaultTexture =
         ResInstance::Instance()->GetObject("Images/LeaderBoardImages/UI_img_ProfileDefault_001").Image();
     ProductAnalyticsManager::IdentifyMember();

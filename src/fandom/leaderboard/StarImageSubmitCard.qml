@@ -14,6 +14,8 @@ DialogCard {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: root.submit.titleText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     Item {
@@ -49,6 +51,7 @@ DialogCard {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: root.submit.isUploading ? "Sending the picture…" : "Everyone sees this picture wherever the star is shown."
+        wrapMode: Text.Wrap
         color: Theme.muted
     }
     RowLayout {

@@ -41,6 +41,10 @@ void UILeaderBoard::Init() {
     hasEventTab = QuovaraEventManager::Instance()->IsEventProgressing();
     currentTab = static_cast<int>(hasEventTab ? StarTab::EventStars : StarTab::AllStars);
     if (GameInstance::Instance()->lobbyLeaderboardType == eEventStatus::AfterEvent) SetTimerCounting();
+    rowsLater = engine::StartRoutine(this, [this]() -> engine::Routine {
+        co_await engine::NextFrame();
+        showsRows = true;
+    });
 }
 
 void UILeaderBoard::Release() {
@@ -146,7 +150,7 @@ void UILeaderBoard::OnClick_ChartTypeButton(int number) {
 }
 
 void UILeaderBoard::SwitchStarRanking(bool open) {
-    if (open) TrackEvent("Quovchart ICON Opened");
+    starRanking->SetShown(open);
     showsStarPanel = open;
 }
 

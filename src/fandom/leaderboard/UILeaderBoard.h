@@ -78,6 +78,7 @@ public:
     VIEW_PROPERTY(bool, showsTimer);
     VIEW_PROPERTY(QString, timerText);
     VIEW_PROPERTY(bool, isChartEmpty);
+    VIEW_PROPERTY(bool, showsRows);       // from the frame after the opening one, which has enough to make
     VIEW_PROPERTY(QString, typeTrigger);  // "goLeft", "goRight", or empty between turns
     int chartType = 0;                    // the last one chosen
 
@@ -95,4 +96,5 @@ private:
     QPointer<class ToggleStarGender> toggleStarGender;
     QList<EventStarsContent> allEventStars;
     engine::RoutineHandle countdown;
+    engine::RoutineHandle rowsLater;
 };

@@ -88,7 +88,7 @@ FullPage {
                     anchors { left: podium.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: 48 }
                     spacing: 16
                     clip: true
-                    model: root.panel.uIStarRankContents
+                    model: root.panel.showsRows ? root.panel.uIStarRankContents : null
                     delegate: StarRankContentView { onClicked: root.panel.OnClick_Star(row.starName) }
                 }
                 EmptyState {

@@ -20,6 +20,7 @@ void UIStarInfoPopup::ShowFor(const protocol::Object& reply) {
         QuovaraEventManager::Instance()->IsEventProgressing() && Core::System().StarDatasManager->IsEventStar(index);
     popup->titleText = isEventStar ? "Event Star" : "Ultimate Star";
     popup->starRanking->SetInfo(reply);
+    popup->starRanking->SetShown(true);
 }
 
 #include "moc_UIStarInfoPopup.cpp"

@@ -14,6 +14,7 @@ public:
     static void ShowFor(const protocol::Object& reply);
 
     Q_INVOKABLE void OnClick_Exit() { ExitPopup(); }
+    void Release() override { starRanking->SetShown(false); }
     void RefreshStarImage() { starRanking->pictureVersion = starRanking->pictureVersion + 1; }
 
     VIEW_PROPERTY(QString, titleText);

@@ -8,7 +8,7 @@ DialogCard {
     cardWidth: 1200
 
     RowLayout {
-        TitleText { objectName: "titleText"; Layout.fillWidth: true; text: root.popup.titleText }
+        TitleText { objectName: "topText"; Layout.fillWidth: true; text: root.popup.titleText }
         IconButton { objectName: "exitButton"; text: "Close"; glyph: "close"; onClicked: root.popup.OnClick_Exit() }
     }
     StarPanel { Layout.fillWidth: true; panel: root.popup.starRanking }

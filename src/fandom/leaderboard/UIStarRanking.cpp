@@ -34,9 +34,20 @@ UIStarRanking::~UIStarRanking() {
     tfFriendRequest.Unregister();
 }
 
-void UIStarRanking::SetInfo(const protocol::Object& reply) {
+void UIStarRanking::SetShown(bool shown) {
+    if (shown == isShown) return;
+    isShown = shown;
+    if (!shown) {
+        targetFandomList.Unregister();
+        tfFriendRequest.Unregister();
+        return;
+    }
     targetFandomList.Register();
     tfFriendRequest.Register();
+    TrackEvent("Quovchart ICON Opened");
+}
+
+void UIStarRanking::SetInfo(const protocol::Object& reply) {
     starIndex = reply.GetInt(Flag::FLAG_STAR_INDEX);
     starName = reply.GetText(Flag::FLAG_STAR_NAME);
     fandomName = reply.GetText(Flag::FLAG_FANDOM_NAME);

@@ -21,6 +21,8 @@ public:
 
     // From a STAR_INFO reply.
     void SetInfo(const protocol::Object& reply);
+    // While shown, the panel answers the fans' lists that its buttons ask for.
+    void SetShown(bool shown);
 
     Q_INVOKABLE void OnClick_CopyLink();
     Q_INVOKABLE void OnClick_Share();
@@ -48,8 +50,9 @@ public:
 private:
     bool IsEventStarInEvent() const;
 
-    // Registered while the panel shows a star.
+    // Registered while the panel is shown.
     PacketProcessor targetFandomList;
     PacketProcessor tfFriendRequest;
+    bool isShown = false;
     engine::RoutineHandle share;
 };

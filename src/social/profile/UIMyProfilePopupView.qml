@@ -85,6 +85,7 @@ FullPage {
                 fandom: root.popup.eventfandomName
 
                 Column {
+                    visible: !root.popup.addEventStarBtn
                     CaptionText { objectName: "eventStarScore"; text: (root.popup.eventstarScore || "0") + " points" }
                     CaptionText { objectName: "eventStarRank"; text: "#" + (root.popup.eventstarRank || "-") }
                 }

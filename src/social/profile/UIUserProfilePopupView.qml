@@ -55,6 +55,7 @@ FullPage {
                 fandom: root.popup.eventfandomName
 
                 Column {
+                    visible: root.popup.bHasEventStar
                     CaptionText { objectName: "eventstarScore"; text: root.popup.eventstarScore + " points" }
                     CaptionText { objectName: "eventstarRank"; text: "#" + root.popup.eventstarRank }
                 }

@@ -6,6 +6,7 @@
 #include "fandom/halloffame/UIHallOfFramePopup.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
 #include "fandom/leaderboard/LobbyLeaderboard.h"
+#include "fandom/leaderboard/RankPanels.h"
 #include "fandom/points/UICheckInPopup.h"
 #include "fandom/points/VitaMeter.h"
 #include "net/ResponseListener.h"
@@ -272,6 +273,50 @@ TEST_F(Fandom, ACheckInNoticeTurnsTheWaitingPopupClaimableOrOpensTheAlertInPortr
     EXPECT_EQ(mission->missionImage.value(), "") << "a device file is no picture of the server's";
     Reply(Packet::PACKET_MISSION_ADD_POINT, Object());
     EXPECT_EQ(toast(), Markup::Escape("You have earned 20 points for \"VOLTHERRA\" !")) << "the ultimate star's";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fandom, AFansRankingRowShowsMedalsForTheFirstThreeAndNoFollowMarkOnTheOwnRow) {
+    game.MIDX = 7;
+    const struct {
+        int rank;
+        qint64 midx;
+        int followFlag;
+        int medal;
+        bool follow, following;
+    } cases[] = {{1, 8, 0, 1, true, false}, {3, 8, 1, 3, false, true},  {4, 8, 0, 0, true, false},
+                 {0, 8, 0, 0, true, false}, {2, 7, 0, 2, false, false}, {12, 7, 1, 0, false, false}};
+    for (const auto& each : cases) {
+        UIQuoviteRankContent row;
+        row.SetQuoviteInfo(each.rank, each.midx, "UserProfileImage/Dev/8.png", "Bobby", 1500, "Foxfires",
+                           each.followFlag);
+        EXPECT_EQ(row.medal.value(), each.medal) << each.rank;
+        EXPECT_EQ(row.showsRank.value(), each.medal == 0);
+        EXPECT_EQ(row.followButton.value(), each.follow) << each.rank;
+        EXPECT_EQ(row.followingButton.value(), each.following) << each.rank;
+        EXPECT_EQ(row.userPoint.value(), "1500 Points");
+        EXPECT_EQ(row.rank.value(), QString::number(each.rank));
+    }
+    UIQuoviteRankContent row;
+    row.SetQuoviteInfo(5, 8, "", "Bobby", 0, "Foxfires", 0);
+    row.SetFollowing();
+    EXPECT_FALSE(row.followButton.value());
+    EXPECT_TRUE(row.followingButton.value());
+}
+
+TEST_F(Fandom, TheFiveStarPanelWritesVotesInTheirGeneralFormAndSkipsSlotsOutsideIt) {
+    LobbyLeaderboardTop5 panel;
+    panel.SetData(5, "", "Kito Foxglow", "Foxfires", 1234.5, 0);
+    panel.SetData(2, "", "Lunavelle", "Moonpetals", 2e6, 4);
+    panel.SetData(3, "", "VOLTHERRA", "Livewires", 7, 5);
+    panel.SetData(3, "", "VOLTHERRA", "Livewires", 7, -1);
+    ASSERT_EQ(panel.starSlots->Count(), 5);
+    EXPECT_EQ(panel.starSlots->At<Top5Slot>(0), (Top5Slot{5, "Kito Foxglow", "1234.5 votes"}));
+    EXPECT_EQ(panel.starSlots->At<Top5Slot>(4), (Top5Slot{2, "Lunavelle", "2000000 votes"}));
+    EXPECT_EQ(panel.starSlots->At<Top5Slot>(1), Top5Slot{});
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST_F(StarImage, APickIsSquashedToThePreviewAndWhatIsNoPictureLeavesOkDisabled)
     popup->OnClick_Submit();
     EXPECT_FALSE(popup->isUploading.value()) << "nothing picked, nothing sent";
 
-    for (const QString& bad : {File("notes.png", "not a picture at all"), folder.filePath("missing.png")}) {
+    for (const QString& bad :
+         {File("notes.png", "not a picture at all"), folder.filePath("missing.png"), Picture("wide.png", {9000, 10})}) {
         const ConsoleCapture console;
         popup->PickFile(bad);
         ASSERT_TRUE(
@@ -120,6 +121,19 @@ TEST_F(StarImage, AFailedUploadKeepsThePopupAndASuccessClosesItWithANotice) {
     const auto* notice = ui.GetPopup<L_NoticePopup>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->descText.value(), " Lunavelle 's image has been changed.");
+}
+
+TEST_F(StarImage, TheInfoBoardOpensTheSamePopupUnderItsOwnType) {
+    UILeaderboardImageSubmitPopup::Ininfo info;
+    info.starIndex = 3;
+    info.starName = "VOLTHERRA";
+    UIInstance& ui = *UIInstance::Instance();
+    auto* popup = ui.ShowPopupUI<P_UISmartInfoImageSubmitPopup>(ePopupType::SmartInfoImageSubmitPopup, info);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentType, ePopupType::SmartInfoImageSubmitPopup);
+    EXPECT_TRUE(ui.IsOpen(ePopupType::SmartInfoImageSubmitPopup));
+    EXPECT_FALSE(ui.IsOpen(ePopupType::LeaderboardImageSubmit));
+    EXPECT_EQ(popup->titleText.value(), "Submit VOLTHERRA's image?");
 }
 
 TEST_F(StarImage, OnlyASuccessfulImageReplyUpdatesTheStarPhotoCache) {

@@ -13,6 +13,7 @@
 #include "media/RemoteImageManager.h"
 #include "media/RemotePicture.h"
 #include "platform/Files.h"
+#include "platform/ObjectStore.h"
 #include "support/Bot.h"
 #include "unit/AppTest.h"
 #include "unit/FakeWeb.h"
@@ -82,9 +83,11 @@ protected:
         return RunUntil([&] { return reports.size() >= count; });
     }
 
-    static void UseStore(const support::Backend& backend) {
-        for (const QString key : {"url", "region", "bucket", "accessKey", "secretKey"})
+    // Uploads as the member signed in on this bot's session.
+    static void UseStore(const support::Backend& backend, const support::Bot& member) {
+        for (const QString key : {"url", "region", "bucket"})
             platform::Settings::Get().Set("store/" + key, backend.Setting("store/" + key));
+        platform::ObjectStore::UseSessionKeys(member.storeKeys.accessKey, member.storeKeys.secretKey);
     }
     CDNInstance::UploadDelegate Record() {
         return [this](bool success, const QString& key) { reports.append((success ? "stored " : "refused") + key); };
@@ -238,16 +241,16 @@ TEST_F(Media, HostileAddressesAndAnswersGiveNoPictureAndWriteNothing) {
 
 TEST_F(Media, UploadsReadBackAndOnlyAProfilePictureIsResized) {
     const support::Backend backend;
-    UseStore(backend);
+    support::Bot member(backend, "Annabel");
+    UseStore(backend, member);
     cdn.InitServerFolder(eServerType::Test);
-    cdn.UploadUserProfileImage(123, Picture(900, 300), &receiver, Record());
+    cdn.UploadUserProfileImage(member.midx, Picture(900, 300), &receiver, Record());
     ASSERT_TRUE(AwaitReports(1));
-    const QString key = "UserProfileImage/Local/123.png";
+    const QString key = Format("UserProfileImage/Local/{0}.png", member.midx);
     EXPECT_EQ(reports[0], "stored " + key);
     EXPECT_EQ(Load(key).convertToFormat(QImage::Format_RGBA8888), Picture(256, 256));
-    EXPECT_EQ(PictureAddress::GetUserProfileImageLink(123), PictureAddress::Resolve(key));
+    EXPECT_EQ(PictureAddress::GetUserProfileImageLink(member.midx), PictureAddress::Resolve(key));
 
-    support::Bot member(backend, "Annabel");
     for (const int type : {1, 2}) {
         const QString prefix = type == 1 ? "ChatImage/" : "ChatNoticeImage/";
         const QString id = member.Request(Packet::PACKET_IMAGE_UUID, protocol::Object().PutInt(Flag::FLAG_TYPE, type))
@@ -265,9 +268,12 @@ TEST_F(Media, UploadsReadBackAndOnlyAProfilePictureIsResized) {
     }
 }
 
-TEST_F(Media, AStarsNewPictureShowsOnceTheOldIsClearedAndAWrongKeyPairStoresNothing) {
+TEST_F(Media, AStarsNewPictureShowsOnceTheOldIsClearedAndAWrongOrMissingKeyPairStoresNothing) {
     const support::Backend backend;
-    UseStore(backend);
+    // Only the star's ambassador may replace its picture.
+    const support::Bot member(backend, "Annabel", {"--star", "7"});
+    backend.Admin({"role", "Annabel", "ambassador"});
+    UseStore(backend, member);
     ImageElement element;
     const auto shownColor = [&] {
         element.Clear();
@@ -281,10 +287,13 @@ TEST_F(Media, AStarsNewPictureShowsOnceTheOldIsClearedAndAWrongKeyPairStoresNoth
     RemoteImageManager::ClearStarImage(7);
     EXPECT_EQ(shownColor(), QColor(Qt::red));
 
-    platform::Settings::Get().Set("store/secretKey", QString(40, 'x'));
+    platform::ObjectStore::UseSessionKeys(member.storeKeys.accessKey, QString(40, 'x'));
     cdn.UploadStarImage(8, Picture(1), &receiver, Record());
     ASSERT_TRUE(AwaitReports(2));
-    EXPECT_THAT(reports, ElementsAre("stored StarImage/Dev/7.png", "refused"));
+    platform::ObjectStore::ForgetSessionKeys();  // as when the connection ends
+    cdn.UploadStarImage(8, Picture(1), &receiver, Record());
+    ASSERT_TRUE(AwaitReports(3));
+    EXPECT_THAT(reports, ElementsAre("stored StarImage/Dev/7.png", "refused", "refused"));
 }
 
 TEST_F(Media, ALargePictureIsDecodedAndResizedOffTheMainThread) {

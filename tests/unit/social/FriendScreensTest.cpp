@@ -5,6 +5,7 @@
 #include "social/friends/UINotification.h"
 #include "social/profile/ProfilePopups.h"
 #include "unit/net/ConnectedApp.h"
+#include "world/signup/preview/SignupCharacter.h"
 
 namespace {
 
@@ -223,6 +224,32 @@ TEST_F(FriendScreens, RefusedProfilesOpenNothingAndGiveTheButtonBack) {
                      IsOpen(ePopupType::MyProfile));
         EXPECT_TRUE(IsOpen(ePopupType::L_Notice));
     }
+}
+
+TEST_F(FriendScreens, AProfileShowsOnlyTheLookOfItsOwnMember) {
+    const auto looks = [](qint64 midx) {
+        return Object()
+            .PutLong(FLAG_USER_MIDX, midx)
+            .PutText(FLAG_USER_GENDER, "Female")
+            .PutInt(FLAG_USER_HAIR, 1)
+            .PutInt(FLAG_USER_FACE, 1)
+            .PutInt(FLAG_USER_COSTUME, 1)
+            .PutInt(FLAG_USER_EYE, 1);
+    };
+    const auto avatar = [] {
+        const auto* window = UIInstance::Instance()->GetPopup<UIUserProfilePopup>();
+        return window ? window->View()->findChild<SignupCharacter*>() : nullptr;
+    };
+    // The look of the member whose window was open before, and a refusal for this one.
+    Arrive(PACKET_CHARACTER_PROFILE, looks(5));
+    Arrive(PACKET_QUOVITE_PROFILE, Object().PutLong(FLAG_USER_MIDX, 7).PutText(FLAG_USER_NAME, "Mina"));
+    Arrive(PACKET_CHARACTER_PROFILE, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "none"));
+    ASSERT_TRUE(IsOpen(ePopupType::UserProfile));
+    Frames(5);
+    EXPECT_EQ(avatar(), nullptr);
+
+    Arrive(PACKET_CHARACTER_PROFILE, looks(7));
+    EXPECT_TRUE(RunUntil([&] { return avatar() != nullptr; }));
 }
 
 }  // namespace
