@@ -6,8 +6,9 @@ Column {
     id: root
     property alias mask: mask
     property alias url: mask.url
+    property double midx  // a member's picture, which the picture loader keeps by member
 
-    spacing: 12
+    spacing: 40  // room for a badge on the picture's lower edge
 
     MaskImage { id: mask }
     RemotePicture {
@@ -16,7 +17,8 @@ Column {
         width: mask.imageSize.width
         height: mask.imageSize.height
         radius: width / 2
-        source: mask.url
+        midx: root.midx
+        source: root.midx > 0 ? "" : mask.url
     }
     CaptionText {
         objectName: "text"

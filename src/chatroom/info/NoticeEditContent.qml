@@ -56,6 +56,7 @@ Item {
             id: face
             anchors { left: parent.left; right: parent.right; top: parent.top }
             url: root.row.photoURL
+            midx: root.row.midx
             Component.onCompleted: {
                 face.mask.SetImageSize(168, 168)
                 face.mask.SetText(root.label)

@@ -118,7 +118,9 @@ void UISmartInfoBoard::Init(const UIData& InData) {
     else if (state == eQuovaraStates::Chatting)
         fandomText = PartyMaister::ChatParty().chattingInfo.FandomName;
     isAmbassador = chatroom::IsAmbassador();
-    SetContentsInfo();  // the places' faces until the administrators arrive
+    // Empty places until this star's administrators arrive: the list held may be another star's.
+    roster.SetContentsInfo({}, isAmbassador);
+    ShowRoster();
     if (auto* slot = View() ? View()->findChild<QQuickItem*>("boardSlot") : nullptr) {
         boardPage = UIChatNotice::Mount(this, slot, [this] { OnClick_Exit(); });
         boardPage->Hide();
