@@ -23,9 +23,9 @@ BottomSheet {
 
     // The wheels start at the given day each time the sheet shows.
     onVisibleChanged: if (visible) {
-        years.currentIndex = root.year - root.firstYear
-        months.currentIndex = root.month - 1
-        days.currentIndex = root.day - 1
+        years.showAt(root.year - root.firstYear)
+        months.showAt(root.month - 1)
+        days.showAt(root.day - 1)
     }
     onDismissed: picked(firstYear + years.currentIndex, months.currentIndex + 1, days.currentIndex + 1)
 

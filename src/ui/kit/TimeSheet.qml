@@ -17,9 +17,9 @@ BottomSheet {
 
     // The wheels start at the given time each time the sheet shows.
     onVisibleChanged: if (visible) {
-        hours.currentIndex = (root.hour + 11) % 12
-        minutes.currentIndex = root.minute
-        halves.currentIndex = root.hour >= 12 ? 1 : 0
+        hours.showAt((root.hour + 11) % 12)
+        minutes.showAt(root.minute)
+        halves.showAt(root.hour >= 12 ? 1 : 0)
     }
     onDismissed: picked(hour24(), minutes.currentIndex)
 

@@ -11,6 +11,14 @@ T.Tumbler {
 
     signal chosen
 
+    // Stands on a value at once, without turning to it: a sheet that opens shows its choice already in place.
+    function showAt(index: int) {
+        const turn = column.highlightMoveDuration
+        column.highlightMoveDuration = 0
+        currentIndex = index
+        column.highlightMoveDuration = turn
+    }
+
     onMovingChanged: if (!moving) chosen()
 
     implicitWidth: 200
@@ -42,6 +50,7 @@ T.Tumbler {
         }
     }
     contentItem: ListView {
+        id: column
         model: root.model
         delegate: root.delegate
         snapMode: ListView.SnapToItem
