@@ -19,6 +19,8 @@
 #include "net/ResponseListener.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
+#include "social/friends/FriendProtocol.h"
+#include "social/friends/UIFriendSystem.h"
 #include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
 #include "unit/world/SceneTest.h"
@@ -567,6 +569,44 @@ TEST_F(ChatParty, OnlyAnIdThatMakesAStoreKeyIsUploadedUnder) {
     for (const QString key : {"ChatImage/../x", "ChatImage/", "ChatImage/a/../../b", "file:///x", "http://a.test/p.png",
                               "ChatNoticeImage/abc", "chatimage/abc"})
         EXPECT_FALSE(ChatPartyParser::IsPictureKey(key)) << key.toStdString();
+}
+
+TEST_F(ChatParty, TheLandscapeGridOpensItsViewerOverTheFriendsWindowAndBothCloseOnlyThemselves) {
+    Screen();
+    Hub().ChatPartyPhotoInfo = std::make_unique<ChatPartyPhotoInfo>();
+    for (const QString id : {"p1", "p2", "p3"}) Push(7, R"({"pic":"ChatImage/)" + id + R"("})", id);
+    UIInstance& ui = *UIInstance::Instance();
+
+    // Without the friends window there is nothing to open the landscape viewer over.
+    QPointer<UIChatPhotoPopup> alone = UIChatPhotoPopup::Place(&Screen());
+    alone->OnClick_Image(0);
+    EXPECT_FALSE(Screen().findChild<UIChatImagePopup*>());
+    alone->OnClick_Back();
+    Frames(1);
+    EXPECT_FALSE(alone) << "the landscape grid goes away by itself";
+    EXPECT_TRUE(Hub().Screen()) << "and leaves the screen under it";
+
+    friends::OpenFriendSystem();
+    UIFriendSystem* window = ui.GetPopup<UIFriendSystem>();
+    ASSERT_TRUE(window);
+    QPointer<UIChatPhotoPopup> grid = UIChatPhotoPopup::Place(window);
+    EXPECT_FALSE(grid->isPortrait.value());
+    EXPECT_EQ(grid->Photos->Count(), 3);
+    grid->OnClick_Image(1);
+    EXPECT_FALSE(ui.GetPopup<UIChatImagePopup>()) << "off the popup stack";
+    QPointer<UIChatImagePopup> viewer = window->findChild<UIChatImagePopup*>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->View()->objectName(), "L_UIChatImagePopup");
+    EXPECT_FALSE(viewer->isPortrait.value());
+    EXPECT_EQ(viewer->startIndex.value(), 1);
+    EXPECT_EQ(viewer->userNameText.value(), "Bo");
+
+    viewer->OnClick_Exit();
+    grid->OnClick_Back();
+    Frames(1);
+    EXPECT_FALSE(viewer);
+    EXPECT_FALSE(grid);
+    EXPECT_EQ(ui.GetPopup<UIFriendSystem>(), window) << "the friends window stays open";
 }
 
 TEST_F(ChatParty, OnlyAPageThatAnswersWithinItsBoundsGetsACard) {
