@@ -17,12 +17,14 @@
 #include "chatroom/BlockWordListInfo.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
+#include "party/PartyInfoContainer.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
 #include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
+#include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
@@ -522,13 +524,59 @@ TEST_F(ChatParty, ARefusedCreateUndoesWhatTheConfirmationDid) {
     ASSERT_NE(confirm, nullptr);
     confirm->OnClick_OK();
     EXPECT_TRUE(game.bCreatingRoom);
+    EXPECT_EQ(game.PartyInfoContainer->PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::Created);
     EXPECT_FALSE(form->nextButton.value()) << "one request at a time";
     Dispatch(Packet::PACKET_STAR_CHAT_CREATE,
              Object().PutInt(Flag::FLAG_RESULT, 1).PutText(Flag::FLAG_RESULT_MSG, "This star has a party open"));
     EXPECT_FALSE(game.bCreatingRoom) << "the next room is not taken for this one";
-    EXPECT_FALSE(Hub().ownChatPartyCreated);
+    EXPECT_EQ(game.PartyInfoContainer->PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate);
     EXPECT_TRUE(form->nextButton.value());
     EXPECT_EQ(form->titleText.value(), "Night owls");
+}
+
+class ChatPartyCreation : public ConnectedApp {
+protected:
+    static PartyStatusInfo& Status() { return GameInstance::Instance()->PartyInfoContainer->PartyStatusInfo; }
+    // Types the title, if any, and confirms.
+    static void Create(const QString& title = {}) {
+        UICreateChatParty::Open();
+        auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+        ASSERT_NE(form, nullptr);
+        if (!title.isEmpty()) form->OnValueChange(title);
+        form->OnClick_Next();
+        auto* confirm = UIInstance::Instance()->GetPopup<UICreateRoomConfirmPopup>();
+        ASSERT_NE(confirm, nullptr);
+        confirm->OnClick_OK();
+    }
+};
+
+TEST_F(ChatPartyCreation, APlannedChatPartyOpensAsPlannedAndAnotherByItsTitle) {
+    Create("Night owls");
+    QList<Object> sent = Requests(Packet::PACKET_STAR_CHAT_CREATE);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_CHAT_TITLE), "Night owls");
+    UIInstance::Instance()->ExitPopupUI(true);
+
+    Status().FLAG_CHAT_PARTY_TYPE = PartyStatus::NotCreate;
+    Status().FLAG_CHAT_REMINDER_TYPE = PartyStatus::Created;
+    Status().FLAG_UID = "plan-4";
+    Status().FLAG_CHAT_TITLE = "Sunday listening";
+    Create();
+    sent = Requests();
+    ASSERT_EQ(sent.size(), 1) << "the planned party, and no new one";
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_COMMAND), Packet::PACKET_STAR_CHAT_REMINDER_CREATE);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_UID), "plan-4");
+    auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->titleText.value(), "Sunday listening") << "the form shows the planned title";
+    EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::Created);
+
+    // A refused start comes back as a refused create, and is undone alike.
+    Arrive(Packet::PACKET_STAR_CHAT_CREATE, Object().PutInt(Flag::FLAG_RESULT, 1));
+    EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate);
+    EXPECT_FALSE(GameInstance::Instance()->bCreatingRoom);
+    EXPECT_TRUE(form->nextButton.value());
+    UIInstance::Instance()->ExitPopupUI(true);
 }
 
 TEST_F(ChatParty, TheDoorShowsItsFaceAndOnlyAnOpenOneTakesATap) {
