@@ -640,6 +640,20 @@ TEST_F(ChatParty, TheLandscapeGridOpensItsViewerOverTheFriendsWindowAndBothClose
     QPointer<UIChatPhotoPopup> grid = UIChatPhotoPopup::Place(window);
     EXPECT_FALSE(grid->isPortrait.value());
     EXPECT_EQ(grid->Photos->Count(), 3);
+    Frames(2);
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&find](QQuickItem* item,
+                                                                                 const QString& name) {
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name)) return found;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* list = find(grid->View(), "photoGrid");
+    ASSERT_TRUE(list);
+    QMetaObject::invokeMethod(list, "forceLayout");  // the window is never shown, so never lays out by itself
+    QQuickItem* cell = find(list, "photo0");
+    ASSERT_TRUE(cell);
+    EXPECT_DOUBLE_EQ(cell->width(), list->width() / 4) << "landscape cells, four to a row";
     grid->OnClick_Image(1);
     EXPECT_FALSE(ui.GetPopup<UIChatImagePopup>()) << "off the popup stack";
     QPointer<UIChatImagePopup> viewer = window->findChild<UIChatImagePopup*>();
