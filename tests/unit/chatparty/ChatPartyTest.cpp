@@ -619,6 +619,15 @@ TEST_F(ChatParty, OnlyAnIdThatMakesAStoreKeyIsUploadedUnder) {
         EXPECT_FALSE(ChatPartyParser::IsPictureKey(key)) << key.toStdString();
 }
 
+// A web page opens in the browser (walked in the link journey, since the browser needs a shown window).
+TEST_F(ChatParty, ALinkCardOpensNothingButAWebPage) {
+    UIInstance& ui = *UIInstance::Instance();
+    for (const QString url : {"javascript:alert(1)", "file:///etc/passwd", "quovara://open?chatRoomIndex=1", ""}) {
+        Screen().OnClick_URL(url);
+        EXPECT_FALSE(ui.IsOpen(ePopupType::UIWebview)) << url.toStdString();
+    }
+}
+
 TEST_F(ChatParty, TheLandscapeGridOpensItsViewerOverTheFriendsWindowAndBothCloseOnlyThemselves) {
     Screen();
     Hub().ChatPartyPhotoInfo = std::make_unique<ChatPartyPhotoInfo>();
