@@ -13,9 +13,9 @@
 #include "engine/Clock.h"
 #include "media/CDNInstance.h"
 #include "media/Pictures.h"
-#include "platform/Device.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
+#include "ui/web/UIWebview.h"
 
 void CurrentChat::OnClick_CreateEmoticon(int type) {
     const auto rows = TableManager::Instance()->GetChatEmoticonInfoWithIndex(type);
@@ -78,7 +78,7 @@ void CurrentChat::OnHold_Picture(int messageIndex) {
 void CurrentChat::OnClick_URL(const QString& url) {
     const QUrl address = QUrl::fromUserInput(url.trimmed());
     if (address.scheme() != "http" && address.scheme() != "https") return;
-    platform::OpenUrl(address);
+    UIWebview::Show(address.toString());
 }
 
 QImage CurrentChat::ResizePhoto(const QImage& picture) {

@@ -317,6 +317,10 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     amber.WaitFor("URLRect");
     EXPECT_EQ(amber.Read("URLRect/TitleText"), "Kittens of the week");
     EXPECT_EQ(amber.Read("URLRect/URLText"), "https://kittens.quovara.invalid/week");
+    amber.Tap("URLRect");
+    amber.WaitFor("UIWebview");
+    amber.Tap("UIWebview/exitButton");
+    amber.WaitGone("UIWebview");
     Say(bobby, "awww so cute");
     amber.WaitFor("=awww so cute");
     amber.Shot("chat-party-link");

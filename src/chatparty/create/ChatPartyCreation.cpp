@@ -3,8 +3,17 @@
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
 #include "chatparty/ChatPartyProtocol.h"
+#include "party/PartyInfoContainer.h"
+#include "party/list/ReminderProtocol.h"
 #include "ui/UIInstance.h"
-#include "world/rooms/PartyMaister.h"
+
+namespace {
+
+// The user's own parties and planned parties, as the server last told them.
+const PartyStatusInfo& Status() { return GameInstance::Instance()->PartyInfoContainer->PartyStatusInfo; }
+bool HasPlannedChatParty() { return Status().FLAG_CHAT_REMINDER_TYPE == PartyStatus::Created; }
+
+}  // namespace
 
 QString UICreateChatParty::DoInitStarAndFandomName() {
     const GameInstance& game = *GameInstance::Instance();
@@ -28,8 +37,10 @@ void UICreateChatParty::Init(const UIData& InData) {
     starNameText = DoInitStarAndFandomName();
     informationLabel = "It will be replaced with information from the party room.";
     rulesLabel = "It will be replaced with information from the party room.";
-    OnValueChange({});
+    OnValueChange(DoInitTitle());
 }
+
+QString UICreateChatParty::DoInitTitle() { return HasPlannedChatParty() ? Status().FLAG_CHAT_TITLE : QString(); }
 
 void UICreateChatParty::OnValueChange(const QString& text) {
     titleText = text;
@@ -59,11 +70,16 @@ void UICreateRoomConfirmPopup::Init(const UIData& InData) {
 }
 
 void UICreateRoomConfirmPopup::OnClick_OK() {
-    GameInstance::Instance()->bCreatingRoom = true;
-    chatparty::SendCreateStarChat(roomName);
+    GameInstance& game = *GameInstance::Instance();
+    game.bCreatingRoom = true;
+    // A planned chat party opens as planned, under its own title.
+    if (HasPlannedChatParty())
+        partylist::Send_PACKET_STAR_CHAT_REMINDER_CREATE(Status().FLAG_UID, PartyType::Chat);
+    else
+        chatparty::SendCreateStarChat(roomName);
     if (auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>()) {
         form->CreationSent();
-        PartyMaister::ChatParty().ownChatPartyCreated = true;
+        game.PartyInfoContainer->UpdateCreatPartyStatus(PartyType::Chat, PartyStatus::Created);
     }
     ExitPopup();
 }

@@ -17,6 +17,8 @@ public:
 
     // The header: "#star #fandom" of the user's role, else of the event star in an event, else the user's own.
     static QString DoInitStarAndFandomName();
+    // The title of the user's planned chat party, else none.
+    static QString DoInitTitle();
     static void Open();
 
     void Init() override;

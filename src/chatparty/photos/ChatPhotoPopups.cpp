@@ -9,6 +9,7 @@
 #include "platform/Gallery.h"
 #include "platform/Profile.h"
 #include "social/friends/FriendDialogs.h"
+#include "social/friends/UIFriendSystem.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
@@ -29,6 +30,16 @@ void ReportPicture(const QString& photoURL, qint64 sender, const QString& messag
     report.midx = sender;
     report.messageID = messageID;
     UIReportPopup::Open(report);
+}
+
+UIChatImagePopup::Ininfo ViewerInfo(const ChatPartyPhotoInfo::PhotoInfo& photo) {
+    UIChatImagePopup::Ininfo info;
+    info.userName = photo.userName;
+    info.midx = photo.midx;
+    info.timeStamp = photo.timeStamp;
+    info.photoURL = photo.photoURL;
+    info.messageID = photo.messageID;
+    return info;
 }
 
 }  // namespace
@@ -72,16 +83,31 @@ void UIChatPhotoPopup::Init() {
     Photos->Reset(cells);
 }
 
+UIChatPhotoPopup* UIChatPhotoPopup::Place(UIBase* screen) {
+    auto* grid = Create<UIChatPhotoPopup>(screen, "UIChatPhotoPopup", screen->View());
+    grid->isPortrait = false;
+    grid->Init();
+    return grid;
+}
+
 void UIChatPhotoPopup::OnClick_Image(int index) {
     if (index < 0 || index >= photoInfos.size()) return;
-    const auto& photo = photoInfos[index];
-    UIChatImagePopup::Ininfo info;
-    info.userName = photo.userName;
-    info.midx = photo.midx;
-    info.timeStamp = photo.timeStamp;
-    info.photoURL = photo.photoURL;
-    info.messageID = photo.messageID;
-    UIInstance::Instance()->ShowPopupUI<UIChatImagePopup>(ePopupType::ChatImage, info);
+    if (!isPortrait) return OnClick_L_Image(index);
+    UIInstance::Instance()->ShowPopupUI<UIChatImagePopup>(ePopupType::ChatImage, ViewerInfo(photoInfos[index]));
+}
+
+// In landscape the viewer opens over the friends window, off the popup stack, and only while that window is open.
+void UIChatPhotoPopup::OnClick_L_Image(int index) {
+    UIFriendSystem* friends = UIInstance::Instance()->GetPopup<UIFriendSystem>();
+    if (!friends || !friends->View()) return;
+    auto* viewer = Create<UIChatImagePopup>(friends, "L_UIChatImagePopup", friends->View());
+    viewer->isPortrait = false;
+    viewer->Init(ViewerInfo(photoInfos[index]));
+}
+
+void UIChatPhotoPopup::OnClick_Back() {
+    if (isPortrait) return ExitPopup();
+    Dispose();
 }
 
 // The viewer
@@ -111,6 +137,11 @@ void UIChatImagePopup::SetImageData(int index) {
     userNameText = photoInfos[index].userName;
     checkImage = false;
     failImage = false;
+}
+
+void UIChatImagePopup::OnClick_Exit() {
+    if (isPortrait) return ExitPopup();
+    Dispose();
 }
 
 void UIChatImagePopup::OnClick_Download() {

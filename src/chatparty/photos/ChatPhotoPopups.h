@@ -33,14 +33,19 @@ class UIChatPhotoPopup : public UIPopupBase {
 
 public:
     static void Open();
+    // The landscape grid, laid out inside a screen of the landscape layouts rather than on the popup stack.
+    static UIChatPhotoPopup* Place(UIBase* screen);
     void Init() override;
     Q_INVOKABLE void OnClick_Image(int index);
-    Q_INVOKABLE void OnClick_Back() { ExitPopup(); }
+    Q_INVOKABLE void OnClick_Back();
 
     RowModel* const Photos = new RowModel(this);
     VIEW_PROPERTY(bool, emptyImage);
+    VIEW_PROPERTY(bool, isPortrait){true};
 
 private:
+    void OnClick_L_Image(int index);
+
     QList<ChatPartyPhotoInfo::PhotoInfo> photoInfos;
 };
 
@@ -65,9 +70,10 @@ public:
     Q_INVOKABLE void SetImageData(int index);
     Q_INVOKABLE void OnClick_Download();
     Q_INVOKABLE void OnClick_Report();
-    Q_INVOKABLE void OnClick_Exit() { ExitPopup(); }
+    Q_INVOKABLE void OnClick_Exit();
 
     RowModel* const Photos = new RowModel(this);
+    VIEW_PROPERTY(bool, isPortrait){true};
     VIEW_PROPERTY(int, startIndex);
     VIEW_PROPERTY(QString, userNameText);
     VIEW_PROPERTY(bool, checkImage);

@@ -7,6 +7,9 @@ import Quovara
 Rectangle {
     id: root
     required property UIChatImagePopup popup
+    // Room left above and below the photos for the bars.
+    property int topSpace: 160
+    property int bottomSpace: 200
 
     anchors.fill: parent
     color: Theme.ink
@@ -16,7 +19,7 @@ Rectangle {
         id: photos
         readonly property PhotoRow shown: currentItem as PhotoRow
         objectName: "photoList"
-        anchors { fill: parent; topMargin: 160; bottomMargin: 200 }
+        anchors { fill: parent; topMargin: root.topSpace; bottomMargin: root.bottomSpace }
         orientation: ListView.Horizontal
         interactive: false  // the area below moves it
         model: root.popup.Photos

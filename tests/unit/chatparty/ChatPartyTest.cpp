@@ -17,10 +17,14 @@
 #include "chatroom/BlockWordListInfo.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
+#include "party/PartyInfoContainer.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
+#include "social/friends/FriendProtocol.h"
+#include "social/friends/UIFriendSystem.h"
 #include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
+#include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
@@ -520,13 +524,59 @@ TEST_F(ChatParty, ARefusedCreateUndoesWhatTheConfirmationDid) {
     ASSERT_NE(confirm, nullptr);
     confirm->OnClick_OK();
     EXPECT_TRUE(game.bCreatingRoom);
+    EXPECT_EQ(game.PartyInfoContainer->PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::Created);
     EXPECT_FALSE(form->nextButton.value()) << "one request at a time";
     Dispatch(Packet::PACKET_STAR_CHAT_CREATE,
              Object().PutInt(Flag::FLAG_RESULT, 1).PutText(Flag::FLAG_RESULT_MSG, "This star has a party open"));
     EXPECT_FALSE(game.bCreatingRoom) << "the next room is not taken for this one";
-    EXPECT_FALSE(Hub().ownChatPartyCreated);
+    EXPECT_EQ(game.PartyInfoContainer->PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate);
     EXPECT_TRUE(form->nextButton.value());
     EXPECT_EQ(form->titleText.value(), "Night owls");
+}
+
+class ChatPartyCreation : public ConnectedApp {
+protected:
+    static PartyStatusInfo& Status() { return GameInstance::Instance()->PartyInfoContainer->PartyStatusInfo; }
+    // Types the title, if any, and confirms.
+    static void Create(const QString& title = {}) {
+        UICreateChatParty::Open();
+        auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+        ASSERT_NE(form, nullptr);
+        if (!title.isEmpty()) form->OnValueChange(title);
+        form->OnClick_Next();
+        auto* confirm = UIInstance::Instance()->GetPopup<UICreateRoomConfirmPopup>();
+        ASSERT_NE(confirm, nullptr);
+        confirm->OnClick_OK();
+    }
+};
+
+TEST_F(ChatPartyCreation, APlannedChatPartyOpensAsPlannedAndAnotherByItsTitle) {
+    Create("Night owls");
+    QList<Object> sent = Requests(Packet::PACKET_STAR_CHAT_CREATE);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_CHAT_TITLE), "Night owls");
+    UIInstance::Instance()->ExitPopupUI(true);
+
+    Status().FLAG_CHAT_PARTY_TYPE = PartyStatus::NotCreate;
+    Status().FLAG_CHAT_REMINDER_TYPE = PartyStatus::Created;
+    Status().FLAG_UID = "plan-4";
+    Status().FLAG_CHAT_TITLE = "Sunday listening";
+    Create();
+    sent = Requests();
+    ASSERT_EQ(sent.size(), 1) << "the planned party, and no new one";
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_COMMAND), Packet::PACKET_STAR_CHAT_REMINDER_CREATE);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_UID), "plan-4");
+    auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->titleText.value(), "Sunday listening") << "the form shows the planned title";
+    EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::Created);
+
+    // A refused start comes back as a refused create, and is undone alike.
+    Arrive(Packet::PACKET_STAR_CHAT_CREATE, Object().PutInt(Flag::FLAG_RESULT, 1));
+    EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate);
+    EXPECT_FALSE(GameInstance::Instance()->bCreatingRoom);
+    EXPECT_TRUE(form->nextButton.value());
+    UIInstance::Instance()->ExitPopupUI(true);
 }
 
 TEST_F(ChatParty, TheDoorShowsItsFaceAndOnlyAnOpenOneTakesATap) {
@@ -567,6 +617,67 @@ TEST_F(ChatParty, OnlyAnIdThatMakesAStoreKeyIsUploadedUnder) {
     for (const QString key : {"ChatImage/../x", "ChatImage/", "ChatImage/a/../../b", "file:///x", "http://a.test/p.png",
                               "ChatNoticeImage/abc", "chatimage/abc"})
         EXPECT_FALSE(ChatPartyParser::IsPictureKey(key)) << key.toStdString();
+}
+
+// A web page opens in the browser (walked in the link journey, since the browser needs a shown window).
+TEST_F(ChatParty, ALinkCardOpensNothingButAWebPage) {
+    UIInstance& ui = *UIInstance::Instance();
+    for (const QString url : {"javascript:alert(1)", "file:///etc/passwd", "quovara://open?chatRoomIndex=1", ""}) {
+        Screen().OnClick_URL(url);
+        EXPECT_FALSE(ui.IsOpen(ePopupType::UIWebview)) << url.toStdString();
+    }
+}
+
+TEST_F(ChatParty, TheLandscapeGridOpensItsViewerOverTheFriendsWindowAndBothCloseOnlyThemselves) {
+    Screen();
+    Hub().ChatPartyPhotoInfo = std::make_unique<ChatPartyPhotoInfo>();
+    for (const QString id : {"p1", "p2", "p3"}) Push(7, R"({"pic":"ChatImage/)" + id + R"("})", id);
+    UIInstance& ui = *UIInstance::Instance();
+
+    // Without the friends window there is nothing to open the landscape viewer over.
+    QPointer<UIChatPhotoPopup> alone = UIChatPhotoPopup::Place(&Screen());
+    alone->OnClick_Image(0);
+    EXPECT_FALSE(Screen().findChild<UIChatImagePopup*>());
+    alone->OnClick_Back();
+    Frames(1);
+    EXPECT_FALSE(alone) << "the landscape grid goes away by itself";
+    EXPECT_TRUE(Hub().Screen()) << "and leaves the screen under it";
+
+    friends::OpenFriendSystem();
+    UIFriendSystem* window = ui.GetPopup<UIFriendSystem>();
+    ASSERT_TRUE(window);
+    QPointer<UIChatPhotoPopup> grid = UIChatPhotoPopup::Place(window);
+    EXPECT_FALSE(grid->isPortrait.value());
+    EXPECT_EQ(grid->Photos->Count(), 3);
+    Frames(2);
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&find](QQuickItem* item,
+                                                                                 const QString& name) {
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name)) return found;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* list = find(grid->View(), "photoGrid");
+    ASSERT_TRUE(list);
+    QMetaObject::invokeMethod(list, "forceLayout");  // the window is never shown, so never lays out by itself
+    QQuickItem* cell = find(list, "photo0");
+    ASSERT_TRUE(cell);
+    EXPECT_DOUBLE_EQ(cell->width(), list->width() / 4) << "landscape cells, four to a row";
+    grid->OnClick_Image(1);
+    EXPECT_FALSE(ui.GetPopup<UIChatImagePopup>()) << "off the popup stack";
+    QPointer<UIChatImagePopup> viewer = window->findChild<UIChatImagePopup*>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->View()->objectName(), "L_UIChatImagePopup");
+    EXPECT_FALSE(viewer->isPortrait.value());
+    EXPECT_EQ(viewer->startIndex.value(), 1);
+    EXPECT_EQ(viewer->userNameText.value(), "Bo");
+
+    viewer->OnClick_Exit();
+    grid->OnClick_Back();
+    Frames(1);
+    EXPECT_FALSE(viewer);
+    EXPECT_FALSE(grid);
+    EXPECT_EQ(ui.GetPopup<UIFriendSystem>(), window) << "the friends window stays open";
 }
 
 TEST_F(ChatParty, OnlyAPageThatAnswersWithinItsBoundsGetsACard) {
