@@ -125,8 +125,8 @@ void RECIEVE_PACKET_STREAMING_ACHIEVEMENT_POPUP(const Object& reply) {
     const qint64 minutes = reply.GetLong(Flag::FLAG_ACHIEVEMENT_MINUTES);
     StreamingPartyController* party = Controller();
     if (!party) return;
-    // The minutes were taken as 32 bits; more than that is no party's.
-    if (minutes < 0 || minutes > std::numeric_limits<qint32>::max()) {
+    // The minutes were taken as 32 bits; more than that is no party's, and less than an hour is no milestone.
+    if (minutes < 60 || minutes > std::numeric_limits<qint32>::max()) {
         qWarning() << "An hour show for" << minutes << "minutes is skipped";
         return;
     }

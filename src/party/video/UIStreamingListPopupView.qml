@@ -51,7 +51,11 @@ Scrim {
             tipRunning: root.popup.LoadingStatus === UIStreamingListPopup.WaitLoad
             tipHeight: root.popup.tipHeight
             onPulled: gap => root.popup.OnDraging(gap)
-            onReleased: root.popup.OnEndDrag()
+            // A drag takes the finger from the row, so its lifting is heard here.
+            onReleased: {
+                root.popup.OnReleaseRow()
+                root.popup.OnEndDrag()
+            }
 
             delegate: StreamingContent {
                 required property int index

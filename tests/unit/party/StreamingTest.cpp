@@ -9,6 +9,7 @@
 #include "party/streaming/StreamingScreenChat.h"
 #include "party/streaming/StreamingViews.h"
 #include "party/video/StreamingPopups.h"
+#include "party/video/UIStreamingListPopup.h"
 #include "party/video/VideoLinks.h"
 #include "party/video/YoutubeBridge.h"
 #include "party/video/YoutubePageParser.h"
@@ -119,6 +120,32 @@ TEST_F(StreamingPointBoard, FollowsThePhaseAndPassesGainsToTheMeterWhileInTheRoo
     PartyMaister::Partyroom().ClosePartyroomControl();
     gain();
     EXPECT_EQ(meter.LogsMade(), 1) << "closed controls pass nothing on";
+}
+
+// An hour show runs the sparks, the hologram and the board; the board refuses hours that are no milestone, and less
+// than an hour or more minutes than 32 bits hold start nothing.
+TEST_F(StreamingPointBoard, AnHourShowStartsOnlyAtAMilestone) {
+    auto* board = engine::Find<StreamingPointBoardView>();
+    auto* hologram = engine::Find<StreamingStageHoloView>();
+    ASSERT_TRUE(board && hologram);
+    struct Case {
+        qint64 minutes;
+        bool hologramPlays, boardShows;
+    } const cases[] = {{59, false, false}, {0, false, false}, {qint64{1} << 40, false, false},
+                       {120, true, false}, {60, true, true},  {600, true, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.minutes);
+        Dispatch(Packet::PACKET_STREAMING_ACHIEVEMENT_POPUP,
+                 protocol::Object().PutLong(Flag::FLAG_ACHIEVEMENT_MINUTES, test.minutes));
+        EXPECT_EQ(hologram->trigger.value(), test.hologramPlays ? "10H" : "Basic");
+        EXPECT_EQ(board->achievementShown.value(), test.boardShows);
+        if (test.boardShows) {
+            EXPECT_FALSE(board->achievementText.value().startsWith("0 "));
+        }
+        Pass(16);
+        EXPECT_EQ(hologram->trigger.value(), "Basic");
+        EXPECT_FALSE(board->achievementShown.value());
+    }
 }
 
 TEST(StreamingTexts, ReadAsTheStageShowsThem) {
@@ -418,6 +445,69 @@ TEST_F(StreamingParty, ThePageFetcherGivesTheMarkupOrNothing) {
     EXPECT_EQ(read.title, "");
     pages.ClearList();
     EXPECT_FALSE(pages.SearchContent("a") || pages.ContentAt("a"));
+}
+
+}  // namespace
+
+namespace {
+
+StreamingContentData ListEntry(int index, bool playing = false) {
+    StreamingContentData entry;
+    entry.index = index;
+    entry.VideoTitle = QString("Clip %1").arg(index);
+    entry.VideoURL = "https://clipsy.test/watch?v=c" + QString::number(index);
+    entry.YoutubeID = "c" + QString::number(index);
+    entry.isPlaying = playing;
+    return entry;
+}
+
+QList<StreamingContentData> ListPage(int first, int count) {
+    QList<StreamingContentData> page;
+    for (int index = first; index < first + count; ++index) page.append(ListEntry(index));
+    return page;
+}
+
+// Pages are taken in once each: a later page skips what is listed, the playing entry goes first, a refresh replaces the
+// list with page 0, and a list whose end was said asks for nothing more.
+TEST_F(StreamingParty, TheVideoListPagesOnWithoutRepeats) {
+    UIStreamingListPopup* list =
+        UIInstance::Instance()->ShowPopupUI<UIStreamingListPopup>(ePopupType::UIStreamingListPopup);
+    ASSERT_NE(list, nullptr);
+    const auto rowIndices = [&] {
+        QList<int> shown;
+        for (int row = 0; row < list->rows->Count(); ++row)
+            shown.append(list->rows->At<StreamingContentRow>(row).index);
+        return shown;
+    };
+
+    list->LoadContents(ListPage(1, 10), true);
+    Frames(2);
+    ASSERT_EQ(list->rows->Count(), 10);
+    EXPECT_FALSE(list->showsEmpty.value());
+
+    list->OnDraging(200 - 1);
+    EXPECT_EQ(list->LoadingStatus.value(), UIStreamingListPopup::LoadingTipStatus::None);
+    list->OnDraging(200);
+    list->OnEndDrag();
+    EXPECT_EQ(list->LoadingStatus.value(), UIStreamingListPopup::LoadingTipStatus::WaitLoad);
+    QList<StreamingContentData> second = ListPage(9, 4);  // 9 and 10 moved onto this page meanwhile
+    second.append(ListEntry(20, true));
+    list->LoadContents(second, false);
+    Frames(2);
+    EXPECT_EQ(rowIndices(), (QList<int>{20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(list->LoadingStatus.value(), UIStreamingListPopup::LoadingTipStatus::None);
+    list->OnDraging(200 * 2);
+    EXPECT_EQ(list->LoadingStatus.value(), UIStreamingListPopup::LoadingTipStatus::None) << "the end was said";
+
+    list->RefreshContentInfoList();
+    list->LoadContents(ListPage(5, 2), true);
+    Frames(2);
+    EXPECT_EQ(rowIndices(), (QList<int>{5, 6})) << "page 0 replaces the list";
+    list->RefreshContentInfoList();
+    list->LoadContents({}, false);
+    Frames(2);
+    EXPECT_TRUE(list->showsEmpty.value());
+    EXPECT_EQ(list->rows->Count(), 0);
 }
 
 }  // namespace
