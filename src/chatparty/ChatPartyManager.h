@@ -88,8 +88,6 @@ public:
     std::unique_ptr<ChatPartyParser> Parser;
     QPointer<class CurrentChat> CurrentChat;
 
-    // The user's own chat party has been asked for; a refusal takes it back.
-    bool ownChatPartyCreated = false;
     bool bLinkFollowed = false;  // the link that opened the app has been asked for
     // A kick that came while a move was under way, done when it ends.
     bool pendingKick = false;

@@ -16,6 +16,7 @@
 #include "media/PictureAddress.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "party/PartyInfoContainer.h"
 #include "platform/Share.h"
 #include "social/dm/PrivateChatScreens.h"
 #include "social/friends/FriendDialogs.h"
@@ -74,7 +75,7 @@ void RECIEVE_PACKET_STAR_CHAT_CREATE(const Object& reply) {
     if (reply.GetInt(Flag::FLAG_RESULT) != 0) {
         // Nothing was created: the form may try again, and the next room is not taken for this one.
         GameInstance::Instance()->bCreatingRoom = false;
-        Hub().ownChatPartyCreated = false;
+        GameInstance::Instance()->PartyInfoContainer->UpdateCreatPartyStatus(PartyType::Chat, PartyStatus::NotCreate);
         if (auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>()) form->CreationRefused();
         const QString why = reply.GetText(Flag::FLAG_RESULT_MSG);
         ShowNotice(why.isEmpty() ? "The Chat Party could not be opened." : why);

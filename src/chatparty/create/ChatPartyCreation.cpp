@@ -1,10 +1,20 @@
 #include "chatparty/create/ChatPartyCreation.h"
 
+#include <QLocale>
+
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
+#include "app/util/TimeUtil.h"
 #include "chatparty/ChatPartyProtocol.h"
+#include "party/PartyInfoContainer.h"
+#include "party/list/ReminderProtocol.h"
 #include "ui/UIInstance.h"
-#include "world/rooms/PartyMaister.h"
+
+namespace {
+
+PartyInfoContainer& Parties() { return *GameInstance::Instance()->PartyInfoContainer; }
+
+}  // namespace
 
 QString UICreateChatParty::DoInitStarAndFandomName() {
     const GameInstance& game = *GameInstance::Instance();
@@ -28,7 +38,17 @@ void UICreateChatParty::Init(const UIData& InData) {
     starNameText = DoInitStarAndFandomName();
     informationLabel = "It will be replaced with information from the party room.";
     rulesLabel = "It will be replaced with information from the party room.";
-    OnValueChange({});
+    OnValueChange(DoInitTitle());
+}
+
+QString UICreateChatParty::DoInitTitle() {
+    const PartyStatusInfo& status = Parties().PartyStatusInfo;
+    return status.FLAG_CHAT_REMINDER_TYPE == PartyStatus::Created ? status.FLAG_CHAT_TITLE : QString();
+}
+
+void UICreateChatParty::SetTime(qint64 in_timeStamp) {
+    currentTime = TimeUtil::ConvertFromUnixTimestamp(static_cast<double>(in_timeStamp));
+    timeText = QLocale(QLocale::English).toString(currentTime, "MM.dd hh:mm AP ") + "KST";
 }
 
 void UICreateChatParty::OnValueChange(const QString& text) {
@@ -60,10 +80,15 @@ void UICreateRoomConfirmPopup::Init(const UIData& InData) {
 
 void UICreateRoomConfirmPopup::OnClick_OK() {
     GameInstance::Instance()->bCreatingRoom = true;
-    chatparty::SendCreateStarChat(roomName);
+    // A scheduled chat party is opened now, under its own id and title, and its subscribers are told.
+    const PartyStatusInfo& status = Parties().PartyStatusInfo;
+    if (status.FLAG_CHAT_REMINDER_TYPE == PartyStatus::Created)
+        partylist::Send_PACKET_STAR_CHAT_REMINDER_CREATE(status.FLAG_UID, PartyType::Chat);
+    else
+        chatparty::SendCreateStarChat(roomName);
     if (auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>()) {
         form->CreationSent();
-        PartyMaister::ChatParty().ownChatPartyCreated = true;
+        Parties().UpdateCreatPartyStatus(PartyType::Chat, PartyStatus::Created);
     }
     ExitPopup();
 }

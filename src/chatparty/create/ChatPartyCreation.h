@@ -21,6 +21,8 @@ public:
 
     void Init() override;
     void Init(const UIData& InData) override;
+    // The server's time, once a second while the party list is open beneath.
+    void SetTime(qint64 in_timeStamp);
     Q_INVOKABLE void OnValueChange(const QString& text);
     Q_INVOKABLE void OnClick_Next();
     Q_INVOKABLE void OnClick_Exit() { ExitPopup(); }
@@ -35,8 +37,12 @@ public:
     VIEW_PROPERTY(bool, remindArea){false};
     VIEW_PROPERTY(QString, informationLabel);
     VIEW_PROPERTY(QString, rulesLabel);
+    VIEW_PROPERTY(QString, timeText);
 
 private:
+    // The title of the user's scheduled chat party, which this form opens instead of a new one; else empty.
+    static QString DoInitTitle();
+
     QDateTime currentTime;
     bool sent = false;
 };

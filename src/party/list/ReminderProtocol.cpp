@@ -98,6 +98,7 @@ void RECIEVE_PACKET_TIMESTAMP_SEND(const Object& reply) {
     const qint64 time = std::clamp(*stamp, -FarthestStamp, FarthestStamp);
     PartyListUIManager::UpdateTimer(time);
     if (auto* list = Ui().GetPopup<UIPartyListPopup>()) list->UpdateTimer(time);
+    if (auto* form = Ui().GetPopup<UICreateChatParty>()) form->SetTime(time);
     if (auto* form = Ui().GetPopup<UICreatePartyReminder>()) form->SetTime(time);
 }
 

@@ -17,6 +17,7 @@
 #include "chatroom/BlockWordListInfo.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
+#include "party/PartyInfoContainer.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "unit/FakeWeb.h"
@@ -521,10 +522,12 @@ TEST_F(ChatParty, ARefusedCreateUndoesWhatTheConfirmationDid) {
     confirm->OnClick_OK();
     EXPECT_TRUE(game.bCreatingRoom);
     EXPECT_FALSE(form->nextButton.value()) << "one request at a time";
+    const PartyStatusInfo& status = game.PartyInfoContainer->PartyStatusInfo;
+    EXPECT_EQ(status.FLAG_CHAT_PARTY_TYPE, PartyStatus::Created);
     Dispatch(Packet::PACKET_STAR_CHAT_CREATE,
              Object().PutInt(Flag::FLAG_RESULT, 1).PutText(Flag::FLAG_RESULT_MSG, "This star has a party open"));
     EXPECT_FALSE(game.bCreatingRoom) << "the next room is not taken for this one";
-    EXPECT_FALSE(Hub().ownChatPartyCreated);
+    EXPECT_EQ(status.FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate) << "the create menu offers it again";
     EXPECT_TRUE(form->nextButton.value());
     EXPECT_EQ(form->titleText.value(), "Night owls");
 }
