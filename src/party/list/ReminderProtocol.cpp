@@ -119,7 +119,9 @@ void RECIEVE_PACKET_STAR_CHAT_REMINDER_NOTI(const Object& reply) {
     UIReminderNotiPopup::InInfo info = ReadNotice(reply);
     const QString chatID = info.chatID;
     const PartyType type = info.partyType;
-    info.clickAction = [chatID, type] { Send_PACKET_STAR_CHAT_REMINDER_CREATE(chatID, type); };
+    // A party of a kind the app does not know is not started from here.
+    if (type != PartyType::None)
+        info.clickAction = [chatID, type] { Send_PACKET_STAR_CHAT_REMINDER_CREATE(chatID, type); };
     UIReminderNotiPopup::Open(info);
 }
 

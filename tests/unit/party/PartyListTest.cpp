@@ -7,6 +7,7 @@
 #include "party/list/ReminderForm.h"
 #include "party/list/ReminderPopups.h"
 #include "party/list/ReminderProtocol.h"
+#include "party/list/UIPartyListPopup.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
@@ -364,6 +365,46 @@ TEST_F(PartyListRequests, AScheduledChatPartyIsOpenedUnderItsOwnIdAndTheServersT
     EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate) << "a refusal undoes the guess";
     EXPECT_FALSE(GameInstance::Instance()->bCreatingRoom);
     EXPECT_TRUE(form->nextButton.value());
+}
+
+TEST_F(PartyListRequests, ACreatorsNoticeOfAnUnknownKindStartsNothing) {
+    const auto notice = [](int type) {
+        return Object()
+            .PutText(Flag::FLAG_UID, "plan9")
+            .PutText(Flag::FLAG_CHAT_TITLE, "Moon talk")
+            .PutInt(Flag::FLAG_PARTY_TYPE, type);
+    };
+    Arrive(Packet::PACKET_STAR_CHAT_REMINDER_NOTI, notice(7));
+    Frames();
+    auto* popup = UIInstance::Instance()->GetPopup<UIReminderNotiPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClick_Enter();
+    EXPECT_TRUE(Requests(Packet::PACKET_STAR_CHAT_REMINDER_CREATE).isEmpty());
+    EXPECT_FALSE(GameInstance::Instance()->bCreatingRoom);
+
+    Arrive(Packet::PACKET_STAR_CHAT_REMINDER_NOTI, notice(0));
+    Frames();
+    popup = UIInstance::Instance()->GetPopup<UIReminderNotiPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClick_Enter();
+    const QList<Object> sent = Requests(Packet::PACKET_STAR_CHAT_REMINDER_CREATE);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_UID), "plan9");
+    EXPECT_NE(UIInstance::Instance()->GetPopup<UIReminderNotiPopup>(), nullptr) << "the creator's notice stays";
+}
+
+TEST_F(PartyListData, MoreRowsChangeTheListInPlace) {
+    Dispatch(Packet::PACKET_PARTY_LIST, Page({}, {Chat("c1"), Chat("c2")}));
+    auto* list = UIInstance::Instance()->ShowPopupUI<UIPartyListPopup>(ePopupType::PartyList);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->liveRows->Count(), 2);
+    int removed = 0;
+    QObject::connect(list->liveRows, &QAbstractItemModel::rowsRemoved, list, [&removed] { ++removed; });
+    Dispatch(Packet::PACKET_PARTY_LIST, Page({Streaming("Nova", 2)}, {Chat("c3")}));
+    list->RefreshLiveList();
+    EXPECT_EQ(removed, 0) << "the list keeps its place";
+    ASSERT_EQ(list->liveRows->Count(), 4);
+    EXPECT_EQ(list->liveRows->At<PartyActivationContent>(0).chatID, "Nova") << "and still shows the rows sorted";
 }
 
 }  // namespace
