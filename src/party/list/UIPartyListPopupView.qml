@@ -95,8 +95,8 @@ FullPage {
                             objectName: ["upcomingBtn", "myScheduleBtn"][index]
                             width: parent.width
                             height: scheduleRect.rowHeight
-                            visible: label.opacity > 0
-                            enabled: !root.popup.bScheduleOpening
+                            // A folded-away option stays in its place, unseen and untouchable.
+                            enabled: !root.popup.bScheduleOpening && option.shown
                             text: modelData
                             fill: "transparent"
                             onClicked: root.popup.OnClick_Schedule(index)
