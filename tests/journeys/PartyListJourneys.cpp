@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <QLocale>
 #include <QTimeZone>
 
 #include "journeys/Journey.h"
@@ -56,9 +57,19 @@ protected:
     static QString HourAhead(int hours) {
         return QString("hourWheel_%1").arg((Kst(hours * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0'));
     }
-    static void PickHourAhead(App& app, int hours) {
+    // Sets the form's date and time to so many hours from now, in the server's time, so that crossing noon or
+    // midnight picks the right half and day.
+    static void PickHourAhead(App& app, int hours, const QString& shot = {}) {
+        const QDateTime at = Kst(hours * 3600);
+        app.Tap("datePickerButton");
+        app.Tap(QString("yearWheel_%1").arg(at.date().year()));
+        app.Tap("monthWheel_" + QLocale(QLocale::English).toString(at.date(), "MMM"));
+        app.Tap(QString("dayWheel_%1").arg(at.date().day(), 2, 10, QChar('0')));
+        app.Tap("pickDate");
         app.Tap("timePickerButton");
         app.Tap(HourAhead(hours));
+        app.Tap(at.time().hour() < 12 ? "halfWheel_AM" : "halfWheel_PM");
+        if (!shot.isEmpty()) app.Shot(shot);
         app.Tap("pickTime");
     }
 
@@ -135,10 +146,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     EXPECT_EQ(ambassador.Read("desc").rfind("You can't choose past dates for a reminder.", 0), 0u)
         << "an hour ahead is too soon";
     ambassador.Tap("okButton");
-    ambassador.Tap("timePickerButton");
-    ambassador.Tap(HourAhead(2));
-    ambassador.Shot("reminder-time-picker");
-    ambassador.Tap("pickTime");
+    PickHourAhead(ambassador, 2, "reminder-time-picker");
     ambassador.Tap("nextButton");
     ambassador.WaitGone("UICreatePartyReminder");
     ambassador.WaitFor("reminderRow0");
@@ -172,7 +180,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     member.Tap("reminderRow0/beforeNotiImage");
     member.WaitFor("reminderRow0/afterNotiImage");
     EXPECT_EQ(member.Read("reminderRow0/countText"), "1");
-    member.Tap("scheduleBtn");
+    member.Tap("upcomingBtn");
     member.Tap("myScheduleBtn");
     member.WaitFor("reminderRow0");
     member.Tap("reminderRow0");

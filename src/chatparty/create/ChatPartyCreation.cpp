@@ -1,7 +1,10 @@
 #include "chatparty/create/ChatPartyCreation.h"
 
+#include <QLocale>
+
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
+#include "app/util/TimeUtil.h"
 #include "chatparty/ChatPartyProtocol.h"
 #include "party/PartyInfoContainer.h"
 #include "party/list/ReminderProtocol.h"
@@ -9,9 +12,7 @@
 
 namespace {
 
-// The user's own parties and planned parties, as the server last told them.
-const PartyStatusInfo& Status() { return GameInstance::Instance()->PartyInfoContainer->PartyStatusInfo; }
-bool HasPlannedChatParty() { return Status().FLAG_CHAT_REMINDER_TYPE == PartyStatus::Created; }
+PartyInfoContainer& Parties() { return *GameInstance::Instance()->PartyInfoContainer; }
 
 }  // namespace
 
@@ -40,7 +41,15 @@ void UICreateChatParty::Init(const UIData& InData) {
     OnValueChange(DoInitTitle());
 }
 
-QString UICreateChatParty::DoInitTitle() { return HasPlannedChatParty() ? Status().FLAG_CHAT_TITLE : QString(); }
+QString UICreateChatParty::DoInitTitle() {
+    const PartyStatusInfo& status = Parties().PartyStatusInfo;
+    return status.FLAG_CHAT_REMINDER_TYPE == PartyStatus::Created ? status.FLAG_CHAT_TITLE : QString();
+}
+
+void UICreateChatParty::SetTime(qint64 in_timeStamp) {
+    currentTime = TimeUtil::ConvertFromUnixTimestamp(static_cast<double>(in_timeStamp));
+    timeText = QLocale(QLocale::English).toString(currentTime, "MM.dd hh:mm AP ") + "KST";
+}
 
 void UICreateChatParty::OnValueChange(const QString& text) {
     titleText = text;
@@ -70,16 +79,16 @@ void UICreateRoomConfirmPopup::Init(const UIData& InData) {
 }
 
 void UICreateRoomConfirmPopup::OnClick_OK() {
-    GameInstance& game = *GameInstance::Instance();
-    game.bCreatingRoom = true;
-    // A planned chat party opens as planned, under its own title.
-    if (HasPlannedChatParty())
-        partylist::Send_PACKET_STAR_CHAT_REMINDER_CREATE(Status().FLAG_UID, PartyType::Chat);
+    GameInstance::Instance()->bCreatingRoom = true;
+    // A scheduled chat party is opened now, under its own id and title, and its subscribers are told.
+    const PartyStatusInfo& status = Parties().PartyStatusInfo;
+    if (status.FLAG_CHAT_REMINDER_TYPE == PartyStatus::Created)
+        partylist::Send_PACKET_STAR_CHAT_REMINDER_CREATE(status.FLAG_UID, PartyType::Chat);
     else
         chatparty::SendCreateStarChat(roomName);
     if (auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>()) {
         form->CreationSent();
-        game.PartyInfoContainer->UpdateCreatPartyStatus(PartyType::Chat, PartyStatus::Created);
+        Parties().UpdateCreatPartyStatus(PartyType::Chat, PartyStatus::Created);
     }
     ExitPopup();
 }

@@ -23,6 +23,8 @@ public:
 
     void Init() override;
     void Init(const UIData& InData) override;
+    // The server's time, once a second while the party list is open beneath.
+    void SetTime(qint64 in_timeStamp);
     Q_INVOKABLE void OnValueChange(const QString& text);
     Q_INVOKABLE void OnClick_Next();
     Q_INVOKABLE void OnClick_Exit() { ExitPopup(); }
@@ -37,6 +39,7 @@ public:
     VIEW_PROPERTY(bool, remindArea){false};
     VIEW_PROPERTY(QString, informationLabel);
     VIEW_PROPERTY(QString, rulesLabel);
+    VIEW_PROPERTY(QString, timeText);
 
 private:
     QDateTime currentTime;

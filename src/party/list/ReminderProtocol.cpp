@@ -98,6 +98,7 @@ void RECIEVE_PACKET_TIMESTAMP_SEND(const Object& reply) {
     const qint64 time = std::clamp(*stamp, -FarthestStamp, FarthestStamp);
     PartyListUIManager::UpdateTimer(time);
     if (auto* list = Ui().GetPopup<UIPartyListPopup>()) list->UpdateTimer(time);
+    if (auto* form = Ui().GetPopup<UICreateChatParty>()) form->SetTime(time);
     if (auto* form = Ui().GetPopup<UICreatePartyReminder>()) form->SetTime(time);
 }
 
@@ -118,7 +119,9 @@ void RECIEVE_PACKET_STAR_CHAT_REMINDER_NOTI(const Object& reply) {
     UIReminderNotiPopup::InInfo info = ReadNotice(reply);
     const QString chatID = info.chatID;
     const PartyType type = info.partyType;
-    info.clickAction = [chatID, type] { Send_PACKET_STAR_CHAT_REMINDER_CREATE(chatID, type); };
+    // A party of a kind the app does not know is not started from here.
+    if (type != PartyType::None)
+        info.clickAction = [chatID, type] { Send_PACKET_STAR_CHAT_REMINDER_CREATE(chatID, type); };
     UIReminderNotiPopup::Open(info);
 }
 

@@ -74,19 +74,20 @@ void UIPartyListPopup::RefreshLiveList() {
         row.SetItemData(info);
         rows.append(row);
     }
-    liveRows->Reset(rows);
+    liveRows->Refill(rows);
     liveEmpty = rows.isEmpty();
     liveCanLoadMore = !Container().IsLastPage();
 }
 
-void UIPartyListPopup::RefreshReminderList() {
+void UIPartyListPopup::RefreshReminderList(bool toTop) {
     QList<PartyReminderContent> rows;
     for (int index = 0; index < Reminders().count(); ++index) {
         PartyReminderContent row;
         row.SetItemData(Reminders().At(index));
         rows.append(row);
     }
-    reminderRows->Reset(rows);
+    reminderRows->Refill(rows);
+    if (toTop) emit reminderListRestarted();
     reminderEmpty = rows.isEmpty();
     reminderCanLoadMore = !Reminders().IsLastPage();
 }
@@ -131,7 +132,7 @@ void UIPartyListPopup::OnClick_Schedule(int type) {
         Reminders().SetSortType(type == 0 ? PartyReminderInfoContainer::SortType::UpComming
                                           : PartyReminderInfoContainer::SortType::MySchedule);
         Reminders().SortingUpComming();
-        RefreshReminderList();
+        RefreshReminderList(true);
     }
     engine::After(this, 0.3, [this] {
         bScheduleOpening = false;

@@ -25,7 +25,7 @@ public:
     void UpdateTimer(qint64 myTimeStamp);
     // Fills the shown reminder rows again from their records.
     void RefreshViews();
-    // Reloads the reminders, and the user's status, after the form has closed.
+    // Reloads the reminders after the form has closed.
     void ForceUpdateReminderList();
     void JoinParty(const ReminderRef& myInfo);
     void CreateParty(const ReminderRef& myInfo);
@@ -34,9 +34,9 @@ public:
     void RefreshPartyList() { OnClick_Activation(); }
     void DoInitPartyCreateBtn() { activationCreateBtn = bCreator; }
     void DoInitReminderCreateBtn() { reminderCreateBtn = bCreator; }
-    // The tab's rows from the containers.
+    // The tab's rows from the containers, in place; `toTop` starts the list afresh at its first row.
     void RefreshLiveList();
-    void RefreshReminderList();
+    void RefreshReminderList(bool toTop = false);
 
     Q_INVOKABLE void OnClick_Activation();
     Q_INVOKABLE void ChangeReminderTap();
@@ -76,6 +76,10 @@ public:
     RowModel* const reminderRows = new RowModel(this);
 
     bool bCreator = false;
+
+signals:
+    // The reminders were sorted afresh: the list shows its first row.
+    void reminderListRestarted();
 
 private:
     void SetTime(qint64 in_timeStamp);

@@ -44,6 +44,10 @@ FullPage {
             Layout.preferredWidth: 984
             titles: ["Live now", "Scheduled"]
             glyphs: ["live_tv", "event"]
+            // The list's own label colours: a violet label on a white pill, the other faint.
+            selectedFill: Theme.surface
+            selectedInk: "#FF6862EA"
+            unselectedInk: "#4B323232"
             current: root.popup.isReminderTab ? 1 : 0
             onSelected: index => index === 0 ? root.popup.OnClick_Activation() : root.popup.ChangeReminderTap()
         }
@@ -59,8 +63,11 @@ FullPage {
             Rectangle {
                 id: scheduleRect
                 objectName: "scheduleRect"
+                // Where the drop-down is going: it turns as soon as it is tapped.
+                readonly property bool expanded: root.popup.bScheduleOpen !== root.popup.bScheduleOpening
+                readonly property real rowHeight: Theme.buttonHeight - 8
                 Layout.preferredWidth: 440
-                Layout.preferredHeight: root.popup.bScheduleOpen ? 232 : Theme.buttonHeight
+                Layout.preferredHeight: expanded ? 2 * rowHeight + 8 : rowHeight + 8
                 Layout.alignment: Qt.AlignTop
                 radius: 52
                 color: Theme.surface
@@ -69,25 +76,63 @@ FullPage {
                 clip: true
                 Behavior on Layout.preferredHeight { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
+                // The options, one row each; folded, the chosen one alone shows in the top row.
                 Column {
-                    anchors { fill: parent; margins: 4 }
-                    TextButton {
-                        objectName: root.popup.bScheduleOpen ? "upcomingBtn" : "scheduleBtn"
-                        width: parent.width
-                        enabled: !root.popup.bScheduleOpening
-                        text: root.popup.bScheduleOpen || root.popup.scheduleType === 0 ? "Upcoming" : "My Schedule"
-                        glyph: root.popup.bScheduleOpen ? (root.popup.scheduleType === 0 ? "check" : "") : "expand_more"
-                        onClicked: root.popup.OnClick_Schedule(root.popup.bScheduleOpen ? 0 : root.popup.scheduleType)
+                    x: 4
+                    y: 4 + (scheduleRect.expanded || root.popup.scheduleType === 0 ? 0 : -scheduleRect.rowHeight)
+                    width: parent.width - 8
+                    Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+                    Repeater {
+                        model: ["Upcoming", "My Schedule"]
+
+                        BaseButton {
+                            id: option
+                            required property int index
+                            required property string modelData
+                            readonly property bool shown: scheduleRect.expanded || root.popup.scheduleType === index
+
+                            objectName: ["upcomingBtn", "myScheduleBtn"][index]
+                            width: parent.width
+                            height: scheduleRect.rowHeight
+                            // A folded-away option stays in its place, unseen and untouchable.
+                            enabled: !root.popup.bScheduleOpening && option.shown
+                            text: modelData
+                            fill: "transparent"
+                            onClicked: root.popup.OnClick_Schedule(index)
+
+                            contentItem: BodyText {
+                                id: label
+                                objectName: ["upcomingText", "myScheduleText"][option.index]
+                                leftPadding: 32
+                                verticalAlignment: Text.AlignVCenter
+                                font.weight: Font.DemiBold
+                                color: root.popup.scheduleType === option.index ? Theme.primary : Theme.ink
+                                text: option.modelData
+                                opacity: option.shown ? 1 : 0
+                                Behavior on opacity { NumberAnimation { duration: option.shown ? 300 : 100 } }
+                            }
+                        }
                     }
-                    TextButton {
-                        objectName: "myScheduleBtn"
-                        width: parent.width
-                        visible: root.popup.bScheduleOpen
-                        enabled: !root.popup.bScheduleOpening
-                        text: "My Schedule"
-                        glyph: root.popup.scheduleType === 1 ? "check" : ""
-                        onClicked: root.popup.OnClick_Schedule(1)
-                    }
+                }
+                Rectangle {
+                    objectName: "arrowBarImage"
+                    x: 32
+                    y: scheduleRect.rowHeight + 4
+                    width: parent.width - 64
+                    height: 3
+                    color: Theme.line
+                    opacity: scheduleRect.expanded ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: scheduleRect.expanded ? 300 : 100 } }
+                }
+                Icon {
+                    objectName: "arrowRect"
+                    anchors { right: parent.right; rightMargin: 28 }
+                    y: 4 + (scheduleRect.rowHeight - height) / 2
+                    name: "expand_more"
+                    color: Theme.muted
+                    rotation: scheduleRect.expanded ? 180 : 0
+                    Behavior on rotation { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
                 }
             }
             Item { Layout.fillWidth: true }
@@ -139,6 +184,11 @@ FullPage {
                 emptyText: root.popup.scheduleType === 1 ? "You have not subscribed to a party yet" : "No parties are scheduled yet"
                 onPulled: gap => root.popup.OnPulled(true, gap)
                 onReleased: root.popup.OnReleased(true)
+
+                Connections {
+                    target: root.popup
+                    function onReminderListRestarted() { reminders.positionViewAtBeginning() }
+                }
 
                 delegate: PartyReminderContent {
                     required property int index

@@ -10,6 +10,7 @@ DialogCard {
 
     picture: "Images/Spots/Bell"
     objectName: "infoRect"
+    riseFrom: 480
 
     CaptionText { objectName: "timeText"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; font.weight: Font.DemiBold; text: root.reminder.dateText }
     Row {

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
+#include <algorithm>
 
 // The rows of a list. A delegate reads its row, a Q_GADGET or a plain value, as `required property var row`.
 class RowModel : public QAbstractListModel {
@@ -23,6 +24,14 @@ public:
     void Reset(const Rows& all) {
         Remove(0, Count());
         Append(all);
+    }
+    // The same rows as `all`, changed in place where they overlap, so that the list keeps its scroll position.
+    template <class Row>
+    void Refill(const QList<Row>& all) {
+        const int common = std::min(Count(), static_cast<int>(all.size()));
+        for (int position = 0; position < common; ++position) Set(position, all[position]);
+        if (Count() > common) Remove(common, Count() - common);
+        Append(all.mid(common));
     }
     template <class Rows>
     void Append(const Rows& more) {

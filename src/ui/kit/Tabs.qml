@@ -9,6 +9,10 @@ Rectangle {
     property var titles: []
     property var glyphs: []
     property int current
+    // A screen may fix its own tab colours.
+    property color selectedFill: Theme.primary
+    property color selectedInk: Theme.surface
+    property color unselectedInk: Theme.muted
 
     signal selected(int index)
 
@@ -34,8 +38,8 @@ Rectangle {
                 horizontalPadding: 24
                 text: modelData
                 glyph: root.glyphs[index] ?? ""
-                fill: index === root.current ? Theme.primary : "transparent"
-                ink: index === root.current ? Theme.surface : Theme.muted
+                fill: index === root.current ? root.selectedFill : "transparent"
+                ink: index === root.current ? root.selectedInk : root.unselectedInk
                 onClicked: root.selected(index)
             }
         }

@@ -524,12 +524,13 @@ TEST_F(ChatParty, ARefusedCreateUndoesWhatTheConfirmationDid) {
     ASSERT_NE(confirm, nullptr);
     confirm->OnClick_OK();
     EXPECT_TRUE(game.bCreatingRoom);
-    EXPECT_EQ(game.PartyInfoContainer->PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::Created);
     EXPECT_FALSE(form->nextButton.value()) << "one request at a time";
+    const PartyStatusInfo& status = game.PartyInfoContainer->PartyStatusInfo;
+    EXPECT_EQ(status.FLAG_CHAT_PARTY_TYPE, PartyStatus::Created);
     Dispatch(Packet::PACKET_STAR_CHAT_CREATE,
              Object().PutInt(Flag::FLAG_RESULT, 1).PutText(Flag::FLAG_RESULT_MSG, "This star has a party open"));
     EXPECT_FALSE(game.bCreatingRoom) << "the next room is not taken for this one";
-    EXPECT_EQ(game.PartyInfoContainer->PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate);
+    EXPECT_EQ(status.FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate) << "the create menu offers it again";
     EXPECT_TRUE(form->nextButton.value());
     EXPECT_EQ(form->titleText.value(), "Night owls");
 }

@@ -1,4 +1,5 @@
 #include "app/GameInstance.h"
+#include "chatparty/create/ChatPartyCreation.h"
 #include "net/ResponseListener.h"
 #include "party/PartyInfoContainer.h"
 #include "party/list/PartyListRows.h"
@@ -6,11 +7,13 @@
 #include "party/list/ReminderForm.h"
 #include "party/list/ReminderPopups.h"
 #include "party/list/ReminderProtocol.h"
+#include "party/list/UIPartyListPopup.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "unit/AppTest.h"
+#include "unit/net/ConnectedApp.h"
 
 using protocol::Object;
 
@@ -313,6 +316,95 @@ TEST_F(PartyListData, OnlyAChatRemindersStartLeavesTheCreatorsLinkForTheRoomThat
     EXPECT_FALSE(game.bCreatingRoom) << "a streaming party opens no chat room";
     partylist::Send_PACKET_STAR_CHAT_REMINDER_CREATE("c", PartyType::Chat);
     EXPECT_TRUE(game.bCreatingRoom);
+}
+
+class PartyListRequests : public ConnectedApp {
+protected:
+    static PartyStatusInfo& Status() { return GameInstance::Instance()->PartyInfoContainer->PartyStatusInfo; }
+    // Opens the chat-party form from its confirmation, with whatever title it starts with, and answers what was sent.
+    QList<Object> ConfirmChatParty(const QString& expectedTitle) {
+        UICreateChatParty::Open();
+        auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+        EXPECT_NE(form, nullptr);
+        if (!form) return {};
+        EXPECT_EQ(form->titleText.value(), expectedTitle);
+        if (expectedTitle.isEmpty()) form->OnValueChange("Night owls");
+        form->OnClick_Next();
+        auto* confirm = UIInstance::Instance()->GetPopup<UICreateRoomConfirmPopup>();
+        EXPECT_NE(confirm, nullptr);
+        if (confirm) confirm->OnClick_OK();
+        return Requests();
+    }
+};
+
+TEST_F(PartyListRequests, AScheduledChatPartyIsOpenedUnderItsOwnIdAndTheServersTimeReachesTheForm) {
+    QList<Object> sent = ConfirmChatParty("");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_COMMAND), Packet::PACKET_STAR_CHAT_CREATE);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_CHAT_TITLE), "Night owls");
+    EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::Created);
+    UIInstance::Instance()->ClosePopupUI<UICreateChatParty>();
+
+    Status() = {};
+    Status().FLAG_CHAT_REMINDER_TYPE = PartyStatus::Created;
+    Status().FLAG_UID = "plan7";
+    Status().FLAG_CHAT_TITLE = "Moon talk";
+    sent = ConfirmChatParty("Moon talk");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_COMMAND), Packet::PACKET_STAR_CHAT_REMINDER_CREATE);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_UID), "plan7");
+    EXPECT_TRUE(GameInstance::Instance()->bCreatingRoom);
+    EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::Created);
+
+    Arrive(Packet::PACKET_TIMESTAMP_SEND, Object().PutLong(Flag::FLAG_TIMESTAMP, (10 * 3600 + 5 * 60) * 1000LL));
+    auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->timeText.value(), "01.01 10:05 AM KST");
+
+    Arrive(Packet::PACKET_STAR_CHAT_CREATE, Object().PutInt(Flag::FLAG_RESULT, 1));
+    EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate) << "a refusal undoes the guess";
+    EXPECT_FALSE(GameInstance::Instance()->bCreatingRoom);
+    EXPECT_TRUE(form->nextButton.value());
+}
+
+TEST_F(PartyListRequests, ACreatorsNoticeOfAnUnknownKindStartsNothing) {
+    const auto notice = [](int type) {
+        return Object()
+            .PutText(Flag::FLAG_UID, "plan9")
+            .PutText(Flag::FLAG_CHAT_TITLE, "Moon talk")
+            .PutInt(Flag::FLAG_PARTY_TYPE, type);
+    };
+    Arrive(Packet::PACKET_STAR_CHAT_REMINDER_NOTI, notice(7));
+    Frames();
+    auto* popup = UIInstance::Instance()->GetPopup<UIReminderNotiPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClick_Enter();
+    EXPECT_TRUE(Requests(Packet::PACKET_STAR_CHAT_REMINDER_CREATE).isEmpty());
+    EXPECT_FALSE(GameInstance::Instance()->bCreatingRoom);
+
+    Arrive(Packet::PACKET_STAR_CHAT_REMINDER_NOTI, notice(0));
+    Frames();
+    popup = UIInstance::Instance()->GetPopup<UIReminderNotiPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClick_Enter();
+    const QList<Object> sent = Requests(Packet::PACKET_STAR_CHAT_REMINDER_CREATE);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_UID), "plan9");
+    EXPECT_NE(UIInstance::Instance()->GetPopup<UIReminderNotiPopup>(), nullptr) << "the creator's notice stays";
+}
+
+TEST_F(PartyListData, MoreRowsChangeTheListInPlace) {
+    Dispatch(Packet::PACKET_PARTY_LIST, Page({}, {Chat("c1"), Chat("c2")}));
+    auto* list = UIInstance::Instance()->ShowPopupUI<UIPartyListPopup>(ePopupType::PartyList);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->liveRows->Count(), 2);
+    int removed = 0;
+    QObject::connect(list->liveRows, &QAbstractItemModel::rowsRemoved, list, [&removed] { ++removed; });
+    Dispatch(Packet::PACKET_PARTY_LIST, Page({Streaming("Nova", 2)}, {Chat("c3")}));
+    list->RefreshLiveList();
+    EXPECT_EQ(removed, 0) << "the list keeps its place";
+    ASSERT_EQ(list->liveRows->Count(), 4);
+    EXPECT_EQ(list->liveRows->At<PartyActivationContent>(0).chatID, "Nova") << "and still shows the rows sorted";
 }
 
 }  // namespace
