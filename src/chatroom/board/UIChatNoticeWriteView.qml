@@ -18,7 +18,7 @@ FullPage {
     }
 
     Flickable {
-        anchors { fill: parent; bottomMargin: footerRect.height }
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footerRect.top }
         contentHeight: column.implicitHeight + 96
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -38,6 +38,7 @@ FullPage {
                 placeholderText: "What would you like to tell your fandom?"
                 maximumLength: 2000
                 text: root.popup.startText
+                onActiveFocusChanged: activeFocus ? root.popup.OnBegineEdit() : root.popup.OnEndEdit()
             }
             Item {
                 objectName: "picImage"
@@ -121,7 +122,7 @@ FullPage {
     }
     Rectangle {
         id: footerRect
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: root.popup.footerLift }
         height: 152
         color: Theme.surface
         RowLayout {
