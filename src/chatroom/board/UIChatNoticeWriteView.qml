@@ -121,6 +121,7 @@ FullPage {
     }
     Rectangle {
         id: footerRect
+        objectName: "footerRect"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: root.popup.footerLift }
         height: 152
         color: Theme.surface
