@@ -187,7 +187,14 @@ TEST_F(Boards, WithTheStoreDownThePictureGoesAndARefusedChangeKeepsTheText) {
     bobby.Tap("post0/deleteImage");
     bobby.Tap("UIChatNoticeRemovePopup/okButton");
     bobby.WaitFor("UIChatNotice/emptyState");
+    // The keyboard comes up with the text field and the footer rides above it.
+    const double footerDown = amber.Do({"read", "UIChatNoticeWrite/footerRect", "y"}).toDouble();
+    amber.Do({"keyboard", "700"});
     amber.Type("UIChatNoticeWrite/inputField", "Doors open at ten");
+    amber.Until({"read", "UIChatNoticeWrite/footerRect", "y"},
+                [&](const QJsonValue& y) { return y.toDouble() < footerDown - 600; });
+    amber.Shot("board-editor-keyboard");
+    amber.Do({"keyboard", "0"});
     amber.Tap("UIChatNoticeWrite/okButton");
     amber.WaitFor("P_UINoticePopup");
     amber.Tap("P_UINoticePopup/okButton");

@@ -9,8 +9,10 @@
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/board/UIChatNotice.h"
+#include "engine/Display.h"
 #include "media/CDNInstance.h"
 #include "net/ServerInstance.h"
+#include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
@@ -47,6 +49,31 @@ void UIChatNoticeWrite::Init() {
     starText = FandomName();
     SetButtonSelect(eChatAnnounceType::Normal);
     Listen(Packet::PACKET_NOTICE_BOARD_CREATE);
+}
+
+void UIChatNoticeWrite::Release() { OnEndEdit(); }
+
+void UIChatNoticeWrite::OnBegineEdit() {
+    keyboardWait.Stop();
+    // The keyboard takes a few frames to come up and tell its height.
+    keyboardWait = engine::StartRoutine(this, [this]() -> engine::Routine {
+        for (;;) {
+            if (const double height = platform::KeyboardHeight(); height != 0) {
+                // The keyboard's top edge, from window pixels to the canvas, which may be scaled and letterboxed.
+                const QQuickItem* canvas = engine::Display::Get().UiLayer();
+                const QQuickWindow& window = engine::Display::Get().Window();
+                const double top = canvas ? canvas->mapFromScene({0, window.height() - height}).y() : 0;
+                footerLift = canvas ? std::max(0.0, canvas->height() - top) : height;
+                co_return;
+            }
+            co_await engine::NextFrame();
+        }
+    });
+}
+
+void UIChatNoticeWrite::OnEndEdit() {
+    keyboardWait.Stop();
+    footerLift = 0;
 }
 
 void UIChatNoticeWrite::Init(const UIData& InData) {

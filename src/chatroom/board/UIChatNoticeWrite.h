@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "chatroom/board/BoardData.h"
+#include "engine/Routine.h"
 #include "net/PacketProcessor.h"
 #include "ui/UIBase.h"
 #include "ui/kit/RowModel.h"
@@ -47,6 +48,7 @@ public:
 
     void Init() override;
     void Init(const UIData& InData) override;
+    void Release() override;
 
     Q_INVOKABLE void OnClick_OK(const QString& text, bool pin, const QString& title);
     Q_INVOKABLE void OnClick_Exit(const QString& text, bool pin);
@@ -57,6 +59,9 @@ public:
     Q_INVOKABLE void DeleteContent(int index);
     Q_INVOKABLE void SetChoiceText(int index, const QString& text);
     Q_INVOKABLE void PickChoiceImage(int index);
+    // The text field's focus: the keyboard comes up with it and the footer rides above it.
+    Q_INVOKABLE void OnBegineEdit();
+    Q_INVOKABLE void OnEndEdit();
 
     // The picked file, read and then stored under an id that the server issues.
     void PickPicture(const QString& file, int choice);
@@ -76,6 +81,7 @@ public:
     VIEW_PROPERTY(bool, canAddChoice){true};
     VIEW_PROPERTY(bool, canDeleteChoice){false};
     VIEW_PROPERTY(bool, voteLocked){false};
+    VIEW_PROPERTY(double, footerLift){0};  // how far the keyboard lifts the footer
 
     RowModel* const voteRows = new RowModel(this);
     InInfo ininfo;
@@ -95,4 +101,5 @@ private:
     int nextIndex = 0;
     bool bInit = false;
     QList<PacketProcessor*> processors;
+    engine::RoutineHandle keyboardWait;  // until the keyboard's height is known
 };

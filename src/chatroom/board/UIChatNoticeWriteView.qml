@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Quovara
 
 FullPage {
@@ -18,7 +17,7 @@ FullPage {
     }
 
     Flickable {
-        anchors { fill: parent; bottomMargin: footerRect.height }
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: footerRect.top }
         contentHeight: column.implicitHeight + 96
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -38,6 +37,7 @@ FullPage {
                 placeholderText: "What would you like to tell your fandom?"
                 maximumLength: 2000
                 text: root.popup.startText
+                onActiveFocusChanged: activeFocus ? root.popup.OnBegineEdit() : root.popup.OnEndEdit()
             }
             Item {
                 objectName: "picImage"
@@ -121,7 +121,8 @@ FullPage {
     }
     Rectangle {
         id: footerRect
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        objectName: "footerRect"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: root.popup.footerLift }
         height: 152
         color: Theme.surface
         RowLayout {
@@ -130,30 +131,11 @@ FullPage {
             IconButton { objectName: "picButton"; text: "Add picture"; glyph: "image"; enabled: !root.popup.bEdit && root.popup.currentType !== 1; onClicked: root.popup.OnClick_PicButton() }
             IconButton { objectName: "voteButton"; text: "Add vote"; glyph: "poll"; enabled: !root.popup.bEdit && root.popup.currentType !== 2; onClicked: root.popup.OnClick_VoteButton() }
             Item { Layout.fillWidth: true }
-            BodyText { text: "Pin as notice" }
-            T.Switch {
+            SwitchButton {
                 id: notiToggle
                 objectName: "notiToggle"
-                implicitWidth: 128
-                implicitHeight: Theme.touchSize
+                text: "Pin as notice"
                 checked: root.popup.startPin
-                Accessible.name: "Pin as notice"
-                indicator: Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 128
-                    height: 64
-                    radius: 32
-                    color: notiToggle.checked ? Theme.primary : Theme.line
-                    Rectangle {
-                        x: notiToggle.checked ? parent.width - width - 6 : 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 52
-                        height: 52
-                        radius: 26
-                        color: Theme.surface
-                        Behavior on x { Ease {} }
-                    }
-                }
             }
         }
     }

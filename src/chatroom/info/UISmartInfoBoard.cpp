@@ -132,6 +132,8 @@ void UISmartInfoBoard::Init(const UIData& InData) {
     // About and Rules are asked by the board's page when its tab shows, which is when their answer has a place.
     chatroom::Send_PACKET_ADMIN_INFO();
     OnClick_TapButtons(1);
+    if (auto* tabs = View() ? View()->findChild<QQuickItem*>("tabs") : nullptr)
+        QMetaObject::invokeMethod(tabs, "focusTab", Q_ARG(QVariant, 0));
 }
 
 void UISmartInfoBoard::Release() {

@@ -6,7 +6,8 @@ import Quovara
 T.Switch {
     id: root
 
-    implicitWidth: Math.max(Theme.touchSize, implicitContentWidth + implicitIndicatorWidth + spacing)
+    // The label's padding already holds the indicator's room.
+    implicitWidth: Math.max(Theme.touchSize, implicitContentWidth)
     implicitHeight: Theme.touchSize
     spacing: 24
     hoverEnabled: true

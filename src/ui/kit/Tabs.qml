@@ -16,6 +16,9 @@ Rectangle {
 
     signal selected(int index)
 
+    // Gives one tab the input focus, so keys move from it.
+    function focusTab(index) { buttons.itemAt(index)?.forceActiveFocus() }
+
     implicitWidth: row.implicitWidth + 16
     implicitHeight: Theme.buttonHeight
     radius: height / 2
@@ -27,6 +30,7 @@ Rectangle {
         spacing: 0
 
         Repeater {
+            id: buttons
             model: root.titles
 
             TextButton {

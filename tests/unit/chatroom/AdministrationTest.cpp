@@ -84,6 +84,16 @@ TEST_F(Administration, AnAdministratorReplyRebuildsTheOpenRoster) {
         UIInstance::Instance()->ShowPopupUI<UISmartInfoBoard>(ePopupType::SmartInfoBoard, UISmartInfoBoard::Ininfo{});
     ASSERT_TRUE(board);
     EXPECT_EQ(board->titleText.value(), "VOLTHERRA") << "inside a chat party the board names its star";
+    // The tab buttons are a repeater's, found through the item tree.
+    const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == "tab0") return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child)) return found;
+        return nullptr;
+    };
+    QQuickItem* firstTab = find(board->View());
+    ASSERT_TRUE(firstTab);
+    EXPECT_TRUE(firstTab->hasFocus()) << "keys start from the first tab";
     ResponseListener::Instance()->Dispatch(
         Packet::PACKET_ADMIN_UPDATE, Object()
                                          .PutObjectArray(Flag::FLAG_CHAT_CHANGE_COCREATOR, {})

@@ -7,6 +7,7 @@
 #include "chatroom/board/UIChatNotice.h"
 #include "chatroom/board/UIChatNoticeWrite.h"
 #include "engine/Resources.h"
+#include "platform/Device.h"
 #include "ui/kit/PagedRowModel.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "unit/app/InState.h"
@@ -332,6 +333,31 @@ protected:
         return text;
     }
 };
+
+TEST_F(BoardEditor, TheFooterRidesAboveTheKeyboardOnceItTellsItsHeight) {
+    struct NoKeyboardAfter {
+        ~NoKeyboardAfter() { platform::StandInKeyboardHeight(std::nullopt); }
+    } noKeyboardAfter;
+    UIChatNoticeWrite& editor = New();
+    platform::StandInKeyboardHeight(0);
+    editor.OnBegineEdit();
+    Frames(3);
+    EXPECT_EQ(editor.footerLift.value(), 0) << "no height yet, no keyboard";
+    platform::StandInKeyboardHeight(300);
+    Frames(1);
+    EXPECT_GT(editor.footerLift.value(), 0);
+    editor.OnEndEdit();
+    EXPECT_EQ(editor.footerLift.value(), 0);
+
+    platform::StandInKeyboardHeight(0);
+    editor.OnBegineEdit();
+    Frames(1);
+    editor.OnEndEdit();
+    platform::StandInKeyboardHeight(300);
+    Frames(2);
+    EXPECT_EQ(editor.footerLift.value(), 0) << "the wait ends with the editing";
+    UIInstance::Instance()->ClosePopupUI(&editor);
+}
 
 TEST_F(BoardEditor, ChecksComeInOrderAndAVoteSendsEveryRow) {
     UIChatNoticeWrite& editor = New();
