@@ -147,11 +147,6 @@ void UIPrivateChatListPopup::OnHold_Content(int row) {
     Hub().ShowPopup(ePopupType::PrivateChatOption, &info);
 }
 
-void UIPrivateChatListPopup::OnClick_Friend(int row) {
-    if (row < 0 || row >= friendListView->Count()) return;
-    Hub().TryOpenPrivateChat(friendListView->At<FriendContentData>(row).midx);
-}
-
 // The conversation
 
 void UIPrivateChatPopup::Init() {

@@ -59,7 +59,6 @@ public:
     // The rows
     Q_INVOKABLE void OnClick_Content(int row);
     Q_INVOKABLE void OnHold_Content(int row);  // held for the press time
-    Q_INVOKABLE void OnClick_Friend(int row);
 
     RowModel* const messageListView = new RowModel(this);
     RowModel* const friendListView = new RowModel(this);
