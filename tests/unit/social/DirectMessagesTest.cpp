@@ -150,7 +150,14 @@ TEST_F(DirectMessages, PushesReachOnlyTheirConversationAndNeverMakeMemberZero) {
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Pushed(3, 3, R"({"text":"from three"})", "b"));
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Pushed(Me, 2, R"({"text":"mine"})", "c"));
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Refusal());
-    EXPECT_EQ(Ids(), (QStringList{"a", "c"})) << "a third member's message and a refusal add nothing";
+    Arrive(PACKET_PRIVATECHAT_MESSAGE, Pushed(Me, 3, R"({"pic":"ChatImage/abc"})", "x"));
+    Object untold = Pushed(2, 2, R"({"text":"no peer"})", "y");
+    untold.Remove(FLAG_TARGET_USER_MIDX);
+    Arrive(PACKET_PRIVATECHAT_MESSAGE, untold);
+    EXPECT_EQ(Ids(), (QStringList{"a", "c"}))
+        << "a third member's message, one's own to a third, one naming no peer and a refusal add nothing";
+    EXPECT_TRUE(Hub().PrivateChatPhotoInfo.photoInfos.isEmpty())
+        << "nor does the picture sent to a third join the album";
 
     Arrive(PACKET_PRIVATECHAT_DELETE_MESSAGE, Object().PutText(FLAG_MESSAGE_IDX, "c"));
     EXPECT_EQ(Hub().GetCurrentChatData()->ContentAt(1)->hide, 1);
