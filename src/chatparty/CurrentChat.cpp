@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include "app/Logger.h"
@@ -11,6 +13,7 @@
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "data/TableManager.h"
 #include "engine/Clock.h"
+#include "engine/Display.h"
 #include "media/CDNInstance.h"
 #include "media/Pictures.h"
 #include "ui/UIInstance.h"
@@ -128,6 +131,39 @@ void CurrentChat::UploadPhoto(const QString& id, std::function<void(const QStrin
                                                      return Logger::Log("Image Upload Failed", LogLevel::ERROR);
                                                  sent(stored);
                                              });
+}
+
+namespace {
+QString Shortened(const QString& text, int keep) { return text.size() > keep ? text.left(keep) + "..." : text; }
+}  // namespace
+
+void MoveToMessageNotice::SetInfo(const ChatMsg& message) {
+    userName = Shortened(message.senderName, 10);
+    switch (message.msgType) {
+    case eMsgType::Text:
+        if (const auto* text = dynamic_cast<const ChatMsgText*>(&message)) comment = text->textMessage;
+        break;
+    case eMsgType::URL:
+        if (const auto* link = dynamic_cast<const ChatMsgURL*>(&message)) comment = link->textMessage;
+        break;
+    case eMsgType::EmoticonWithText:
+        if (const auto* both = dynamic_cast<const ChatMsgEmoticonWithText*>(&message)) comment = both->textMessage;
+        break;
+    case eMsgType::Picture: comment = pictureText; break;
+    case eMsgType::Emoticon: comment = emoticonText; break;
+    default: break;
+    }
+    comment = Shortened(comment, 15);
+}
+
+double CurrentChat::KeyboardLift(double height) {
+    if (height <= 0) return 0;
+    // The keyboard's top edge, from window pixels to the canvas, which may be scaled and letterboxed.
+    const QQuickItem* canvas = engine::Display::Get().UiLayer();
+    if (!canvas) return height;
+    const QQuickWindow& window = engine::Display::Get().Window();
+    const double top = canvas->mapFromScene({0, window.height() - height}).y();
+    return std::max(0.0, canvas->height() - top);
 }
 
 #include "moc_CurrentChat.cpp"

@@ -25,6 +25,16 @@ public:
     int analyticsGroup = 0;
 };
 
+// The banner over a chat for a message that arrived while the list was scrolled up.
+struct MoveToMessageNotice {
+    static constexpr const char* emoticonText = "Sticker";
+    static constexpr const char* pictureText = "Photo";
+    // The sender's name and a preview, each shortened.
+    void SetInfo(const ChatMsg& message);
+    QString userName;
+    QString comment;
+};
+
 // Base of an open chat screen, a chat party's or a direct conversation's. Rows, the emoticon picker and the option
 // popups speak to whichever is open through these operations.
 class CurrentChat : public UIPopupBase {
@@ -57,6 +67,8 @@ public:
 
     // The longer side of a photo that is sent is at most this many pixels.
     static QImage ResizePhoto(const QImage& picture);
+    // How far the on-screen keyboard, `height` window pixels tall, reaches up the canvas, in canvas units.
+    static double KeyboardLift(double height);
 
 protected:
     // The messages of the chat, oldest first.

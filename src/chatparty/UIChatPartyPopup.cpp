@@ -140,9 +140,10 @@ void UIChatPartyPopup::OnChatting_Reflush(qint64 _midx) {
     if (_midx == GameInstance::Instance()->MIDX || !bScrollUpside.value()) return emit scrollToEnd();
     const ChatMsgPtr newest = Messages().LastElement();
     if (!newest || newest->IsNoti()) return;
-    newMessageName = newest->senderName;
-    const ChatRow row = BuildRow(count);
-    newMessageText = row.text.isEmpty() ? (row.picture.isEmpty() ? "Emoticon" : "Photo") : row.text;
+    MoveToMessageNotice notice;
+    notice.SetInfo(*newest);
+    newMessageName = notice.userName;
+    newMessageText = notice.comment;
     showMoveToLast = false;
 }
 
@@ -268,11 +269,7 @@ void UIChatPartyPopup::UpdateMessageInputPosition(double h) {
     if (h != 0) {
         otherButtonsOn = false;
         isReactionButtonOn = false;
-        // The keyboard's top edge, from window pixels to the canvas, which may be scaled and letterboxed.
-        const QQuickItem* canvas = engine::Display::Get().UiLayer();
-        const QQuickWindow& window = engine::Display::Get().Window();
-        const double top = canvas ? canvas->mapFromScene({0, window.height() - h}).y() : 0;
-        footerLift = canvas ? std::max(0.0, canvas->height() - top) : h;
+        footerLift = KeyboardLift(h);
         return;
     }
     if (!bEmoOpen.value()) {

@@ -167,6 +167,10 @@ TEST_F(DirectMessages, MuteUnreadAndDeleteAConversation) {
     Say(*amy, "first");
     bob->WaitFor("dmAlertImage");
     bob->Tap("dmBtn");
+    bob->Do({"drag", "privateChatContent0", "0", "200", "0.6"});
+    bob->Do({"pass", "0.5"});
+    EXPECT_FALSE(bob->Has("UIPrivateChatOptionPopup")) << "a drag of the list cancels the hold";
+    EXPECT_FALSE(bob->Has("UIPrivateChatPopup")) << "and is no tap";
     HoldRow(*bob, 0);
     bob->WaitFor("UIPrivateChatOptionPopup/=Turn off message notifications");
     bob->Shot("dm-row-options");

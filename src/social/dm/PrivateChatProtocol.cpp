@@ -123,7 +123,12 @@ void RECEIVE_PACKET_PRIVATECHAT_PICTURE_LIST(const Object& data) {
 
 void RECEIVE_PACKET_PRIVATECHAT_MESSAGE(const Object& data) {
     if (Refused(data, "PACKET_PRIVATECHAT_MESSAGE")) return;
-    if (Hub().CurrentChat) {
+    // Pushed or echoed, a message names its receiver's peer: only the open conversation's joins it, so that the echo
+    // of one sent to someone else never shows there.
+    const ChatMsgView::PrivateChatData* open = Hub().GetCurrentChatData();
+    if (Hub().CurrentChat && open && data.GetLong(FLAG_TARGET_USER_MIDX) != open->userMidx)
+        Logger::Log("A direct message of another conversation stays out of the open one");
+    else if (Hub().CurrentChat) {
         Parser::Output made = Hub().Parse(ParserType::SRVtoMODEL, Packet::PACKET_PRIVATECHAT_MESSAGE,
                                           PrivateChatModel::PRIVATECHAT_MESSAGE(data));
         if (auto* message = dynamic_cast<ChatMsg*>(made.get())) {

@@ -1,11 +1,7 @@
 #include "social/dm/PrivateChatScreens.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 #include "app/GameInstance.h"
 #include "app/Logger.h"
@@ -14,6 +10,7 @@
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "data/TableManager.h"
 #include "engine/Clock.h"
+#include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "social/FriendManager.h"
 #include "social/QuoviteManager.h"
@@ -37,8 +34,6 @@ const ChatMsgContainer& OpenMessages() {
     const ChatMsgView::PrivateChatData* open = Hub().GetCurrentChatData();
     return open ? open->msgList : none;
 }
-
-QString Shortened(const QString& text, int keep) { return text.size() > keep ? text.left(keep) + "..." : text; }
 
 constexpr double ScrolledUpDistance = 2500;
 
@@ -152,11 +147,6 @@ void UIPrivateChatListPopup::OnHold_Content(int row) {
     Hub().ShowPopup(ePopupType::PrivateChatOption, &info);
 }
 
-void UIPrivateChatListPopup::OnClick_Friend(int row) {
-    if (row < 0 || row >= friendListView->Count()) return;
-    Hub().TryOpenPrivateChat(friendListView->At<FriendContentData>(row).midx);
-}
-
 // The conversation
 
 void UIPrivateChatPopup::Init() {
@@ -262,25 +252,6 @@ void UIPrivateChatPopup::OnChatting_Reflush(qint64 midx) {
     if (count > shown) emit scrollToEnd();
 }
 
-void MoveToMessageNotice::SetInfo(const ChatMsg& message) {
-    userName = Shortened(message.senderName, 10);
-    switch (message.msgType) {
-    case eMsgType::Text:
-        if (const auto* text = dynamic_cast<const ChatMsgText*>(&message)) comment = text->textMessage;
-        break;
-    case eMsgType::URL:
-        if (const auto* link = dynamic_cast<const ChatMsgURL*>(&message)) comment = link->textMessage;
-        break;
-    case eMsgType::EmoticonWithText:
-        if (const auto* both = dynamic_cast<const ChatMsgEmoticonWithText*>(&message)) comment = both->textMessage;
-        break;
-    case eMsgType::Picture: comment = pictureText; break;
-    case eMsgType::Emoticon: comment = emoticonText; break;
-    default: break;
-    }
-    comment = Shortened(comment, 15);
-}
-
 void UIPrivateChatPopup::ScrollOnValueChange(double distanceFromEnd) {
     if (distanceFromEnd > ScrolledUpDistance) {
         bScrollUpside = true;
@@ -301,15 +272,14 @@ void UIPrivateChatPopup::OnClick_MoveToLastMessage() {
 void UIPrivateChatPopup::OnBegineEdit() {
     keyboardWatch.Stop();
     keyboardWatch = engine::StartRoutine(this, [this]() -> engine::Routine {
+        // The keyboard takes a few frames to come up and tell its height.
         for (;;) {
+            if (const double height = platform::KeyboardHeight(); height > 0) {
+                keyboardHeight = KeyboardLift(height);
+                if (!bScrollUpside.value()) emit scrollToEnd();
+                co_return;
+            }
             co_await engine::NextFrame();
-            const double height = QGuiApplication::inputMethod()->keyboardRectangle().height();
-            if (height <= 0) continue;
-            const QQuickItem* view = View();
-            const double scale = view && view->window() ? view->window()->height() / std::max(1.0, view->height()) : 1;
-            keyboardHeight = height / std::max(0.01, scale);
-            if (!bScrollUpside.value()) emit scrollToEnd();
-            co_return;
         }
     });
 }
@@ -591,27 +561,45 @@ void UIPrivateChatUserOptionPopup::Init(const UIData& InData) {
     buttons = shown;
 }
 
-void UIPrivateChatUserOptionPopup::OnClick(int button) {
-    const auto picked = static_cast<eButtonList>(button);
-    if (!chosen.contains(picked)) return;
+std::optional<UIPrivateChatUserOptionPopup::Ininfo> UIPrivateChatUserOptionPopup::Take(eButtonList button) {
+    if (!chosen.contains(button)) return std::nullopt;
     const Ininfo info = ininfo;
     ExitPopup();
-    const bool conversationOpen = Hub().CurrentChat;
-    switch (picked) {
-    case eButtonList::profile: profile::SendCharacterProfile(info.userMidx); return profile::SendProfile(info.userMidx);
-    case eButtonList::addFriend: return FriendManager::Instance()->friendAddProcessor.Send(info.userMidx);
-    case eButtonList::PendingFriend: return;
-    case eButtonList::RecieveFriend:
-        if (conversationOpen) friends::SendAddFriend(info.userMidx, true);
-        return;
-    case eButtonList::unfriend: return UIUnfriendUserPopup::Open(info.userMidx, info.userName);
-    case eButtonList::block: return P_UIBlockUserPopup::Open(info.userMidx, info.userName);
-    case eButtonList::report: {
-        if (!conversationOpen) return;
-        UIReportPopup::ReportData report;
-        report.midx = info.userMidx;
-        return UIReportPopup::Open(report);
+    return info;
+}
+
+void UIPrivateChatUserOptionPopup::OnClick_profile() {
+    if (const auto info = Take(eButtonList::profile)) {
+        profile::SendCharacterProfile(info->userMidx);
+        profile::SendProfile(info->userMidx);
     }
+}
+
+void UIPrivateChatUserOptionPopup::OnClick_addFriend() {
+    if (const auto info = Take(eButtonList::addFriend))
+        FriendManager::Instance()->friendAddProcessor.Send(info->userMidx);
+}
+
+void UIPrivateChatUserOptionPopup::OnClick_PendingFriend() { Take(eButtonList::PendingFriend); }
+
+void UIPrivateChatUserOptionPopup::OnClick_RecieveFriend() {
+    if (const auto info = Take(eButtonList::RecieveFriend); info && Hub().CurrentChat)
+        friends::SendAddFriend(info->userMidx, true);
+}
+
+void UIPrivateChatUserOptionPopup::OnClick_unfriend() {
+    if (const auto info = Take(eButtonList::unfriend)) UIUnfriendUserPopup::Open(info->userMidx, info->userName);
+}
+
+void UIPrivateChatUserOptionPopup::OnClick_block() {
+    if (const auto info = Take(eButtonList::block)) P_UIBlockUserPopup::Open(info->userMidx, info->userName);
+}
+
+void UIPrivateChatUserOptionPopup::OnClick_report() {
+    if (const auto info = Take(eButtonList::report); info && Hub().CurrentChat) {
+        UIReportPopup::ReportData report;
+        report.midx = info->userMidx;
+        UIReportPopup::Open(report);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "chatparty/CurrentChat.h"
 #include "chatparty/UIChatPartyPopup.h"
 #include "engine/Routine.h"
@@ -57,7 +59,6 @@ public:
     // The rows
     Q_INVOKABLE void OnClick_Content(int row);
     Q_INVOKABLE void OnHold_Content(int row);  // held for the press time
-    Q_INVOKABLE void OnClick_Friend(int row);
 
     RowModel* const messageListView = new RowModel(this);
     RowModel* const friendListView = new RowModel(this);
@@ -166,16 +167,6 @@ private:
     engine::RoutineHandle keyboardWatch;
 };
 
-// The banner over a conversation for a message that arrived while the list was scrolled up.
-struct MoveToMessageNotice {
-    static constexpr const char* emoticonText = "Sticker";
-    static constexpr const char* pictureText = "Photo";
-    // The sender's name and a preview, each shortened.
-    void SetInfo(const ChatMsg& message);
-    QString userName;
-    QString comment;
-};
-
 // The side menu of an open conversation.
 class UIPrivateChatMenuPopup : public UIPopupBase {
     Q_OBJECT
@@ -261,13 +252,23 @@ public:
     static QList<eButtonList> ButtonsFor(int relation);
 
     void Init(const UIData& InData) override;
-    Q_INVOKABLE void OnClick(int button);
+    // One handler a button; a button that is not shown does nothing. Each closes the popup before acting.
+    Q_INVOKABLE void OnClick_profile();
+    Q_INVOKABLE void OnClick_addFriend();
+    Q_INVOKABLE void OnClick_PendingFriend();
+    Q_INVOKABLE void OnClick_RecieveFriend();
+    Q_INVOKABLE void OnClick_unfriend();
+    Q_INVOKABLE void OnClick_block();
+    Q_INVOKABLE void OnClick_report();
     Q_INVOKABLE void OnClick_Close() { ExitPopup(); }
 
     VIEW_PROPERTY(QString, userName);
     VIEW_PROPERTY(QList<int>, buttons);
 
 private:
+    // Closes the popup when `button` is shown, and gives the record it was opened with.
+    std::optional<Ininfo> Take(eButtonList button);
+
     Ininfo ininfo;
     QList<eButtonList> chosen;
 };

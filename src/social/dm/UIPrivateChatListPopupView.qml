@@ -54,10 +54,10 @@ FullPage {
             model: root.popup.friendListView
             loading: root.popup.isMoreLoading
             emptyText: "No friend goes by that name"
-            delegate: FriendsUserContent {
+            // A tap opens the conversation with that friend.
+            delegate: InviteFriendContentView {
                 width: ListView.view.width
                 objectName: "searchFriend" + index
-                onClicked: root.popup.OnClick_Friend(index)
             }
             // A drag that ends with the end in view asks for the next page.
             onMovementEnded: if (atYEnd) root.popup.OnDragAction()

@@ -7,7 +7,7 @@ import Quovara
 BottomSheet {
     id: root
     required property UIPrivateChatUserOptionPopup popup
-    // Each button's text, icon and name, by its number.
+    // Each button's text, icon and name, by its number; the name is also its handler's, after "OnClick_".
     readonly property var looks: ({
         0: ["Profile", "account_circle", "profile"],
         1: ["Add friend", "person_add", "addFriend"],
@@ -46,7 +46,7 @@ BottomSheet {
                 enabled: modelData !== 2
                 text: look[0]
                 leading: Icon { name: option.look[1]; color: Theme.primary }
-                onClicked: root.popup.OnClick(option.modelData)
+                onClicked: root.popup["OnClick_" + option.look[2]]()
             }
         }
     }

@@ -730,6 +730,10 @@ TEST_F(ChatParty, AUserScrolledUpIsToldOfAnothersMessageButNotOfNotices) {
     EXPECT_EQ(screen.newMessageName.value(), "Bo");
     EXPECT_EQ(screen.newMessageText.value(), "look down here");
     EXPECT_FALSE(screen.showMoveToLast.value());
+    Push(7, R"({"emo":12})", "n2");
+    EXPECT_EQ(screen.newMessageText.value(), "Sticker");
+    Push(7, R"({"text":"a message too long to show"})", "n3");
+    EXPECT_EQ(screen.newMessageText.value(), "a message too l...") << "shortened as a conversation's banner is";
     screen.OnClick_MoveToLastMessage();
     EXPECT_EQ(screen.newMessageName.value(), "");
     screen.ScrollOnValueChange(100);

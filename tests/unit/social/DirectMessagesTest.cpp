@@ -3,6 +3,7 @@
 
 #include "app/GameInstance.h"
 #include "net/ResponseListener.h"
+#include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "social/PrivateChatManager.h"
 #include "social/dm/PrivateChatPackets.h"
@@ -149,7 +150,14 @@ TEST_F(DirectMessages, PushesReachOnlyTheirConversationAndNeverMakeMemberZero) {
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Pushed(3, 3, R"({"text":"from three"})", "b"));
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Pushed(Me, 2, R"({"text":"mine"})", "c"));
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Refusal());
-    EXPECT_EQ(Ids(), (QStringList{"a", "c"})) << "a third member's message and a refusal add nothing";
+    Arrive(PACKET_PRIVATECHAT_MESSAGE, Pushed(Me, 3, R"({"pic":"ChatImage/abc"})", "x"));
+    Object untold = Pushed(2, 2, R"({"text":"no peer"})", "y");
+    untold.Remove(FLAG_TARGET_USER_MIDX);
+    Arrive(PACKET_PRIVATECHAT_MESSAGE, untold);
+    EXPECT_EQ(Ids(), (QStringList{"a", "c"}))
+        << "a third member's message, one's own to a third, one naming no peer and a refusal add nothing";
+    EXPECT_TRUE(Hub().PrivateChatPhotoInfo.photoInfos.isEmpty())
+        << "nor does the picture sent to a third join the album";
 
     Arrive(PACKET_PRIVATECHAT_DELETE_MESSAGE, Object().PutText(FLAG_MESSAGE_IDX, "c"));
     EXPECT_EQ(Hub().GetCurrentChatData()->ContentAt(1)->hide, 1);
@@ -268,6 +276,51 @@ TEST_F(DirectMessages, PeerOptionsFollowTheRelation) {
             << relation;
     for (const int relation : {4, 8})
         EXPECT_EQ(UIPrivateChatUserOptionPopup::ButtonsFor(relation), (QList<B>{B::profile, B::block, B::report}));
+}
+
+TEST_F(DirectMessages, EachPeerOptionActsOnlyWhenShownAndClosesFirst) {
+    Open(2, {});
+    const auto options = [](int relation) {
+        Arrive(PACKET_USER_RELATIONSHIP, Object().PutInt(FLAG_USER_RELATION, relation));
+        return UIInstance::Instance()->GetPopup<UIPrivateChatUserOptionPopup>();
+    };
+    UIPrivateChatUserOptionPopup* popup = options(0);
+    ASSERT_TRUE(popup);
+    popup->OnClick_unfriend();
+    popup->OnClick_RecieveFriend();
+    EXPECT_TRUE(IsOpen(ePopupType::UIPrivateChatUserOptionPopup)) << "a hidden button does nothing";
+    popup->OnClick_addFriend();
+    EXPECT_FALSE(IsOpen(ePopupType::UIPrivateChatUserOptionPopup));
+    const QList<Object> asked = Requests(PACKET_REQUEST_FRIEND);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].GetLong(FLAG_USER_TO_MIDX), 2);
+    EXPECT_TRUE(Requests(PACKET_ADD_FRIEND).isEmpty());
+
+    options(1)->OnClick_RecieveFriend();
+    const QList<Object> accepted = Requests(PACKET_ADD_FRIEND);
+    ASSERT_EQ(accepted.size(), 1);
+    EXPECT_EQ(accepted[0].GetLong(FLAG_USER_MIDX), 2);
+
+    options(2)->OnClick_PendingFriend();
+    EXPECT_FALSE(IsOpen(ePopupType::UIPrivateChatUserOptionPopup));
+    EXPECT_TRUE(Requests(PACKET_REQUEST_FRIEND).isEmpty() && Requests(PACKET_ADD_FRIEND).isEmpty());
+}
+
+TEST_F(DirectMessages, TheInputRisesByTheKeyboardOnceItTellsItsHeight) {
+    struct NoKeyboardAfter {
+        ~NoKeyboardAfter() { platform::StandInKeyboardHeight(std::nullopt); }
+    } noKeyboardAfter;
+    Open(2, {});
+    UIPrivateChatPopup& screen = *Screen();
+    platform::StandInKeyboardHeight(0);
+    screen.OnBegineEdit();
+    Frames(3);
+    EXPECT_EQ(screen.keyboardHeight.value(), 0) << "a desktop has no keyboard";
+    platform::StandInKeyboardHeight(300);
+    Frames(1);
+    EXPECT_GT(screen.keyboardHeight.value(), 0);
+    screen.OnEndEdit();
+    EXPECT_EQ(screen.keyboardHeight.value(), 0);
 }
 
 TEST_F(DirectMessages, TheComposerAndTheBanner) {
