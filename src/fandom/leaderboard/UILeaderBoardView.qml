@@ -71,9 +71,9 @@ FullPage {
                     anchors { top: parent.top; topMargin: 220; left: parent.left; leftMargin: 48 }
                     width: 3 * 320 + 2 * 40
                     height: 520
-                    visible: !root.panel.isChartEmpty
+                    visible: !root.panel.starRankingList.isEmpty
                     Repeater {
-                        model: root.panel.starRankTop
+                        model: root.panel.starRankingList.starRankTop
                         // The first in the middle, the second on its left, the third on its right.
                         StarRankTopView {
                             required property int index
@@ -88,12 +88,12 @@ FullPage {
                     anchors { left: podium.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: 48 }
                     spacing: 16
                     clip: true
-                    model: root.panel.showsRows ? root.panel.uIStarRankContents : null
+                    model: root.panel.showsRows ? root.panel.starRankingList.uIStarRankContents : null
                     delegate: StarRankContentView { onClicked: root.panel.OnClick_Star(row.starName) }
                 }
                 EmptyState {
                     anchors.centerIn: parent
-                    visible: root.panel.isChartEmpty
+                    visible: root.panel.starRankingList.isEmpty
                     text: "The chart fills up as fans earn points for their stars."
                 }
             }
