@@ -169,6 +169,14 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.Shot("chart-star-panel");
     annie.Tap("UILeaderBoard/starRanking/copyLinkButton");
     annie.WaitFor("=The link has been copied!");
+    const auto pagerAt = [&](double value) {
+        annie.Until({"read", "UILeaderBoard/pager", "value"},
+                    [&](const QJsonValue& at) { return at.toDouble() == value; });
+    };
+    pagerAt(0.5);
+    annie.Do({"drag", "UILeaderBoard/starRanking", "900", "0"});
+    pagerAt(0);
+    annie.WaitGone("UILeaderBoard/starRanking");
     annie.Tap("UILeaderBoard/buttonClose");
     annie.WaitGone("UILeaderBoard");
 }

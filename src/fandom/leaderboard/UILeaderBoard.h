@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fandom/leaderboard/LeaderboardInfo.h"
+#include "fandom/leaderboard/NestedScrollManager.h"
 #include "fandom/leaderboard/UIStarRanking.h"
 #include "ui/UIBase.h"
 #include "ui/UIInstance.h"
@@ -59,6 +60,7 @@ class UILeaderBoard : public UILeaderBoardBase {
     Q_PROPERTY(RowModel* eventContents MEMBER eventContents CONSTANT)
     Q_PROPERTY(RowModel* leaderboardSearchContents MEMBER leaderboardSearchContents CONSTANT)
     Q_PROPERTY(UIStarRanking* starRanking MEMBER starRanking CONSTANT)
+    Q_PROPERTY(NestedScrollManager* pager MEMBER pager CONSTANT)
 
 public:
     enum class StarTab { None = 0, EventStars = 1, AllStars = 2 };
@@ -106,6 +108,7 @@ public:
     RowModel* const eventContents = new RowModel(this);
     RowModel* const leaderboardSearchContents = new RowModel(this);
     UIStarRanking* const starRanking = new UIStarRanking(this);
+    NestedScrollManager* const pager = new NestedScrollManager(this);
 
 private:
     void FillChart();

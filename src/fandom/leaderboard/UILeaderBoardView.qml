@@ -11,6 +11,7 @@ FullPage {
     property bool starListsMade: false
     readonly property int shownPage: panel.page
     onShownPageChanged: {
+        panel.pager.TabClick(shownPage, pager.value)
         if (shownPage === 1) starPanelMade = true
         if (shownPage === 2) starListsMade = true
     }
@@ -49,15 +50,44 @@ FullPage {
     ListView {
         id: pager
         objectName: "pager"
+        // The scrollbar's value: 0 at the first page, 1 at the last.
+        readonly property real value: contentWidth > width ? contentX / (contentWidth - width) : 0
+        property real lastMoveX: 0
+        property real lastContentX: 0
         anchors.fill: parent
         orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
-        highlightMoveDuration: 250
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        currentIndex: root.panel.page
-        onCurrentIndexChanged: if (currentIndex !== root.panel.page) root.panel.OnPageChanged(currentIndex)
+        onContentXChanged: {
+            if (dragging) lastMoveX = lastContentX - contentX
+            lastContentX = contentX
+        }
+        onDraggingChanged: {
+            if (dragging) return root.panel.pager.OnBeginDrag(value)
+            cancelFlick()
+            root.panel.OnPageChanged(root.panel.pager.OnEndDrag(value, lastMoveX))
+            lastMoveX = 0
+        }
+        // The pager turns by its own rule, not by the flick's speed.
+        onFlickStarted: cancelFlick()
+        function listsToTop(item) {
+            if (!item) return
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.flickableDirection !== undefined) child.contentY = child.originY
+                listsToTop(child)
+            }
+        }
+        Connections {
+            target: root.panel.pager
+            function onScrollToTop(page) { pager.listsToTop(pager.itemAtIndex(page)) }
+        }
+        // Between drags the pager eases to its page.
+        FrameAnimation {
+            running: !pager.dragging && pager.contentWidth > pager.width
+                     && Math.abs(pager.value - root.panel.pager.targetPos) > 0.0001
+            onTriggered: pager.contentX = root.panel.pager.Step(pager.value) * (pager.contentWidth - pager.width)
+        }
         model: ObjectModel {
             // The chart
             Item {

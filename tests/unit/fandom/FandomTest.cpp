@@ -184,6 +184,48 @@ TEST_F(Fandom, TheChartListIsMadeForItsEntriesOrRewrittenInPlace) {
     EXPECT_EQ(chart.uIStarRankContents->Count(), 0);
 }
 
+TEST_F(Fandom, ThePagerTurnsPastHalfAPageOrByAFlickAndShowsANewPagesListsFromTheTop) {
+    const struct {
+        double from, to, lastMoveX;
+        int page;
+    } drags[] = {
+        {0, 0.2, -30, 1},   // a flick to the left turns one page on
+        {0, 0.2, -18, 0},   // not more than 18 units: back
+        {0, 0.3, 0, 1},     // past half a page
+        {0.5, 0.6, 25, 0},  // a flick to the right turns one page back
+        {1, 0.9, -40, 2},   // past the last page: nothing
+        {0, 0.1, 40, 0},    // before the first: nothing
+        {0.5, 0.9, 40, 2},  // already past half a page: the flick adds nothing
+        {0, 1.0, 0, 2},
+    };
+    for (const auto& each : drags) {
+        NestedScrollManager pager;
+        QList<int> tops;
+        QObject::connect(&pager, &NestedScrollManager::scrollToTop, [&](int page) { tops.append(page); });
+        pager.OnBeginDrag(each.from);
+        EXPECT_TRUE(pager.isDrag.value());
+        EXPECT_EQ(pager.OnEndDrag(each.to, each.lastMoveX), each.page) << each.from << " to " << each.to;
+        EXPECT_FALSE(pager.isDrag.value());
+        EXPECT_EQ(pager.targetPos.value(), NestedScrollManager::pos[each.page]);
+        EXPECT_EQ(tops,
+                  NestedScrollManager::CurrentPage(each.from) == each.page ? QList<int>() : QList<int>{each.page});
+    }
+
+    NestedScrollManager pager;
+    pager.TabClick(2, 0);
+    double value = 0;
+    int frames = 0;
+    for (; value != 1 && frames < 200; ++frames) {
+        const double next = pager.Step(value);
+        EXPECT_GT(next, value);
+        value = next;
+    }
+    EXPECT_EQ(value, 1) << "it settles on the page";
+    EXPECT_NEAR(pager.Step(0.5) - 0.5, 0.05, 1e-9) << "10% of the way each frame";
+    pager.TabClick(7, 1);
+    EXPECT_EQ(pager.targetIndex.value(), 2) << "no such tab";
+}
+
 TEST_F(Fandom, RefusedRepliesChangeNothing) {
     game.myEventStarName = "Lunavelle";
     game.vitaPoint = 40;
