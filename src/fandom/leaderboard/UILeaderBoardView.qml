@@ -27,6 +27,16 @@ FullPage {
             current: root.panel.page
             onSelected: (index) => { root.panel.OnClick_ChartTypeButton(index); root.panel.OnPageChanged(index) }
             transform: Translate { id: nudge }
+            // The slider follows the pager as it moves.
+            Rectangle {
+                objectName: "tabSlider"
+                height: 6
+                radius: 3
+                color: Theme.primary
+                width: (chartTypes.width - 16) / 3 - 48
+                y: chartTypes.height - height - 2
+                x: 8 + 24 + pager.value * (chartTypes.width - 16) * 2 / 3
+            }
             // The bar leans the way it turns, and settles.
             SequentialAnimation {
                 id: lean
