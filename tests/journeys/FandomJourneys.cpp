@@ -165,6 +165,7 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
                     [&](const QJsonValue& at) { return at.toDouble() == value; });
     };
     pagerAt(1);
+    annie.Until({"read", "searchInputfield", "activeFocus"}, [](const QJsonValue& focus) { return focus.toBool(); });
     annie.Type("searchInputfield", "b");
     annie.Shot("chart-event-stars");
     annie.Tap("UILeaderBoard/starTabs/tab1");
