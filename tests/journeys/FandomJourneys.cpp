@@ -160,15 +160,25 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.WaitFor("UILeaderBoard");
     annie.Shot("chart");
     annie.Tap("searchButton");
+    const auto pagerAt = [&](double value) {
+        annie.Until({"read", "UILeaderBoard/pager", "value"},
+                    [&](const QJsonValue& at) { return at.toDouble() == value; });
+    };
+    pagerAt(1);
+    annie.Until({"read", "searchInputfield", "activeFocus"}, [](const QJsonValue& focus) { return focus.toBool(); });
     annie.Type("searchInputfield", "b");
     annie.Shot("chart-event-stars");
     annie.Tap("UILeaderBoard/starTabs/tab1");
     annie.Type("searchInputfield", "Kite");
     annie.Tap("=Kitewright");
     annie.WaitFor("UILeaderBoard/starRanking/descText");
+    pagerAt(0.5);
     annie.Shot("chart-star-panel");
     annie.Tap("UILeaderBoard/starRanking/copyLinkButton");
     annie.WaitFor("=The link has been copied!");
+    annie.Do({"drag", "UILeaderBoard/starRanking", "900", "0"});
+    pagerAt(0);
+    annie.WaitGone("UILeaderBoard/starRanking");
     annie.Tap("UILeaderBoard/buttonClose");
     annie.WaitGone("UILeaderBoard");
 }

@@ -13,19 +13,26 @@ constexpr int CurrentSeason = 1;
 struct Kind {
     protocol::Name openKey;
     protocol::Name listKey;
-    int podiumSize;
     const char* analytics;
 };
 
 const Kind Kinds[] = {
-    {Flag::FLAG_HALLOFFAME_TYPE1, Flag::FLAG_MINI_STAR_RANK_LIST, 3, "QuovChart_Rank Mini"},
-    {Flag::FLAG_HALLOFFAME_TYPE2, Flag::FLAG_STAR_RANK_LIST, 5, "QuovChart_Rank Main"},
-    {Flag::FLAG_HALLOFFAME_TYPE3, Flag::FLAG_SPECIAL_STAR_RANK_LIST, 5, "QuovChart_Rank Special"},
-    {Flag::FLAG_HALLOFFAME_TYPE4, Flag::FLAG_FINAL_STAR_RANK_LIST, 3, "QuovChart_Rank Final"},
+    {Flag::FLAG_HALLOFFAME_TYPE1, Flag::FLAG_MINI_STAR_RANK_LIST, "QuovChart_Rank Mini"},
+    {Flag::FLAG_HALLOFFAME_TYPE2, Flag::FLAG_STAR_RANK_LIST, "QuovChart_Rank Main"},
+    {Flag::FLAG_HALLOFFAME_TYPE3, Flag::FLAG_SPECIAL_STAR_RANK_LIST, "QuovChart_Rank Special"},
+    {Flag::FLAG_HALLOFFAME_TYPE4, Flag::FLAG_FINAL_STAR_RANK_LIST, "QuovChart_Rank Final"},
 };
 
 // The general number form: 12345, 12.5.
 QString General(double value) { return QString::number(value, 'g', 15); }
+
+// The fandoms of results first to last (from 0), "A, B" with the last joined by `lastJoin`; missing ones left out.
+QString Fandoms(const QList<HallOfFameStarInfo>& list, qsizetype first, qsizetype last, const QString& lastJoin) {
+    QStringList names;
+    for (qsizetype place = first; place <= last && place < list.size(); ++place) names.append(list[place].fandomName);
+    if (names.size() < 2) return names.value(0);
+    return names.mid(0, names.size() - 1).join(", ") + lastJoin + names.last();
+}
 
 }  // namespace
 
@@ -48,6 +55,31 @@ HallOfFameResultContent HallOfFameResultContent::SetInfo(qint64 rank, const QStr
     row.starNameText = starName;
     row.fandomNameText = fandomName;
     return row;
+}
+
+void LeaderboardResult::SetPlaces(const QList<HallOfFameStarInfo>& list, int count, bool withVotes) {
+    places.clear();
+    for (int place = 0; place < count; ++place) {
+        HallOfFameResultContent slot;
+        if (place < list.size()) {
+            const HallOfFameStarInfo& result = list[place];
+            slot = HallOfFameResultContent::SetInfo(place + 1, result.starName, result.fandomName);
+            slot.starIndex = result.starIndex;
+            slot.voteText = withVotes ? General(result.starScore) + " votes" : General(result.starScore);
+        }
+        places.append(slot);
+    }
+}
+
+void LeaderboardResultTop3::SetInfo(const QList<HallOfFameStarInfo>& list) {
+    SetPlaces(list, 3, true);
+    fandomNameText = Fandoms(list, 0, 2, " & ");
+}
+
+void LeaderboardResultTop5::SetInfo(const QList<HallOfFameStarInfo>& list) {
+    SetPlaces(list, 5, false);
+    fandomText1 = Fandoms(list, 0, 2, ", ");
+    fandomText2 = Fandoms(list, 3, 4, " & ");
 }
 
 void UIHallOfFramePopup::ShowResults(const protocol::Object& reply) {
@@ -79,6 +111,7 @@ void UIHallOfFramePopup::Read(const protocol::Object& reply) {
         std::ranges::stable_sort(results, {}, &Top5StarInfo::starRank);
         lists[index] = results;
     }
+    for (int index = 0; index < 4; ++index) podiums[index]->SetInfo(lists[index]);
     // The first kind with results is shown first.
     const auto first = std::ranges::find_if(openTypes, [](int open) { return open != 0; });
     Show(static_cast<eEventList>(first - openTypes.begin()));
@@ -91,7 +124,7 @@ void UIHallOfFramePopup::Choose(eEventList chosen) {
     Show(chosen);
 }
 
-// Rows follow the kind's own list; places it lacks on the podium stay blank.
+// Rows follow the kind's own list; the kind's podium is shown.
 void UIHallOfFramePopup::Show(eEventList shown) {
     const int index = static_cast<int>(shown);
     kind = index;
@@ -102,23 +135,8 @@ void UIHallOfFramePopup::Show(eEventList shown) {
         rows.append(HallOfFameResultContent::SetInfo(place + 1, result.starName, result.fandomName));
     }
     contents->Reset(rows);
-    QList<HallOfFameResultContent> places;
-    QStringList fandoms;
-    for (int place = 0; place < Kinds[index].podiumSize; ++place) {
-        HallOfFameResultContent slot;
-        if (place < results.size()) {
-            const Top5StarInfo& result = results[place];
-            slot = HallOfFameResultContent::SetInfo(place + 1, result.starName, result.fandomName);
-            slot.starIndex = result.starIndex;
-            slot.voteText =
-                Kinds[index].podiumSize == 3 ? General(result.starScore) + " votes" : General(result.starScore);
-            fandoms.append(result.fandomName);
-        }
-        places.append(slot);
-    }
-    podium->Reset(places);
-    podiumFandoms =
-        fandoms.size() > 1 ? fandoms.mid(0, fandoms.size() - 1).join(", ") + " & " + fandoms.last() : fandoms.value(0);
+    podium->Reset(podiums[index]->places);
+    podiumFandoms = podiums[index]->FandomText();
 }
 
 void UIHallOfFramePopup::OnClick_Content(const QString& starName) {

@@ -47,6 +47,46 @@ public:
     QString voteText;
 };
 
+// One star of a season's results.
+struct HallOfFameStarInfo {
+    int starIndex = 0;
+    QString starName;
+    QString starPhoto;  // not shown
+    double starScore = 0;
+    qint64 starRank = 0;
+    QString fandomName;
+};
+
+// A podium of a season's first results: their pictures, names and scores, and their fandoms under it. Places past
+// the end of a shorter list stay blank.
+struct LeaderboardResult {
+    virtual ~LeaderboardResult() = default;
+    virtual void SetInfo(const QList<HallOfFameStarInfo>& list) = 0;
+    virtual QString FandomText() const = 0;
+
+    QList<HallOfFameResultContent> places;
+
+protected:
+    void SetPlaces(const QList<HallOfFameStarInfo>& list, int count, bool withVotes);
+};
+
+// Three places, "12345 votes" each; "A, B & C" under them.
+struct LeaderboardResultTop3 : LeaderboardResult {
+    void SetInfo(const QList<HallOfFameStarInfo>& list) override;
+    QString FandomText() const override { return fandomNameText; }
+    QString fandomNameText;
+};
+
+// Five places with their scores; "A, B, C" and "D & E" under them.
+struct LeaderboardResultTop5 : LeaderboardResult {
+    void SetInfo(const QList<HallOfFameStarInfo>& list) override;
+    QString FandomText() const override {
+        return fandomText2.isEmpty() ? fandomText1 : fandomText1 + "\n" + fandomText2;
+    }
+    QString fandomText1;
+    QString fandomText2;
+};
+
 // A season's results by kind of event: a podium of three or five and the rows of all places.
 class UIHallOfFramePopup : public UIPopupBase {
     Q_OBJECT
@@ -57,14 +97,7 @@ class UIHallOfFramePopup : public UIPopupBase {
 public:
     enum class eEventList { Mini = 0, Main = 1, Special = 2, FinalS1 = 3 };
 
-    struct Top5StarInfo {
-        int starIndex = 0;
-        QString starName;
-        QString starPhoto;
-        double starScore = 0;
-        qint64 starRank = 0;
-        QString fandomName;
-    };
+    using Top5StarInfo = HallOfFameStarInfo;
 
     // From a results reply: "Coming soon..." when no kind has results.
     static void ShowResults(const protocol::Object& reply);
@@ -89,4 +122,9 @@ private:
 
     std::array<int, 4> openTypes{};
     std::array<QList<Top5StarInfo>, 4> lists;
+    LeaderboardResultTop3 miniTop3;
+    LeaderboardResultTop5 mainTop5;
+    LeaderboardResultTop5 specialTop5;
+    LeaderboardResultTop3 finalS1Top3;
+    const std::array<LeaderboardResult*, 4> podiums{&miniTop3, &mainTop5, &specialTop5, &finalS1Top3};
 };

@@ -7,6 +7,10 @@ import Quovara
 Item {
     id: page
     required property UILeaderBoard panel
+    // Opening the search gives its field the keyboard.
+    readonly property bool searching: panel.bOpenSearchWindow
+    onSearchingChanged: if (searching) search.forceActiveFocus()
+    Component.onCompleted: if (searching) search.forceActiveFocus()
 
     ColumnLayout {
         anchors { fill: parent; margins: 48 }

@@ -5,7 +5,9 @@
 #include "app/analytics/Analytics.h"
 #include "social/profile/ProfileProtocol.h"
 
-LobbyLeaderboardTop5::LobbyLeaderboardTop5(QObject* parent) : QObject(parent) { starSlots->Reset(QList<Top5Slot>(Slots)); }
+LobbyLeaderboardTop5::LobbyLeaderboardTop5(QObject* parent) : QObject(parent) {
+    starSlots->Reset(QList<Top5Slot>(Slots));
+}
 
 void LobbyLeaderboardTop5::SetData(int starIndex, const QString& /*photoURL*/, const QString& starName,
                                    const QString& /*fandomName*/, double voteCount, int slot) {
@@ -40,6 +42,20 @@ void UIQuoviteRankContent::OnClickUserProfile() const {
 void UIQuoviteRankContent::SetFollowing() {
     followButton = false;
     followingButton = true;
+}
+
+void LeaderboardChatSearchContent::SetInfo(const QString& roomName, const QString& user, qint64 chatId,
+                                           const QString& starName, const QString& fandomName, int talkers,
+                                           int talkerMax, int viewers, int viewerMax) {
+    roomNameText = roomName;
+    userName = user;
+    roomID = chatId;
+    StarName = starName;
+    FandomName = fandomName;
+    TalkerCnt = talkers;
+    TalkerMax = talkerMax;
+    ViewerCnt = viewers;
+    ViewerMAX = viewerMax;
 }
 
 #include "moc_RankPanels.cpp"

@@ -65,3 +65,32 @@ public:
     qint64 midx = 0;
     int point = 0;
 };
+
+// A chat room found by a search: its name shown, the rest kept. No search gives such rows yet, and a tap does nothing.
+class LeaderboardChatSearchContent : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+
+public:
+    enum class eRoomGrade { Legend = 0, Senior = 1, Junior = 2, Trainee = 3 };
+    Q_ENUM(eRoomGrade)
+
+    using QObject::QObject;
+
+    void SetInfo(const QString& roomName, const QString& user, qint64 chatId, const QString& starName,
+                 const QString& fandomName, int talkers, int talkerMax, int viewers, int viewerMax);
+    Q_INVOKABLE void OnClick_Content() {}
+
+    VIEW_PROPERTY(QString, roomNameText);
+    VIEW_PROPERTY(int, chatGrade);  // an eRoomGrade: which of its pictures the row shows
+
+    qint64 roomID = 0;
+    QString FandomName;
+    QString StarName;
+    QString userName;
+    int ViewerCnt = 0;
+    int ViewerMAX = 0;
+    int TalkerCnt = 0;
+    int TalkerMax = 0;
+};

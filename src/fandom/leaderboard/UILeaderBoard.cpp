@@ -54,14 +54,20 @@ void UILeaderBoard::Release() {
 
 void UILeaderBoard::OnClickExit() { UIInstance::Instance()->HideLeaderBoardUI(eLeaderBoardType::LeaderBoard); }
 
-void UILeaderBoard::FillChart() {
-    const QList<LeaderboardInfo>& list = Ranks().GetRankList();
-    const qsizetype rows = std::max<qsizetype>(0, list.size() - starRankTop->Count());
+void UIStarRankingList::SetStarRankingInfo(const QList<LeaderboardInfo>& list) {
     if (starRankTop->Count() == 0) starRankTop->Reset(QList<StarRankRow>(LobbyLeaderboard::TopSlots));
+    const qsizetype rows = std::max<qsizetype>(0, list.size() - starRankTop->Count());
     if (uIStarRankContents->Count() != rows) uIStarRankContents->Reset(QList<StarRankRow>(rows));
-    FillStarRanks(list, *starRankTop, *uIStarRankContents);
-    isChartEmpty = list.isEmpty();
+    UpdateStarRankingInfo(list);
 }
+
+void UIStarRankingList::UpdateStarRankingInfo(const QList<LeaderboardInfo>& list) {
+    if (starRankTop->Count() == 0) starRankTop->Reset(QList<StarRankRow>(LobbyLeaderboard::TopSlots));
+    FillStarRanks(list, *starRankTop, *uIStarRankContents);
+    isEmpty = list.isEmpty();
+}
+
+void UILeaderBoard::FillChart() { starRankingList->SetStarRankingInfo(Ranks().GetRankList()); }
 
 void UILeaderBoard::OnClickToggleStarGender() {
     Ranks().SwitchRankGender();

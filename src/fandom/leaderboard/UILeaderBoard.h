@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fandom/leaderboard/LeaderboardInfo.h"
+#include "fandom/leaderboard/NestedScrollManager.h"
 #include "fandom/leaderboard/UIStarRanking.h"
 #include "ui/UIBase.h"
 #include "ui/UIInstance.h"
@@ -28,16 +29,38 @@ public:
     QString starName;
 };
 
+// The chart's list: three top slots and a row for each further entry.
+class UIStarRankingList : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the chart")
+    Q_PROPERTY(RowModel* starRankTop MEMBER starRankTop CONSTANT)
+    Q_PROPERTY(RowModel* uIStarRankContents MEMBER uIStarRankContents CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    // Fills from scratch: as many rows as entries past the top three.
+    void SetStarRankingInfo(const QList<LeaderboardInfo>& list);
+    // Rewrites the slots and the rows there are in place; entries past them are left out, rows past the list blank.
+    void UpdateStarRankingInfo(const QList<LeaderboardInfo>& list);
+
+    VIEW_PROPERTY(bool, isEmpty){true};
+
+    RowModel* const starRankTop = new RowModel(this);
+    RowModel* const uIStarRankContents = new RowModel(this);
+};
+
 // The chart of the event: the top three and the rest, by gender; the event's stars and a search of all stars; a
 // star's panel; the hall of fame. One at most is open, outside the popup stack.
 class UILeaderBoard : public UILeaderBoardBase {
     Q_OBJECT
     QML_SCREEN
-    Q_PROPERTY(RowModel* starRankTop MEMBER starRankTop CONSTANT)
-    Q_PROPERTY(RowModel* uIStarRankContents MEMBER uIStarRankContents CONSTANT)
+    Q_PROPERTY(UIStarRankingList* starRankingList MEMBER starRankingList CONSTANT)
     Q_PROPERTY(RowModel* eventContents MEMBER eventContents CONSTANT)
     Q_PROPERTY(RowModel* leaderboardSearchContents MEMBER leaderboardSearchContents CONSTANT)
     Q_PROPERTY(UIStarRanking* starRanking MEMBER starRanking CONSTANT)
+    Q_PROPERTY(NestedScrollManager* pager MEMBER pager CONSTANT)
 
 public:
     enum class StarTab { None = 0, EventStars = 1, AllStars = 2 };
@@ -77,16 +100,15 @@ public:
     VIEW_PROPERTY(QString, searchText);
     VIEW_PROPERTY(bool, showsTimer);
     VIEW_PROPERTY(QString, timerText);
-    VIEW_PROPERTY(bool, isChartEmpty);
     VIEW_PROPERTY(bool, showsRows);       // from the frame after the opening one, which has enough to make
     VIEW_PROPERTY(QString, typeTrigger);  // "goLeft", "goRight", or empty between turns
     int chartType = 0;                    // the last one chosen
 
-    RowModel* const starRankTop = new RowModel(this);
-    RowModel* const uIStarRankContents = new RowModel(this);
+    UIStarRankingList* const starRankingList = new UIStarRankingList(this);
     RowModel* const eventContents = new RowModel(this);
     RowModel* const leaderboardSearchContents = new RowModel(this);
     UIStarRanking* const starRanking = new UIStarRanking(this);
+    NestedScrollManager* const pager = new NestedScrollManager(this);
 
 private:
     void FillChart();

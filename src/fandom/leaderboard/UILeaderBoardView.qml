@@ -11,6 +11,7 @@ FullPage {
     property bool starListsMade: false
     readonly property int shownPage: panel.page
     onShownPageChanged: {
+        panel.pager.TabClick(shownPage, pager.value)
         if (shownPage === 1) starPanelMade = true
         if (shownPage === 2) starListsMade = true
     }
@@ -26,6 +27,16 @@ FullPage {
             current: root.panel.page
             onSelected: (index) => { root.panel.OnClick_ChartTypeButton(index); root.panel.OnPageChanged(index) }
             transform: Translate { id: nudge }
+            // The slider follows the pager as it moves.
+            Rectangle {
+                objectName: "tabSlider"
+                height: 6
+                radius: 3
+                color: Theme.primary
+                width: (chartTypes.width - 16) / 3 - 48
+                y: chartTypes.height - height - 2
+                x: 8 + 24 + pager.value * (chartTypes.width - 16) * 2 / 3
+            }
             // The bar leans the way it turns, and settles.
             SequentialAnimation {
                 id: lean
@@ -49,15 +60,44 @@ FullPage {
     ListView {
         id: pager
         objectName: "pager"
+        // The scrollbar's value: 0 at the first page, 1 at the last.
+        readonly property real value: contentWidth > width ? contentX / (contentWidth - width) : 0
+        property real lastMoveX: 0
+        property real lastContentX: 0
         anchors.fill: parent
         orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
-        highlightMoveDuration: 250
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        currentIndex: root.panel.page
-        onCurrentIndexChanged: if (currentIndex !== root.panel.page) root.panel.OnPageChanged(currentIndex)
+        onContentXChanged: {
+            if (dragging) lastMoveX = lastContentX - contentX
+            lastContentX = contentX
+        }
+        onDraggingChanged: {
+            if (dragging) return root.panel.pager.OnBeginDrag(value)
+            cancelFlick()
+            root.panel.OnPageChanged(root.panel.pager.OnEndDrag(value, lastMoveX))
+            lastMoveX = 0
+        }
+        // The pager turns by its own rule, not by the flick's speed.
+        onFlickStarted: cancelFlick()
+        function listsToTop(item) {
+            if (!item) return
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.flickableDirection !== undefined) child.contentY = child.originY
+                listsToTop(child)
+            }
+        }
+        Connections {
+            target: root.panel.pager
+            function onScrollToTop(page) { pager.listsToTop(pager.itemAtIndex(page)) }
+        }
+        // Between drags the pager eases to its page.
+        FrameAnimation {
+            running: !pager.dragging && pager.contentWidth > pager.width
+                     && Math.abs(pager.value - root.panel.pager.targetPos) > 0.0001
+            onTriggered: pager.contentX = root.panel.pager.Step(pager.value) * (pager.contentWidth - pager.width)
+        }
         model: ObjectModel {
             // The chart
             Item {
@@ -71,9 +111,9 @@ FullPage {
                     anchors { top: parent.top; topMargin: 220; left: parent.left; leftMargin: 48 }
                     width: 3 * 320 + 2 * 40
                     height: 520
-                    visible: !root.panel.isChartEmpty
+                    visible: !root.panel.starRankingList.isEmpty
                     Repeater {
-                        model: root.panel.starRankTop
+                        model: root.panel.starRankingList.starRankTop
                         // The first in the middle, the second on its left, the third on its right.
                         StarRankTopView {
                             required property int index
@@ -88,12 +128,12 @@ FullPage {
                     anchors { left: podium.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: 48 }
                     spacing: 16
                     clip: true
-                    model: root.panel.showsRows ? root.panel.uIStarRankContents : null
+                    model: root.panel.showsRows ? root.panel.starRankingList.uIStarRankContents : null
                     delegate: StarRankContentView { onClicked: root.panel.OnClick_Star(row.starName) }
                 }
                 EmptyState {
                     anchors.centerIn: parent
-                    visible: root.panel.isChartEmpty
+                    visible: root.panel.starRankingList.isEmpty
                     text: "The chart fills up as fans earn points for their stars."
                 }
             }

@@ -5,6 +5,7 @@
 #include "fandom/stars/StarDatasManager.h"
 #include "protocol/Keys.h"
 #include "protocol/Object.h"
+#include "social/profile/ProfilePopups.h"
 #include "ui/UIInstance.h"
 
 void UIStarInfoPopup::ShowFor(const protocol::Object& reply) {
@@ -21,6 +22,11 @@ void UIStarInfoPopup::ShowFor(const protocol::Object& reply) {
     popup->titleText = isEventStar ? "Event Star" : "Ultimate Star";
     popup->starRanking->SetInfo(reply);
     popup->starRanking->SetShown(true);
+}
+
+void UIStarInfoPopup::OnClick_Exit() {
+    ExitPopup();
+    if (auto* own = UIInstance::Instance()->GetPopup<UIMyProfilePopup>()) own->RefreshStarImage();
 }
 
 #include "moc_UIStarInfoPopup.cpp"

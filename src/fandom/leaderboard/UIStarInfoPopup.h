@@ -13,7 +13,8 @@ public:
     // Opens, or fills the open one, while a profile window is open; otherwise the details are dropped.
     static void ShowFor(const protocol::Object& reply);
 
-    Q_INVOKABLE void OnClick_Exit() { ExitPopup(); }
+    // Closes; an own profile window under it loads its star's picture again, which may have been replaced here.
+    Q_INVOKABLE void OnClick_Exit();
     void Release() override { starRanking->SetShown(false); }
     void RefreshStarImage() { starRanking->pictureVersion = starRanking->pictureVersion + 1; }
 

@@ -193,8 +193,11 @@ public:
                              const QString& in_Photo, qint64 in_Rank, double in_Score, const QString& in_Link);
     // After a new picture has been stored: the picture is loaded again.
     void SetReflushProfileImage() { pictureRevision = pictureRevision + 1; }
+    // The ultimate star's picture is loaded again, as after its ambassador replaced it.
+    void RefreshStarImage() { starPictureRevision = starPictureRevision + 1; }
 
     VIEW_PROPERTY(QString, descText);
+    VIEW_PROPERTY(int, starPictureRevision);
     VIEW_PROPERTY(bool, addEventStarBtn);
 
 private:

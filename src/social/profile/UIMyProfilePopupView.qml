@@ -69,6 +69,7 @@ FullPage {
                 Layout.fillWidth: true
                 title: "ULTIMATE STAR"
                 starIndex: root.popup.starIndex
+                pictureRevision: root.popup.starPictureRevision
                 starName: root.popup.ultimateStarText
                 fandom: root.popup.fandomName
 

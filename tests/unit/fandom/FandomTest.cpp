@@ -7,6 +7,7 @@
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
 #include "fandom/leaderboard/LobbyLeaderboard.h"
 #include "fandom/leaderboard/RankPanels.h"
+#include "fandom/leaderboard/UILeaderBoard.h"
 #include "fandom/points/UICheckInPopup.h"
 #include "fandom/points/VitaMeter.h"
 #include "net/ResponseListener.h"
@@ -156,6 +157,75 @@ TEST_F(Fandom, TheBoardShowsItsOwnGenderAndHidesWhatAShorterListLacks) {
     EXPECT_EQ(board.starRankTop->At<StarRankRow>(0).starIndex, 0) << "not an event star of the catalogue";
 }
 
+TEST_F(Fandom, TheChartListIsMadeForItsEntriesOrRewrittenInPlace) {
+    const auto infos = [](const QString& prefix, int count) {
+        QList<LeaderboardInfo> list;
+        for (const Object& entry : Entries(prefix, count)) list.append(LeaderboardInfo(entry, StarGender::Male));
+        return list;
+    };
+    UIStarRankingList chart;
+    chart.SetStarRankingInfo(infos("A", 5));
+    EXPECT_EQ(Names(*chart.starRankTop).join(' '), "A1 A2 A3");
+    EXPECT_EQ(Names(*chart.uIStarRankContents).join(' '), "A4 A5");
+    EXPECT_FALSE(chart.isEmpty.value());
+
+    chart.UpdateStarRankingInfo(infos("B", 7));
+    EXPECT_EQ(Names(*chart.uIStarRankContents).join(' '), "B4 B5") << "no rows are made in place";
+    chart.UpdateStarRankingInfo(infos("C", 4));
+    EXPECT_EQ(Names(*chart.uIStarRankContents).join(' '), "C4 -");
+    chart.UpdateStarRankingInfo({});
+    EXPECT_EQ(Names(*chart.starRankTop).join(' '), "- - -");
+    EXPECT_TRUE(chart.isEmpty.value());
+
+    chart.SetStarRankingInfo(infos("D", 6));
+    EXPECT_EQ(Names(*chart.uIStarRankContents).join(' '), "D4 D5 D6");
+    chart.SetStarRankingInfo(infos("E", 2));
+    EXPECT_EQ(Names(*chart.starRankTop).join(' '), "E1 E2 -");
+    EXPECT_EQ(chart.uIStarRankContents->Count(), 0);
+}
+
+TEST_F(Fandom, ThePagerTurnsPastHalfAPageOrByAFlickAndShowsANewPagesListsFromTheTop) {
+    const struct {
+        double from, to, lastMoveX;
+        int page;
+    } drags[] = {
+        {0, 0.2, -30, 1},   // a flick to the left turns one page on
+        {0, 0.2, -18, 0},   // not more than 18 units: back
+        {0, 0.3, 0, 1},     // past half a page
+        {0.5, 0.6, 25, 0},  // a flick to the right turns one page back
+        {1, 0.9, -40, 2},   // past the last page: nothing
+        {0, 0.1, 40, 0},    // before the first: nothing
+        {0.5, 0.9, 40, 2},  // already past half a page: the flick adds nothing
+        {0, 1.0, 0, 2},
+    };
+    for (const auto& each : drags) {
+        NestedScrollManager pager;
+        QList<int> tops;
+        QObject::connect(&pager, &NestedScrollManager::scrollToTop, [&](int page) { tops.append(page); });
+        pager.OnBeginDrag(each.from);
+        EXPECT_TRUE(pager.isDrag.value());
+        EXPECT_EQ(pager.OnEndDrag(each.to, each.lastMoveX), each.page) << each.from << " to " << each.to;
+        EXPECT_FALSE(pager.isDrag.value());
+        EXPECT_EQ(pager.targetPos.value(), NestedScrollManager::pos[each.page]);
+        EXPECT_EQ(tops,
+                  NestedScrollManager::CurrentPage(each.from) == each.page ? QList<int>() : QList<int>{each.page});
+    }
+
+    NestedScrollManager pager;
+    pager.TabClick(2, 0);
+    double value = 0;
+    int frames = 0;
+    for (; value != 1 && frames < 200; ++frames) {
+        const double next = pager.Step(value);
+        EXPECT_GT(next, value);
+        value = next;
+    }
+    EXPECT_EQ(value, 1) << "it settles on the page";
+    EXPECT_NEAR(pager.Step(0.5) - 0.5, 0.05, 1e-9) << "10% of the way each frame";
+    pager.TabClick(7, 1);
+    EXPECT_EQ(pager.targetIndex.value(), 2) << "no such tab";
+}
+
 TEST_F(Fandom, RefusedRepliesChangeNothing) {
     game.myEventStarName = "Lunavelle";
     game.vitaPoint = 40;
@@ -205,9 +275,47 @@ TEST_F(Fandom, HallOfFameRowsFollowTheKindInRankOrder) {
     EXPECT_EQ(popup->podium->Count(), 5);
     EXPECT_FALSE(popup->podium->At<HallOfFameResultContent>(4).shown) << "a missing place is blank";
     EXPECT_EQ(popup->podium->At<HallOfFameResultContent>(0).voteText, "12345");
+    EXPECT_EQ(popup->podiumFandoms.value(), "A fans, B fans, C fans\nD fans");
 
     popup->OnClick_MiniEvent();
     EXPECT_EQ(popup->kind.value(), 1) << "a kind without its flag cannot be chosen";
+}
+
+TEST_F(Fandom, PodiumsNameTheirFandomsAndLeaveMissingPlacesBlank) {
+    const auto results = [](int count) {
+        QList<HallOfFameStarInfo> list;
+        for (int place = 1; place <= count; ++place)
+            list.append({place, QString("S%1").arg(place), "", 100.0 * place, place, QString("F%1").arg(place)});
+        return list;
+    };
+    const struct {
+        int count;
+        const char* three;
+        const char* five;
+    } table[] = {{0, "", ""},
+                 {1, "F1", "F1"},
+                 {2, "F1 & F2", "F1, F2"},
+                 {3, "F1, F2 & F3", "F1, F2, F3"},
+                 {5, "F1, F2 & F3", "F1, F2, F3\nF4 & F5"},
+                 {8, "F1, F2 & F3", "F1, F2, F3\nF4 & F5"}};
+    for (const auto& each : table) {
+        LeaderboardResultTop3 three;
+        LeaderboardResultTop5 five;
+        three.SetInfo(results(each.count));
+        five.SetInfo(results(each.count));
+        EXPECT_EQ(three.FandomText(), each.three) << each.count;
+        EXPECT_EQ(five.FandomText(), each.five) << each.count;
+        ASSERT_EQ(three.places.size(), 3);
+        ASSERT_EQ(five.places.size(), 5);
+        for (int place = 0; place < 5; ++place) EXPECT_EQ(five.places[place].shown, place < each.count);
+    }
+    LeaderboardResultTop3 three;
+    LeaderboardResultTop5 five;
+    three.SetInfo(results(3));
+    five.SetInfo(results(3));
+    EXPECT_EQ(three.places[1].voteText, "200 votes");
+    EXPECT_EQ(five.places[1].voteText, "200");
+    EXPECT_EQ(three.places[2].medal, 3);
 }
 
 TEST_F(Fandom, PointBoardsHookInAndAreLeftAloneOnceGone) {
@@ -305,6 +413,15 @@ TEST_F(Fandom, AFansRankingRowShowsMedalsForTheFirstThreeAndNoFollowMarkOnTheOwn
     row.SetFollowing();
     EXPECT_FALSE(row.followButton.value());
     EXPECT_TRUE(row.followingButton.value());
+}
+
+TEST_F(Fandom, AChatRoomSearchRowShowsTheRoomNameAndKeepsTalkersApartFromViewers) {
+    LeaderboardChatSearchContent row;
+    row.SetInfo("Moon talk", "Annie", 42, "Lunavelle", "Moonpetals", 3, 10, 25, 100);
+    EXPECT_EQ(row.roomNameText.value(), "Moon talk");
+    EXPECT_EQ(std::tuple(row.roomID, row.userName, row.StarName, row.FandomName),
+              std::tuple(qint64(42), QString("Annie"), QString("Lunavelle"), QString("Moonpetals")));
+    EXPECT_EQ(std::tuple(row.TalkerCnt, row.TalkerMax, row.ViewerCnt, row.ViewerMAX), std::tuple(3, 10, 25, 100));
 }
 
 TEST_F(Fandom, TheFiveStarPanelWritesVotesInTheirGeneralFormAndSkipsSlotsOutsideIt) {

@@ -2,9 +2,13 @@
 
 #include "app/GameInstance.h"
 #include "fandom/leaderboard/UILeaderboardImageSubmitPopup.h"
+#include "fandom/leaderboard/UIStarInfoPopup.h"
 #include "fandom/leaderboard/UIStarRanking.h"
 #include "media/PicCacheManager.h"
+#include "media/RemotePicture.h"
+#include "net/ResponseListener.h"
 #include "protocol/Keys.h"
+#include "social/profile/ProfilePopups.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/L_NoticePopup.h"
 #include "unit/AppTest.h"
@@ -121,6 +125,32 @@ TEST_F(StarImage, AFailedUploadKeepsThePopupAndASuccessClosesItWithANotice) {
     const auto* notice = ui.GetPopup<L_NoticePopup>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->descText.value(), " Lunavelle 's image has been changed.");
+}
+
+// A replaced picture is uploaded from the details over the own profile; closing them shows it there.
+TEST_F(StarImage, ClosingAStarsDetailsReloadsTheOwnProfilesStarPicture) {
+    UIInstance& ui = *UIInstance::Instance();
+    UIMyProfilePopup::MyProfileInfo info;
+    info.starIndex = 7;
+    info.starName = "Lunavelle";
+    auto* profile = ui.ShowPopupUI<UIMyProfilePopup>(ePopupType::MyProfile, info);
+    ASSERT_NE(profile, nullptr);
+    const auto starPicture = [&]() -> RemotePicture* {
+        for (auto* picture : profile->View()->findChildren<RemotePicture*>())
+            if (picture->property("starIndex").toInt() == 7) return picture;
+        return nullptr;
+    };
+    ASSERT_NE(starPicture(), nullptr);
+    const int before = starPicture()->property("revision").toInt();
+
+    ResponseListener::Instance()->Dispatch(Packet::PACKET_STAR_INFO,
+                                           Object().PutInt(FLAG_STAR_INDEX, 7).PutText(FLAG_STAR_NAME, "Lunavelle"));
+    auto* details = ui.GetPopup<UIStarInfoPopup>();
+    ASSERT_NE(details, nullptr);
+    details->OnClick_Exit();
+    EXPECT_EQ(ui.GetPopup<UIStarInfoPopup>(), nullptr);
+    EXPECT_EQ(ui.GetPopup<UIMyProfilePopup>(), profile);
+    EXPECT_EQ(starPicture()->property("revision").toInt(), before + 1) << "the picture is asked for again";
 }
 
 TEST_F(StarImage, TheInfoBoardOpensTheSamePopupUnderItsOwnType) {
