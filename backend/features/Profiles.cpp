@@ -109,11 +109,12 @@ void ReplyWithUserData(Server& server, const Request& request) {
             .PutText("adminStar", adminStar ? adminStar->name : QString()));
 }
 
+/// The score a profile follows during an event: the rank is the star's place on its chart (0 off the chart).
 void ReplyWithScore(Server& server, const Request& request) {
     const Star& star = server.ParseStar(request.params.GetText(Flag::FLAG_STAR_NAME));
     request.Reply(Object()
                       .PutDouble(Flag::FLAG_STAR_SCORE, static_cast<double>(VitaPoints(server, star)))
-                      .PutLong(Flag::FLAG_STAR_RANK, Rank(server, star)));
+                      .PutLong(Flag::FLAG_STAR_RANK, ChartRank(server, star)));
 }
 
 }  // namespace

@@ -257,13 +257,21 @@ TEST_F(Friends, ProfilesTellTheCallersSideOfTheRelation) {
     EXPECT_FALSE(looks.GetText(FLAG_USER_GENDER).isEmpty());
 }
 
-TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsRank) {
-    const QString star = alice.character.GetText(FLAG_STAR_NAME);
-    backend.Admin({"vita", star, "500"});
-    const Object score = alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, star));
-    EXPECT_EQ(score.GetDouble(FLAG_STAR_SCORE), 500);
-    EXPECT_EQ(score.GetLong(FLAG_STAR_RANK), 1);
-    EXPECT_TRUE(Refused(alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, "Nobody"))));
+TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsPlaceOnTheChart) {
+    // Male event stars 31 ("Pengo Frostwick"), 1 ("Aurelio Vayne") and 3; 39 ("Kitewright") is no event star and
+    // 2 is female: neither moves a male star down its chart.
+    for (const auto& [star, points] :
+         {std::pair{"31", "5000"}, {"1", "1000"}, {"3", "500"}, {"39", "99999"}, {"2", "70000"}})
+        backend.Admin({"vita", star, points});
+    const auto score = [&](const QString& star) {
+        return alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, star));
+    };
+    EXPECT_EQ(score("Aurelio Vayne").GetDouble(FLAG_STAR_SCORE), 1000);
+    EXPECT_EQ(score("Aurelio Vayne").GetLong(FLAG_STAR_RANK), 2);
+    EXPECT_EQ(score("Pengo Frostwick").GetLong(FLAG_STAR_RANK), 1);
+    EXPECT_EQ(score("3").GetLong(FLAG_STAR_RANK), 3);
+    EXPECT_EQ(score("Kitewright").GetLong(FLAG_STAR_RANK), 0);
+    EXPECT_TRUE(Refused(score("Nobody")));
 }
 
 TEST_F(Friends, AProfileCarriesTheEventStarOnceOneIsChosen) {
