@@ -97,13 +97,15 @@ void ReplyWithUserData(Server& server, const Request& request) {
     const Member member = Subject(server, request.params.GetLong("userId"));
     const Star* star = StarOf(server, member);
     const Star* adminStar = member.roleStar ? server.catalogue.FindStar(*member.roleStar) : nullptr;
+    const std::optional<int> eventIndex = EventStar(server, member.midx);
+    const Star* eventStar = eventIndex ? server.catalogue.FindStar(*eventIndex) : nullptr;
     request.Reply(
         Object()
             .PutText("userName", member.name)
             .PutLong("userId", member.midx)
             .PutText("userPicture", PictureAddress(server, member.midx))
             .PutInt("userRelationship", static_cast<int>(CallerRelation(server, request.session.midx, member.midx)))
-            .PutText("eventStar", {})
+            .PutText("eventStar", eventStar ? eventStar->name : QString())
             .PutText("ultimateStar", star ? star->name : QString())
             .PutInt("admin", adminStar ? static_cast<int>(member.role) : 4)
             .PutText("adminStar", adminStar ? adminStar->name : QString()));

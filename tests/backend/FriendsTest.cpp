@@ -274,13 +274,17 @@ TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsPlaceOnTheChart) {
     EXPECT_TRUE(Refused(score("Nobody")));
 }
 
-TEST_F(Friends, AProfileCarriesTheEventStarOnceOneIsChosen) {
+TEST_F(Friends, AProfileAndTheUserDataCarryTheEventStarOnceOneIsChosen) {
     const auto eventStar = [&] {
         const Object profile = bobby.Request(PACKET_QUOVITE_PROFILE, Object().PutLong(FLAG_USER_MIDX, alice.midx));
         return std::tuple{profile.GetText(FLAG_EVENT_STAR_NAME), profile.GetInt(FLAG_EVENT_STAR_INDEX),
                           profile.GetDouble(FLAG_EVENT_STAR_SCORE)};
     };
+    const auto userData = [&] {
+        return bobby.Request(PACKET_USER_DATA, Object().PutLong("userId", alice.midx)).GetText("eventStar");
+    };
     EXPECT_EQ(eventStar(), std::tuple(QString(), 0, 0.0));
+    EXPECT_EQ(userData(), "");
     backend.Admin({"event", "1"});
     backend.Admin({"event-star", "Alice", "Arcoira"});
     backend.Admin({"vita", "Arcoira", "1234"});
@@ -288,6 +292,7 @@ TEST_F(Friends, AProfileCarriesTheEventStarOnceOneIsChosen) {
     EXPECT_EQ(name, "Arcoira");
     EXPECT_GT(index, 0);
     EXPECT_EQ(score, 1234);
+    EXPECT_EQ(userData(), "Arcoira");
 }
 
 }  // namespace
