@@ -217,7 +217,7 @@ TEST_F(Friends, InvitationsWaitUntilAnsweredAndNameTheirChatParty) {
     EXPECT_THROW(backend.Admin({"invite", "Bobby", "Alice", "chat-3", "boss"}), std::runtime_error);
 }
 
-TEST_F(Friends, OnlyAFriendInAPartyRoomCanBeJoined) {
+TEST_F(Friends, OnlyAFriendInAPartyRoomOrAChatPartyCanBeJoined) {
     const QString partyRoom = bobby.character.GetText(FLAG_STAR_NAME);
     const auto join = [&] { return alice.Request(PACKET_JOIN_TO_FRIEND_ROOM, On(bobby)); };
     bobby.Enter(partyRoom);
@@ -227,6 +227,21 @@ TEST_F(Friends, OnlyAFriendInAPartyRoomCanBeJoined) {
     EXPECT_EQ(alice.Await(PACKET_STAR_PARTY_ENTER).GetText(FLAG_STAR_NAME), partyRoom);
     bobby.Enter("Lobby");
     EXPECT_TRUE(Refused(join())) << "the lobby is no room to follow into";
+
+    // Into a chat party the answer is that of asking to enter it, with the same checks.
+    backend.Admin({"role", "Bobby", "ambassador"});
+    bobby.Enter(partyRoom);
+    const QString party =
+        bobby.Request(PACKET_STAR_CHAT_CREATE, Object().PutText(FLAG_CHAT_TITLE, "Follow me")).GetText(FLAG_UID);
+    ASSERT_TRUE(bobby.Join(party));
+    alice.Send(PACKET_JOIN_TO_FRIEND_ROOM, On(bobby));
+    const Object entry = alice.Await(PACKET_STAR_CHAT_ENTER);
+    EXPECT_EQ(entry.GetInt(FLAG_RESULT), 0);
+    EXPECT_EQ(entry.GetText(FLAG_UID), party);
+    EXPECT_TRUE(alice.Join(party));
+    ASSERT_EQ(bobby.Request(PACKET_CHAT_KICK_USER, On(alice)).GetInt(FLAG_RESULT), 0);
+    alice.Send(PACKET_JOIN_TO_FRIEND_ROOM, On(bobby));
+    EXPECT_EQ(alice.Await(PACKET_STAR_CHAT_ENTER).GetInt(FLAG_RESULT), 1) << "the entry's checks hold";
 }
 
 TEST_F(Friends, ProfilesTellTheCallersSideOfTheRelation) {
