@@ -248,9 +248,18 @@ ChatParties::ChatParties(Server& server) : QObject(&server.game), server(server)
                            },
                        .join =
                            [this](const Request& request, Room& room) {
-                               ChatParty* party = Find(room.name);
-                               if (!party) throw Failure("NotExistChatRoom");
-                               Admit(request, *party);
+                               // A follower is answered as one who asks to enter, a refusal too.
+                               const Request entry{request.session, Packet::PACKET_STAR_CHAT_ENTER, request.params};
+                               try {
+                                   ChatParty* party = Find(room.name);
+                                   if (!party) throw Failure("NotExistChatRoom");
+                                   Admit(entry, *party);
+                               } catch (const Failure& failure) {
+                                   RefuseWithResult(entry,
+                                                    Object()
+                                                        .PutText(Flag::FLAG_ERROR_CODE, ErrorClass::DATA_MISMATCH)
+                                                        .PutText(Flag::FLAG_ERROR_MESSAGE, failure.what()));
+                               }
                            },
                        .grantRole =
                            [this](Midx member, Midx inviter, const QString& chat, int role) {

@@ -97,23 +97,26 @@ void ReplyWithUserData(Server& server, const Request& request) {
     const Member member = Subject(server, request.params.GetLong("userId"));
     const Star* star = StarOf(server, member);
     const Star* adminStar = member.roleStar ? server.catalogue.FindStar(*member.roleStar) : nullptr;
+    const std::optional<int> eventIndex = EventStar(server, member.midx);
+    const Star* eventStar = eventIndex ? server.catalogue.FindStar(*eventIndex) : nullptr;
     request.Reply(
         Object()
             .PutText("userName", member.name)
             .PutLong("userId", member.midx)
             .PutText("userPicture", PictureAddress(server, member.midx))
             .PutInt("userRelationship", static_cast<int>(CallerRelation(server, request.session.midx, member.midx)))
-            .PutText("eventStar", {})
+            .PutText("eventStar", eventStar ? eventStar->name : QString())
             .PutText("ultimateStar", star ? star->name : QString())
             .PutInt("admin", adminStar ? static_cast<int>(member.role) : 4)
             .PutText("adminStar", adminStar ? adminStar->name : QString()));
 }
 
+/// The score a profile follows during an event: the rank is the star's place on its chart (0 off the chart).
 void ReplyWithScore(Server& server, const Request& request) {
     const Star& star = server.ParseStar(request.params.GetText(Flag::FLAG_STAR_NAME));
     request.Reply(Object()
                       .PutDouble(Flag::FLAG_STAR_SCORE, static_cast<double>(VitaPoints(server, star)))
-                      .PutLong(Flag::FLAG_STAR_RANK, Rank(server, star)));
+                      .PutLong(Flag::FLAG_STAR_RANK, ChartRank(server, star)));
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ TEST_F(Administration, FriendsAreInvitedFromAChatPartyWithAPushAndARow) {
     EXPECT_EQ(rows[0].GetText(FLAG_UID), id);
 
     // Following the friend there is admitted as an enter is.
-    const Object joined = bobby.Request(PACKET_JOIN_TO_FRIEND_ROOM, Object().PutLong(FLAG_USER_MIDX, amy.midx));
+    bobby.Send(PACKET_JOIN_TO_FRIEND_ROOM, Object().PutLong(FLAG_USER_MIDX, amy.midx));
+    const Object joined = bobby.Await(PACKET_STAR_CHAT_ENTER);
     EXPECT_EQ(joined.GetInt(FLAG_RESULT), 0);
     EXPECT_EQ(joined.GetText(FLAG_UID), id);
     EXPECT_TRUE(bobby.Join(id));

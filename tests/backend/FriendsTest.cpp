@@ -217,7 +217,7 @@ TEST_F(Friends, InvitationsWaitUntilAnsweredAndNameTheirChatParty) {
     EXPECT_THROW(backend.Admin({"invite", "Bobby", "Alice", "chat-3", "boss"}), std::runtime_error);
 }
 
-TEST_F(Friends, OnlyAFriendInAPartyRoomCanBeJoined) {
+TEST_F(Friends, OnlyAFriendInAPartyRoomOrAChatPartyCanBeJoined) {
     const QString partyRoom = bobby.character.GetText(FLAG_STAR_NAME);
     const auto join = [&] { return alice.Request(PACKET_JOIN_TO_FRIEND_ROOM, On(bobby)); };
     bobby.Enter(partyRoom);
@@ -227,6 +227,21 @@ TEST_F(Friends, OnlyAFriendInAPartyRoomCanBeJoined) {
     EXPECT_EQ(alice.Await(PACKET_STAR_PARTY_ENTER).GetText(FLAG_STAR_NAME), partyRoom);
     bobby.Enter("Lobby");
     EXPECT_TRUE(Refused(join())) << "the lobby is no room to follow into";
+
+    // Into a chat party the answer is that of asking to enter it, with the same checks.
+    backend.Admin({"role", "Bobby", "ambassador"});
+    bobby.Enter(partyRoom);
+    const QString party =
+        bobby.Request(PACKET_STAR_CHAT_CREATE, Object().PutText(FLAG_CHAT_TITLE, "Follow me")).GetText(FLAG_UID);
+    ASSERT_TRUE(bobby.Join(party));
+    alice.Send(PACKET_JOIN_TO_FRIEND_ROOM, On(bobby));
+    const Object entry = alice.Await(PACKET_STAR_CHAT_ENTER);
+    EXPECT_EQ(entry.GetInt(FLAG_RESULT), 0);
+    EXPECT_EQ(entry.GetText(FLAG_UID), party);
+    EXPECT_TRUE(alice.Join(party));
+    ASSERT_EQ(bobby.Request(PACKET_CHAT_KICK_USER, On(alice)).GetInt(FLAG_RESULT), 0);
+    alice.Send(PACKET_JOIN_TO_FRIEND_ROOM, On(bobby));
+    EXPECT_EQ(alice.Await(PACKET_STAR_CHAT_ENTER).GetInt(FLAG_RESULT), 1) << "the entry's checks hold";
 }
 
 TEST_F(Friends, ProfilesTellTheCallersSideOfTheRelation) {
@@ -257,22 +272,34 @@ TEST_F(Friends, ProfilesTellTheCallersSideOfTheRelation) {
     EXPECT_FALSE(looks.GetText(FLAG_USER_GENDER).isEmpty());
 }
 
-TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsRank) {
-    const QString star = alice.character.GetText(FLAG_STAR_NAME);
-    backend.Admin({"vita", star, "500"});
-    const Object score = alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, star));
-    EXPECT_EQ(score.GetDouble(FLAG_STAR_SCORE), 500);
-    EXPECT_EQ(score.GetLong(FLAG_STAR_RANK), 1);
-    EXPECT_TRUE(Refused(alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, "Nobody"))));
+TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsPlaceOnTheChart) {
+    // Male event stars 31 ("Pengo Frostwick"), 1 ("Aurelio Vayne") and 3; 39 ("Kitewright") is no event star and
+    // 2 is female: neither moves a male star down its chart.
+    for (const auto& [star, points] :
+         {std::pair{"31", "5000"}, {"1", "1000"}, {"3", "500"}, {"39", "99999"}, {"2", "70000"}})
+        backend.Admin({"vita", star, points});
+    const auto score = [&](const QString& star) {
+        return alice.Request(PACKET_STAR_SCORE, Object().PutText(FLAG_STAR_NAME, star));
+    };
+    EXPECT_EQ(score("Aurelio Vayne").GetDouble(FLAG_STAR_SCORE), 1000);
+    EXPECT_EQ(score("Aurelio Vayne").GetLong(FLAG_STAR_RANK), 2);
+    EXPECT_EQ(score("Pengo Frostwick").GetLong(FLAG_STAR_RANK), 1);
+    EXPECT_EQ(score("3").GetLong(FLAG_STAR_RANK), 3);
+    EXPECT_EQ(score("Kitewright").GetLong(FLAG_STAR_RANK), 0);
+    EXPECT_TRUE(Refused(score("Nobody")));
 }
 
-TEST_F(Friends, AProfileCarriesTheEventStarOnceOneIsChosen) {
+TEST_F(Friends, AProfileAndTheUserDataCarryTheEventStarOnceOneIsChosen) {
     const auto eventStar = [&] {
         const Object profile = bobby.Request(PACKET_QUOVITE_PROFILE, Object().PutLong(FLAG_USER_MIDX, alice.midx));
         return std::tuple{profile.GetText(FLAG_EVENT_STAR_NAME), profile.GetInt(FLAG_EVENT_STAR_INDEX),
                           profile.GetDouble(FLAG_EVENT_STAR_SCORE)};
     };
+    const auto userData = [&] {
+        return bobby.Request(PACKET_USER_DATA, Object().PutLong("userId", alice.midx)).GetText("eventStar");
+    };
     EXPECT_EQ(eventStar(), std::tuple(QString(), 0, 0.0));
+    EXPECT_EQ(userData(), "");
     backend.Admin({"event", "1"});
     backend.Admin({"event-star", "Alice", "Arcoira"});
     backend.Admin({"vita", "Arcoira", "1234"});
@@ -280,6 +307,7 @@ TEST_F(Friends, AProfileCarriesTheEventStarOnceOneIsChosen) {
     EXPECT_EQ(name, "Arcoira");
     EXPECT_GT(index, 0);
     EXPECT_EQ(score, 1234);
+    EXPECT_EQ(userData(), "Arcoira");
 }
 
 }  // namespace

@@ -178,6 +178,7 @@ TEST_F(Befriending, DuringAnEventTheOwnProfileFollowsTheScoreAndAFriendsProfileO
     mina.WaitFor("UIMyProfilePopup/=12,345 points");
     backend.Admin({"vita", "Arcoira", "23456"});
     mina.WaitFor("UIMyProfilePopup/=23,456 points");
+    mina.WaitFor("UIMyProfilePopup/=#1");  // the first of its chart
     mina.Shot("profile-own-event", 1);
 
     mina.Tap("UIMyProfilePopup/customizeButton");

@@ -244,15 +244,16 @@ TEST_F(SignUp, AChangeOfLooksIsSeenLiveByAnotherUser) {
     app.Tap("UpdateCostumeButton");
     app.WaitGone("UICreateCharacter");
     for (App* user : {&app, &other}) WaitForLooks(*user, "Minji", {2111, 2212, 2322, 112});
+
+    app.Tap("UIMyProfilePopup/changeStarButton");
+    app.Type("UIChooseStarList/inputField", "luna");
+    app.WaitFor("UIChooseStarList/=Lunavelle");
+    app.Shot("change-star");
+    app.Tap("UIChooseStarList/=Lunavelle");
+    app.WaitGone("UIChooseStarList");
+    app.WaitFor("UIMyProfilePopup/=Lunavelle");
     app.Tap("UIMyProfilePopup/backButton");
     app.WaitGone("UIMyProfilePopup");
-
-    app.Do({"change-star"});
-    app.Type("UIChooseStarList/inputField", "luna");
-    app.WaitFor("=Lunavelle");
-    app.Shot("change-star");
-    app.Tap("=Lunavelle");
-    app.WaitGone("UIChooseStarList");
     app.Quit();
     EXPECT_EQ(support::Bot(backend, member).character.GetText("FLAG_STAR_NAME"), "Lunavelle");
 }

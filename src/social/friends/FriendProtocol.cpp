@@ -99,8 +99,7 @@ void RECIEVE_PACKET_CHATROOM_NOTI_LIST(const Object& packet) {
     }
 }
 
-// Pages of friends to invite into the chat party. The invitation picker that shows them is the room
-// administration's; until it is there the rows are only counted.
+// Pages of friends to invite into the chat party, for the room administration's invitation picker.
 void ReceiveSuggestions(const QString& command, const Object& packet) {
     UIInstance::Instance()->CloseUIWaitingForReceiveData();
     chatroom::Invitations().Receive(packet, command == Packet::PACKET_SUGGEST_FRIEND_SEARCH);

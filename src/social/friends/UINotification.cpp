@@ -1,6 +1,7 @@
 #include "social/friends/UINotification.h"
 
 #include "app/analytics/Analytics.h"
+#include "chatparty/ChatPartyProtocol.h"
 #include "net/ServerInstance.h"
 #include "social/friends/FriendProtocol.h"
 #include "ui/UIInstance.h"
@@ -86,10 +87,7 @@ void UINotification::OnClick_AcceptInvite(int row) {
     UIInstance::Instance()->ClosePopupUI();
     if (invite.chatID.isEmpty()) return;
     friends::Send_PACKET_CHATROOM_NOTI_READ(invite.midx, invite.chatID, 0);
-    if (invite.Type() == ChatroomInviteContent::InviteType::Chatting) {
-        ServerInstance::Instance()->ExtensionSend(Packet::PACKET_STAR_CHAT_ENTER,
-                                                  protocol::Object().PutText(Flag::FLAG_UID, invite.chatID));
-    }
+    if (invite.Type() == ChatroomInviteContent::InviteType::Chatting) chatparty::SendEnterStarChat(invite.chatID);
 }
 
 void UINotification::OnClick_IgnoreInvite(int row) {

@@ -11,6 +11,7 @@
 #include "engine/graphics/World.h"
 #include "fandom/FandomProtocol.h"
 #include "fandom/eventstar/UIChooseEventStar.h"
+#include "fandom/stars/choice/UIChooseStarList.h"
 #include "net/ServerInstance.h"
 #include "platform/Share.h"
 #include "social/FriendManager.h"
@@ -120,7 +121,6 @@ void ProfileWindow::StarScoreProcesser::Send(const QString& starName) {
 
 void ProfileWindow::OnClickExit() { UIInstance::Instance()->ClosePopupUI(); }
 
-// The star information is the fandom's, which is yet to come.
 void ProfileWindow::OnClick_StarInfo(const QString& starName) { fandom::Send_PACKET_STAR_INFO(starName); }
 
 void ProfileWindow::SetActiveRenderCharacter(bool isActive) {
@@ -357,7 +357,9 @@ void UIMyProfilePopup::OnClick_CopyLink() {
     TrackEvent("Star Link Copied_MyProfile", {{"Type", "My Profile"}});
 }
 
-void UIMyProfilePopup::OnClick_ChangeUltimateStar() { ShowComingSoon("Changing your star is coming soon!"); }
+void UIMyProfilePopup::OnClick_ChangeUltimateStar() {
+    UIInstance::Instance()->ShowPopupUI<UIChooseStarList>(ePopupType::ChooseStarList);
+}
 
 void UIMyProfilePopup::OnClick_AddEventStar() { UIChooseEventStar::Open(); }
 

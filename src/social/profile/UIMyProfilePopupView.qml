@@ -88,7 +88,7 @@ FullPage {
                 Column {
                     visible: !root.popup.addEventStarBtn
                     CaptionText { objectName: "eventStarScore"; text: (root.popup.eventstarScore || "0") + " points" }
-                    CaptionText { objectName: "eventStarRank"; text: "#" + (root.popup.eventstarRank || "-") }
+                    CaptionText { objectName: "eventStarRank"; text: "#" + (Number(root.popup.eventstarRank) > 0 ? root.popup.eventstarRank : "-") }
                 }
                 IconButton { objectName: "addEventStarBtn"; visible: root.popup.addEventStarBtn; text: "Pick an event star"; glyph: "add"; onClicked: root.popup.OnClick_AddEventStar() }
                 IconButton { objectName: "eventStarInfoBtn"; text: "Event star info"; glyph: "info"; onClicked: root.popup.OnClick_EventStarInfo() }

@@ -57,7 +57,7 @@ FullPage {
                 Column {
                     visible: root.popup.bHasEventStar
                     CaptionText { objectName: "eventstarScore"; text: root.popup.eventstarScore + " points" }
-                    CaptionText { objectName: "eventstarRank"; text: "#" + root.popup.eventstarRank }
+                    CaptionText { objectName: "eventstarRank"; text: "#" + (Number(root.popup.eventstarRank) > 0 ? root.popup.eventstarRank : "-") }
                 }
                 IconButton {
                     objectName: "eventStarInfoBtn"

@@ -5,6 +5,7 @@
 #include "net/ResponseListener.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
+#include "social/FriendManager.h"
 #include "social/PrivateChatManager.h"
 #include "social/dm/PrivateChatPackets.h"
 #include "social/dm/PrivateChatProtocol.h"
@@ -113,6 +114,18 @@ TEST_F(DirectMessages, AHistoryKeepsWhatReadsAndSkipsTheRest) {
     EXPECT_EQ(dynamic_cast<const ChatMsgPicture&>(*Hub().GetCurrentChatData()->ContentAt(1)).imageKey, "")
         << "a picture from outside the store loads nothing";
     EXPECT_EQ(Screen()->Rows->Count(), 5) << "the messages and a spacer at each end";
+}
+
+TEST_F(DirectMessages, AnUnfriendShutsAnOpenConversationWithThatMemberOnly) {
+    FriendManager::Instance();
+    Open(2, {Message(2, R"({"text":"hi"})", "a")});
+    ASSERT_TRUE(Screen()->canWrite.value());
+    Arrive(PACKET_FRIEND_DELETE, Object().PutLong(FLAG_USER_MIDX, 3));
+    EXPECT_TRUE(Screen()->canWrite.value()) << "another friend's removal";
+    Arrive(PACKET_FRIEND_DELETE, Object().PutLong(FLAG_USER_MIDX, 2));
+    EXPECT_FALSE(Screen()->canWrite.value());
+    EXPECT_TRUE(Screen()->notFriendText.value());
+    EXPECT_EQ(Hub().GetCurrentChatData()->userRelationshipWithMe, static_cast<int>(eFLAG_USER_RELATION::EMPTY));
 }
 
 TEST_F(DirectMessages, OnlyTheAskedHistoryOpensAndTheIndicatorNeverStays) {

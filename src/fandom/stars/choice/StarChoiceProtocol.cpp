@@ -4,6 +4,7 @@
 #include "fandom/stars/choice/UIChooseStarList.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "social/profile/ProfilePopups.h"
 #include "ui/UIInstance.h"
 #include "world/signup/flow/SignUpManager.h"
 
@@ -21,8 +22,13 @@ void MemberTag(const Object& packet) {
         game.Next(eQuovaraStates::ChooseStar);
         return;
     }
-    game.myFandomName = packet.GetText(Flag::FLAG_FANDOM_NAME).trimmed();
-    game.myStarName = packet.GetText(Flag::FLAG_STAR_NAME).trimmed();
+    const QString fandom = packet.GetText(Flag::FLAG_FANDOM_NAME);
+    const QString star = packet.GetText(Flag::FLAG_STAR_NAME);
+    game.myFandomName = fandom.trimmed();
+    game.myStarName = star.trimmed();
+    if (auto* profile = UIInstance::Instance()->GetPopup<UIMyProfilePopup>())
+        profile->UpdateStarInfo(packet.GetInt(Flag::FLAG_STAR_INDEX), star, fandom,
+                                packet.GetText(Flag::FLAG_STAR_PHOTO), packet.GetText(Flag::FLAG_STAR_LINK));
 }
 
 void SearchTag(const Object& packet) {
