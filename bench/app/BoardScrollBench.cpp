@@ -11,6 +11,8 @@ TEST_F(Bench, BoardScroll) {
     app.WaitGone("Transition");
     OpenChatParty(app, "Bench night");
     app.Tap("boardButton");
+    app.WaitFor("UISmartInfoBoard");
+    app.Tap("tabs/tab1");
     app.WaitFor("UIChatNotice/emptyState");
     app.Do({"rate", "0"});
 

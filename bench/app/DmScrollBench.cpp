@@ -21,19 +21,21 @@ QString MixedBody(int index, const QString& picture) {
     }
 }
 
-// Puts a picture in the store under a key, signed as the app signs its uploads.
-void Upload(const support::Backend& backend, const QString& key, const QColor& colour) {
+// Puts a picture in the store under a key, signed as the app signs its uploads, with the uploader's session's keys.
+void Upload(const support::Backend& backend, const protocol::StoreCredentials& keys, const QString& key,
+            const QColor& colour) {
     QImage picture(640, 480, QImage::Format_RGB32);
     picture.fill(colour);
     QTemporaryFile file;
     ASSERT_TRUE(file.open() && picture.save(&file, "PNG") && file.flush());
     QProcess curl;
-    curl.start("curl", {"--silent", "--noproxy", "*", "--fail", "--header", "Expect:", "--request", "PUT",
-                        "--aws-sigv4", "aws:amz:" + backend.Setting("store/region") + ":s3", "--user",
-                        backend.Setting("store/accessKey") + ':' + backend.Setting("store/secretKey"), "--data-binary",
-                        '@' + file.fileName(),
-                        backend.Setting("store/url") + '/' + backend.Setting("store/bucket") + '/' + key});
-    ASSERT_TRUE(curl.waitForFinished() && curl.exitCode() == 0) << key.toStdString();
+    curl.start("curl",
+               {"--silent", "--show-error", "--noproxy", "*", "--fail", "--header", "Expect:", "--request", "PUT",
+                "--aws-sigv4", "aws:amz:" + QString::fromLatin1(keys.region) + ":s3", "--user",
+                QString::fromLatin1(keys.accessKey + ':' + keys.secretKey), "--data-binary", '@' + file.fileName(),
+                backend.Setting("store/url") + '/' + backend.Setting("store/bucket") + '/' + key});
+    ASSERT_TRUE(curl.waitForFinished() && curl.exitCode() == 0)
+        << key.toStdString() << ": " << curl.readAllStandardError().toStdString();
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ TEST_F(Bench, DmScroll) {
         pictures << "ChatImage/" +
                         friendly.Request(Packet::PACKET_IMAGE_UUID, protocol::Object().PutInt(Flag::FLAG_TYPE, 4))
                             .GetText(Flag::FLAG_IMAGE_UUID);
-        Upload(backend, pictures.last(), QColor::fromHsv(i * 36, 120, 240));
+        Upload(backend, friendly.storeKeys, pictures.last(), QColor::fromHsv(i * 36, 120, 240));
     }
     constexpr int messages = 1000;
     for (int index = 0; index < messages; ++index) {
