@@ -129,5 +129,5 @@ private:
     void UpdateMessageInputPosition(double h);
 
     std::shared_ptr<ChatMsgAchievementPointNotice> confettiNotice;  // the notice whose animation the confetti times
-    engine::RoutineHandle keyboardWait;  // until the keyboard's height is known
+    engine::RoutineHandle keyboardWait;                             // until the keyboard's height is known
 };
