@@ -29,7 +29,7 @@ SceneObject {
                     font.pixelSize: 40
                     textFormat: Text.PlainText
                     // A new title starts again from the middle, with its own length and period.
-                    onTextChanged: if (text !== "") slide.restart()
+                    onTextChanged: if (title.text !== "") slide.restart()
                 }
                 // From the middle out to the left, again and again; its period grows with the text, in world units.
                 NumberAnimation {
