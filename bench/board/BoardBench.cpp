@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
+#include <poll.h>
+
 #include <cstdio>
 
 using namespace protocol;
@@ -56,6 +58,8 @@ public:
         heard = [](const QString&) {};
     }
 
+    qintptr Descriptor() const { return socket.socketDescriptor(); }
+
     std::function<void(const QString&)> heard = [](const QString&) {};
     /// The newest answer or push of each name.
     QHash<QString, Object> last;
@@ -68,6 +72,31 @@ private:
 double Percentile(std::vector<double> values, int percent) {
     std::ranges::sort(values);
     return values.at(values.size() * percent / 100);
+}
+
+/// The moment the next bytes reach each viewer's connection, by polling them all at once: read and decoded in turn by
+/// this one process, the last viewer's would wait for the other 49 decodings and the figure be the bench's own.
+std::vector<qint64> StampArrivals(const std::vector<std::unique_ptr<Viewer>>& viewers, const QElapsedTimer& clock) {
+    std::vector<qint64> arrived(viewers.size(), -1);
+    std::vector<pollfd> waiting;
+    std::vector<std::size_t> whose;
+    for (std::size_t i = 0; i < viewers.size(); ++i) {
+        waiting.push_back({.fd = static_cast<int>(viewers[i]->Descriptor()), .events = POLLIN, .revents = 0});
+        whose.push_back(i);
+    }
+    const qint64 deadline = clock.nsecsElapsed() + 10'000'000'000;
+    while (!waiting.empty()) {
+        if (::poll(waiting.data(), waiting.size(), 100) < 0 && errno != EINTR) throw std::runtime_error("poll failed");
+        const qint64 now = clock.nsecsElapsed();
+        if (now > deadline) throw std::runtime_error("a reply did not reach every viewer");
+        for (std::size_t i = waiting.size(); i-- > 0;) {
+            if ((waiting[i].revents & (POLLIN | POLLERR | POLLHUP)) == 0) continue;
+            arrived[whose[i]] = now;
+            waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+            whose.erase(whose.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return arrived;
 }
 
 void Measure(int viewerCount) {
@@ -104,6 +133,9 @@ void Measure(int viewerCount) {
     QElapsedTimer clock;
     clock.start();
     std::vector<double> fanoutMs;
+    std::vector<double> decodedMs;
+    std::vector<double> firstMs;
+    std::vector<double> lastMs;
     std::vector<double> pingMs;
     for (int round = 0; round < rounds; ++round) {
         // A round trip of the writer's, then one reply's way to every viewer.
@@ -112,16 +144,26 @@ void Measure(int viewerCount) {
         pingMs.push_back(static_cast<double>(clock.nsecsElapsed() - start) / 1e6);
 
         int heard = 0;
+        QString stray;
         for (const auto& viewer : viewers) {
             viewer->heard = [&](const QString& name) {
-                if (name != Packet::PACKET_BOARD_REPLY_LIST) return;
+                if (name != Packet::PACKET_BOARD_REPLY_LIST) {
+                    stray = name;
+                    return;
+                }
                 ++heard;
-                fanoutMs.push_back(static_cast<double>(clock.nsecsElapsed() - start) / 1e6);
+                decodedMs.push_back(static_cast<double>(clock.nsecsElapsed() - start) / 1e6);
             };
         }
         start = clock.nsecsElapsed();
         write(QString("Reply %1").arg(round));
+        const std::vector<qint64> arrivals = StampArrivals(viewers, clock);
+        for (const qint64 arrived : arrivals) fanoutMs.push_back(static_cast<double>(arrived - start) / 1e6);
+        firstMs.push_back(static_cast<double>(std::ranges::min(arrivals) - start) / 1e6);
+        lastMs.push_back(static_cast<double>(std::ranges::max(arrivals) - start) / 1e6);
         Bot::WaitUntil([&] { return heard == viewerCount; }, "the replies");
+        // The stamps are of the first bytes to arrive, so they must have been the reply's.
+        if (!stray.isEmpty()) throw std::runtime_error("a viewer heard " + stray.toStdString() + " with the reply");
 
         // Taken away again, unmeasured, so that the thread stays as long.
         Bot::WaitUntil([&] { return writer.last.contains(Packet::PACKET_BOARD_REPLY_WRITE); }, "the reply's id");
@@ -139,6 +181,9 @@ void Measure(int viewerCount) {
     const double fanoutP99 = Percentile(fanoutMs, 99);
     std::fprintf(stderr, "  # p50 %.2f ms for a ping, %.2f for a reply to reach a viewer; p99 %.2f and %.2f\n",
                  Percentile(pingMs, 50), Percentile(fanoutMs, 50), pingP99, fanoutP99);
+    std::fprintf(stderr,
+                 "  # at the first viewer p50 %.2f ms, at the last %.2f; decoded here in turn: p50 %.2f, p99 %.2f\n",
+                 Percentile(firstMs, 50), Percentile(lastMs, 50), Percentile(decodedMs, 50), Percentile(decodedMs, 99));
     std::printf("reply_fanout_p99_ratio %.2f\n", fanoutP99 / pingP99);
 }
 

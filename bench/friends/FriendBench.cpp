@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
         clock.start();
         std::vector<double> pushMs;
         std::vector<double> pingMs;
+        std::vector<double> answerMs;
         for (int round = 0; round < rounds; ++round) {
             for (const auto& target : targets) {
                 qint64 sent = 0;
@@ -101,10 +102,15 @@ int main(int argc, char** argv) {
                     pushMs.push_back(static_cast<double>(clock.nsecsElapsed() - sent) / 1e6);
                     arrived = true;
                 };
+                asker.onMessage = [&](const Object& message) {
+                    if (message.GetText(Field::command) == Packet::PACKET_REQUEST_FRIEND)
+                        answerMs.push_back(static_cast<double>(clock.nsecsElapsed() - sent) / 1e6);
+                };
                 sent = clock.nsecsElapsed();
                 asker.Request(Packet::PACKET_REQUEST_FRIEND, Object().PutLong(Flag::FLAG_USER_TO_MIDX, target->midx));
                 Bot::WaitUntil([&] { return arrived; }, "the push of a request");
                 target->onMessage = {};
+                asker.onMessage = {};
 
                 const qint64 pinged = clock.nsecsElapsed();
                 asker.Await([&] { asker.Request(Packet::PACKET_PING); }, Packet::PACKET_PONG);
@@ -122,6 +128,9 @@ int main(int argc, char** argv) {
         const double push = Percentile(pushMs, 99), ping = Percentile(pingMs, 99);
         std::fprintf(stderr, "  # %zu requests; p50 %.3f ms to the push, %.3f for a PING; p99 %.3f and %.3f\n",
                      pushMs.size(), Percentile(pushMs, 50), Percentile(pingMs, 50), push, ping);
+        if (!answerMs.empty())
+            std::fprintf(stderr, "  # the asker's answer: p50 %.3f ms, p99 %.3f\n", Percentile(answerMs, 50),
+                         Percentile(answerMs, 99));
         std::printf("friend_push_p99_ratio %.2f\n", push / ping);
         return 0;
     } catch (const std::exception& error) {
