@@ -214,7 +214,7 @@ namespace {
 
 TEST_F(Fandom, FansOfAStarAreAskedOneByOneOrAllAtOnce) {
     using protocol::Object;
-    support::Bot bobby(backend, "Bobbyfan", {"--star", "5"});
+    App& bobby = SignedIn("Bobbyfan", {"--star", "5"});
     support::Bot carol(backend, "Carolfan", {"--star", "5"});
     App& annie = SignedIn("Annabel", {"--star", "3"});
     annie.Tap("leaderBoardBtn");
@@ -228,17 +228,23 @@ TEST_F(Fandom, FansOfAStarAreAskedOneByOneOrAllAtOnce) {
     annie.Shot("same-fandom-friends");
     annie.Tap("=Bobbyfan");
     annie.Tap("=Bobbyfan");
-    EXPECT_EQ(bobby.Await(Packet::PACKET_LIST_REQUEST_FRIEND).GetObjectArray(Flag::FLAG_FRIEND_LIST).size(), 1);
     annie.Tap("allSendButton");
     EXPECT_EQ(carol.Await(Packet::PACKET_LIST_REQUEST_FRIEND)
                   .GetObjectArray(Flag::FLAG_FRIEND_LIST)
                   .value(0)
                   .GetText(Flag::FLAG_USER_NAME),
               "Annabel");
-    bobby.Sync();
-    EXPECT_TRUE(std::ranges::none_of(bobby.inbox, [](const auto& event) {
-        return event.cmd == Packet::PACKET_LIST_REQUEST_FRIEND;
-    })) << "one request for Bobby";
+
+    // Bobby, asked by the tap and again by the whole list, finds one request and accepts it.
+    bobby.WaitFor("noticeAlertImage");
+    bobby.Tap("noticeBtn");
+    bobby.WaitFor("UINotificationPopup/requestRow0/=Annabel");
+    EXPECT_FALSE(bobby.Has("UINotificationPopup/requestRow1")) << "one request for Bobby";
+    bobby.Tap("UINotificationPopup/requestRow0/acceptButton");
+    bobby.WaitGone("UINotificationPopup/requestRow0");
+    bobby.Tap("UINotificationPopup/backButton");
+    bobby.Tap("friendBtn");
+    bobby.WaitFor("UIFriendSystemPopup/friendRow0/=Annabel");
 
     annie.Tap("UILeaderBoard/starRanking/joinPartyRoomButton");
     ArriveIn(annie, "Kito Foxglow");
