@@ -1,3 +1,4 @@
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -183,6 +184,73 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.WaitGone("UILeaderBoard");
 }
 
+TEST_F(Fandom, ANewcomerByALinkIsToastedItsPointsOnceAndClaimsTheMissionOnce) {
+    support::Bot counter(backend, "Anyonefan");
+    const auto points = [&](const QString& star) {
+        return counter.Request(Packet::PACKET_CHECK_VITAPOINTS, protocol::Object().PutText(Flag::FLAG_STAR_NAME, star))
+            .GetLong(Flag::FLAG_VITAPOINTS);
+    };
+    const qint64 before = points("Lunavelle");
+
+    App& cora = AtSignIn("coralink", {.link = "quovara://open?star=5"});
+    cora.Tap("btnGoogleLogin");
+    cora.Tap("newAccountButton");
+    cora.Tap("dateButton");
+    cora.Tap("years/=" + QString::number(QDate::currentDate().year() - 20));
+    cora.Tap("doneButton");
+    cora.Tap("ContinueBtn");
+    cora.Tap("nameField");
+    cora.Type("SearchInputField", "LUNA");
+    cora.Tap("=Lunavelle");
+    for (const char* item :
+         {"P_UINoticePopup/okButton", "GetStartButton", "UIUltimateStarConfirmPopup/okButton", "customButton"})
+        cora.Tap(item);
+    cora.Tap("StartButton");
+    cora.Type("NameinputField", "Coralink");
+    cora.WaitFor("freeRule/checkImage");
+    cora.Tap("okBtn");
+    cora.WaitFor("=You have earned 100 points for \"Kito Foxglow\" !");
+    ArriveInLobby(cora);
+    EXPECT_EQ(points("Kito Foxglow"), 100);
+
+    // During the event she chooses an event star; the next lobby entry offers the mission, whose points go to her own
+    // star.
+    backend.Admin({"event", "1"});
+    const auto reenterLobby = [&] {
+        cora.Do({"join", "VOLTHERRA"});
+        ArriveIn(cora, "VOLTHERRA");
+        cora.Do({"join", "Lobby"});
+        ArriveIn(cora, "Lobby");
+    };
+    reenterLobby();
+    cora.WaitFor("UITipPopup");
+    FollowEventStarTip(cora);
+    cora.Tap("UIChooseEventStar/searchButton");
+    cora.Type("searchInputfield", "arco");
+    cora.Tap("=Arcoira");
+    cora.Tap("continueButton");
+    cora.Tap("UIEvnetStarConfirmPopup/okButton");
+    cora.WaitGone("UIChooseEventStar");
+    cora.WaitGone("L_NoticePopup");
+    reenterLobby();
+    cora.WaitFor("UIMissionPopup");
+    cora.Shot("mission");
+    cora.Tap("UIMissionPopup/claimButton");
+    cora.WaitFor("=You have earned 20 points for \"Lunavelle\" !");
+    EXPECT_EQ(points("Lunavelle"), before + 20);
+    cora.WaitGone("L_NoticePopup");
+
+    reenterLobby();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 2000) {
+        ASSERT_FALSE(cora.Has("UIMissionPopup")) << "the mission is claimed once";
+        ASSERT_FALSE(cora.Has("L_NoticePopup")) << "the link's points are toasted once";
+    }
+    EXPECT_EQ(points("Kito Foxglow"), 100);
+    EXPECT_EQ(points("Lunavelle"), before + 20);
+}
+
 TEST_F(Fandom, AReferralLinkGivesItsPointsOnceAndTheHallOfFameListsASeason) {
     App& annie = SignedIn("Annabel", {"--star", "3"}, {.link = "quovara://open?star=5"});
     // The toast may be gone by the time the lobby is reached; the points are the server's.
@@ -214,7 +282,7 @@ namespace {
 
 TEST_F(Fandom, FansOfAStarAreAskedOneByOneOrAllAtOnce) {
     using protocol::Object;
-    support::Bot bobby(backend, "Bobbyfan", {"--star", "5"});
+    App& bobby = SignedIn("Bobbyfan", {"--star", "5"});
     support::Bot carol(backend, "Carolfan", {"--star", "5"});
     App& annie = SignedIn("Annabel", {"--star", "3"});
     annie.Tap("leaderBoardBtn");
@@ -228,17 +296,23 @@ TEST_F(Fandom, FansOfAStarAreAskedOneByOneOrAllAtOnce) {
     annie.Shot("same-fandom-friends");
     annie.Tap("=Bobbyfan");
     annie.Tap("=Bobbyfan");
-    EXPECT_EQ(bobby.Await(Packet::PACKET_LIST_REQUEST_FRIEND).GetObjectArray(Flag::FLAG_FRIEND_LIST).size(), 1);
     annie.Tap("allSendButton");
     EXPECT_EQ(carol.Await(Packet::PACKET_LIST_REQUEST_FRIEND)
                   .GetObjectArray(Flag::FLAG_FRIEND_LIST)
                   .value(0)
                   .GetText(Flag::FLAG_USER_NAME),
               "Annabel");
-    bobby.Sync();
-    EXPECT_TRUE(std::ranges::none_of(bobby.inbox, [](const auto& event) {
-        return event.cmd == Packet::PACKET_LIST_REQUEST_FRIEND;
-    })) << "one request for Bobby";
+
+    // Bobby, asked by the tap and again by the whole list, finds one request and accepts it.
+    bobby.WaitFor("noticeAlertImage");
+    bobby.Tap("noticeBtn");
+    bobby.WaitFor("UINotificationPopup/requestRow0/=Annabel");
+    EXPECT_FALSE(bobby.Has("UINotificationPopup/requestRow1")) << "one request for Bobby";
+    bobby.Tap("UINotificationPopup/requestRow0/acceptButton");
+    bobby.WaitGone("UINotificationPopup/requestRow0");
+    bobby.Tap("UINotificationPopup/backButton");
+    bobby.Tap("friendBtn");
+    bobby.WaitFor("UIFriendSystemPopup/friendRow0/=Annabel");
 
     annie.Tap("UILeaderBoard/starRanking/joinPartyRoomButton");
     ArriveIn(annie, "Kito Foxglow");

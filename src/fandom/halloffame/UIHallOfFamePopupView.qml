@@ -17,6 +17,10 @@ FullPage {
             objectName: "kindTabs"
             Layout.alignment: Qt.AlignHCenter
             titles: ["Mini event", "Main event", "Special", "Season final"]
+            // The selected tab's label violet on a white pill, the other grey.
+            selectedFill: Theme.surface
+            selectedInk: "#8E89FC"
+            unselectedInk: "#C1C1CA"
             current: root.popup.kind
             onSelected: (index) => {
                 if (index === 0) root.popup.OnClick_MiniEvent()

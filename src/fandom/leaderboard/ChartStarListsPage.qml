@@ -21,6 +21,10 @@ Item {
                 objectName: "starTabs"
                 visible: page.panel.hasEventTab
                 titles: ["Event stars", "All stars"]
+                // The selected tab's label violet on a white pill, the other grey.
+                selectedFill: Theme.surface
+                selectedInk: "#8E89FC"
+                unselectedInk: "#BCBCBC"
                 current: page.panel.currentTab === 1 ? 0 : 1
                 onSelected: (index) => index === 0 ? page.panel.OnClick_EventStarButton() : page.panel.OnClick_StarButton()
             }
