@@ -63,7 +63,8 @@ TEST_F(Bench, DmScroll) {
         }
     };
     open();
-    const double empty = Median(Meter(app, fling));
+    const Frames emptyFrames = Meter(app, fling);
+    const double empty = Median(emptyFrames);
     app.Tap("UIPrivateChatPopup/backButton");
     app.Tap("UIPrivateChatListPopup/backButton");
     app.WaitGone("UIPrivateChatListPopup");
@@ -95,5 +96,11 @@ TEST_F(Bench, DmScroll) {
              .arg(frames.size())
              .arg(Median(frames), 0, 'f', 2)
              .arg(empty, 0, 'f', 2));
+    // The main thread's own time in a frame, and the part of it before the window starts drawing.
+    Note(QString("main thread %1 ms, of it before drawing %2 ms; empty %3 and %4 ms")
+             .arg(Median(frames, &Frame::mainMs), 0, 'f', 2)
+             .arg(Median(frames, &Frame::logicMs), 0, 'f', 2)
+             .arg(Median(emptyFrames, &Frame::mainMs), 0, 'f', 2)
+             .arg(Median(emptyFrames, &Frame::logicMs), 0, 'f', 2));
     app.Shot("bench-dm-scroll");
 }
