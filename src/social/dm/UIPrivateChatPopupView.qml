@@ -68,7 +68,6 @@ Item {
             currentIndex: -1
             onMovementStarted: sticking = false
             onContentHeightChanged: followEnd()
-            onCountChanged: followEnd()
             onContentYChanged: root.popup.ScrollOnValueChange(originY + contentHeight - contentY - height)
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
 
