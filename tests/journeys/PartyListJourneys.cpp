@@ -53,19 +53,36 @@ protected:
     }
 
     // The hour wheel's item for so many hours from now, in the server's time.
-    static QString HourAhead(int hours) {
+    QString HourAhead(int hours) const {
         return QString("hourWheel_%1").arg((Kst(hours * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0'));
     }
-    static void PickHourAhead(App& app, int hours) {
+    // Only the hour wheel turns: the form's date and AM/PM stay, so the hours ahead must stay in the same half day.
+    void PickHourAhead(App& app, int hours) const {
         app.Tap("timePickerButton");
         app.Tap(HourAhead(hours));
         app.Tap("pickTime");
     }
 
     // The reminders' times are the server's clock plus nine hours, read without a zone.
-    static QDateTime Kst(qint64 secondsAhead) {
-        return QDateTime::currentDateTimeUtc().addSecs(9 * 3600 + secondsAhead).toTimeZone(QTimeZone::utc());
+    QDateTime Kst(qint64 secondsAhead) const {
+        return QDateTime::currentDateTimeUtc()
+            .addSecs(clockAhead + 9 * 3600 + secondsAhead)
+            .toTimeZone(QTimeZone::utc());
     }
+
+    void MoveClockOn(qint64 seconds) {
+        backend.Admin({"clock", QString("+%1").arg(seconds)});
+        clockAhead += seconds;
+    }
+
+    // Picking hours ahead turns the hour wheel alone, which holds up to four hours ahead while the server's Korean
+    // time is 00:00-07:59 or 12:00-19:59; at other times the server's clock moves on to the next such half day.
+    void InAHalfDayWithHoursToSpare() {
+        const int hour = Kst(0).time().hour();
+        if (hour % 12 >= 8) MoveClockOn((12 - hour % 12) * 3600);
+    }
+
+    qint64 clockAhead = 0;  // seconds the server's clock runs ahead of the system's
 };
 
 TEST_F(PartyList, AMemberSeesTheOwnStarFirstAndJoinsAStreamingPartyInsideItsZone) {
@@ -113,6 +130,7 @@ TEST_F(PartyList, AMemberSeesTheOwnStarFirstAndJoinsAStreamingPartyInsideItsZone
 }
 
 TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKoreanTime) {
+    InAHalfDayWithHoursToSpare();
     App& ambassador = Member("Ambassa", "ambassador", "America/New_York");
     OpenList(ambassador);
     OpenForm(ambassador, "streamingPartyReminderCreateBtn");
@@ -206,7 +224,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     backend.Admin({"streaming-add", ownRoom, "qvNeonTide2"});
     ambassador.Tap("UIPartyListPopup/backButton");
     member.Tap("UIPartyListPopup/backButton");
-    backend.Admin({"clock", "+3h"});
+    MoveClockOn(3 * 3600);
     ambassador.WaitFor("UIReminderNotiPopup");
     ambassador.Shot("reminder-notice");
     ambassador.Tap("UIReminderNotiPopup/okButton");
@@ -218,6 +236,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
 }
 
 TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {
+    InAHalfDayWithHoursToSpare();
     App& ambassador = Member("Ambassa", "ambassador");
     OpenList(ambassador);
     OpenForm(ambassador, "chatPartyReminderCreateBtn");
@@ -236,7 +255,7 @@ TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {
     ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
     ambassador.Tap("UIPartyListPopup/backButton");
 
-    backend.Admin({"clock", "+2h"});
+    MoveClockOn(2 * 3600);
     ambassador.Until({"read", "UIReminderNotiPopup/descText"},
                      [](const QJsonValue& text) { return text.toString().startsWith("The Moonlit talk\n"); });
     ambassador.Tap("UIReminderNotiPopup/okButton");
@@ -261,6 +280,7 @@ TEST_F(PartyList, AListThatNeverComesEndsInTheNoReplyError) {
 }
 
 TEST_F(PartyList, AReminderTheServerDidNotKeepDoesNotReadAsScheduled) {
+    InAHalfDayWithHoursToSpare();
     App& ambassador = Member("Ambassa", "ambassador");
     backend.Admin({"fault", Packet::PACKET_STAR_CHAT_REMINDER, "ignore"});
     OpenList(ambassador);
