@@ -54,12 +54,12 @@ protected:
     }
 
     // The hour wheel's item for so many hours from now, in the server's time.
-    static QString HourAhead(int hours) {
+    QString HourAhead(int hours) const {
         return QString("hourWheel_%1").arg((Kst(hours * 3600).time().hour() + 11) % 12 + 1, 2, 10, QChar('0'));
     }
     // Sets the form's date and time to so many hours from now, in the server's time, so that crossing noon or
     // midnight picks the right half and day.
-    static void PickHourAhead(App& app, int hours, const QString& shot = {}) {
+    void PickHourAhead(App& app, int hours, const QString& shot = {}) const {
         const QDateTime at = Kst(hours * 3600);
         app.Tap("datePickerButton");
         app.Tap(QString("yearWheel_%1").arg(at.date().year()));
@@ -74,9 +74,26 @@ protected:
     }
 
     // The reminders' times are the server's clock plus nine hours, read without a zone.
-    static QDateTime Kst(qint64 secondsAhead) {
-        return QDateTime::currentDateTimeUtc().addSecs(9 * 3600 + secondsAhead).toTimeZone(QTimeZone::utc());
+    QDateTime Kst(qint64 secondsAhead) const {
+        return QDateTime::currentDateTimeUtc()
+            .addSecs(clockAhead + 9 * 3600 + secondsAhead)
+            .toTimeZone(QTimeZone::utc());
     }
+
+    void MoveClockOn(qint64 seconds) {
+        backend.Admin({"clock", QString("+%1").arg(seconds)});
+        clockAhead += seconds;
+    }
+
+    // A wheel shows two values either side of its own, and a journey taps what it sees: so that the hours ahead stay
+    // in reach, on the same day and in the same half, the server's clock moves on to the next half day when its Korean
+    // time is 08:00-11:59 or 20:00-23:59.
+    void InAHalfDayWithHoursToSpare() {
+        const int hour = Kst(0).time().hour();
+        if (hour % 12 >= 8) MoveClockOn((12 - hour % 12) * 3600);
+    }
+
+    qint64 clockAhead = 0;  // seconds the server's clock runs ahead of the system's
 };
 
 TEST_F(PartyList, AMemberSeesTheOwnStarFirstAndJoinsAStreamingPartyInsideItsZone) {
@@ -124,6 +141,7 @@ TEST_F(PartyList, AMemberSeesTheOwnStarFirstAndJoinsAStreamingPartyInsideItsZone
 }
 
 TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKoreanTime) {
+    InAHalfDayWithHoursToSpare();
     App& ambassador = Member("Ambassa", "ambassador", "America/New_York");
     OpenList(ambassador);
     OpenForm(ambassador, "streamingPartyReminderCreateBtn");
@@ -214,7 +232,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     backend.Admin({"streaming-add", ownRoom, "qvNeonTide2"});
     ambassador.Tap("UIPartyListPopup/backButton");
     member.Tap("UIPartyListPopup/backButton");
-    backend.Admin({"clock", "+3h"});
+    MoveClockOn(3 * 3600);
     ambassador.WaitFor("UIReminderNotiPopup");
     ambassador.Shot("reminder-notice");
     ambassador.Tap("UIReminderNotiPopup/okButton");
@@ -226,6 +244,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
 }
 
 TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {
+    InAHalfDayWithHoursToSpare();
     App& ambassador = Member("Ambassa", "ambassador");
     OpenList(ambassador);
     OpenForm(ambassador, "chatPartyReminderCreateBtn");
@@ -244,7 +263,7 @@ TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {
     ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
     ambassador.Tap("UIPartyListPopup/backButton");
 
-    backend.Admin({"clock", "+2h"});
+    MoveClockOn(2 * 3600);
     ambassador.Until({"read", "UIReminderNotiPopup/descText"},
                      [](const QJsonValue& text) { return text.toString().startsWith("The Moonlit talk\n"); });
     ambassador.Tap("UIReminderNotiPopup/okButton");
@@ -269,6 +288,7 @@ TEST_F(PartyList, AListThatNeverComesEndsInTheNoReplyError) {
 }
 
 TEST_F(PartyList, AReminderTheServerDidNotKeepDoesNotReadAsScheduled) {
+    InAHalfDayWithHoursToSpare();
     App& ambassador = Member("Ambassa", "ambassador");
     backend.Admin({"fault", Packet::PACKET_STAR_CHAT_REMINDER, "ignore"});
     OpenList(ambassador);
