@@ -544,23 +544,29 @@ void Board::Like(const Request& request) {
 }
 
 void Board::WriteReply(const Request& request) {
-    const Post post = RequiredPost(request);
+    // Everyone viewing the post waits for this, so only what the reply needs is read: the post's whole row with its
+    // writer's and the replier's whole member row took longer together than storing the reply.
+    const QString post = request.params.GetText(Flag::FLAG_CHAT_BOARD_ID);
+    if (!server.database.Scalar("SELECT 1 FROM board_posts WHERE id = ?", {post}).isValid())
+        throw Failure("the post is gone");
     const QString text = request.params.GetText(Flag::FLAG_CHAT_BOARD_REPLY);
     const qsizetype characters = text.toUcs4().size();
     if (text.trimmed().isEmpty() || characters > maxReply) throw Failure("a reply has 1 to 300 characters");
     const QString id = "reply" + RandomText(16, QLatin1String("0123456789abcdefghijklmnopqrstuvwxyz"));
     const qint64 at = server.clock.NowMs();
-    server.database.Run("INSERT INTO board_replies VALUES (?, ?, ?, ?, ?)",
-                        {id, post.id, request.session.midx, text, at});
-    if (const auto cached = replyLists.find(post.id); cached != replyLists.end())
-        cached->append(Object()
-                           .PutText(Flag::FLAG_CHAT_BOARD_REPLY_ID, id)
-                           .PutLong(Flag::FLAG_USER_MIDX, request.session.midx)
-                           .PutText(Flag::FLAG_USER_NAME, server.members.Get(request.session.midx).name)
-                           .PutText(Flag::FLAG_CHAT_BOARD_REPLY, text)
-                           .PutLong(Flag::FLAG_TIMESTAMP, at));
+    const Midx writer = request.session.midx;
+    server.database.Run("INSERT INTO board_replies VALUES (?, ?, ?, ?, ?)", {id, post, writer, text, at});
+    if (const auto cached = replyLists.find(post); cached != replyLists.end())
+        cached->append(
+            Object()
+                .PutText(Flag::FLAG_CHAT_BOARD_REPLY_ID, id)
+                .PutLong(Flag::FLAG_USER_MIDX, writer)
+                .PutText(Flag::FLAG_USER_NAME,
+                         server.database.Scalar("SELECT name FROM members WHERE midx = ?", {writer}).toString())
+                .PutText(Flag::FLAG_CHAT_BOARD_REPLY, text)
+                .PutLong(Flag::FLAG_TIMESTAMP, at));
     // The viewers first: the writer's answer only carries the id.
-    PushReplies(post.id);
+    PushReplies(post);
     request.Reply(Object().PutText(Flag::FLAG_CHAT_BOARD_REPLY_ID, id));
 }
 

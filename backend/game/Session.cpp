@@ -2,6 +2,8 @@
 
 #include "protocol/Message.h"
 
+#include <sys/socket.h>
+
 namespace backend {
 
 using namespace protocol;
@@ -115,7 +117,22 @@ void Session::Flush(Pace pace) {
 void Session::Write() {
     if (socket->state() != QAbstractSocket::ConnectedState) return;
     outboxPace.reset();
-    socket->write(std::exchange(outbox, {}));
+    QByteArray bytes = std::exchange(outbox, {});
+    // Straight to the system while the socket holds nothing back. Through the socket's buffer, each write copied the
+    // bytes once more and switched the socket's write notifier on and off, which wakes the event loop: three system
+    // calls for each member that a push goes to, where one does. What the system does not take waits in that buffer,
+    // in order, as before.
+    if (socket->bytesToWrite() == 0) {
+        const ssize_t sent = ::send(static_cast<int>(socket->socketDescriptor()), bytes.constData(),
+                                    static_cast<size_t>(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent == bytes.size()) {
+            isLagging = false;
+            return;
+        }
+        // An error is the socket's to find and report as it writes the rest.
+        if (sent > 0) bytes.remove(0, sent);
+    }
+    socket->write(bytes);
     socket->flush();
     isLagging = socket->bytesToWrite() > lagBytes;
     if (socket->bytesToWrite() > maxBacklog) End("the client stopped reading");

@@ -156,6 +156,16 @@ TEST_F(Board, AVoteIsCastOnceEachLikesToggleAndRepliesReachThePostsViewers) {
     EXPECT_THAT(backend.Admin({"reports"}).toStdString(), testing::HasSubstr("board reply\t2\t" + reply.toStdString()));
     EXPECT_FALSE(deleteReply(amy).Contains(FLAG_ERROR_CODE)) << "the ambassador's";
     EXPECT_TRUE(bobby.Await(PACKET_BOARD_REPLY_LIST).GetObjectArray(FLAG_CHAT_BOARD_REPLY_LIST).isEmpty());
+
+    // Once the post is gone, a reply to it is refused and reaches nobody.
+    EXPECT_EQ(amy.Request(PACKET_NOTICE_BOARD_DELETE, Object().PutText(FLAG_CHAT_BOARD_ID, id)).GetInt(FLAG_RESULT), 0);
+    const Object late = bobby.Request(PACKET_BOARD_REPLY_WRITE,
+                                      Object().PutText(FLAG_CHAT_BOARD_ID, id).PutText(FLAG_CHAT_BOARD_REPLY, "Late"));
+    EXPECT_TRUE(late.Contains(FLAG_ERROR_CODE));
+    EXPECT_FALSE(late.Contains(FLAG_CHAT_BOARD_REPLY_ID));
+    bobby.Sync();
+    EXPECT_FALSE(
+        std::ranges::any_of(bobby.inbox, [](const auto& event) { return event.cmd == PACKET_BOARD_REPLY_LIST; }));
 }
 
 TEST_F(Board, TheWriterAloneChangesThePostsTextAndThePinFollowsInTheChatParty) {
