@@ -176,10 +176,12 @@ QString NextVersion(const QString& version) {
 /// Writes the operation table with times in seconds from the backend's clock, under a new version.
 QString SetShopWindow(Server& server, StateWatch& watch, const QStringList& arguments) {
     constexpr qint64 tenYears = 10LL * 366 * 86'400;
-    const QDateTime now = server.clock.Now().toUTC();
+    // The table holds whole seconds, so they count from the clock's next whole second. Counted from the current one,
+    // a time asked for a second ahead could be a millisecond ahead, and have passed when the state is first pushed.
+    const QDateTime start = QDateTime::fromSecsSinceEpoch((server.clock.NowMs() + 999) / 1000, Qt::UTC);
     QStringList times;
     for (const QString& argument : arguments)
-        times.append(now.addSecs(ParseNumber(argument, -tenYears, tenYears)).toString(Qt::ISODate));
+        times.append(start.addSecs(ParseNumber(argument, -tenYears, tenYears)).toString(Qt::ISODate));
 
     const QString folder = server.options.data.filePath("cdn/");
     WriteFileAtomically(

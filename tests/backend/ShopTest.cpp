@@ -122,7 +122,10 @@ TEST_F(Shop, TheStateFollowsTheWindowAndIsPushedAtEachTime) {
     backend.Admin({"clock", "now"});
     bobby.Sync();
     bobby.inbox.clear();
-    backend.Admin({"shop-window", "-60", "86400", "1", "3600"});
+    const QDateTime asked = QDateTime::currentDateTimeUtc();
+    const QStringList times = backend.Admin({"shop-window", "-60", "86400", "1", "3600"}).split(' ');
+    // In whole seconds, yet never nearer than asked: a boundary a few milliseconds ahead would pass before the push.
+    EXPECT_GE(asked.msecsTo(QDateTime::fromString(times.value(2), Qt::ISODate)), 1000) << times.join(' ').toStdString();
     EXPECT_EQ(bobby.Await(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), 1);
     EXPECT_EQ(bobby.Await(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), 0);
 
