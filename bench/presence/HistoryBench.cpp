@@ -53,7 +53,9 @@ void Measure() {
     };
 
     std::vector<double> history, chat;
-    for (int round = 0; round < rounds; ++round) {
+    // The first round, which prepares the statements and reads the tables for the first time, is not counted.
+    for (int round = -1; round < rounds; ++round) {
+        const bool isCounted = round >= 0;
         for (auto& bot : crowd) bot->inbox.clear(), bot->heard.clear();
         const auto purchase = protocol::Object()
                                   .PutText(FLAG_DATA_VERSION, "1")
@@ -65,10 +67,10 @@ void Measure() {
                                         return event.cmd == PACKET_PURCHASE_HISTORY_GLOBAL;
                                     });
                                 }))
-            history.push_back(ms);
+            if (isCounted) history.push_back(ms);
         for (double ms :
              delays([&] { buyer.Say(QString("round %1").arg(round)); }, [](Bot& bot) { return !bot.heard.isEmpty(); }))
-            chat.push_back(ms);
+            if (isCounted) chat.push_back(ms);
     }
     std::fprintf(stderr, "history p99 %.2f ms, public message p99 %.2f ms, %d bots, %d rounds\n", P99(history),
                  P99(chat), listeners, rounds);
