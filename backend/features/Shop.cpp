@@ -77,30 +77,35 @@ Object StateMessage(ShopState state) { return Object().PutInt(Flag::FLAG_STATUS,
 /// and when the window is rewritten.
 class StateWatch : public QObject {
 public:
-    explicit StateWatch(Server& server) : QObject(&server.clock), server(server), last(Current()) {
+    explicit StateWatch(Server& server) : QObject(&server.clock), server(server) {
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this] { Check(); });
         connect(&server.clock, &Clock::Moved, this, [this] { Check(); });
-        Arm();
+        const Window window = ReadWindow(server);
+        const QDateTime now = server.clock.Now();
+        last = StateAt(window, now);
+        Arm(window, now);
     }
 
     ShopState Current() const { return StateAt(ReadWindow(server), server.clock.Now()); }
 
     /// Pushes the state when it has changed, or in any case when asked to.
     void Check(bool isAlwaysTold = false) {
-        if (const ShopState state = Current(); state != last || isAlwaysTold) {
+        // The state and the next wake-up come from one reading of the table and the clock: a time of the window
+        // that passed between two readings would be neither pushed nor waited for.
+        const Window window = ReadWindow(server);
+        const QDateTime now = server.clock.Now();
+        if (const ShopState state = StateAt(window, now); state != last || isAlwaysTold) {
             last = state;
             server.game.PushToMembers(Packet::PACKET_FANDOMSHOP_STATUS, StateMessage(state));
         }
-        Arm();
+        Arm(window, now);
     }
 
 private:
-    /// Wakes at the next time of the window, or within a day to look again.
-    void Arm() {
+    /// Wakes at the next time of the window after `now`, or within a day to look again.
+    void Arm(const Window& window, const QDateTime& now) {
         constexpr qint64 dayMs = 86'400'000;
-        const Window window = ReadWindow(server);
-        const QDateTime now = server.clock.Now();
         qint64 waitMs = dayMs;
         if (window.IsReadable()) {
             for (const QDateTime& time : {window.open, window.begin, window.end})
@@ -110,7 +115,7 @@ private:
     }
 
     Server& server;
-    ShopState last;
+    ShopState last = ShopState::Close;
     QTimer timer;
 };
 

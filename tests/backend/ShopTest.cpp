@@ -118,11 +118,11 @@ TEST_F(Shop, TheStateFollowsTheWindowAndIsPushedAtEachTime) {
     backend.Admin({"clock", "+5"});
     EXPECT_EQ(bobby.Await(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), 2);
 
-    // With the real time: a boundary a second away is pushed by itself.
+    // With the real time: a boundary one to two seconds away (the table keeps whole seconds) is pushed by itself.
     backend.Admin({"clock", "now"});
     bobby.Sync();
     bobby.inbox.clear();
-    backend.Admin({"shop-window", "-60", "86400", "1", "3600"});
+    backend.Admin({"shop-window", "-60", "86400", "2", "3600"});
     EXPECT_EQ(bobby.Await(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), 1);
     EXPECT_EQ(bobby.Await(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), 0);
 
