@@ -77,30 +77,35 @@ Object StateMessage(ShopState state) { return Object().PutInt(Flag::FLAG_STATUS,
 /// and when the window is rewritten.
 class StateWatch : public QObject {
 public:
-    explicit StateWatch(Server& server) : QObject(&server.clock), server(server), last(Current()) {
+    explicit StateWatch(Server& server) : QObject(&server.clock), server(server) {
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this] { Check(); });
         connect(&server.clock, &Clock::Moved, this, [this] { Check(); });
-        Arm();
+        const Window window = ReadWindow(server);
+        const QDateTime now = server.clock.Now();
+        last = StateAt(window, now);
+        Arm(window, now);
     }
 
     ShopState Current() const { return StateAt(ReadWindow(server), server.clock.Now()); }
 
     /// Pushes the state when it has changed, or in any case when asked to.
     void Check(bool isAlwaysTold = false) {
-        if (const ShopState state = Current(); state != last || isAlwaysTold) {
+        // The state and the next wake-up come from one reading of the table and the clock: a time of the window
+        // that passed between two readings would be neither pushed nor waited for.
+        const Window window = ReadWindow(server);
+        const QDateTime now = server.clock.Now();
+        if (const ShopState state = StateAt(window, now); state != last || isAlwaysTold) {
             last = state;
             server.game.PushToMembers(Packet::PACKET_FANDOMSHOP_STATUS, StateMessage(state));
         }
-        Arm();
+        Arm(window, now);
     }
 
 private:
-    /// Wakes at the next time of the window, or within a day to look again.
-    void Arm() {
+    /// Wakes at the next time of the window after `now`, or within a day to look again.
+    void Arm(const Window& window, const QDateTime& now) {
         constexpr qint64 dayMs = 86'400'000;
-        const Window window = ReadWindow(server);
-        const QDateTime now = server.clock.Now();
         qint64 waitMs = dayMs;
         if (window.IsReadable()) {
             for (const QDateTime& time : {window.open, window.begin, window.end})
@@ -110,23 +115,41 @@ private:
     }
 
     Server& server;
-    ShopState last;
+    ShopState last = ShopState::Close;
     QTimer timer;
 };
 
-Object History(Server& server) {
-    QList<Object> entries;
-    for (const Database::Row& row :
-         server.database.Run("SELECT star, product FROM purchases ORDER BY id DESC LIMIT ?", {historyLength})) {
-        const Star* star = server.catalogue.FindStar(row[0].toInt());
-        entries.append(Object()
-                           .PutText(Flag::FLAG_STAR_NAME, star ? star->name : QString())
-                           .PutText(Flag::FLAG_FANDOM_NAME, star ? star->fandom : QString())
-                           .PutText(Flag::FLAG_PRODUCT_NAME, row[1].toString())
-                           .PutText(Flag::FLAG_STAR_PHOTO, {}));
+/// The newest purchases as the lobby is shown them, newest first. Kept beside the table, which stays the record, so
+/// that a purchase's push and a request for the history need no query.
+class RecentPurchases {
+public:
+    explicit RecentPurchases(Server& server) : server(server) {
+        for (const Database::Row& row :
+             server.database.Run("SELECT star, product FROM purchases ORDER BY id DESC LIMIT ?", {historyLength}))
+            entries.append(Entry(row[0].toInt(), row[1].toString()));
     }
-    return Object().PutObjectArray(Flag::FLAG_HISTORY, entries);
-}
+
+    /// Once the purchase is stored.
+    void Add(const Star& star, const QString& product) {
+        entries.prepend(Entry(star.index, product));
+        if (entries.size() > historyLength) entries.removeLast();
+    }
+
+    Object Message() const { return Object().PutObjectArray(Flag::FLAG_HISTORY, entries); }
+
+private:
+    Object Entry(int starIndex, const QString& product) const {
+        const Star* star = server.catalogue.FindStar(starIndex);
+        return Object()
+            .PutText(Flag::FLAG_STAR_NAME, star ? star->name : QString())
+            .PutText(Flag::FLAG_FANDOM_NAME, star ? star->fandom : QString())
+            .PutText(Flag::FLAG_PRODUCT_NAME, product)
+            .PutText(Flag::FLAG_STAR_PHOTO, {});
+    }
+
+    const Server& server;
+    QList<Object> entries;
+};
 
 Object PurchaseReply(Refusal refusal, qint64 balance) {
     return Object()
@@ -137,7 +160,7 @@ Object PurchaseReply(Refusal refusal, qint64 balance) {
 
 /// The member is the one signed in on this connection, and the fandom that pays is that of the star in which the
 /// member is Ambassador, whatever star the request names.
-void Purchase(Server& server, const StateWatch& watch, const Request& request) {
+void Purchase(Server& server, const StateWatch& watch, RecentPurchases& recent, const Request& request) {
     const Member member = server.members.Get(request.session.midx);
     const Star* star =
         member.role == Role::Ambassador && member.roleStar ? server.catalogue.FindStar(*member.roleStar) : nullptr;
@@ -156,9 +179,10 @@ void Purchase(Server& server, const StateWatch& watch, const Request& request) {
 
     server.database.Run("INSERT INTO purchases (midx, star, catalogue, product, price, time) VALUES (?, ?, ?, ?, ?, ?)",
                         {member.midx, star->index, *id, product.name, product.price, server.clock.NowMs()});
+    recent.Add(*star, product.name);
     qInfo() << "member" << member.midx << "redeemed" << *id << "for" << star->name;
     request.Reply(PurchaseReply(Refusal::None, balance - product.price));
-    server.game.PushToMembers(Packet::PACKET_PURCHASE_HISTORY_GLOBAL, History(server));
+    server.game.PushToMembers(Packet::PACKET_PURCHASE_HISTORY_GLOBAL, recent.Message());
 }
 
 /// Refusals that come before the checks, such as a connection that has not signed in, under the reply's own keys.
@@ -234,16 +258,20 @@ void AddShop(Server& server) {
         "CREATE TABLE IF NOT EXISTS purchases (id INTEGER PRIMARY KEY AUTOINCREMENT, midx INTEGER NOT NULL, "
         "star INTEGER NOT NULL, catalogue INTEGER NOT NULL, product TEXT NOT NULL, price INTEGER NOT NULL, "
         "time INTEGER NOT NULL)");
+    // The balance sums a star's purchases.
+    server.database.Run("CREATE INDEX IF NOT EXISTS purchases_by_star ON purchases (star)");
     auto* watch = new StateWatch(server);
+    const auto recent = std::make_shared<RecentPurchases>(server);
 
     Commands& commands = server.commands;
     commands.Add(Packet::PACKET_FANDOMSHOP_STATUS,
                  {[watch](const Request& request) { request.Reply(StateMessage(watch->Current())); },
                   [](const Request& request, const Object&) { request.Reply(StateMessage(ShopState::Close)); }});
     commands.Add(Packet::PACKET_PURCHASE_HISTORY_GLOBAL,
-                 {[&server](const Request& request) { request.Reply(History(server)); }});
+                 {[recent](const Request& request) { request.Reply(recent->Message()); }});
     commands.Add(Packet::PACKET_FANDOMSHOP_PURCHASE,
-                 {[&server, watch](const Request& request) { Purchase(server, *watch, request); }, RefusePurchase});
+                 {[&server, watch, recent](const Request& request) { Purchase(server, *watch, *recent, request); },
+                  RefusePurchase});
 
     server.admin.Add(
         "shop-window OPEN CLOSE BEGIN END",

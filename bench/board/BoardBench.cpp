@@ -1,11 +1,10 @@
 #include "protocol/Message.h"
+#include "support/Arrivals.h"
 #include "support/Bot.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpSocket>
-
-#include <poll.h>
 
 #include <cstdio>
 
@@ -74,31 +73,6 @@ double Percentile(std::vector<double> values, int percent) {
     return values.at(values.size() * percent / 100);
 }
 
-/// The moment the next bytes reach each viewer's connection, by polling them all at once: read and decoded in turn by
-/// this one process, the last viewer's would wait for the other 49 decodings and the figure be the bench's own.
-std::vector<qint64> StampArrivals(const std::vector<std::unique_ptr<Viewer>>& viewers, const QElapsedTimer& clock) {
-    std::vector<qint64> arrived(viewers.size(), -1);
-    std::vector<pollfd> waiting;
-    std::vector<std::size_t> whose;
-    for (std::size_t i = 0; i < viewers.size(); ++i) {
-        waiting.push_back({.fd = static_cast<int>(viewers[i]->Descriptor()), .events = POLLIN, .revents = 0});
-        whose.push_back(i);
-    }
-    const qint64 deadline = clock.nsecsElapsed() + 10'000'000'000;
-    while (!waiting.empty()) {
-        if (::poll(waiting.data(), waiting.size(), 100) < 0 && errno != EINTR) throw std::runtime_error("poll failed");
-        const qint64 now = clock.nsecsElapsed();
-        if (now > deadline) throw std::runtime_error("a reply did not reach every viewer");
-        for (std::size_t i = waiting.size(); i-- > 0;) {
-            if ((waiting[i].revents & (POLLIN | POLLERR | POLLHUP)) == 0) continue;
-            arrived[whose[i]] = now;
-            waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
-            whose.erase(whose.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    return arrived;
-}
-
 void Measure(int viewerCount) {
     const Backend backend;
     Viewer writer(backend, "Writer");
@@ -129,6 +103,8 @@ void Measure(int viewerCount) {
     };
     for (int i = 0; i < thread; ++i) write(QString("Earlier reply %1").arg(i));
     writer.Request(Packet::PACKET_PING, {}, Packet::PACKET_PONG);
+    std::vector<qintptr> connections;
+    for (const auto& viewer : viewers) connections.push_back(viewer->Descriptor());
 
     QElapsedTimer clock;
     clock.start();
@@ -157,7 +133,7 @@ void Measure(int viewerCount) {
         }
         start = clock.nsecsElapsed();
         write(QString("Reply %1").arg(round));
-        const std::vector<qint64> arrivals = StampArrivals(viewers, clock);
+        const std::vector<qint64> arrivals = StampArrivals(connections, clock);
         for (const qint64 arrived : arrivals) fanoutMs.push_back(static_cast<double>(arrived - start) / 1e6);
         firstMs.push_back(static_cast<double>(std::ranges::min(arrivals) - start) / 1e6);
         lastMs.push_back(static_cast<double>(std::ranges::max(arrivals) - start) / 1e6);

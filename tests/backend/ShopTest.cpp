@@ -139,12 +139,20 @@ TEST_F(Shop, TheHistoryIsTheNewestTwenty) {
         const qint64 id = i == 21 ? 4 : 1;
         ASSERT_TRUE(Buy(alice, id).GetBool(FLAG_SUCCESS));
     }
-    Bot carol(backend, "Carol");
-    const QList<Object> history = carol.Request(PACKET_PURCHASE_HISTORY_GLOBAL).GetObjectArray(FLAG_HISTORY);
-    ASSERT_EQ(history.size(), 20);
-    EXPECT_EQ(history[0].GetText(FLAG_PRODUCT_NAME), "Main Stage Spotlight");
-    EXPECT_EQ(history[1].GetText(FLAG_PRODUCT_NAME), "Cafe Cup Sleeves");
+    const auto expectNewestTwenty = [&](const QString& name) {
+        Bot carol(backend, name);
+        const QList<Object> history = carol.Request(PACKET_PURCHASE_HISTORY_GLOBAL).GetObjectArray(FLAG_HISTORY);
+        ASSERT_EQ(history.size(), 20);
+        EXPECT_EQ(history[0].GetText(FLAG_PRODUCT_NAME), "Main Stage Spotlight");
+        EXPECT_EQ(history[0].GetText(FLAG_FANDOM_NAME), "Moonpetals");
+        EXPECT_EQ(history[1].GetText(FLAG_PRODUCT_NAME), "Cafe Cup Sleeves");
+    };
+    expectNewestTwenty("Carol");
     EXPECT_EQ(Balance(alice, "Lunavelle"), 100'000'000 - 21 * 20'000 - 300'000);
+
+    // The history is read again from the stored purchases.
+    backend.Restart();
+    expectNewestTwenty("Dorothy");
 }
 
 }  // namespace
