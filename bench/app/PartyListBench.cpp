@@ -47,14 +47,18 @@ const QStringList Rooms = {"Aurelio Vayne",
                            "Kitewright",
                            "Tulipa Rae"};
 
+// Every star of the table.
+constexpr int Stars = 60;
+
 }  // namespace
 
 // The party list's first frame with a streaming party in each of forty rooms and ten chat parties (the fifty live rows
-// of its first page), and eighty scheduled parties, two for each star; then flicking the loaded reminders.
+// of its first page), and the most scheduled parties the sixty stars can have, one for each star and kind; then
+// flicking the loaded reminders.
 TEST_F(Bench, PartyList) {
     std::vector<std::unique_ptr<support::Bot>> hosts;
     const qint64 inTwoHours = QDateTime::currentMSecsSinceEpoch() + 2 * 3600 * 1000;
-    for (int star = 1; star <= Rooms.size(); ++star) {
+    for (int star = 1; star <= Stars; ++star) {
         const QString name = QString("Host%1").arg(star, 2, 10, QChar('0'));
         auto& host = *hosts.emplace_back(
             std::make_unique<support::Bot>(backend, name, QStringList{"--star", QString::number(star)}));
@@ -66,6 +70,7 @@ TEST_F(Bench, PartyList) {
                              .PutLong(Flag::FLAG_DATE, inTwoHours + star * 60'000)
                              .PutText(Flag::FLAG_CHAT_TITLE, QString("Plan %1").arg(star))
                              .PutText(Flag::FLAG_PREVIEW, "Come along"));
+        if (star > Rooms.size()) continue;  // a planner only
         if (star <= 10)
             host.Request(Packet::PACKET_STAR_CHAT_CREATE,
                          protocol::Object().PutText(Flag::FLAG_CHAT_TITLE, QString("Talk %1").arg(star)));
@@ -116,7 +121,7 @@ TEST_F(Bench, PartyList) {
         }
     };
     const double ten = Median(Meter(app, fling));
-    for (int page = 1; page < 8; ++page) {
+    for (int page = 1; 10 * page < 2 * Stars; ++page) {
         app.Until({"read", "reminderList", "count"}, [&](const QJsonValue& rows) {
             if (rows.toInt() >= 10 * (page + 1)) return true;
             app.Do({"drag", "reminderList", "0", "-4000", "0.2"});

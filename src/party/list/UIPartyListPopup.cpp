@@ -53,6 +53,11 @@ void UIPartyListPopup::Init() {
         RefreshReminderList();
     });
     Reminders().FirstPage();
+    // The opening frame shows the page alone; its rows come in the next.
+    rowsLater = engine::StartRoutine(this, [this]() -> engine::Routine {
+        co_await engine::NextFrame();
+        showsRows = true;
+    });
 }
 
 void UIPartyListPopup::Release() {
@@ -119,6 +124,7 @@ void UIPartyListPopup::OnClick_Activation() {
 
 void UIPartyListPopup::ChangeReminderTap() {
     isReminderTab = true;
+    remindersMade = true;
     RefreshReminderList();
     activationCreateBtn = false;
     reminderCreateBtn = bCreator;

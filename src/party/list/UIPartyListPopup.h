@@ -71,6 +71,8 @@ public:
     VIEW_PROPERTY(int, scheduleType);
     VIEW_PROPERTY(bool, bScheduleOpen);
     VIEW_PROPERTY(bool, bScheduleOpening);
+    VIEW_PROPERTY(bool, showsRows);      // from the frame after the opening one
+    VIEW_PROPERTY(bool, remindersMade);  // once the scheduled tab has been shown
 
     RowModel* const liveRows = new RowModel(this);
     RowModel* const reminderRows = new RowModel(this);
@@ -89,6 +91,7 @@ private:
 
     engine::RoutineHandle timeCo;
     engine::RoutineHandle reload;
+    engine::RoutineHandle rowsLater;
     int _oldScreenType = 0;
     double pulledGap = 0;
     bool loadingMore = false;
