@@ -257,8 +257,10 @@ TEST_F(Administration, ARoleOfferInsideThePartyIsTakenThereAndAVanishedPartyKeep
     EXPECT_EQ(cora.Do({"state"}), "Chatting");
 }
 
-TEST_F(Administration, AFanBlocksAWordAndReadsItMaskedAlsoAfterARestart) {
-    const support::MemberKey key = backend.AddMember("Bellamy");
+TEST_F(Administration, AFanBlocksAWordAndReadsItMaskedInTheLobbyAndAChatPartyAlsoAfterARestart) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Spoiler talk");
+    const support::MemberKey key = backend.AddMember("Bellamy", {"--star", "3"});
     App& bella = SignedIn("Bellamy", key);
     bella.Tap("profileBtn");
     bella.Tap("UIMyProfilePopup/settingButton");
@@ -294,12 +296,25 @@ TEST_F(Administration, AFanBlocksAWordAndReadsItMaskedAlsoAfterARestart) {
     fan.Say("spoiler alert, Spoiler!");
     bella.Tap("chatBtn");
     bella.WaitFor("=Sorano: ******* alert, Spoiler!");
+    const auto inTheParty = [&](App& app, const QString& line, const QString& masked) {
+        app.Tap("chatBackBtn");
+        app.Do({"join", star});
+        ArriveIn(app, star);
+        WalkIn(app);
+        amber.Type("ChatInputField", line);
+        amber.Tap("sendButton");
+        app.WaitFor("=" + masked);
+        amber.WaitFor("=" + line);  // the writer reads it whole
+    };
+    inTheParty(bella, "spoiler alert", "******* alert");
+    bella.Shot("chat-party-masked");
     bella.Quit();
 
     App& again = SignedIn("Bellamy", key);
     fan.Say("no spoiler here");
     again.Tap("chatBtn");
     again.WaitFor("=Sorano: no ******* here");
+    inTheParty(again, "one more spoiler", "one more *******");
 }
 
 }  // namespace
