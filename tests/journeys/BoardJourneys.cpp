@@ -182,6 +182,7 @@ TEST_F(Boards, WithTheStoreDownThePictureGoesAndARefusedChangeKeepsTheText) {
     amber.WaitFor("UIChatNoticeWrite");
     OpenBoard(bobby);
     bobby.WaitFor("post0");
+    bobby.Shot("board-list");
     bobby.Do({"drag", "post0/slideFace", "-300", "0", "0.2"});
     bobby.Shot("board-row-swiped");
     bobby.Tap("post0/deleteImage");

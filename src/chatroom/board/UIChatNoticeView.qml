@@ -254,13 +254,22 @@ Item {
                 onClicked: { row.close(); root.panel.OnClick_RowDelete(row.row.boardID) }
             }
         }
-        ListRow {
+        // Drawn once into a texture of its own and moved as one picture while the list scrolls: its lines of text
+        // took the renderer longer each frame than the whole board around them.
+        Rectangle {
             id: content
-            objectName: "rowButton"
+            objectName: "myRect"
             width: parent.width
             implicitHeight: Math.max(176, rowColumn.implicitHeight + 48)
-            text: row.row.text
-            contentItem: RowLayout {
+            radius: 32
+            color: Theme.surface
+            layer.enabled: true
+            layer.smooth: true
+            Accessible.role: Accessible.Button
+            Accessible.name: row.row.text
+
+            RowLayout {
+                anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
                 spacing: 24
                 ColumnLayout {
                     id: rowColumn
