@@ -131,13 +131,16 @@ TEST_F(Administration, AKindOfPlaceThatFillsMeanwhileIsToldFull) {
 TEST_F(Administration, FriendsAreInvitedIntoAChatPartyByTheInboxAndByBanners) {
     App& amber = InPartyRoom("Annabel", "ambassador");
     const support::MemberKey bobbyKey = backend.AddMember("Bobby", {"--star", "3"});
-    const support::MemberKey coraKey = backend.AddMember("Coraline", {"--star", "3"});
     backend.AddMember("Cosmo", {"--star", "3"});
-    backend.Admin({"friend", "Annabel", "Bobby", "Coraline", "Cosmo"});
     App& bobby = SignedIn("Bobby", bobbyKey);
-    App& cora = SignedIn("Coraline", coraKey);
+    // Coraline is a guest in another star's chat party.
+    App& luna = InPartyRoom("Lunamaria", "ambassador", "Lunavelle", "2");
+    App& cora = InPartyRoom("Coraline", {}, "Lunavelle");
+    backend.Admin({"friend", "Annabel", "Bobby", "Coraline", "Cosmo"});
 
     OpenChatParty(amber, "Night owls");
+    OpenChatParty(luna, "Moon watch");
+    WalkIn(cora);
 
     amber.Tap("userListButton");
     amber.Tap("inviteButton");
@@ -156,20 +159,20 @@ TEST_F(Administration, FriendsAreInvitedIntoAChatPartyByTheInboxAndByBanners) {
     amber.Tap("friend_Bobby");
     EXPECT_EQ(amber.Read("countText"), "2");
     amber.Shot("invite-friends");
-    cora.Tap("profileBtn");
-    cora.WaitFor("UIMyProfilePopup");
     amber.Tap("UIChatInviteFriendPopup/okButton");
     amber.WaitGone("UIChatInviteFriendPopup");
     EXPECT_TRUE(amber.Has("UIChatPartyPopup")) << "only the picker closes";
 
-    // Over the own profile, the banner comes in landscape; dragged a little, it slides back.
-    cora.WaitFor("L_InviteChatNoti/acceptButton");
-    EXPECT_EQ(cora.Read("L_InviteChatNoti/chatRoomName"), "\"Night owls\"");
+    // Inside another chat party the banner comes in portrait; dragged a little, it slides back.
+    cora.WaitFor("P_InviteChatNoti/acceptButton");
+    EXPECT_EQ(cora.Read("P_InviteChatNoti/chatRoomName"), "\"Night owls\"");
     cora.Shot("invite-banner");
-    cora.Do({"drag", "L_InviteChatNoti/backGroundRect", "0", "-100"});
+    cora.Do({"drag", "P_InviteChatNoti/backGroundRect", "0", "-100"});
     cora.Do({"pass", "1"});
-    EXPECT_TRUE(cora.Has("L_InviteChatNoti/acceptButton")) << "a short drag lets the banner slide back";
-    cora.Tap("L_InviteChatNoti/acceptButton");
+    EXPECT_TRUE(cora.Has("P_InviteChatNoti/acceptButton")) << "a short drag lets the banner slide back";
+    cora.Tap("P_InviteChatNoti/acceptButton");
+    amber.WaitFor("=Coraline Joined chat!");
+    cora.Until({"read", "titleText"}, [](const QJsonValue& title) { return title == " Night owls"; });
     ArriveInParty(cora);
 
     bobby.Tap("noticeBtn");
@@ -254,8 +257,10 @@ TEST_F(Administration, ARoleOfferInsideThePartyIsTakenThereAndAVanishedPartyKeep
     EXPECT_EQ(cora.Do({"state"}), "Chatting");
 }
 
-TEST_F(Administration, AFanBlocksAWordAndReadsItMaskedAlsoAfterARestart) {
-    const support::MemberKey key = backend.AddMember("Bellamy");
+TEST_F(Administration, AFanBlocksAWordAndReadsItMaskedInTheLobbyAndAChatPartyAlsoAfterARestart) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Spoiler talk");
+    const support::MemberKey key = backend.AddMember("Bellamy", {"--star", "3"});
     App& bella = SignedIn("Bellamy", key);
     bella.Tap("profileBtn");
     bella.Tap("UIMyProfilePopup/settingButton");
@@ -291,12 +296,25 @@ TEST_F(Administration, AFanBlocksAWordAndReadsItMaskedAlsoAfterARestart) {
     fan.Say("spoiler alert, Spoiler!");
     bella.Tap("chatBtn");
     bella.WaitFor("=Sorano: ******* alert, Spoiler!");
+    const auto inTheParty = [&](App& app, const QString& line, const QString& masked) {
+        app.Tap("chatBackBtn");
+        app.Do({"join", star});
+        ArriveIn(app, star);
+        WalkIn(app);
+        amber.Type("ChatInputField", line);
+        amber.Tap("sendButton");
+        app.WaitFor("=" + masked);
+        amber.WaitFor("=" + line);  // the writer reads it whole
+    };
+    inTheParty(bella, "spoiler alert", "******* alert");
+    bella.Shot("chat-party-masked");
     bella.Quit();
 
     App& again = SignedIn("Bellamy", key);
     fan.Say("no spoiler here");
     again.Tap("chatBtn");
     again.WaitFor("=Sorano: no ******* here");
+    inTheParty(again, "one more spoiler", "one more *******");
 }
 
 }  // namespace

@@ -177,12 +177,13 @@ TEST_F(Boards, WithTheStoreDownThePictureGoesAndARefusedChangeKeepsTheText) {
 
     // A co-creator deletes the post while the ambassador edits it: the edit is refused and its text stays.
     amber.Do({"reach", "post0"});
-    amber.Do({"drag", "post0/rowButton", "-300", "0", "0.2"});
+    amber.Do({"drag", "post0/slideFace", "-300", "0", "0.2"});
     amber.Tap("post0/editImage");
     amber.WaitFor("UIChatNoticeWrite");
     OpenBoard(bobby);
     bobby.WaitFor("post0");
-    bobby.Do({"drag", "post0/rowButton", "-300", "0", "0.2"});
+    bobby.Shot("board-list");
+    bobby.Do({"drag", "post0/slideFace", "-300", "0", "0.2"});
     bobby.Shot("board-row-swiped");
     bobby.Tap("post0/deleteImage");
     bobby.Tap("UIChatNoticeRemovePopup/okButton");

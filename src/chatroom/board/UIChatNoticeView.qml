@@ -219,19 +219,21 @@ Item {
         }
     }
 
-    component PostRow: Item {
+    component PostRow: SlideRow {
         id: row
         required property var row
         required property int index
-        readonly property real optionWidth: 400
 
         objectName: "post" + index
         implicitHeight: content.implicitHeight
+        openWidth: 400
+        swipeable: root.panel.canSwipe
+        clip: false
+        onTapped: root.panel.OnClick_Row(row.row.boardID)
 
-        Row {
+        actions: Row {
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            visible: face.x < 0
-            width: -face.x
+            width: -row.offset
             BaseButton {
                 objectName: "editImage"
                 width: parent.width / 2; height: parent.height
@@ -240,7 +242,7 @@ Item {
                 fill: Theme.primary; ink: Theme.surface
                 text: "Edit"
                 contentItem: Icon { name: "edit"; color: Theme.surface }
-                onClicked: { face.x = 0; root.panel.OnClick_RowEdit(row.row.boardID) }
+                onClicked: { row.close(); root.panel.OnClick_RowEdit(row.row.boardID) }
             }
             BaseButton {
                 objectName: "deleteImage"
@@ -249,60 +251,53 @@ Item {
                 fill: Theme.danger; ink: Theme.surface
                 text: "Delete"
                 contentItem: Icon { name: "delete"; color: Theme.surface }
-                onClicked: { face.x = 0; root.panel.OnClick_RowDelete(row.row.boardID) }
+                onClicked: { row.close(); root.panel.OnClick_RowDelete(row.row.boardID) }
             }
         }
-        Item {
-            id: face
-            width: row.width
-            height: row.height
-            Behavior on x { enabled: !drag.active; Ease { duration: 500 } }
+        // Drawn once into a texture of its own and moved as one picture while the list scrolls: its lines of text
+        // took the renderer longer each frame than the whole board around them.
+        Rectangle {
+            id: content
+            objectName: "myRect"
+            width: parent.width
+            implicitHeight: Math.max(176, rowColumn.implicitHeight + 48)
+            radius: 32
+            color: Theme.surface
+            layer.enabled: true
+            layer.smooth: true
+            Accessible.role: Accessible.Button
+            Accessible.name: row.row.text
 
-            ListRow {
-                id: content
-                objectName: "rowButton"
-                width: parent.width
-                implicitHeight: Math.max(176, rowColumn.implicitHeight + 48)
-                text: row.row.text
-                onClicked: if (face.x === 0) root.panel.OnClick_Row(row.row.boardID)
-                contentItem: RowLayout {
-                    spacing: 24
-                    ColumnLayout {
-                        id: rowColumn
+            RowLayout {
+                anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
+                spacing: 24
+                ColumnLayout {
+                    id: rowColumn
+                    Layout.fillWidth: true
+                    spacing: 8
+                    RowLayout {
                         Layout.fillWidth: true
-                        spacing: 8
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: 12
-                            BodyText { objectName: "UserName"; text: row.row.userName; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.maximumWidth: 420 }
-                            CaptionText { objectName: "timeText"; Layout.fillWidth: true; text: row.row.date; elide: Text.ElideRight }
-                            Icon { objectName: "voteImage"; visible: row.row.type === 2; name: "poll"; color: Theme.primary }
-                        }
-                        BodyText {
-                            objectName: "comment"
-                            Layout.fillWidth: true
-                            text: row.row.text
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                        }
+                        spacing: 12
+                        BodyText { objectName: "UserName"; text: row.row.userName; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.maximumWidth: 420 }
+                        CaptionText { objectName: "timeText"; Layout.fillWidth: true; text: row.row.date; elide: Text.ElideRight }
+                        Icon { objectName: "voteImage"; visible: row.row.type === 2; name: "poll"; color: Theme.primary }
                     }
-                    Item {
-                        objectName: "picImage"
-                        visible: row.row.type === 1 && row.row.picture !== ""
-                        implicitWidth: 128
-                        implicitHeight: 128
-                        RemotePicture { anchors.fill: parent; radius: 24; source: row.row.picture }
+                    BodyText {
+                        objectName: "comment"
+                        Layout.fillWidth: true
+                        text: row.row.text
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
                     }
                 }
-            }
-            DragHandler {
-                id: drag
-                enabled: root.panel.canSwipe
-                yAxis.enabled: false
-                xAxis.minimum: -row.optionWidth
-                xAxis.maximum: 0
-                onActiveChanged: if (!active) face.x = face.x <= -row.optionWidth / 2 ? -row.optionWidth : 0
+                Item {
+                    objectName: "picImage"
+                    visible: row.row.type === 1 && row.row.picture !== ""
+                    implicitWidth: 128
+                    implicitHeight: 128
+                    RemotePicture { anchors.fill: parent; radius: 24; source: row.row.picture }
+                }
             }
         }
     }

@@ -52,9 +52,43 @@ DialogCard {
             required property var row
             objectName: "word_" + row
             width: words.width
-            text: row
-            leading: Icon { name: "visibility_off"; color: Theme.primary }
-            onTriggered: root.popup.OnClick_Remove(word.row)
+            implicitHeight: 128
+            onTapped: isOpen ? close() : open()
+
+            actions: BaseButton {
+                objectName: "slideAction"
+                anchors.fill: parent
+                radius: 32
+                fill: Theme.danger
+                ink: Theme.surface
+                text: "Remove"
+                enabled: word.isOpen
+                contentItem: Column {
+                    spacing: 4
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "delete"; color: Theme.surface }
+                    CaptionText { anchors.horizontalCenter: parent.horizontalCenter; color: Theme.surface; text: "Remove" }
+                }
+                onClicked: { word.close(); root.popup.OnClick_Remove(word.row) }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 32
+                color: Theme.surface
+                Accessible.role: Accessible.Button
+                Accessible.name: word.row
+
+                Row {
+                    anchors { left: parent.left; leftMargin: 32; verticalCenter: parent.verticalCenter }
+                    spacing: 24
+                    Icon { anchors.verticalCenter: parent.verticalCenter; name: "visibility_off"; color: Theme.primary }
+                    BodyText { anchors.verticalCenter: parent.verticalCenter; width: word.width - 200; elide: Text.ElideRight; font.weight: Font.DemiBold; text: word.row }
+                }
+                Icon {
+                    anchors { right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
+                    name: word.isOpen ? "chevron_right" : "chevron_left"
+                    color: Theme.muted
+                }
+            }
         }
     }
 }
