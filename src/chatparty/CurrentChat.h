@@ -52,6 +52,12 @@ public:
     virtual void OnItemSizeChanged(int _index) = 0;
     Q_INVOKABLE virtual void OnClick_Profile(qint64 _midx) = 0;
     Q_INVOKABLE virtual void OnHold_ChatMsg(qint64 _midx, const QString& _messageText, const QString& _cidx) = 0;
+    // Shows or hides the emoticon preview above the input; hiding forgets the chosen emoticon.
+    Q_INVOKABLE virtual void SetOnEmoticonField(bool isOn) = 0;
+
+    // The preview's close button: the previews of the open chat-party screen and of the open conversation close
+    // together.
+    Q_INVOKABLE void OnClick_ExitButton();
 
     // The emoticon picker: a tab's buttons, and a button that is previewed or sent, and counted.
     Q_INVOKABLE void OnClick_CreateEmoticon(int type);

@@ -65,7 +65,7 @@ public:
     Q_INVOKABLE void InputFieldOnvalueChange(const QString& text);
     Q_INVOKABLE void OnClick_SendInputfieldText() { SendChatMsg(tmp_emoNum.value()); }
     Q_INVOKABLE void OnClick_Emoticon();
-    Q_INVOKABLE void SetOnEmoticonField(bool isOn);
+    void SetOnEmoticonField(bool isOn) override;
     Q_INVOKABLE void CloseEmoticon();
     Q_INVOKABLE void HideEmoticonLayout();  // the picker goes; a previewed emoticon stays
     Q_INVOKABLE void OnClick_Reaction(int num);

@@ -264,7 +264,7 @@ Item {
                 anchors { right: parent.right; top: parent.top; margins: 8 }
                 text: "Close the emoticon"
                 glyph: "close"
-                onClicked: root.popup.SetOnEmoticonField(false)
+                onClicked: root.popup.OnClick_ExitButton()
             }
         }
 

@@ -119,7 +119,7 @@ public:
     Q_INVOKABLE void OnClick_Emoticon();
     Q_INVOKABLE void CloseEmoticon();
     Q_INVOKABLE void HideEmoticonLayout();
-    Q_INVOKABLE void SetOnEmoticonField(bool on);
+    void SetOnEmoticonField(bool on) override;
     Q_INVOKABLE void InputFieldOnvalueChange(const QString& text);
     Q_INVOKABLE void SendInputfieldText() { SendChatMsg(tmp_emoNum.value()); }
     Q_INVOKABLE void OnClick_SendPicture();
