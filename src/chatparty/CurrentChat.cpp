@@ -35,6 +35,13 @@ void CurrentChat::OnClickEmoticon(int number, int type, int analyticsGroup) {
     AnalyticsTrackEmo(type, analyticsGroup);
 }
 
+void CurrentChat::SetOnEmoticonField(bool isOn) {
+    bEmoticonFieldOpen = isOn;
+    if (isOn) return;
+    tmp_emoNum = -1;
+    if (inputText.value().isEmpty()) isSendButtonOn = false;
+}
+
 void CurrentChat::OnClick_ExitButton() {
     SetOnEmoticonField(false);
     for (CurrentChat* open :
