@@ -69,3 +69,40 @@ Frames Bench::Meter(App& app, const std::function<void()>& meanwhile) {
 Frames Bench::Meter(App& app, double seconds) {
     return Meter(app, [seconds] { Pass(seconds); });
 }
+
+App& Bench::InChatParty(const QString& title) {
+    const support::MemberKey host = backend.AddMember("Annabel", {"--star", "3"});
+    backend.Admin({"role", "Annabel", "ambassador"});
+    App& app = SignedIn("Annabel", host, Unthrottled);
+    app.Do({"join", "VOLTHERRA"});
+    app.Until({"room"}, [](const QJsonValue& name) { return name == "VOLTHERRA"; });
+    app.WaitGone("Transition");
+    OpenChatParty(app, title);
+    return app;
+}
+
+Frames Bench::Fling(App& app, const QString& list, int distance) {
+    return Meter(app, [&] {
+        for (int turn = 0; turn < 6; ++turn) {
+            app.Do({"drag", list, "0", QString::number(distance), "0.1"});
+            Pass(0.4);
+            app.Do({"drag", list, "0", QString::number(-distance), "0.1"});
+            Pass(0.4);
+        }
+    });
+}
+
+void Bench::ReportScroll(const QString& name, const QString& what, const Frames& full, const Frames& empty) {
+    Report(name, Median(full) / Median(empty));
+    Note(QString("%1 frames over %2, median %3 ms; empty %4 ms")
+             .arg(full.size())
+             .arg(what)
+             .arg(Median(full), 0, 'f', 2)
+             .arg(Median(empty), 0, 'f', 2));
+    // The main thread's own time in a frame, and the part of it before the window starts drawing.
+    Note(QString("main thread %1 ms, of it before drawing %2 ms; empty %3 and %4 ms")
+             .arg(Median(full, &Frame::mainMs), 0, 'f', 2)
+             .arg(Median(full, &Frame::logicMs), 0, 'f', 2)
+             .arg(Median(empty, &Frame::mainMs), 0, 'f', 2)
+             .arg(Median(empty, &Frame::logicMs), 0, 'f', 2));
+}

@@ -44,6 +44,13 @@ protected:
     static Frames Meter(App& app, const std::function<void()>& meanwhile);
     static Frames Meter(App& app, double seconds);
 
+    // The star's ambassador, signed in, in a chat party of that title that she opened in the star's party room.
+    App& InChatParty(const QString& title);
+    // The frames of six flicks of a list, each by `distance` canvas units and straight back.
+    static Frames Fling(App& app, const QString& list, int distance);
+    // A list's median frame full against empty, as `name`, and behind it the frames, of `what`, and the main thread.
+    static void ReportScroll(const QString& name, const QString& what, const Frames& full, const Frames& empty);
+
 private:
     support::Crowd crowd{backend, "Lobby", WalkAction};
     int walkers = 0;

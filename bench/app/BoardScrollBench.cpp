@@ -3,28 +3,14 @@
 
 // Flinging through 100 notice board posts, a third with pictures and a third with votes, against an empty board.
 TEST_F(Bench, BoardScroll) {
-    const support::MemberKey host = backend.AddMember("Annabel", {"--star", "3"});
-    backend.Admin({"role", "Annabel", "ambassador"});
-    App& app = SignedIn("Annabel", host, Unthrottled);
-    app.Do({"join", "VOLTHERRA"});
-    app.Until({"room"}, [](const QJsonValue& name) { return name == "VOLTHERRA"; });
-    app.WaitGone("Transition");
-    OpenChatParty(app, "Bench night");
+    App& app = InChatParty("Bench night");
     app.Tap("boardButton");
     app.WaitFor("UISmartInfoBoard");
     app.Tap("tabs/tab1");
     app.WaitFor("UIChatNotice/emptyState");
     app.Do({"rate", "0"});
 
-    const auto fling = [&app] {
-        for (int turn = 0; turn < 6; ++turn) {
-            app.Do({"drag", "noticeList", "0", "-500", "0.1"});
-            Pass(0.4);
-            app.Do({"drag", "noticeList", "0", "500", "0.1"});
-            Pass(0.4);
-        }
-    };
-    const double empty = Median(Meter(app, fling));
+    const Frames empty = Fling(app, "noticeList", -500);
 
     support::Bot writer(backend, "Wendy", {"--star", "3"});
     backend.Admin({"role", "Wendy", "co-creator"});
@@ -53,11 +39,6 @@ TEST_F(Bench, BoardScroll) {
     }
     app.Until({"read", "noticeList", "count"}, [](const QJsonValue& rows) { return rows.toInt() >= posts; });
 
-    const Frames frames = Meter(app, fling);
-    Report("board_scroll_ratio", Median(frames) / empty);
-    Note(QString("%1 frames over 100 posts, median %2 ms; empty %3 ms")
-             .arg(frames.size())
-             .arg(Median(frames), 0, 'f', 2)
-             .arg(empty, 0, 'f', 2));
+    ReportScroll("board_scroll_ratio", "100 posts", Fling(app, "noticeList", -500), empty);
     app.Shot("bench-board-scroll");
 }

@@ -19,32 +19,10 @@ QString MixedBody(int index) {
 
 // Flinging through 1,000 mixed messages, against flinging the same empty list.
 TEST_F(Bench, ChatScroll) {
-    const support::MemberKey host = backend.AddMember("Annabel", {"--star", "3"});
-    backend.Admin({"role", "Annabel", "ambassador"});
-    App& app = SignedIn("Annabel", host, Unthrottled);
-    app.Do({"join", "VOLTHERRA"});
-    app.Until({"room"}, [](const QJsonValue& name) { return name == "VOLTHERRA"; });
-    app.WaitGone("Transition");
-    app.Tap("partyListBtn");
-    app.Tap("activationCreateBtn");
-    app.Tap("chatPartyCreateBtn");
-    app.Type("titleIF", "Bench night");
-    app.Tap("nextButton");
-    app.Tap("UICreateRoomConfirmPopup/okButton");
-    app.Do({"wait-state", "Chatting"});
+    App& app = InChatParty("Bench night");
     app.WaitFor("chatScrollView");
     app.Do({"rate", "0"});
-
-    const auto fling = [&app] {
-        for (int turn = 0; turn < 6; ++turn) {
-            app.Do({"drag", "chatScrollView", "0", "500", "0.1"});
-            Pass(0.4);
-            app.Do({"drag", "chatScrollView", "0", "-500", "0.1"});
-            Pass(0.4);
-        }
-    };
-    const Frames emptyFrames = Meter(app, fling);
-    const double empty = Median(emptyFrames);
+    const Frames empty = Fling(app, "chatScrollView", 500);
 
     support::Bot fan(backend, "Bobby", {"--star", "3"});
     fan.Enter("VOLTHERRA");
@@ -58,17 +36,6 @@ TEST_F(Bench, ChatScroll) {
     }
     app.Until({"read", "chatScrollView", "count"}, [](const QJsonValue& rows) { return rows.toInt() >= messages + 3; });
 
-    const Frames frames = Meter(app, fling);
-    Report("chat_scroll_ratio", Median(frames) / empty);
-    Note(QString("%1 frames over 1,000 messages, median %2 ms; empty %3 ms")
-             .arg(frames.size())
-             .arg(Median(frames), 0, 'f', 2)
-             .arg(empty, 0, 'f', 2));
-    // The main thread's own time in a frame, and the part of it before the window starts drawing.
-    Note(QString("main thread %1 ms, of it before drawing %2 ms; empty %3 and %4 ms")
-             .arg(Median(frames, &Frame::mainMs), 0, 'f', 2)
-             .arg(Median(frames, &Frame::logicMs), 0, 'f', 2)
-             .arg(Median(emptyFrames, &Frame::mainMs), 0, 'f', 2)
-             .arg(Median(emptyFrames, &Frame::logicMs), 0, 'f', 2));
+    ReportScroll("chat_scroll_ratio", "1,000 messages", Fling(app, "chatScrollView", 500), empty);
     app.Shot("bench-chat-scroll");
 }

@@ -54,17 +54,8 @@ TEST_F(Bench, DmScroll) {
         app.WaitFor("UIPrivateChatPopup/messageListView");
         app.Do({"rate", "0"});
     };
-    const auto fling = [&app] {
-        for (int turn = 0; turn < 6; ++turn) {
-            app.Do({"drag", "UIPrivateChatPopup/messageListView", "0", "500", "0.1"});
-            Pass(0.4);
-            app.Do({"drag", "UIPrivateChatPopup/messageListView", "0", "-500", "0.1"});
-            Pass(0.4);
-        }
-    };
     open();
-    const Frames emptyFrames = Meter(app, fling);
-    const double empty = Median(emptyFrames);
+    const Frames empty = Fling(app, "UIPrivateChatPopup/messageListView", 500);
     app.Tap("UIPrivateChatPopup/backButton");
     app.Tap("UIPrivateChatListPopup/backButton");
     app.WaitGone("UIPrivateChatListPopup");
@@ -90,17 +81,6 @@ TEST_F(Bench, DmScroll) {
     app.Until({"read", "UIPrivateChatPopup/messageListView", "count"},
               [](const QJsonValue& rows) { return rows.toInt() >= messages + 2; });
 
-    const Frames frames = Meter(app, fling);
-    Report("dm_scroll_ratio", Median(frames) / empty);
-    Note(QString("%1 frames over 1,000 messages, median %2 ms; empty %3 ms")
-             .arg(frames.size())
-             .arg(Median(frames), 0, 'f', 2)
-             .arg(empty, 0, 'f', 2));
-    // The main thread's own time in a frame, and the part of it before the window starts drawing.
-    Note(QString("main thread %1 ms, of it before drawing %2 ms; empty %3 and %4 ms")
-             .arg(Median(frames, &Frame::mainMs), 0, 'f', 2)
-             .arg(Median(frames, &Frame::logicMs), 0, 'f', 2)
-             .arg(Median(emptyFrames, &Frame::mainMs), 0, 'f', 2)
-             .arg(Median(emptyFrames, &Frame::logicMs), 0, 'f', 2));
+    ReportScroll("dm_scroll_ratio", "1,000 messages", Fling(app, "UIPrivateChatPopup/messageListView", 500), empty);
     app.Shot("bench-dm-scroll");
 }

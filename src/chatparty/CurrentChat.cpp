@@ -19,6 +19,7 @@
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/web/UIWebview.h"
+#include "world/rooms/PartyMaister.h"
 
 void CurrentChat::OnClick_CreateEmoticon(int type) {
     const auto rows = TableManager::Instance()->GetChatEmoticonInfoWithIndex(type);
@@ -32,6 +33,20 @@ void CurrentChat::OnClick_CreateEmoticon(int type) {
 void CurrentChat::OnClickEmoticon(int number, int type, int analyticsGroup) {
     SelectEmoticon(number);
     AnalyticsTrackEmo(type, analyticsGroup);
+}
+
+void CurrentChat::SetOnEmoticonField(bool isOn) {
+    bEmoticonFieldOpen = isOn;
+    if (isOn) return;
+    tmp_emoNum = -1;
+    if (inputText.value().isEmpty()) isSendButtonOn = false;
+}
+
+void CurrentChat::OnClick_ExitButton() {
+    SetOnEmoticonField(false);
+    for (CurrentChat* open :
+         {PartyMaister::ChatParty().CurrentChat.data(), PartyMaister::PrivateChat().CurrentChat.data()})
+        if (open != this && engine::IsAlive(open)) open->SetOnEmoticonField(false);
 }
 
 void CurrentChat::CheckLink(int messageIndex) {

@@ -52,12 +52,28 @@ public:
     virtual void OnItemSizeChanged(int _index) = 0;
     Q_INVOKABLE virtual void OnClick_Profile(qint64 _midx) = 0;
     Q_INVOKABLE virtual void OnHold_ChatMsg(qint64 _midx, const QString& _messageText, const QString& _cidx) = 0;
+    // Shows or hides the emoticon preview above the input; hiding forgets the chosen emoticon, and without a text the
+    // send button goes too.
+    Q_INVOKABLE void SetOnEmoticonField(bool isOn);
+
+    // The preview's close button: the previews of the open chat-party screen and of the open conversation close
+    // together.
+    Q_INVOKABLE void OnClick_ExitButton();
 
     // The emoticon picker: a tab's buttons, and a button that is previewed or sent, and counted.
     Q_INVOKABLE void OnClick_CreateEmoticon(int type);
     Q_INVOKABLE void OnClickEmoticon(int number, int type, int analyticsGroup);
     RowModel* const Emoticons = new RowModel(this);
     VIEW_PROPERTY(int, emoticonTab);
+
+    // The input, the picker and the preview, and where the list is
+    VIEW_PROPERTY(QString, inputText);
+    VIEW_PROPERTY(bool, isSendButtonOn);
+    VIEW_PROPERTY(bool, bEmoOpen);
+    VIEW_PROPERTY(bool, bEmoticonFieldOpen);
+    VIEW_PROPERTY(int, tmp_emoNum){-1};
+    VIEW_PROPERTY(bool, bScrollUpside);
+    VIEW_PROPERTY(bool, showMoveToLast);
 
     // What the message rows of both kinds of chat ask
     Q_INVOKABLE void CheckLink(int messageIndex);  // a link's row has come into view
@@ -69,6 +85,9 @@ public:
     static QImage ResizePhoto(const QImage& picture);
     // How far the on-screen keyboard, `height` window pixels tall, reaches up the canvas, in canvas units.
     static double KeyboardLift(double height);
+
+signals:
+    void scrollToEnd();
 
 protected:
     // The messages of the chat, oldest first.

@@ -201,13 +201,6 @@ void UIChatPartyPopup::SelectEmoticon(int _emoNum) {
     tmp_emoNum = _emoNum;
 }
 
-void UIChatPartyPopup::SetOnEmoticonField(bool isOn) {
-    bEmoticonFieldOpen = isOn;
-    if (isOn) return;
-    tmp_emoNum = -1;
-    if (inputText.value().isEmpty()) isSendButtonOn = false;
-}
-
 void UIChatPartyPopup::OnClick_Emoticon() {
     const bool open = !bEmoOpen.value();
     bEmoOpen = open;

@@ -65,7 +65,6 @@ public:
     Q_INVOKABLE void InputFieldOnvalueChange(const QString& text);
     Q_INVOKABLE void OnClick_SendInputfieldText() { SendChatMsg(tmp_emoNum.value()); }
     Q_INVOKABLE void OnClick_Emoticon();
-    Q_INVOKABLE void SetOnEmoticonField(bool isOn);
     Q_INVOKABLE void CloseEmoticon();
     Q_INVOKABLE void HideEmoticonLayout();  // the picker goes; a previewed emoticon stays
     Q_INVOKABLE void OnClick_Reaction(int num);
@@ -83,13 +82,6 @@ public:
     ChatRowModel* const Rows = new ChatRowModel(this);
 
     VIEW_PROPERTY(QString, titleText);
-    VIEW_PROPERTY(QString, inputText);
-    VIEW_PROPERTY(bool, isSendButtonOn);
-    VIEW_PROPERTY(bool, bEmoOpen);
-    VIEW_PROPERTY(bool, bEmoticonFieldOpen);
-    VIEW_PROPERTY(int, tmp_emoNum){-1};
-    VIEW_PROPERTY(bool, bScrollUpside);
-    VIEW_PROPERTY(bool, showMoveToLast);
     VIEW_PROPERTY(QString, newMessageName);  // the new-message notice, shown while not empty
     VIEW_PROPERTY(QString, newMessageText);
     // The point board
@@ -111,7 +103,6 @@ public:
     KeyboardState keyboardState = KeyboardState::None;
 
 signals:
-    void scrollToEnd();
     void reaction(int kind, bool local);
     void pointGained();
     void deselectInput();

@@ -83,6 +83,9 @@ TEST_F(DirectMessages, FiveKindsArriveInOrderWithTheBadgeAndTheAlbum) {
     amy.Type("UIPrivateChatPopup/inputField", "with a smile");
     amy.Tap("UIPrivateChatPopup/sendButton");
     amy.WaitFor("UIPrivateChatPopup/=with a smile");
+    amy.Tap("emoticon4");
+    amy.Tap("emoticonFieldClose");  // put away unsent
+    amy.WaitGone("emoticonField");
     amy.Tap("UIPrivateChatPopup/emoticonButton");
     Say(amy, "www.example.test");
     amy.WaitFor("UIPrivateChatPopup/=www.example.test");

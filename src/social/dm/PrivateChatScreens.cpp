@@ -370,13 +370,6 @@ void UIPrivateChatPopup::SelectEmoticon(int _emoNum) {
     isSendButtonOn = true;
 }
 
-void UIPrivateChatPopup::SetOnEmoticonField(bool on) {
-    bEmoticonFieldOpen = on;
-    if (on) return;
-    tmp_emoNum = -1;
-    if (inputText.value().isEmpty()) isSendButtonOn = false;
-}
-
 void UIPrivateChatPopup::OnClick_Emoticon() {
     bEmoOpen = !bEmoOpen.value();
     if (bEmoOpen) emit hideKeyboard();

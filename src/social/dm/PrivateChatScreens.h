@@ -119,7 +119,6 @@ public:
     Q_INVOKABLE void OnClick_Emoticon();
     Q_INVOKABLE void CloseEmoticon();
     Q_INVOKABLE void HideEmoticonLayout();
-    Q_INVOKABLE void SetOnEmoticonField(bool on);
     Q_INVOKABLE void InputFieldOnvalueChange(const QString& text);
     Q_INVOKABLE void SendInputfieldText() { SendChatMsg(tmp_emoNum.value()); }
     Q_INVOKABLE void OnClick_SendPicture();
@@ -136,16 +135,9 @@ public:
     VIEW_PROPERTY(QString, userName);
     VIEW_PROPERTY(QString, userPhoto);
     VIEW_PROPERTY(double, peerMidx);
-    VIEW_PROPERTY(QString, inputText);
-    VIEW_PROPERTY(bool, isSendButtonOn);
     VIEW_PROPERTY(bool, canWrite){true};
     VIEW_PROPERTY(bool, notFriendText);
     VIEW_PROPERTY(bool, blockText);
-    VIEW_PROPERTY(bool, bEmoOpen);
-    VIEW_PROPERTY(bool, bEmoticonFieldOpen);
-    VIEW_PROPERTY(int, tmp_emoNum){-1};
-    VIEW_PROPERTY(bool, bScrollUpside);
-    VIEW_PROPERTY(bool, showMoveToLast);
     VIEW_PROPERTY(bool, backEnabled){true};
     // The new-message banner, shown while the name is not empty
     VIEW_PROPERTY(QString, noticeUserName);
@@ -153,7 +145,6 @@ public:
     VIEW_PROPERTY(double, keyboardHeight);  // in canvas units; 0 on a desktop
 
 signals:
-    void scrollToEnd();
     void hideKeyboard();  // the picker opens: the input gives up its focus
 
 private:

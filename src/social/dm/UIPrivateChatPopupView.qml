@@ -131,27 +131,9 @@ Item {
         }
 
         // The emoticon picked, before it is sent
-        Card {
-            objectName: "emoticonField"
+        ChatEmoticonField {
             anchors { left: parent.left; bottom: parent.bottom; margins: 24 }
-            visible: root.popup.bEmoticonFieldOpen
-            width: 360
-            height: 360
-
-            EmoticonPlayer {
-                id: preview
-                objectName: "emoticonPreview"
-                anchors { fill: parent; margins: 40 }
-                number: root.popup.tmp_emoNum
-                TapHandler { onTapped: preview.Play() }
-            }
-            IconButton {
-                objectName: "emoticonFieldClose"
-                anchors { right: parent.right; top: parent.top; margins: 8 }
-                text: "Close the emoticon"
-                glyph: "close"
-                onClicked: root.popup.SetOnEmoticonField(false)
-            }
+            screen: root.popup
         }
     }
 

@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "app/GameInstance.h"
+#include "chatparty/UIChatPartyPopup.h"
 #include "net/ResponseListener.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
@@ -363,6 +364,41 @@ TEST_F(DirectMessages, TheComposerAndTheBanner) {
     EXPECT_EQ(notice.comment, "a long text of ...");
     notice.SetInfo(ChatMsgEmoticon(record, 3));
     EXPECT_EQ(notice.comment, "Sticker");
+}
+
+// A conversation opened from a chat party lies over the chat-party screen: either preview's close button closes both,
+// and the conversation's still closes its own once the chat party has gone.
+TEST_F(DirectMessages, TheEmoticonPreviewsCloseTogether) {
+    ChatPartyManager& party = PartyMaister::ChatParty();
+    party.OpenChatPartyControl();
+    struct NoChatPartyAfter {
+        ~NoChatPartyAfter() { PartyMaister::ChatParty().CloseChatPartyControl(); }
+    } noChatPartyAfter;
+    QPointer<UIChatPartyPopup> room = UIChatPartyPopup::Open();
+    ASSERT_TRUE(room);
+    Open(2, {});
+    UIPrivateChatPopup& chat = *Screen();
+    const auto previews = [&] {
+        return std::tuple{room->bEmoticonFieldOpen.value(), room->tmp_emoNum.value(), chat.bEmoticonFieldOpen.value(),
+                          chat.tmp_emoNum.value()};
+    };
+    for (CurrentChat* closing : std::initializer_list<CurrentChat*>{&chat, room}) {
+        room->SelectEmoticon(3);
+        chat.SelectEmoticon(5);
+        ASSERT_EQ(previews(), std::tuple(true, 3, true, 5));
+        closing->OnClick_ExitButton();
+        EXPECT_EQ(previews(), std::tuple(false, -1, false, -1)) << closing->metaObject()->className();
+    }
+
+    room->SelectEmoticon(3);
+    UIInstance::Instance()->ClosePopupUI(room.data());
+    Frames(1);
+    ASSERT_FALSE(engine::IsAlive(room));
+    ASSERT_EQ(Screen(), &chat);
+    chat.SelectEmoticon(5);
+    chat.OnClick_ExitButton();
+    EXPECT_FALSE(chat.bEmoticonFieldOpen.value());
+    EXPECT_EQ(chat.tmp_emoNum.value(), -1);
 }
 
 TEST_F(DirectMessages, GeneratedPacketsReadTheirCounter) {
