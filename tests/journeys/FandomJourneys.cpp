@@ -251,6 +251,29 @@ TEST_F(Fandom, ANewcomerByALinkIsToastedItsPointsOnceAndClaimsTheMissionOnce) {
     EXPECT_EQ(points("Lunavelle"), before + 20);
 }
 
+TEST_F(Fandom, AnEventStarTheAdministratorSetsReachesTheAppWhenItReconnects) {
+    const QString star = MakeAccountHolder("Dorafan");
+    App& dora = Launch("Dorafan");
+    ArriveInLobby(dora);
+    backend.Admin({"event", "1"});
+    backend.Admin({"event-star", "Dorafan", "Arcoira"});
+    // A running app reads its event star with its character, which it asks for again only when it reconnects (here
+    // the driver's doing); back in the lobby it is offered the mission, which it drops while it knows of no event star.
+    backend.Admin({"drop", "Dorafan"});
+    dora.WaitFor("UIErrorPopUp");
+    dora.Do({"reconnect"});
+    // The event's first lobby entry greets with fans to befriend; the next one brings the mission.
+    dora.WaitFor("UISameFandomRequestFriendPopup");
+    dora.Tap("UISameFandomRequestFriendPopup/skipButton");
+    dora.Do({"join", "VOLTHERRA"});
+    ArriveIn(dora, "VOLTHERRA");
+    dora.Do({"join", "Lobby"});
+    ArriveIn(dora, "Lobby");
+    dora.WaitFor("UIMissionPopup");
+    dora.Tap("UIMissionPopup/claimButton");
+    dora.WaitFor("=You have earned 20 points for \"" + star + "\" !");
+}
+
 TEST_F(Fandom, AReferralLinkGivesItsPointsOnceAndTheHallOfFameListsASeason) {
     App& annie = SignedIn("Annabel", {"--star", "3"}, {.link = "quovara://open?star=5"});
     // The toast may be gone by the time the lobby is reached; the points are the server's.
