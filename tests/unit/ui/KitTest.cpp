@@ -27,6 +27,32 @@ protected:
     }
 };
 
+TEST_F(Kit, AWheelShownAtAValueStandsOnItAtOnceAndStillTurnsByHand) {
+    const std::unique_ptr<QQuickItem> wheel =
+        Make("Wheel { width: 200; height: 420; labels: ['a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'] }");
+    ASSERT_TRUE(wheel);
+    Frames(2);
+    auto* column = wheel->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(column);
+    const auto inPlace = [&] {
+        const auto* current = column->property("currentItem").value<QQuickItem*>();
+        return current && std::abs(current->y() - column->property("contentY").toDouble() -
+                                   column->property("preferredHighlightBegin").toDouble()) < 0.5;
+    };
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(wheel.get(), "showAt", Q_ARG(int, 7)));
+    Frames(1);
+    EXPECT_EQ(wheel->property("currentIndex").toInt(), 7);
+    EXPECT_TRUE(inPlace()) << "no turn to watch";
+    EXPECT_EQ(column->property("highlightMoveDuration").toInt(), 150);
+
+    wheel->setProperty("currentIndex", 2);
+    Frames(1);
+    EXPECT_FALSE(inPlace()) << "a choice made otherwise turns to its place";
+    Pass(1);
+    EXPECT_TRUE(inPlace());
+}
+
 TEST_F(Kit, ATabsImageMovesAQuarterOfTheWayToItsButtonEachFrame) {
     const std::unique_ptr<QQuickItem> tabs =
         Make("Tabs { width: 900; titles: ['One', 'Two', 'Three']; current: 1; imagesTrail: true }");
