@@ -238,7 +238,10 @@ void AddFandoms(Server& server) {
                      server.Bind(SetEventPhase));
     server.admin.Add("role MEMBER ambassador|co-creator|moderator|none [STAR]",
                      "give a role in a fandom, by default the member's own", server.Bind(SetRole));
-    server.admin.Add("event-star MEMBER STAR|none", "choose or clear a member's event star", server.Bind(SetEventStar));
+    server.admin.Add("event-star MEMBER STAR|none",
+                     "choose or clear a member's event star; a running app reads it with its character at its next "
+                     "sign-in",
+                     server.Bind(SetEventStar));
     server.admin.Add("vita STAR POINTS", "set a fandom's vita points, which rank its room", server.Bind(SetVitaPoints));
 }
 

@@ -20,18 +20,6 @@ const Star* StarOf(const Server& server, const Member& member) {
     return member.star ? server.catalogue.FindStar(*member.star) : nullptr;
 }
 
-/// Stars rank by vita points, then in the catalogue's order, from 1.
-qint64 Rank(Server& server, const Star& star) {
-    const qint64 points = VitaPoints(server, star);
-    qint64 rank = 1;
-    for (const Star& other : server.catalogue.Stars()) {
-        if (other.index == star.index) continue;
-        const qint64 theirs = VitaPoints(server, other);
-        if (theirs > points || (theirs == points && other.index < star.index)) ++rank;
-    }
-    return rank;
-}
-
 QString PictureAddress(Server& server, Midx midx) {
     return server.clientSettings.value("store/url") + '/' + server.clientSettings.value("store/bucket") +
            "/UserProfileImage/" + serverFolder + '/' + QString::number(midx) + ".png";
@@ -84,7 +72,7 @@ void ReplyWithProfile(Server& server, const Request& request) {
                        .PutText(Flag::FLAG_USER_NAME, member.name)
                        .PutText(Flag::FLAG_FANDOM_NAME, star ? star->fandom : QString())
                        .PutText(Flag::FLAG_STAR_NAME, star ? star->name : QString())
-                       .PutLong(Flag::FLAG_STAR_RANK, star ? Rank(server, *star) : 0)
+                       .PutLong(Flag::FLAG_STAR_RANK, star ? ChartRank(server, *star) : 0)
                        .PutDouble(Flag::FLAG_STAR_SCORE, star ? static_cast<double>(VitaPoints(server, *star)) : 0)
                        .PutText(Flag::FLAG_STAR_PHOTO, star ? star->photo : QString())
                        .PutText(Flag::FLAG_STAR_LINK, star ? star->link : QString())

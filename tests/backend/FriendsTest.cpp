@@ -272,7 +272,7 @@ TEST_F(Friends, ProfilesTellTheCallersSideOfTheRelation) {
     EXPECT_FALSE(looks.GetText(FLAG_USER_GENDER).isEmpty());
 }
 
-TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsPlaceOnTheChart) {
+TEST_F(Friends, AStarsScoreAndAProfilesStarRankAreItsPlaceOnTheChart) {
     // Male event stars 31 ("Pengo Frostwick"), 1 ("Aurelio Vayne") and 3; 39 ("Kitewright") is no event star and
     // 2 is female: neither moves a male star down its chart.
     for (const auto& [star, points] :
@@ -287,6 +287,16 @@ TEST_F(Friends, AStarsScoreIsItsVitaPointsAndItsPlaceOnTheChart) {
     EXPECT_EQ(score("3").GetLong(FLAG_STAR_RANK), 3);
     EXPECT_EQ(score("Kitewright").GetLong(FLAG_STAR_RANK), 0);
     EXPECT_TRUE(Refused(score("Nobody")));
+
+    // A profile ranks its member's own star the same way, as does the star's panel.
+    for (const auto& [star, rank] : {std::pair{"1", 2}, {"31", 1}, {"39", 0}, {"2", 1}}) {
+        const Bot fan(backend, QString("Fanof") + star, {"--star", star});
+        const Object profile = alice.Request(PACKET_QUOVITE_PROFILE, On(fan));
+        EXPECT_EQ(profile.GetLong(FLAG_STAR_RANK), rank) << "star " << star;
+        const QString name = profile.GetText(FLAG_STAR_NAME);
+        EXPECT_EQ(alice.Request(PACKET_STAR_INFO, Object().PutText(FLAG_STAR_NAME, name)).GetLong(FLAG_STAR_RANK), rank)
+            << qPrintable(name);
+    }
 }
 
 TEST_F(Friends, AProfileAndTheUserDataCarryTheEventStarOnceOneIsChosen) {

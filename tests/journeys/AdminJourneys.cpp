@@ -7,29 +7,7 @@ class Administration : public Journey {
 protected:
     static constexpr char star[] = "VOLTHERRA";
 
-    static void ArriveIn(App& app, const QString& room) {
-        app.Until({"room"}, [&](const QJsonValue& name) { return name == room; });
-        app.WaitGone("Transition");
-    }
-
-    // A member of the star's fandom with that role, signed in and standing in the star's party room.
-    App& InPartyRoom(const QString& name, const QString& role = {}, const QString& room = star,
-                     const QString& starIndex = "3") {
-        const support::MemberKey member = backend.AddMember(name, {"--star", starIndex});
-        if (!role.isEmpty()) backend.Admin({"role", name, role});
-        App& app = SignedIn(name, member);
-        app.Do({"join", room});
-        ArriveIn(app, room);
-        return app;
-    }
-
     static void Open(App& app, const QString& title) { OpenChatParty(app, title); }
-
-    static void WalkIn(App& app) {
-        app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
-        app.Tap("joinButton");
-        ArriveInChatParty(app);
-    }
 
     static void ArriveInParty(App& app, bool keepSuggestions = false) { ArriveInChatParty(app, keepSuggestions); }
 
@@ -205,8 +183,8 @@ TEST_F(Administration, FriendsAreInvitedIntoAChatPartyByTheInboxAndByBanners) {
 TEST_F(Administration, ARoleOfferInsideThePartyIsTakenThereAndAVanishedPartyKeepsTheScreen) {
     App& amber = InPartyRoom("Annabel", "ambassador");
     App& bobby = InPartyRoom("Bobby");
-    App& luna = InPartyRoom("Lunamaria", "ambassador", "Lunavelle", "2");
-    App& cora = InPartyRoom("Coraline", {}, "Lunavelle", "2");
+    App& luna = InPartyRoom("Lunamaria", "ambassador", {.star = "Lunavelle", .starIndex = "2"});
+    App& cora = InPartyRoom("Coraline", {}, {.star = "Lunavelle", .starIndex = "2"});
     backend.Admin({"friend", "Annabel", "Coraline"});
     Open(amber, "Night owls");
     WalkIn(bobby);

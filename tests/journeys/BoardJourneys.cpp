@@ -9,34 +9,13 @@ class Boards : public Journey {
 protected:
     static constexpr char star[] = "VOLTHERRA";
 
-    App& InPartyRoom(const QString& name, const QString& role = {}, const support::AppOptions& options = {}) {
-        const support::MemberKey member = backend.AddMember(name, {"--star", "3"});
-        if (!role.isEmpty()) backend.Admin({"role", name, role});
-        App& app = SignedIn(name, member, options);
-        app.Do({"join", star});
-        app.Until({"room"}, [&](const QJsonValue& room) { return room == star; });
-        app.WaitGone("Transition");
-        return app;
-    }
     static void OpenParty(App& app) { OpenChatParty(app, "Encore night"); }
-    static void WalkIn(App& app) {
-        app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
-        app.Tap("joinButton");
-        ArriveInChatParty(app);
-    }
     // The info board from the chat party's header, on its board tab.
     static void OpenBoard(App& app) {
         app.Tap("boardButton");
         app.WaitFor("UISmartInfoBoard");
         app.Tap("tabs/tab1");
         app.WaitFor("UIChatNotice");
-    }
-    static void PutInGallery(App& app, const QString& name, const QColor& colour) {
-        const QString album = app.ProfileFolder() + "/Gallery/Camera";
-        ASSERT_TRUE(QDir().mkpath(album));
-        QImage picture(640, 480, QImage::Format_RGB32);
-        picture.fill(colour);
-        ASSERT_TRUE(picture.save(album + "/" + name + ".png"));
     }
 };
 
@@ -143,7 +122,7 @@ TEST_F(Boards, RulesAreSavedAsWrittenAndReadLiterally) {
 }
 
 TEST_F(Boards, WithTheStoreDownThePictureGoesAndARefusedChangeKeepsTheText) {
-    App& amber = InPartyRoom("Annabel", "ambassador", With("store/url", "http://127.0.0.1:9"));
+    App& amber = InPartyRoom("Annabel", "ambassador", {.app = With("store/url", "http://127.0.0.1:9")});
     OpenParty(amber);
     App& bobby = InPartyRoom("Bobby", "co-creator");
     WalkIn(bobby);

@@ -9,21 +9,7 @@ class ChatParties : public Journey {
 protected:
     static constexpr char star[] = "VOLTHERRA";
 
-    static void ArriveIn(App& app, const QString& room) {
-        app.Until({"room"}, [&](const QJsonValue& name) { return name == room; });
-        app.WaitGone("Transition");
-    }
     static void ArriveInParty(App& app) { ArriveInChatParty(app); }
-
-    // A member of the star's fandom with that role, signed in and standing in the star's party room.
-    App& InPartyRoom(const QString& name, const QString& role = {}, const QStringList& options = {}) {
-        const support::MemberKey member = backend.AddMember(name, QStringList{"--star", "3"} + options);
-        if (!role.isEmpty()) backend.Admin({"role", name, role});
-        App& app = SignedIn(name, member);
-        app.Do({"join", star});
-        ArriveIn(app, star);
-        return app;
-    }
 
     // The party list's create menu, which offers a chat party while the star has none open.
     static void OpenCreateMenu(App& app) {
@@ -60,16 +46,11 @@ protected:
     }
 
     // Walks in at the lit sign and joins on the card.
-    static void WalkIn(App& app) {
-        app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
-        app.Shot("chat-party-card");
-        app.Tap("joinButton");
-        ArriveInParty(app);
-    }
+    static void WalkIn(App& app) { Journey::WalkIn(app, "chat-party-card"); }
 };
 
 TEST_F(ChatParties, TheAmbassadorOpensAPartyAFanWalksInTheyTalkAndTheFanLeaves) {
-    App& amber = InPartyRoom("Annabel", "ambassador", {"--block", "darn"});
+    App& amber = InPartyRoom("Annabel", "ambassador", {.memberOptions = {"--block", "darn"}});
     App& bobby = InPartyRoom("Bobby");
     bobby.Do({"tapthing", "ChatPartyEntrance"});
     EXPECT_FALSE(bobby.Has("UIChatRoomInfoPopup")) << "a closed door opens nothing";
@@ -325,11 +306,7 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     amber.WaitFor("=awww so cute");
     amber.Shot("chat-party-link");
 
-    const QString album = bobby.ProfileFolder() + "/Gallery/Camera";
-    ASSERT_TRUE(QDir().mkpath(album));
-    QImage wide(2048, 1000, QImage::Format_RGB32);
-    wide.fill(QColor("#ff8fb1"));
-    ASSERT_TRUE(wide.save(album + "/wide.png"));
+    PutInGallery(bobby, "wide", QColor("#ff8fb1"), {2048, 1000});
     bobby.Tap("photoButton");
     bobby.Shot("chat-party-picker");
     bobby.Tap("file0");
@@ -359,11 +336,7 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     amber.Tap("UIChatImagePopup/exitButton");
 
     // A second photo, from Annabel, for the late comer to swipe to.
-    const QString amberAlbum = amber.ProfileFolder() + "/Gallery/Camera";
-    ASSERT_TRUE(QDir().mkpath(amberAlbum));
-    QImage tall(600, 900, QImage::Format_RGB32);
-    tall.fill(QColor("#8fd3ff"));
-    ASSERT_TRUE(tall.save(amberAlbum + "/tall.png"));
+    PutInGallery(amber, "tall", QColor("#8fd3ff"), {600, 900});
     amber.Tap("photoButton");
     amber.Tap("file0");
     amber.Tap("P_UINoticePopup/okButton");

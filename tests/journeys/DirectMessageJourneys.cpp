@@ -41,11 +41,7 @@ protected:
     }
 
     static void SendPhoto(App& app, const QSize& size) {
-        const QString album = app.ProfileFolder() + "/Gallery/Camera";
-        ASSERT_TRUE(QDir().mkpath(album));
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(QColor("#8fd3ff"));
-        ASSERT_TRUE(picture.save(album + "/wide.png"));
+        PutInGallery(app, "wide", QColor("#8fd3ff"), size);
         app.Tap("UIPrivateChatPopup/imageButton");
         app.Tap("file0");
         app.WaitFor("P_UINoticePopup/=Do you want to send photos?");

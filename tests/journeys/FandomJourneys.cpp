@@ -12,24 +12,31 @@ namespace {
 
 class Fandom : public Journey {
 protected:
-    static void ArriveIn(App& app, const QString& room) {
-        app.Until({"room"}, [&](const QJsonValue& name) { return name == room; });
-        app.WaitGone("Transition");
-        app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
-    }
-
     static QJsonObject Meter(App& app) { return app.Do({"vita-meter"}).toObject(); }
+
+    // Out to a party room and back: a lobby entry brings the event's greetings and offers.
+    static void ReenterLobby(App& app) {
+        app.Do({"join", "VOLTHERRA"});
+        ArriveIn(app, "VOLTHERRA");
+        app.Do({"join", "Lobby"});
+        ArriveIn(app, "Lobby");
+    }
 
     // Signed in outside the event, which then starts: the next lobby entry brings the invitation to choose a star.
     App& InvitedFan(const QString& name, const QStringList& memberOptions) {
         App& app = SignedIn(name, memberOptions);
         backend.Admin({"event", "1"});
-        app.Do({"join", "VOLTHERRA"});
-        ArriveIn(app, "VOLTHERRA");
-        app.Do({"join", "Lobby"});
-        ArriveIn(app, "Lobby");
+        ReenterLobby(app);
         app.WaitFor("UITipPopup");
         return app;
+    }
+
+    // Opens the chart and that star's panel from its search.
+    static void FindInChart(App& app, const QString& typed, const QString& star) {
+        app.Tap("leaderBoardBtn");
+        app.Tap("searchButton");
+        app.Type("searchInputfield", typed);
+        app.Tap("=" + star);
     }
 };
 
@@ -216,13 +223,7 @@ TEST_F(Fandom, ANewcomerByALinkIsToastedItsPointsOnceAndClaimsTheMissionOnce) {
     // During the event she chooses an event star; the next lobby entry offers the mission, whose points go to her own
     // star.
     backend.Admin({"event", "1"});
-    const auto reenterLobby = [&] {
-        cora.Do({"join", "VOLTHERRA"});
-        ArriveIn(cora, "VOLTHERRA");
-        cora.Do({"join", "Lobby"});
-        ArriveIn(cora, "Lobby");
-    };
-    reenterLobby();
+    ReenterLobby(cora);
     cora.WaitFor("UITipPopup");
     FollowEventStarTip(cora);
     cora.Tap("UIChooseEventStar/searchButton");
@@ -232,7 +233,7 @@ TEST_F(Fandom, ANewcomerByALinkIsToastedItsPointsOnceAndClaimsTheMissionOnce) {
     cora.Tap("UIEvnetStarConfirmPopup/okButton");
     cora.WaitGone("UIChooseEventStar");
     cora.WaitGone("L_NoticePopup");
-    reenterLobby();
+    ReenterLobby(cora);
     cora.WaitFor("UIMissionPopup");
     cora.Shot("mission");
     cora.Tap("UIMissionPopup/claimButton");
@@ -240,7 +241,7 @@ TEST_F(Fandom, ANewcomerByALinkIsToastedItsPointsOnceAndClaimsTheMissionOnce) {
     EXPECT_EQ(points("Lunavelle"), before + 20);
     cora.WaitGone("L_NoticePopup");
 
-    reenterLobby();
+    ReenterLobby(cora);
     QElapsedTimer quiet;
     quiet.start();
     while (quiet.elapsed() < 2000) {
@@ -249,6 +250,26 @@ TEST_F(Fandom, ANewcomerByALinkIsToastedItsPointsOnceAndClaimsTheMissionOnce) {
     }
     EXPECT_EQ(points("Kito Foxglow"), 100);
     EXPECT_EQ(points("Lunavelle"), before + 20);
+}
+
+TEST_F(Fandom, AnEventStarTheAdministratorSetsReachesTheAppWhenItReconnects) {
+    const QString star = MakeAccountHolder("Dorafan");
+    App& dora = Launch("Dorafan");
+    ArriveInLobby(dora);
+    backend.Admin({"event", "1"});
+    backend.Admin({"event-star", "Dorafan", "Arcoira"});
+    // A running app reads its event star with its character, which it asks for again only when it reconnects (here
+    // the driver's doing); back in the lobby it is offered the mission, which it drops while it knows of no event star.
+    backend.Admin({"drop", "Dorafan"});
+    dora.WaitFor("UIErrorPopUp");
+    dora.Do({"reconnect"});
+    // The event's first lobby entry greets with fans to befriend; the next one brings the mission.
+    dora.WaitFor("UISameFandomRequestFriendPopup");
+    dora.Tap("UISameFandomRequestFriendPopup/skipButton");
+    ReenterLobby(dora);
+    dora.WaitFor("UIMissionPopup");
+    dora.Tap("UIMissionPopup/claimButton");
+    dora.WaitFor("=You have earned 20 points for \"" + star + "\" !");
 }
 
 TEST_F(Fandom, AReferralLinkGivesItsPointsOnceAndTheHallOfFameListsASeason) {
@@ -285,10 +306,7 @@ TEST_F(Fandom, FansOfAStarAreAskedOneByOneOrAllAtOnce) {
     App& bobby = SignedIn("Bobbyfan", {"--star", "5"});
     support::Bot carol(backend, "Carolfan", {"--star", "5"});
     App& annie = SignedIn("Annabel", {"--star", "3"});
-    annie.Tap("leaderBoardBtn");
-    annie.Tap("searchButton");
-    annie.Type("searchInputfield", "Kito");
-    annie.Tap("=Kito Foxglow");
+    FindInChart(annie, "Kito", "Kito Foxglow");
     annie.Tap("UILeaderBoard/starRanking/findFriendButton");
     annie.WaitFor("UISameFandomRequestFriendPopup");
     EXPECT_EQ(annie.Read("UISameFandomRequestFriendPopup/titleText"),
@@ -330,22 +348,12 @@ TEST_F(Fandom, AnAmbassadorReplacesTheStarsPictureAndOthersSeeItAfterARestart) {
     App& bobby = SignedIn("bobby", fan);
     const QString before = bobby.Do({"star-picture", "5"}).toString();
 
-    bobby.Tap("leaderBoardBtn");
-    bobby.Tap("searchButton");
-    bobby.Type("searchInputfield", "Kito");
-    bobby.Tap("=Kito Foxglow");
+    FindInChart(bobby, "Kito", "Kito Foxglow");
     bobby.WaitFor("UILeaderBoard/starRanking/descText");
     EXPECT_FALSE(bobby.Has("UILeaderBoard/starRanking/CameraButton"));
 
-    const QString album = annie.ProfileFolder() + "/Gallery/Camera";
-    ASSERT_TRUE(QDir().mkpath(album));
-    QImage tall(600, 1400, QImage::Format_RGB32);
-    tall.fill(QColor("#2e9e6b"));
-    ASSERT_TRUE(tall.save(album + "/tall.png"));
-    annie.Tap("leaderBoardBtn");
-    annie.Tap("searchButton");
-    annie.Type("searchInputfield", "Kito");
-    annie.Tap("=Kito Foxglow");
+    PutInGallery(annie, "tall", QColor("#2e9e6b"), {600, 1400});
+    FindInChart(annie, "Kito", "Kito Foxglow");
     annie.Tap("UILeaderBoard/starRanking/CameraButton");
     annie.WaitFor("UILeaderboardImageSubmitPopup");
     EXPECT_EQ(annie.Read("UILeaderboardImageSubmitPopup/titleText"), "Submit Kito Foxglow's image?");

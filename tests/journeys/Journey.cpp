@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDirIterator>
 #include <QImage>
 #include <QJsonDocument>
@@ -69,6 +70,37 @@ void Journey::ArriveInLobby(App& app) {
     if (app.Has("UIPushPopup")) app.Tap("UIPushPopup/cancelButton");
     app.WaitGone("UIPushPopup");
     app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
+}
+
+void Journey::ArriveIn(App& app, const QString& room) {
+    app.Until({"room"}, [&](const QJsonValue& name) { return name == room; });
+    app.WaitGone("Transition");
+    app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
+}
+
+App& Journey::InPartyRoom(const QString& name, const QString& role, const PartyRoom& room) {
+    const support::MemberKey member =
+        backend.AddMember(name, QStringList{"--star", room.starIndex} + room.memberOptions);
+    if (!role.isEmpty()) backend.Admin({"role", name, role});
+    App& app = SignedIn(name, member, room.app);
+    app.Do({"join", room.star});
+    ArriveIn(app, room.star);
+    return app;
+}
+
+void Journey::WalkIn(App& app, const QString& shot) {
+    app.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return app.Has("joinButton"); });
+    if (!shot.isEmpty()) app.Shot(shot);
+    app.Tap("joinButton");
+    ArriveInChatParty(app);
+}
+
+void Journey::PutInGallery(App& app, const QString& name, const QColor& colour, const QSize& size) {
+    const QString album = app.ProfileFolder() + "/Gallery/Camera";
+    ASSERT_TRUE(QDir().mkpath(album));
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(album + "/" + name + ".png"));
 }
 
 void Journey::ArriveInChatParty(App& app, bool keepSuggestions) {

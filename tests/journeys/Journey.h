@@ -1,6 +1,8 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <QColor>
+#include <QSize>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -63,6 +65,14 @@ private:
     bool hasCut = false;
 };
 
+// Where Journey::InPartyRoom puts a new member: a fan of that star, by its name and number, with those options.
+struct PartyRoom {
+    QString star = "VOLTHERRA";
+    QString starIndex = "3";
+    QStringList memberOptions;
+    support::AppOptions app;
+};
+
 // A journey: real app processes, one for each user, and their backend. They end with the test, which fails on a QML
 // warning in any of them.
 class Journey : public testing::Test {
@@ -93,6 +103,14 @@ protected:
     static void ArriveInChatParty(App& app, bool keepSuggestions = false);
     // An ambassador or co-creator opens a chat party from the party list's create menu and arrives in it.
     static void OpenChatParty(App& app, const QString& title);
+    // A new member of a star's fandom with that role, signed in and standing in the star's party room.
+    App& InPartyRoom(const QString& name, const QString& role = {}, const PartyRoom& room = {});
+    // Waits in the party room until its chat party's door opens, and walks in.
+    static void WalkIn(App& app, const QString& shot = {});
+    // In that room, once its scene is up and the user's avatar stands in it.
+    static void ArriveIn(App& app, const QString& room);
+    // A picture of one colour in the gallery of the app's device, where its pickers look.
+    static void PutInGallery(App& app, const QString& name, const QColor& colour, const QSize& size = {640, 480});
     // During an event, a fan without an event star is shown the tip that leads to choosing one.
     static void FollowEventStarTip(App& app);
     static void PutOffEventStar(App& app);

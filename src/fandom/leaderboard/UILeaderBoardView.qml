@@ -26,7 +26,7 @@ FullPage {
             glyphs: ["leaderboard", "star", "list"]
             current: root.panel.page
             onSelected: (index) => { root.panel.OnClick_ChartTypeButton(index); root.panel.OnPageChanged(index) }
-            transform: Translate { id: nudge }
+            imagesTrail: true
             // The slider follows the pager as it moves.
             Rectangle {
                 objectName: "tabSlider"
@@ -37,12 +37,12 @@ FullPage {
                 y: chartTypes.height - height - 2
                 x: 8 + 24 + pager.value * (chartTypes.width - 16) * 2 / 3
             }
-            // The bar leans the way it turns, and settles.
+            // The buttons lean the way it turns, and settle; their fills trail behind.
             SequentialAnimation {
                 id: lean
                 property real from: 0
-                NumberAnimation { target: nudge; property: "x"; to: lean.from; duration: 0 }
-                NumberAnimation { target: nudge; property: "x"; to: 0; duration: Theme.slow; easing.type: Easing.OutBack }
+                NumberAnimation { target: chartTypes; property: "buttonShift"; to: lean.from; duration: 0 }
+                NumberAnimation { target: chartTypes; property: "buttonShift"; to: 0; duration: Theme.slow; easing.type: Easing.OutBack }
             }
             readonly property string trigger: root.panel.typeTrigger
             onTriggerChanged: {

@@ -42,7 +42,8 @@ FullPage {
                 starName: root.popup.ultimateStarText
                 fandom: root.popup.fandomName
 
-                Badge { objectName: "starRank"; text: "#" + root.popup.starRank }
+                // 0: the star has no place on the chart.
+                Badge { objectName: "starRank"; text: "#" + (Number(root.popup.starRank) > 0 ? root.popup.starRank : "-") }
                 IconButton { objectName: "ultimateStarInfoBtn"; text: "Star info"; glyph: "info"; onClicked: root.popup.OnClick_StarInfo(root.popup.ultimateStarText) }
             }
             StarCard {
