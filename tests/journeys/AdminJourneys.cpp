@@ -112,8 +112,8 @@ TEST_F(Administration, FriendsAreInvitedIntoAChatPartyByTheInboxAndByBanners) {
     backend.AddMember("Cosmo", {"--star", "3"});
     App& bobby = SignedIn("Bobby", bobbyKey);
     // Coraline is a guest in another star's chat party.
-    App& luna = InPartyRoom("Lunamaria", "ambassador", "Lunavelle", "2");
-    App& cora = InPartyRoom("Coraline", {}, "Lunavelle");
+    App& luna = InPartyRoom("Lunamaria", "ambassador", {.star = "Lunavelle", .starIndex = "2"});
+    App& cora = InPartyRoom("Coraline", {}, {.star = "Lunavelle"});
     backend.Admin({"friend", "Annabel", "Bobby", "Coraline", "Cosmo"});
 
     OpenChatParty(amber, "Night owls");
