@@ -114,15 +114,15 @@ def _stage(place):
         with place.at(0, DECK, 0.1):
             props.curtain(place, HALF_WIDTH * 2, HEIGHT - DECK, rising("#B02F8C", "#5A2496", "#2C1C6E"), 0.8)
     with place.at(z=FRONT + 1):
-        props.screen(place, "BigScreen", 11.2, 6.3, 4.5, "festival", INK, across(AQUA, ROSE, AQUA))
+        props.screen(place, "BigScreen", 11.2, 6.3, 5.2, "festival", INK, across(AQUA, ROSE, AQUA))
     for x in (-5, 0, 5):
         place.light((x, 4, FRONT + 5), "#E08FFF", 1.5, 15)
-    with place.at(-8.4, 0, FRONT + 1.8, 14):
-        props.screen(place, "Timer", 3.6, 0.9, 7.1, trim=GOLD)
-        props.screen(place, "PointBoard", 3.6, 2, 5.15, trim=ROSE)
-        props.screen(place, "VitaMeter", 3.6, 1.6, 2.85, trim=AQUA)
-    with place.at(8.4, 0, FRONT + 1.8, -14):
-        props.screen(place, "ScreenChat", 3.6, 5.4, 4.75, "poster3", trim=ROSE)
+    with place.at(-8.0, 0, FRONT + 1.8, 14):
+        props.screen(place, "Timer", 3.6, 0.9, 7.8, trim=GOLD)
+        props.screen(place, "PointBoard", 3.6, 2, 5.85, trim=ROSE)
+        props.screen(place, "VitaMeter", 3.6, 1.6, 3.55, trim=AQUA)
+    with place.at(8.0, 0, FRONT + 1.8, -14):
+        props.screen(place, "ScreenChat", 3.6, 5.4, 5.45, "poster3", trim=ROSE)
     for side in (-1, 1):
         with place.at(side * 11.7, DECK, STAGE_EDGE - 1.4, -side * 22):
             props.speaker(place, 1.5, 3)
@@ -209,7 +209,7 @@ def _lounge(place):
 def _furnish(place):
     with place.at(-11.4, 0, -4.5, 52):
         _chat_door(place)
-    with place.at(10.4, 0, -7.2, -40):
+    with place.at(10.0, 0, -9.1, -18):
         _info_board(place)
     with place.at(10, 0, -0.1, -45):
         _way_out(place)

@@ -42,10 +42,10 @@ protected:
         app.WaitFor("okButton");
     }
 
-    // The ambassador, inside the zone, starts the party with the list that the backend was given.
+    // The ambassador, where the zone puts one who watches, starts the party with the list that the backend was given.
     void Start(App& ambassador, const QStringList& videos) {
         for (const QString& video : videos) backend.Admin({"streaming-add", room, video});
-        ambassador.Do({"walk", "StreamingZone"});
+        ambassador.Do({"walk", "InsideStreamingZonePoint"});
         ambassador.Do({"tapthing", "StreamingScreen"});
         ambassador.Tap("StreamingPartyBtn");
         ambassador.Until({"count", "StreamingContent"},
@@ -82,7 +82,7 @@ TEST_F(Watching, AnAmbassadorListsAVideoAndStartsAPartyThatAMemberJoinsInStep) {
     App& ambassador = Member("Ambassa", "ambassador");
     App& member = Member("Bellamy", {}, {"--block", "spoiler"});
 
-    ambassador.Do({"walk", "StreamingZone"});
+    ambassador.Do({"walk", "InsideStreamingZonePoint"});
     ambassador.Do({"tapthing", "StreamingScreen"});
     ambassador.Tap("StreamingPartyBtn");
     ambassador.WaitFor("emptyState");
@@ -128,6 +128,9 @@ TEST_F(Watching, AnAmbassadorListsAVideoAndStartsAPartyThatAMemberJoinsInStep) {
     member.Tap("okButton");
     member.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["sound"].toBool(); });
     EXPECT_TRUE(member.Has("ChatInputField")) << "the field stays while the card goes";
+    // Watching: the camera rises behind the avatar, and the menu leaves the right edge to the boards.
+    member.Until({"camera"}, [](const QJsonValue& camera) { return camera["y"].toDouble() > 4; });
+    EXPECT_LT(member.Do({"centre", "noticeBtn"})["y"].toDouble(), 200);
 
     for (App* app : {&ambassador, &member}) EXPECT_NEAR(Screen(*app)["second"].toDouble(), BackendSecond(), 2.5);
 
@@ -293,6 +296,8 @@ TEST_F(Watching, TheBoardsCountTheNextVideoComesAndTheLastAdminLeavingEndsIt) {
     EXPECT_EQ(Screen(ambassador)["sound"].toBool(), true) << "back inside and still joining";
     ambassador.Do({"walk", "PartyRoomStartingPoint"});
     ambassador.Tap("okButton");
+    ambassador.Until({"camera"}, [](const QJsonValue& camera) { return camera["y"].toDouble() < 3; });
+    EXPECT_GT(ambassador.Do({"centre", "noticeBtn"})["y"].toDouble(), 400) << "down the right edge again";
     third.Until({"boards"}, [](const QJsonValue& b) { return !b["timerActive"].toBool(); });
     EXPECT_EQ(backend.Admin({"streaming", room}).section('\n', 0, 0), "no party");
 

@@ -79,14 +79,49 @@ Particles::Particle Particles::Bursting(int number, double time) const {
             std::min(1.F, (1 - age) * 2.2F) * (1 - behind * 0.2F), streak + age * 40};
 }
 
+void Particles::SetLooping(bool on) {
+    if (on == looping) return;
+    looping = on;
+    const double now = Clock::Get().Now();
+    playsFrom = on ? now : playsFrom;
+    playsUntil = on ? INFINITY : now;
+}
+
+// Laid out as not looping, it waits for its first loop.
+void Particles::OnCreate() {
+    if (!looping) playsUntil = -INFINITY;
+}
+
+// In lifetimes, each system from its own offset.
+double Particles::Time() const { return Clock::Get().Now() / lifetime + Dice(id, -1, 0)(); }
+
+// Whether the life that is `age` lifetimes old began while the system played.
+bool Particles::IsBornInPlay(double age) const {
+    const double birth = Clock::Get().Now() - age * lifetime;
+    return birth >= playsFrom && birth <= playsUntil;
+}
+
+int Particles::Alive() const {
+    if (lifetime <= 0) return 0;
+    const double time = Time();
+    int alive = 0;
+    for (int number = 0; number < count; ++number) {
+        const double lives = burst > 0 ? time : time + static_cast<double>(number) / count;
+        alive += IsBornInPlay(lives - std::floor(lives)) ? 1 : 0;
+    }
+    return alive;
+}
+
 bool Particles::Draw(Stage& stage) {
     const Pose pose = WorldPose();
     const float reach = (area.length() + travel.length()) / 2 + sway + burst + size;
     if (colors.isEmpty() || lifetime <= 0 || !stage.View().Contains(pose.Map(travel / 2), reach)) return false;
 
-    const double time = Clock::Get().Now() / lifetime + Dice(id, -1, 0)();
+    const double time = Time();
     Batch& batch = stage.BatchFor(kind == Spark ? SparkMaterial() : Material{.doubleSided = true}, Stage::Turn::Early);
     for (int number = 0; number < count; ++number) {
+        const double lives = burst > 0 ? time : time + static_cast<double>(number) / count;
+        if (!IsBornInPlay(lives - std::floor(lives))) continue;
         const auto [position, color, strength, spin] = burst > 0 ? Bursting(number, time) : Drifting(number, time);
         const QVector3D at = pose.Map(position);
         if (!stage.View().Contains(at, size)) continue;

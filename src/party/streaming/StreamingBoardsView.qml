@@ -10,7 +10,7 @@ SceneObject {
         Surface {
             objectName: "nextTitle"
             marker: "BigScreen"
-            position: Qt.vector3d(0, -3.5, 0.05)
+            position: Qt.vector3d(0, -3.82, 0.05)
             size: Qt.size(10.7, 0.62)
             active: next.nextTitleText !== ""
             item: Rectangle {
@@ -52,7 +52,7 @@ SceneObject {
         Surface {
             objectName: "hologram"
             marker: "BigScreen"
-            position: Qt.vector3d(0, 3.9, 0.4)
+            position: Qt.vector3d(0, 3.75, 0.4)
             size: Qt.size(4.8, 1.2)
             glow: true
             active: holo.trigger !== "Basic"
@@ -80,7 +80,7 @@ SceneObject {
         marker: "BigScreen"
         active: sparks.isPlaying
 
-        Particles { count: 90; lifetime: 2.6; size: 0.9; burst: 4; area: Qt.vector3d(14, 4, 3); travel: Qt.vector3d(0, -1.5, 0); colors: [Theme.gold, Theme.pink, Theme.mint, "#58B4FF"] }
-        Particles { kind: Particles.Paper; count: 70; lifetime: 6; size: 0.18; sway: 0.4; area: Qt.vector3d(14, 0, 6); position: Qt.vector3d(0, 4, 3); travel: Qt.vector3d(0, -7, 0); colors: [Theme.gold, Theme.pink, Theme.mint, Theme.surface] }
+        Particles { looping: false; count: 90; lifetime: 2.6; size: 0.9; burst: 4; area: Qt.vector3d(14, 4, 3); travel: Qt.vector3d(0, -1.5, 0); colors: [Theme.gold, Theme.pink, Theme.mint, "#58B4FF"] }
+        Particles { looping: false; kind: Particles.Paper; count: 70; lifetime: 6; size: 0.18; sway: 0.4; area: Qt.vector3d(14, 0, 6); position: Qt.vector3d(0, 4, 3); travel: Qt.vector3d(0, -7, 0); colors: [Theme.gold, Theme.pink, Theme.mint, Theme.surface] }
     }
 }

@@ -1,6 +1,7 @@
 #include "party/streaming/StreamingViews.h"
 
 #include "engine/Clips.h"
+#include "engine/graphics/Particles.h"
 #include "party/streaming/StreamingPartyInfo.h"
 
 void StreamingTimerView::SetTimerText(qint64 seconds) { timerText = StreamingPartyInfo::DurationText(seconds); }
@@ -62,9 +63,21 @@ void StreamingStageHoloView::PlayAnimation(TriggerType type) {
     engine::After(this, progressTime, [this] { trigger = triggerMap.value(TriggerType::Basic); });
 }
 
+QList<engine::Particles*> StreamingEffects::Particles() const { return findChildren<engine::Particles*>(); }
+
 void StreamingEffects::ShowEffects() {
-    SetParticleActive(true);
-    engine::After(this, AchievementParticleSystemDuration, [this] { SetParticleActive(false); });
+    for (engine::Particles* particles : Particles()) particles->SetLooping(true);
+    isPlaying = true;
+    engine::After(this, AchievementParticleSystemDuration, [this] {
+        float longest = 0;
+        for (engine::Particles* particles : Particles()) {
+            particles->SetLooping(false);
+            longest = std::max(longest, particles->lifetime);
+        }
+        engine::After(this, longest, [this] {
+            if (std::ranges::none_of(Particles(), &engine::Particles::IsLooping)) isPlaying = false;
+        });
+    });
 }
 
 #include "moc_StreamingViews.cpp"

@@ -6,6 +6,10 @@
 #include "engine/ViewProperty.h"
 #include "engine/graphics/SceneObject.h"
 
+namespace engine {
+class Particles;
+}
+
 // The stage equipment around the big screen. Each is a scene object whose layout shows what it holds.
 
 class StreamingTimerView : public engine::SceneObject {
@@ -109,7 +113,7 @@ private:
                                                               {TriggerType::TenHours, "10H"}};
 };
 
-// Fireworks and paper for the hour show: its children run for a while and then end their cycle.
+// Fireworks and paper for the hour show: its children loop for a while and then end their cycle.
 class StreamingEffects : public engine::SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -118,6 +122,9 @@ public:
     void ShowEffects();
     void SetParticleActive(bool on) { isPlaying = on; }
 
-    VIEW_PROPERTY(bool, isPlaying);
+    VIEW_PROPERTY(bool, isPlaying);  // while any of its children is looping or ending its cycle
     float AchievementParticleSystemDuration = 15;
+
+private:
+    QList<engine::Particles*> Particles() const;
 };

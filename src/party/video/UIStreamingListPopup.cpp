@@ -70,7 +70,9 @@ void UIStreamingListPopup::OnDataSourceLoadMoreFinished() {
     LoadingDots = false;
     const bool isWaiting =
         LoadingStatus == LoadingTipStatus::WaitLoad || LoadingStatus == LoadingTipStatus::WaitRefresh;
-    if (!isWaiting) return;
+    // A further page has nothing to follow while no row is shown; only page 0 fills an empty list.
+    const bool isFurtherPageOfNothing = LoadingStatus == LoadingTipStatus::WaitLoad && rows->Count() == 0;
+    if (!isWaiting || isFurtherPageOfNothing) return;
     LoadingStatus = LoadingTipStatus::None;
     ShowRows();
     showsEmpty = streamingContentData.isEmpty();

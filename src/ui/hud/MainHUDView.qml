@@ -23,6 +23,7 @@ Item {
         UIMenuListView {
             anchors.fill: parent
             panel: root.panel.menuList
+            alongTop: root.panel.isWatching
 
             HudButton {
                 objectName: "eventBtn"

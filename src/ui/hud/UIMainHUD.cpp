@@ -38,7 +38,11 @@ void UIMainHUD::OnStart() {
     joystick->onRelease = [this] { JoystickAddAlpha(); };
 }
 
-void UIMainHUD::OnFrame() { isUnderBanner = !GameInstance::Instance()->noticeObj.isNull(); }
+void UIMainHUD::OnFrame() {
+    const GameInstance& game = *GameInstance::Instance();
+    isUnderBanner = !game.noticeObj.isNull();
+    isWatching = game.CameraMove && game.CameraMove->IsWatching();
+}
 
 void UIMainHUD::OnFocus(bool focused) {
     if (!focused) joystick->ForceReset();

@@ -40,6 +40,7 @@ public:
     TouchPanel* const touchPanel;
     ScreenShot* const screenShot;
     VIEW_PROPERTY(bool, isUnderBanner);
+    VIEW_PROPERTY(bool, isWatching);  // the camera frames a screen: the menu keeps to the top edge
 
 private:
     void OnStart() override;

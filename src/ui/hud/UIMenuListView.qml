@@ -1,10 +1,12 @@
 import QtQuick
 import Quovara
 
-// The user and the event along the top; places and people down the right edge.
+// The user and the event along the top; places and people down the right edge, or along the top as well while the
+// middle and the sides are kept for what is being watched.
 Item {
     id: root
     required property UIMenuList panel
+    property bool alongTop
     default property alias besideProfile: topRow.data
 
     objectName: "menuList"
@@ -29,9 +31,11 @@ Item {
             onClicked: root.panel.OnClick_CheckIn()
         }
     }
-    Column {
+    Grid {
         anchors.right: parent.right
-        spacing: 16
+        columns: root.alongTop ? 5 : 1
+        spacing: root.alongTop ? 8 : 16
+        move: Transition { Ease { properties: "x,y"; duration: Theme.slow } }
 
         HudButton {
             objectName: "partyroomListBtn"

@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Display.h"
 #include "engine/physics/Physics.h"
+#include "world/movement/CameraMove.h"
 #include "world/movement/PlayerController.h"
 
 PlayerCamera::PlayerCamera() {
@@ -15,6 +16,25 @@ PlayerCamera::PlayerCamera() {
     connect(this, &Trigger::exited, this, [](const SceneObject* visitor) {
         if (PlayerController::IsOn(visitor)) GameInstance::Instance()->MyPlayer->ShowParts();
     });
+}
+
+WatchingZone::WatchingZone() {
+    notesArrivals = true;
+    connect(this, &Trigger::entered, this, [this](const SceneObject* visitor) {
+        if (!PlayerController::IsOn(visitor)) return;
+        holds = true;
+        SetCameraWatching(true);
+    });
+    connect(this, &Trigger::exited, this, [this](const SceneObject* visitor) {
+        if (!PlayerController::IsOn(visitor)) return;
+        holds = false;
+        SetCameraWatching(false);
+    });
+}
+
+// A room that is left takes its zone along, and the avatar never leaves it.
+void WatchingZone::OnDestroy() {
+    if (std::exchange(holds, false)) SetCameraWatching(false);
 }
 
 void MainCamera::OnFrame() {

@@ -14,6 +14,21 @@ public:
     PlayerCamera();
 };
 
+// A volume before a screen. While the own avatar is in it, the camera frames the screen above the avatar's head and the
+// HUD keeps the sides clear (`SetCameraWatching`).
+class WatchingZone : public engine::Trigger {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    WatchingZone();
+
+private:
+    void OnDestroy() override;
+
+    bool holds = false;  // the avatar is inside, and the camera watches for this zone
+};
+
 // With a `player`, it slides to MaxPos while something stands between them. Without one it is a plain camera.
 class MainCamera : public engine::Camera {
     Q_OBJECT

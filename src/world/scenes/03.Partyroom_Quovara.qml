@@ -12,7 +12,7 @@ World {
         partyRoomStartingPoint1Obj: SceneObject { objectName: "PartyRoomStartingPoint"; marker: "PartyRoomStartingPoint" }
         chatPartyEnterPointObj: SceneObject { marker: "ChatPartyEnterPoint" }
         chatPartyEnterCamRotationObj: SceneObject { marker: "ChatPartyEnterCamRotation"; angles: Qt.vector3d(-17, 0, 0) }
-        insideStreamingZoneObj: SceneObject { marker: "InsideStreamingZonePoint" }
+        insideStreamingZoneObj: SceneObject { objectName: "InsideStreamingZonePoint"; marker: "InsideStreamingZonePoint" }
     }
     PartyroomWorldCanvas { tag: "PartyroomWorldCanvas" }
 
@@ -21,5 +21,6 @@ World {
     ChatPartyEntranceView {}
     StreamingScreenView {}
     StreamingZoneCollider { objectName: "StreamingZone"; marker: "StreamingZone"; tag: "StreamingZoneCollider" }
+    WatchingZone { marker: "StreamingZone" }
     StreamingScreenChatView {}
 }

@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QJsonDocument>
 
+#include "engine/graphics/Particles.h"
 #include "fandom/points/VitaMeter.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
@@ -146,6 +147,38 @@ TEST_F(StreamingPointBoard, AnHourShowStartsOnlyAtAMilestone) {
         EXPECT_EQ(hologram->trigger.value(), "Basic");
         EXPECT_FALSE(board->achievementShown.value());
     }
+}
+
+// The sparks and paper of an hour show begin with it, loop for 15 s, and then each ends the life it is in.
+TEST_F(StreamingPointBoard, TheHourShowsSparksEndTheirCycleAfterFifteenSeconds) {
+    auto* effects = engine::Find<StreamingEffects>();
+    ASSERT_NE(effects, nullptr);
+    const QList<engine::Particles*> systems = effects->findChildren<engine::Particles*>();
+    ASSERT_FALSE(systems.isEmpty());
+    const auto alive = [&] {
+        int all = 0;
+        for (const engine::Particles* system : systems) all += system->Alive();
+        return all;
+    };
+    float longest = 0;
+    for (const engine::Particles* system : systems) longest = std::max(longest, system->lifetime);
+    EXPECT_EQ(alive(), 0) << "nothing before the show";
+
+    Dispatch(Packet::PACKET_STREAMING_ACHIEVEMENT_POPUP,
+             protocol::Object().PutLong(Flag::FLAG_ACHIEVEMENT_MINUTES, 60));
+    EXPECT_TRUE(effects->isPlaying.value());
+    Pass(14.5);
+    EXPECT_TRUE(std::ranges::all_of(systems, &engine::Particles::IsLooping));
+    const int looping = alive();
+    EXPECT_GT(looping, 0);
+    Pass(1);
+    EXPECT_TRUE(std::ranges::none_of(systems, &engine::Particles::IsLooping));
+    EXPECT_TRUE(effects->isPlaying.value());
+    EXPECT_GT(alive(), 0) << "still in their last lives";
+    EXPECT_LT(alive(), looping);
+    Pass(longest);
+    EXPECT_EQ(alive(), 0);
+    EXPECT_FALSE(effects->isPlaying.value());
 }
 
 TEST(StreamingTexts, ReadAsTheStageShowsThem) {
@@ -508,6 +541,16 @@ TEST_F(StreamingParty, TheVideoListPagesOnWithoutRepeats) {
     Frames(2);
     EXPECT_TRUE(list->showsEmpty.value());
     EXPECT_EQ(list->rows->Count(), 0);
+
+    // A further page while no row is shown changes nothing but the dots.
+    list->LoadingStatus = UIStreamingListPopup::LoadingTipStatus::WaitLoad;
+    list->LoadingDots = true;
+    list->LoadContents(ListPage(30, 2), false);
+    Frames(2);
+    EXPECT_FALSE(list->LoadingDots.value());
+    EXPECT_EQ(list->rows->Count(), 0);
+    EXPECT_TRUE(list->showsEmpty.value());
+    EXPECT_EQ(list->LoadingStatus.value(), UIStreamingListPopup::LoadingTipStatus::WaitLoad);
 }
 
 }  // namespace

@@ -131,6 +131,43 @@ TEST_F(Movement, TheCameraStopsAtAWallBeforeItsMarkerAndIgnoresOneBehindIt) {
     EXPECT_TRUE(avatar->HairObj->IsActive());
 }
 
+// In the zone before the big screen the camera eases up and back and the menu keeps to the top; leaving the zone or
+// the room ends it, and the next room starts from the usual place.
+TEST_F(Movement, TheZoneBeforeTheScreenFramesItAboveTheAvatar) {
+    constexpr QVector3D Outside{0, 0, 8}, Inside{0, 0, 2.4F};
+    Enter(SceneDefine::Partyroom, Outside);
+    CameraMove& rig = *game.CameraMove;
+    const engine::Camera& camera = *rig.MainCamera;
+    const UIMainHUD& hud = *UIInstance::Instance()->MainHUD;
+    const float usualPitch = camera.Angles().x();
+    const auto fromUsual = [&] { return camera.Position().distanceToPoint(rig.positionObj->Position()); };
+    const auto fromWatching = [&] { return camera.Position().distanceToPoint(rig.watchingObj->Position()); };
+    EXPECT_LT(fromUsual(), 0.01);
+
+    avatar->SetPosition(Inside);
+    Frames(2);
+    EXPECT_TRUE(rig.IsWatching());
+    EXPECT_TRUE(hud.isWatching.value());
+    EXPECT_GT(fromWatching(), 1) << "eased, not jumped";
+    Pass(3);
+    EXPECT_LT(fromWatching(), 0.01);
+    EXPECT_NEAR(camera.Angles().x(), rig.watchingObj->Angles().x(), 0.01);
+    EXPECT_GT(rig.watchingObj->Position().y(), rig.positionObj->Position().y() + 1);
+
+    avatar->SetPosition(Outside);
+    Pass(3);
+    EXPECT_FALSE(hud.isWatching.value());
+    EXPECT_LT(fromUsual(), 0.01);
+    EXPECT_NEAR(camera.Angles().x(), usualPitch, 0.01);
+
+    avatar->SetPosition(Inside);
+    Pass(3);
+    ASSERT_TRUE(rig.IsWatching());
+    Enter(SceneDefine::Lobby, {});
+    EXPECT_FALSE(rig.IsWatching()) << "the room went, and its zone with it";
+    EXPECT_LT(fromUsual(), 0.01) << "no easing out in the new room";
+}
+
 TEST_F(Movement, PinchesZoomWithinTheLimitsAndDoNotTurn) {
     Enter(SceneDefine::Lobby, {});
     const CameraMove& rig = *game.CameraMove;
