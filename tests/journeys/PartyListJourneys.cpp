@@ -164,6 +164,10 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     EXPECT_EQ(ambassador.Read("desc").rfind("You can't choose past dates for a reminder.", 0), 0u)
         << "an hour ahead is too soon";
     ambassador.Tap("okButton");
+    ambassador.Tap("datePickerButton");
+    EXPECT_TRUE(ambassador.Has(QString("yearWheel_%1").arg(Kst(0).date().year() + 2)))
+        << "the year wheel reaches past next year";
+    ambassador.Tap("pickDate");
     PickHourAhead(ambassador, 2, "reminder-time-picker");
     ambassador.Tap("nextButton");
     ambassador.WaitGone("UICreatePartyReminder");

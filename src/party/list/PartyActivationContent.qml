@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Quovara
 
-// A live party: its kind, "#star #fandom", title, starter with role mark, and how many are in.
+// A live party: its kind, "#star #fandom", title, starter with role mark, and how many are in. Anchored rather than
+// laid out, so that a screenful of rows is made in little time.
 BaseButton {
     id: root
     required property var row
@@ -14,12 +14,12 @@ BaseButton {
     fill: Theme.surface
     scale: down ? 0.99 : 1
 
-    contentItem: RowLayout {
-        spacing: 32
-
+    contentItem: Item {
         Rectangle {
-            Layout.preferredWidth: 128
-            Layout.preferredHeight: 128
+            id: kind
+            anchors.verticalCenter: parent.verticalCenter
+            width: 128
+            height: 128
             radius: 64
             color: root.row.partyType === 1 ? Qt.alpha(Theme.pink, 0.14) : Qt.alpha(Theme.primary, 0.12)
             Icon {
@@ -29,28 +29,11 @@ BaseButton {
                 size: 64
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 4
-
-            CaptionText { objectName: "starText"; Layout.fillWidth: true; color: Theme.primary; text: root.row.starText; elide: Text.ElideRight }
-            BodyText { objectName: "titleText"; Layout.fillWidth: true; font.weight: Font.DemiBold; text: root.row.titleText; elide: Text.ElideRight }
-            RowLayout {
-                spacing: 8
-                Layout.fillWidth: true
-                Icon {
-                    objectName: ["ambassadorIcon", "cocreatorIcon", "moderatorIcon"][root.row.role] ?? ""
-                    visible: root.row.role >= 0 && root.row.role <= 2
-                    name: ["workspace_premium", "verified", "shield"][root.row.role] ?? ""
-                    color: [Theme.gold, Theme.primary, Theme.mint][root.row.role] ?? Theme.muted
-                    size: 36
-                }
-                CaptionText { objectName: "userNameText"; Layout.fillWidth: true; text: root.row.userNameText; elide: Text.ElideRight }
-            }
-        }
         Rectangle {
-            Layout.preferredHeight: 72
-            Layout.preferredWidth: countRow.implicitWidth + 40
+            id: count
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            height: 72
+            width: countRow.implicitWidth + 40
             radius: 36
             color: Theme.tint
             Row {
@@ -68,6 +51,32 @@ BaseButton {
                     anchors.verticalCenter: parent.verticalCenter
                     font.weight: Font.DemiBold
                     text: root.row.countText
+                }
+            }
+        }
+        Column {
+            anchors { left: kind.right; leftMargin: 32; right: count.left; rightMargin: 32; verticalCenter: parent.verticalCenter }
+            spacing: 4
+
+            CaptionText { objectName: "starText"; width: parent.width; color: Theme.primary; text: root.row.starText }
+            BodyText { objectName: "titleText"; width: parent.width; font.weight: Font.DemiBold; text: root.row.titleText }
+            Row {
+                width: parent.width
+                spacing: 8
+                Icon {
+                    id: roleIcon
+                    objectName: ["ambassadorIcon", "cocreatorIcon", "moderatorIcon"][root.row.role] ?? ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.row.role >= 0 && root.row.role <= 2
+                    name: ["workspace_premium", "verified", "shield"][root.row.role] ?? ""
+                    color: [Theme.gold, Theme.primary, Theme.mint][root.row.role] ?? Theme.muted
+                    size: 36
+                }
+                CaptionText {
+                    objectName: "userNameText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - (roleIcon.visible ? roleIcon.width + parent.spacing : 0)
+                    text: root.row.userNameText
                 }
             }
         }

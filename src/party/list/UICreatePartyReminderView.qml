@@ -115,7 +115,10 @@ FullPage {
         objectName: "datePicker"
         anchors.fill: parent
         visible: root.popup.datePickerOpen
+        // From the server's year on, as far as a platform's own date picker goes: a day too soon is refused on Save,
+        // one past the server's limit by the server.
         firstYear: root.popup.nowYear
+        lastYear: 2100
         year: root.popup.pickedYear
         month: root.popup.pickedMonth
         day: root.popup.pickedDay

@@ -9,7 +9,9 @@ BottomSheet {
     property int year: 2026
     property int month: 1
     property int day: 1
-    property int firstYear: year  // the year wheel offers this one and the next
+    // The year wheel's span; by default this year and the next.
+    property int firstYear: year
+    property int lastYear: firstYear + 1
     readonly property var monthNames: ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 
     signal changed(int year, int month, int day)
@@ -49,7 +51,7 @@ BottomSheet {
         Wheel {
             id: years
             objectName: "yearWheel"
-            labels: [String(root.firstYear), String(root.firstYear + 1)]
+            labels: Array.from({ length: Math.max(1, root.lastYear - root.firstYear + 1) }, (_, i) => String(root.firstYear + i))
             onChosen: root.report()
         }
     }
