@@ -19,6 +19,7 @@ namespace {
 UIInstance& Ui() { return *UIInstance::Instance(); }
 const QLocale English(QLocale::English);
 constexpr qint64 KstOffsetMs = 9LL * 3600 * 1000;
+constexpr int farthestDays = 90;
 
 }  // namespace
 
@@ -125,6 +126,10 @@ void UICreatePartyReminder::OnClick_Next() {
         return PartyListUIManager::ShowNotice(
             "You can't choose past dates for a reminder.\nYou can only set reminders for at least an hour ahead.");
     }
+    // The year wheel runs far ahead, as a platform's own does, but the server keeps plans for 90 days at most and
+    // would refuse a later one after the form had closed.
+    if (chosen > nowKSTime.addDays(farthestDays))
+        return PartyListUIManager::ShowNotice("You can only set reminders up to 90 days ahead.");
     nextButton = false;
     // The form's values are the server's clock, which runs nine hours ahead of UTC.
     const qint64 date = chosen.toMSecsSinceEpoch() - KstOffsetMs;

@@ -283,6 +283,13 @@ TEST_F(PartyListData, TheFormTakesOnlyATimeMoreThanAnHourAheadAndStartsAtTheNext
     EXPECT_NE(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr) << "11:30 is not later than an hour ahead";
     UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
     form->OnTimeChanged(11, 31, true);
+    form->OnDateChanged(1970, 4, 2, true);
+    form->OnClick_Next();
+    Frames();
+    EXPECT_NE(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr) << "91 days ahead the server keeps nothing";
+    EXPECT_NE(UIInstance::Instance()->GetPopup<UICreatePartyReminder>(), nullptr) << "so the form stays";
+    UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
+    form->OnDateChanged(1970, 3, 31, true);
     form->OnClick_Next();
     Frames();
     EXPECT_EQ(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr) << "11:31 is taken";
