@@ -54,7 +54,7 @@ void CameraMove::Frame(bool snap) {
 }
 
 void CameraMove::PositioningCamera(const QVector3D& pivot) {
-    const QVector3D rest = watched > 0
+    const QVector3D rest = watched > 0 && watchingObj
                                ? positionObj->Position() + (watchingObj->Position() - positionObj->Position()) * watched
                                : positionObj->Position();
     const QVector3D way = rest - pivot;
