@@ -2,6 +2,7 @@
 
 #include "app/Logger.h"
 #include "protocol/Keys.h"
+#include "protocol/Refusal.h"
 
 void PagedSearch::StartList() {
     isLastPage = false;
@@ -39,16 +40,33 @@ void PagedSearch::Requested() {
 }
 
 bool PagedSearch::Accept(const protocol::Object& reply, bool isSearch) {
-    const int replyPage = reply.GetInt(Flag::FLAG_PAGE);
-    const bool isNewest =
-        isSearch ? isSearchMode && replyPage == searchPage && reply.GetText(Flag::FLAG_SEARCH_WORD) == searchWord
-                 : replyPage == page;
     bool& waiting = isSearch ? waitingSearch : waitingNormal;
+    if (protocol::IsRefusal(reply)) {
+        Logger::Log("A page of friends was refused: " + reply.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::INFO);
+        if (waiting) Ended(isSearch, true);
+        Settle(isSearch);
+        return false;
+    }
+    // Not every list's reply repeats the page and the word: what it leaves out is taken as the one awaited.
+    const auto repeats = [&](const QString& key, const auto& awaited) {
+        if (reply.Get(key).IsNull()) return true;
+        if constexpr (std::is_same_v<std::decay_t<decltype(awaited)>, int>)
+            return reply.GetInt(key) == awaited;
+        else
+            return reply.GetText(key) == awaited;
+    };
+    const bool isNewest =
+        isSearch ? isSearchMode && repeats(Flag::FLAG_PAGE, searchPage) && repeats(Flag::FLAG_SEARCH_WORD, searchWord)
+                 : repeats(Flag::FLAG_PAGE, page);
     if (!isNewest || !waiting) {
         Logger::Log("A late or repeated page of friends is dropped", LogLevel::INFO);
         return false;
     }
-    waiting = false;
-    if (isSearch == isSearchMode) isWaiting = false;
+    Settle(isSearch);
     return true;
+}
+
+void PagedSearch::Settle(bool isSearch) {
+    (isSearch ? waitingSearch : waitingNormal) = false;
+    if (isSearch == isSearchMode) isWaiting = false;
 }

@@ -6,6 +6,8 @@
 #include "app/signin/UIAccessPopup.h"
 #include "app/state/QuovaraFSM.h"
 #include "platform/Settings.h"
+#include "ui/popups/L_NoticePopup.h"
+#include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/SimplePopups.h"
 #include "world/rooms/RoomTransitionManager.h"
 
@@ -36,6 +38,17 @@ void RoundTrip::SetUp() {
 
 std::unique_ptr<support::Bot> RoundTrip::Member(const QString& name, const QStringList& options) const {
     return std::make_unique<support::Bot>(backend, name, options);
+}
+
+QList<support::MemberKey> RoundTrip::Friends(int count, const QString& prefix) const {
+    QList<support::MemberKey> members;
+    QStringList names{myName};
+    for (int i = 0; i < count; ++i) {
+        names.append(prefix + QString::number(i).rightJustified(2, '0'));
+        members.append(backend.AddMember(names.last()));
+    }
+    backend.Admin(QStringList{"friend"} + names);
+    return members;
 }
 
 support::Bot& RoundTrip::Peer() {
@@ -74,6 +87,16 @@ void RoundTrip::Settle() {
     EXPECT_TRUE(RunUntil([&] { return pongs() > before; })) << "the backend did not answer";
     Frames(2);
     inbox.removeIf([](const platform::ExtensionResponseEvent& event) { return event.cmd == Packet::PACKET_PONG; });
+}
+
+QString RoundTrip::Toast() {
+    const auto* toast = Ui().GetPopup<L_NoticePopup>();
+    return toast ? toast->descText.value() : QString();
+}
+
+QString RoundTrip::Notice() {
+    const auto* notice = Ui().GetPopup<P_UINoticePopup>();
+    return notice ? notice->desc.value() : QString();
 }
 
 bool RoundTrip::IsWaiting() { return Ui().GetPopup<UIWaitingForReceiveData>() != nullptr; }

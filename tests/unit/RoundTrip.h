@@ -21,6 +21,8 @@ public:
 
     // Any admin command of the backend, with its output: Admin({"role", MyName(), "ambassador"}).
     QString Admin(const QStringList& words) const { return backend.Admin(words); }
+    // Members past sign-up, named by `prefix` and a number, who are friends of the app's member.
+    QList<support::MemberKey> Friends(int count, const QString& prefix = "Friend") const;
     // Another member past sign-up, signed in and logged in to the zone; `options` are those of AddMember.
     std::unique_ptr<support::Bot> Member(const QString& name, const QStringList& options = {"--star", "3"}) const;
     // The second member, "Otherfan", a fan of the same star, made on first use.
@@ -39,6 +41,8 @@ public:
     static ServerInstance& Server() { return *ServerInstance::Instance(); }
     static UIInstance& Ui() { return *UIInstance::Instance(); }
     static bool IsWaiting();  // the waiting indicator covers the app
+    static QString Toast();   // the toast's text, if one shows
+    static QString Notice();  // the text of the notice with an OK, if one is open
     QString MyName() const { return myName; }
     qint64 MyMidx() const { return me.midx; }
 

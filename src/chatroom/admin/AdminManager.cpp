@@ -8,8 +8,10 @@
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
+#include "protocol/Refusal.h"
 #include "social/friends/FriendScreens.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 
 int AdminManager::FreePlaces() const {
     if (addAdminType == 1) return std::max(0, chatroom::kCocreatorMax - coCreatorCount);
@@ -57,7 +59,12 @@ void AdminManager::Request() {
 }
 
 void AdminManager::Receive(const protocol::Object& reply, bool isSearch) {
-    if (!Accept(reply, isSearch)) return;
+    if (!Accept(reply, isSearch)) {
+        if (!protocol::IsRefusal(reply)) return;
+        ShowToast(PagedSearch::RefusedText);
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteAdminPopup>()) picker->UpdateUI();
+        return;
+    }
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     (isSearch ? searchfriendList : friendList).append(rows);
     if (isSearch == isSearchMode) UpdateUI();

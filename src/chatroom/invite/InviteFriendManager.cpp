@@ -8,6 +8,7 @@
 #include "chatroom/invite/UIInviteChatNoti.h"
 #include "net/ResponseListener.h"
 #include "protocol/Commands.h"
+#include "protocol/Refusal.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/FriendScreens.h"
 #include "ui/UIInstance.h"
@@ -48,7 +49,12 @@ void InviteFriendManager::Request() {
 }
 
 void InviteFriendManager::Receive(const protocol::Object& reply, bool isSearch) {
-    if (!Accept(reply, isSearch)) return;
+    if (!Accept(reply, isSearch)) {
+        if (!protocol::IsRefusal(reply)) return;
+        ShowToast(PagedSearch::RefusedText);
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>()) picker->Refresh();
+        return;
+    }
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     QList<SuggestFriendInfo>& list = isSearch ? searchfriendList : friendList;
     for (const FriendInfo& info : rows) list.append({info, IsSelected(info.MIDX), {}});

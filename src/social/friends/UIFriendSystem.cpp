@@ -2,11 +2,13 @@
 
 #include "app/Format.h"
 #include "app/util/ColorUtils.h"
+#include "chatroom/PagedSearch.h"
 #include "social/PrivateChatManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "world/rooms/PartyMaister.h"
 
 namespace {
@@ -91,6 +93,13 @@ void UIFriendSystem::ResponseSearchFriend(const QString& word, const QList<Frien
     if (!isSearch || word != inputText) return Logger::Log("Search rows for an older word are dropped: " + word);
     search_FriendContentData->AddPage(Rows(page), page.size() >= reflushCount, &ContentData::midx);
     isMoreLoading = false;
+}
+
+void UIFriendSystem::SearchRefused() {
+    if (!isMoreLoading) return;
+    isMoreLoading = false;
+    if (isSearch) --searchPageNum;
+    ShowToast(PagedSearch::RefusedText);
 }
 
 void UIFriendSystem::OnClickBackBtn() { UIInstance::Instance()->ClosePopupUI(); }

@@ -54,6 +54,8 @@ public:
     void ParseBlockData(const protocol::Object& reply);
     // Search rows for `word`; those of an older word are dropped.
     void ResponseSearchFriend(const QString& word, const QList<FriendInfo>& page);
+    // A refused page ends the loading and says so; the next pull asks it again.
+    void SearchRefused();
 
     Q_INVOKABLE void OnClick_FriendList() { SwitchingList(eButtonType::FriendList); }
     Q_INVOKABLE void OnClick_BlockUserList() { SwitchingList(eButtonType::BlockList); }

@@ -1,5 +1,6 @@
 #include "social/FriendManager.h"
 #include "social/friends/FriendProtocol.h"
+#include "social/friends/UIFriendSystem.h"
 #include "unit/RoundTrip.h"
 
 namespace {
@@ -35,6 +36,18 @@ const ReplyCase cases[]{
          EXPECT_TRUE(app.Await(PACKET_ADD_FRIEND).GetBool(FLAG_FLAG));
      },
      [](RoundTrip& app) { EXPECT_EQ(FriendsOf(app.Peer()), QList<qint64>{app.MyMidx()}); }},
+    {"ARefusedSearchEndsItsLoadingDotsAndSaysSo",
+     [](RoundTrip& app) {
+         app.Friends(1);
+         UIFriendSystem::Open();
+         app.Settle();
+         app.Ui().GetPopup<UIFriendSystem>()->OnValueChange(QString(51, u'x'));
+         app.Await(PACKET_FRIEND_LIST_SEARCH);
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
+         EXPECT_EQ(app.Toast(), "Friends could not be loaded. Please try again.");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Friends, Replies, testing::ValuesIn(cases), ReplyCaseName);
