@@ -3,12 +3,16 @@
 #include <QSettings>
 
 #include "app/GameInstance.h"
+#include "app/signin/MemberProtocol.h"
 #include "app/signin/UIAccessPopup.h"
 #include "app/state/QuovaraFSM.h"
+#include "chatparty/ChatPartyManager.h"
+#include "chatparty/ChatPartyProtocol.h"
 #include "platform/Settings.h"
 #include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/SimplePopups.h"
+#include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 void RoundTrip::SetUp() {
@@ -54,6 +58,18 @@ QList<support::MemberKey> RoundTrip::Friends(int count, const QString& prefix) c
 support::Bot& RoundTrip::Peer() {
     if (!peer) peer = Member("Otherfan");
     return *peer;
+}
+
+void RoundTrip::OpenChatParty(const QString& title) {
+    Admin({"role", myName, "ambassador"});
+    member::Send_PACKET_USER_ADMIN_INFO();
+    Await(Packet::PACKET_USER_ADMIN_INFO);
+    chatparty::SendCreateStarChat(title);
+    ASSERT_TRUE(RunUntil([] {
+        return Rooms().CurrentRoomType() == RoomType::StarChat && !Rooms().isTransitioningRoom &&
+               PartyMaister::ChatParty().Screen();
+    })) << "the chat party";
+    Settle();
 }
 
 qsizetype RoundTrip::Find(const QString& command) const {

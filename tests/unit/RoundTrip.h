@@ -28,6 +28,8 @@ public:
     // The second member, "Otherfan", a fan of the same star, made on first use.
     support::Bot& Peer();
 
+    // Makes the member the star's ambassador and opens a chat party as the app does; returns once the user is in it.
+    void OpenChatParty(const QString& title = "Round trip");
     // Sends a request as the app does and waits for the reply under `reply` (the same name unless given), which the
     // app's handler has taken by the time this returns.
     protocol::Object Request(const QString& command, protocol::Object params = {}, const QString& reply = {});

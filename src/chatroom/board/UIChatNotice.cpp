@@ -15,8 +15,10 @@
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "protocol/Refusal.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -444,6 +446,7 @@ void MoveToSmartInfoboardNotice() { chatroom::Send_PACKET_SMART_INFO(2); }
 void OpenInfoBoard() { chatroom::Send_PACKET_SMART_INFO(1); }
 
 void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const Object& data) {
+    if (protocol::IsRefusal(data)) return ShowToast(data.GetText(Flag::FLAG_ERROR_MESSAGE));
     if (!data.GetText(Flag::FLAG_CHAT_BOARD_REPLY_ID).isEmpty()) UIReportCompletePopup::Open();
 }
 

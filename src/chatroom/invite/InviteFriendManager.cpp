@@ -134,6 +134,7 @@ namespace {
 
 using protocol::Object;
 
+constexpr const char* InvitationRefusedText = "Your friends could not be invited.";
 QPointer<UIChatPartyPopup> suggestedScreen;  // the chat party's screen of the visit that had its suggestion
 
 // The role each invitation offers, by its push
@@ -146,6 +147,8 @@ void RECIEVE_PACKET_INVITE_FRIEND(const Object& reply) {
     // Only the picker closes: whatever else lies on top stays.
     UIInstance& ui = *UIInstance::Instance();
     if (!ui.GetPopup<UIChatInviteFriendPopup>()) return;
+    // Nobody was invited: the picker stays, with the choice, so that the user may change it.
+    if (protocol::IsRefusal(reply)) return ShowToast(InvitationRefusedText);
     ui.ClosePopupUI<UIChatInviteFriendPopup>();
     const qsizetype count = reply.GetLongArray(Flag::FLAG_MIDX_LIST).size();
     ShowToast(count == 1 ? "Your friend is invited!" : QString("%1 friends are invited!").arg(count));

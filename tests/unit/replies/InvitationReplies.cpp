@@ -6,12 +6,46 @@
 
 namespace {
 
+using namespace Flag;
 using namespace Packet;
+using protocol::Object;
 
 InviteFriendManager& Picker() { return chatroom::Invitations(); }
 const UIChatInviteFriendPopup* Popup() { return UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>(); }
 
+// In a chat party, with the second member chosen in the open picker.
+void ChoosePeer(RoundTrip& app) {
+    app.OpenChatParty();
+    app.Admin({"friend", app.MyName(), QString::number(app.Peer().midx)});
+    Picker().Open();
+    app.Await(PACKET_SUGGEST_FRIEND);
+    Picker().Toggle(app.Peer().midx);
+}
+
 const ReplyCase cases[]{
+    {"AnInvitationReachesTheFriend",
+     [](RoundTrip& app) {
+         ChoosePeer(app);
+         Picker().Invite();
+         app.Await(PACKET_INVITE_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Toast(), "Your friend is invited!");
+         EXPECT_FALSE(Popup());
+         EXPECT_EQ(app.Peer().Await(PACKET_NOTI_INVITE_FRIEND).GetLong(FLAG_USER_MIDX), app.MyMidx());
+     }},
+    {"ARefusedInvitationKeepsThePickerAndItsChoice",
+     [](RoundTrip& app) {
+         ChoosePeer(app);
+         app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
+         Picker().Invite();
+         app.Await(PACKET_INVITE_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Toast(), "Your friends could not be invited.");
+         ASSERT_TRUE(Popup());
+         EXPECT_TRUE(Picker().IsSelected(app.Peer().midx));
+     }},
     {"ThePickerPagesPastItsFirstPage",
      [](RoundTrip& app) {
          app.Friends(21);
