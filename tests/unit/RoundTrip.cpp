@@ -118,10 +118,12 @@ QString RoundTrip::Notice() {
 bool RoundTrip::IsWaiting() { return Ui().GetPopup<UIWaitingForReceiveData>() != nullptr; }
 
 TEST_P(Replies, Row) {
+    const ConsoleCapture console;
     GetParam().act(*this);
     Settle();
     GetParam().expect(*this);
     EXPECT_FALSE(IsWaiting()) << "the waiting indicator is still up";
+    EXPECT_THAT(console.Text(), testing::Not(testing::HasSubstr("Unhandled error"))) << "a handler failed";
 }
 
 std::string ReplyCaseName(const testing::TestParamInfo<ReplyCase>& info) { return info.param.name; }

@@ -61,7 +61,7 @@ private:
 };
 
 // A row of the table of replies: what the user does and what they are left with once the backend has answered. After
-// every row the waiting indicator must be down.
+// every row the waiting indicator must be down, and no handler may have failed.
 struct ReplyCase {
     std::string name;  // names the test: letters and digits only
     std::function<void(RoundTrip&)> act;
