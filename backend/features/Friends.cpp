@@ -190,7 +190,10 @@ void Unblock(Server& server, const Request& request) {
     const Member other = Other(server, request, Flag::FLAG_USER_MIDX);
     if (!Blocks(server, self, other.midx)) throw Failure("not blocked");
     server.database.Run("DELETE FROM blocks WHERE blocker = ? AND blocked = ?", {self, other.midx});
-    request.Reply(Object().PutLong(Flag::FLAG_USER_MIDX, other.midx));
+    // A block kept the friendship, so what is left is told: the card would otherwise show a friend as a stranger.
+    request.Reply(Object()
+                      .PutLong(Flag::FLAG_USER_MIDX, other.midx)
+                      .PutInt(Flag::FLAG_USER_RELATION, static_cast<int>(CallerRelation(server, self, other.midx))));
 }
 
 void CancelRequest(Server& server, const Request& request) {
