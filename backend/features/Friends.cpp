@@ -1,5 +1,6 @@
 #include "features/Friends.h"
 
+#include "protocol/Limits.h"
 #include "protocol/Message.h"
 
 namespace backend {
@@ -9,7 +10,7 @@ using namespace protocol;
 
 constexpr int friendPage = 20;
 constexpr int suggestionPage = 20;
-constexpr qsizetype maxSearchWord = 50;
+constexpr qsizetype maxSearchWord = Limit::searchWord;
 constexpr qsizetype maxReportSubject = 2048;
 constexpr int friendRequestNotice = 1;
 enum class Cancel { ByOther = 0, Own = 1 };

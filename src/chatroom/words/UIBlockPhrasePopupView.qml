@@ -31,7 +31,7 @@ DialogCard {
             Layout.fillWidth: true
             glyph: "edit"
             placeholderText: "A word to hide"
-            maximumLength: 40
+            maximumLength: Limits.blockedWordMax
             text: root.popup.inputText
             onTextEdited: root.popup.OnInputChanged(text)
             onAccepted: root.popup.OnClick_Add()

@@ -1,3 +1,4 @@
+#include "protocol/Limits.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
@@ -36,6 +37,21 @@ const ReplyCase cases[]{
          EXPECT_TRUE(app.Await(PACKET_ADD_FRIEND).GetBool(FLAG_FLAG));
      },
      [](RoundTrip& app) { EXPECT_EQ(FriendsOf(app.Peer()), QList<qint64>{app.MyMidx()}); }},
+    {"ASearchAsLongAsTheFieldTakesIsAnswered",
+     [](RoundTrip& app) {
+         app.Friends(1, QString(13, u'a'));
+         UIFriendSystem::Open();
+         app.Settle();
+         auto* field = app.Ui().GetPopup<UIFriendSystem>()->View()->findChild<QQuickItem*>("inputField");
+         ASSERT_TRUE(field);
+         field->setProperty("text", QString(Limit::searchWord + 9, u'a'));
+         EXPECT_EQ(field->property("text").toString().size(), Limit::searchWord);
+         app.Await(PACKET_FRIEND_LIST_SEARCH);
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
+         EXPECT_EQ(app.Toast(), "");
+     }},
     {"ARefusedSearchEndsItsLoadingDotsAndSaysSo",
      [](RoundTrip& app) {
          app.Friends(1);
