@@ -1,6 +1,8 @@
 #include "chatroom/PagedSearch.h"
 
+#include "app/GameInstance.h"
 #include "app/Logger.h"
+#include "net/ExtensionRequestManager.h"
 #include "protocol/Keys.h"
 #include "protocol/Refusal.h"
 
@@ -34,9 +36,18 @@ void PagedSearch::ShowList() {
     isWaiting = waitingNormal;
 }
 
-void PagedSearch::Requested() {
-    (isSearchMode ? waitingSearch : waitingNormal) = true;
+void PagedSearch::Requested(std::function<void()> gaveUp) {
+    const bool isSearch = isSearchMode;
+    (isSearch ? waitingSearch : waitingNormal) = true;
     isWaiting = true;
+    (isSearch ? deadlineSearch : deadlineNormal) =
+        engine::After(GameInstance::Instance(), ExtensionRequestManager::ReplyTimeout, [this, isSearch, gaveUp] {
+            if (!(isSearch ? waitingSearch : waitingNormal)) return;
+            Logger::Log("A page of friends did not come", LogLevel::WARN);
+            Ended(isSearch, true);
+            Settle(isSearch);
+            if (gaveUp) gaveUp();
+        });
 }
 
 bool PagedSearch::Accept(const protocol::Object& reply, bool isSearch) {
@@ -44,6 +55,7 @@ bool PagedSearch::Accept(const protocol::Object& reply, bool isSearch) {
     if (protocol::IsRefusal(reply)) {
         Logger::Log("A page of friends was refused: " + reply.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::INFO);
         if (waiting) Ended(isSearch, true);
+        (isSearch ? deadlineSearch : deadlineNormal).Stop();
         Settle(isSearch);
         return false;
     }
@@ -62,6 +74,7 @@ bool PagedSearch::Accept(const protocol::Object& reply, bool isSearch) {
         Logger::Log("A late or repeated page of friends is dropped", LogLevel::INFO);
         return false;
     }
+    (isSearch ? deadlineSearch : deadlineNormal).Stop();
     Settle(isSearch);
     return true;
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+#include "engine/Routine.h"
 #include "protocol/Object.h"
 
 // The paging of a server list of friends with a search beside it, as both candidate pickers use it. Pages count from
@@ -17,7 +20,9 @@ struct PagedSearch {
     // The next page of the shown list, unless one is on its way.
     Step Next();
     void ShowList();
-    void Requested();
+    // A request of the shown list has gone. Unless its answer comes in the time that any reply is given, its wait
+    // ends as a refusal's does, and `gaveUp` runs.
+    void Requested(std::function<void()> gaveUp);
     // Whether this is the answer its list awaits; it is then awaited no more. A refusal ends the wait of its list, adds
     // nothing and leaves the next pull to ask the same page again.
     bool Accept(const protocol::Object& reply, bool isSearch);
@@ -37,4 +42,6 @@ private:
 
     bool waitingNormal = false;
     bool waitingSearch = false;
+    engine::RoutineHandle deadlineNormal;
+    engine::RoutineHandle deadlineSearch;
 };

@@ -8,10 +8,12 @@
 #include "app/state/QuovaraFSM.h"
 #include "chatparty/ChatPartyManager.h"
 #include "chatparty/ChatPartyProtocol.h"
+#include "net/ExtensionRequestManager.h"
 #include "platform/Settings.h"
 #include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/SimplePopups.h"
+#include "ui/popups/UIErrorPopup.h"
 #include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
 
@@ -114,6 +116,13 @@ QString RoundTrip::Notice() {
     const auto* notice = Ui().GetPopup<P_UINoticePopup>();
     return notice ? notice->desc.value() : QString();
 }
+
+QString RoundTrip::Error() {
+    const auto* error = Ui().GetPopup<UIErrorPopup>();
+    return error ? error->ErrorDesc.value() : QString();
+}
+
+void RoundTrip::PassReplyTimeout() { Pass(ExtensionRequestManager::ReplyTimeout + 1); }
 
 bool RoundTrip::IsWaiting() { return Ui().GetPopup<UIWaitingForReceiveData>() != nullptr; }
 

@@ -45,6 +45,9 @@ public:
     static bool IsWaiting();  // the waiting indicator covers the app
     static QString Toast();   // the toast's text, if one shows
     static QString Notice();  // the text of the notice with an OK, if one is open
+    static QString Error();   // the text of the error popup, if one is open
+    // Lets the time pass that any reply is given, and a little more.
+    static void PassReplyTimeout();
     QString MyName() const { return myName; }
     qint64 MyMidx() const { return me.midx; }
 

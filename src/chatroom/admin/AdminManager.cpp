@@ -5,6 +5,7 @@
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/admin/AdminPopups.h"
 #include "chatroom/info/UISmartInfoBoard.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
@@ -51,7 +52,10 @@ void AdminManager::SwitchNormalFriendList() {
 }
 
 void AdminManager::Request() {
-    Requested();
+    Requested([] {
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteAdminPopup>()) picker->UpdateUI();
+        ExtensionRequestManager::ShowNoReply();
+    });
     if (isSearchMode)
         chatroom::REQUEST_PACKET_SUGGEST_ADMIN_SEARCH(searchPage, searchWord);
     else

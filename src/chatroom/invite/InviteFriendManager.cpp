@@ -6,6 +6,7 @@
 #include "chatparty/UIChatPartyPopup.h"
 #include "chatroom/invite/InvitePopups.h"
 #include "chatroom/invite/UIInviteChatNoti.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "protocol/Commands.h"
 #include "protocol/Refusal.h"
@@ -41,7 +42,10 @@ void InviteFriendManager::SwitchNormalFriendList() {
 }
 
 void InviteFriendManager::Request() {
-    Requested();
+    Requested([] {
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>()) picker->Refresh();
+        ExtensionRequestManager::ShowNoReply();
+    });
     if (isSearchMode)
         friends::Send_PACKET_SUGGEST_FRIEND_SEARCH(searchPage, searchWord);
     else

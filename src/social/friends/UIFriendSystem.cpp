@@ -3,6 +3,7 @@
 #include "app/Format.h"
 #include "app/util/ColorUtils.h"
 #include "chatroom/PagedSearch.h"
+#include "net/ExtensionRequestManager.h"
 #include "social/PrivateChatManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
@@ -42,7 +43,7 @@ QColor FriendContentData::StateColor() const {
 void UIFriendSystem::Open() { UIInstance::Instance()->ShowPopupUI<UIFriendSystem>(ePopupType::FriendSystem); }
 
 void UIFriendSystem::Init() {
-    isMoreLoading = true;
+    AwaitPage();
     FriendManager::Instance()->friendListProcesser.REQUEST_PACKET_FRIEND_LIST(1);
     friends::Send_PACKET_FRIEND_BLOCK_LIST();
     CurrentType = ePopupType::FriendSystem;
@@ -102,6 +103,17 @@ void UIFriendSystem::SearchRefused() {
     ShowToast(PagedSearch::RefusedText);
 }
 
+void UIFriendSystem::AwaitPage() {
+    isMoreLoading = true;
+    noPage.Stop();
+    noPage = engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (!isMoreLoading) return;
+        isMoreLoading = false;
+        if (isSearch) --searchPageNum;
+        ExtensionRequestManager::ShowNoReply();
+    });
+}
+
 void UIFriendSystem::OnClickBackBtn() { UIInstance::Instance()->ClosePopupUI(); }
 
 void UIFriendSystem::OnValueChange(const QString& text) {
@@ -110,13 +122,15 @@ void UIFriendSystem::OnValueChange(const QString& text) {
     search_FriendContentData->Remove(0, search_FriendContentData->Count());
     searchPageNum = 0;
     isSearch = !text.isEmpty();
-    isMoreLoading = isSearch.value();
-    if (isSearch) friends::REQUEST_PACKET_FRIEND_LIST_SEARCH(searchPageNum++, text);
+    isMoreLoading = false;
+    if (!isSearch) return;
+    AwaitPage();
+    friends::REQUEST_PACKET_FRIEND_LIST_SEARCH(searchPageNum++, text);
 }
 
 void UIFriendSystem::OnDragAction() {
     if (isMoreLoading || !Shown().canLoadMore) return;
-    isMoreLoading = true;
+    AwaitPage();
     if (isSearch) return friends::REQUEST_PACKET_FRIEND_LIST_SEARCH(searchPageNum++, inputText);
     // Pages count from 1; after a removal the page that holds the next friend is asked again.
     FriendManager::Instance()->friendListProcesser.REQUEST_PACKET_FRIEND_LIST(

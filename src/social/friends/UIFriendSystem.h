@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Routine.h"
 #include "social/FriendManager.h"
 #include "ui/UIBase.h"
 #include "ui/kit/PagedRowModel.h"
@@ -93,9 +94,12 @@ public:
 
 private:
     void SwitchingList(eButtonType type);
+    // Shows the loading dots until a page comes, or for as long as any reply is given.
+    void AwaitPage();
     void ShowCounts();
     PagedRowModel& Shown() const { return isSearch ? *search_FriendContentData : *tmp_friendContentData; }
 
+    engine::RoutineHandle noPage;
     qint64 totalFriendCount = 0;
     qint64 onlineFriendCount = 0;
     int searchPageNum = 0;

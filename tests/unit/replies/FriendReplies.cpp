@@ -52,6 +52,20 @@ const ReplyCase cases[]{
          EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
          EXPECT_EQ(app.Toast(), "");
      }},
+    {"AnUnansweredSearchEndsItsLoadingDotsInTime",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_FRIEND_LIST_SEARCH, "ignore"});
+         UIFriendSystem::Open();
+         app.Settle();
+         app.Ui().GetPopup<UIFriendSystem>()->OnValueChange("pal");
+         app.Settle();
+         EXPECT_TRUE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
     {"ARefusedSearchEndsItsLoadingDotsAndSaysSo",
      [](RoundTrip& app) {
          app.Friends(1);

@@ -74,6 +74,19 @@ const ReplyCase cases[]{
          EXPECT_EQ(Picker().friendCount(), 22);
          EXPECT_FALSE(Popup()->isWaiting.value());
      }},
+    {"AnUnansweredPageEndsItsWaitInTime",
+     [](RoundTrip& app) {
+         app.Friends(1);
+         app.Admin({"fault", PACKET_SUGGEST_FRIEND, "ignore"});
+         Picker().Open();
+         app.Settle();
+         EXPECT_TRUE(app.IsWaiting());
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(Picker().isWaiting);
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
     {"ARefusedSearchEndsItsLoadingDotsAndSaysSo",
      [](RoundTrip& app) {
          app.Friends(1);
