@@ -37,6 +37,8 @@ public:
     protocol::Object Await(const QString& command);
     // Returns once the backend has answered all that the app has sent so far and the app has handled the answers.
     void Settle();
+    // All that has come and not been waited for, oldest first; none of it is waited for after this.
+    QList<platform::ExtensionResponseEvent> TakeArrivals() { return std::exchange(inbox, {}); }
     // Whether anything under that name has come and not been waited for.
     bool HasArrived(const QString& command) const;
 

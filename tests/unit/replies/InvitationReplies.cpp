@@ -2,6 +2,10 @@
 #include "chatroom/admin/AdminPopups.h"
 #include "chatroom/invite/InviteFriendManager.h"
 #include "chatroom/invite/InvitePopups.h"
+#include "chatroom/invite/UIInviteChatNoti.h"
+#include "social/friends/FriendProtocol.h"
+#include "social/profile/ProfilePopups.h"
+#include "social/profile/ProfileProtocol.h"
 #include "unit/RoundTrip.h"
 
 namespace {
@@ -46,6 +50,15 @@ const ReplyCase cases[]{
          ASSERT_TRUE(Popup());
          EXPECT_TRUE(Picker().IsSelected(app.Peer().midx));
      }},
+    {"ARefusedAnswerToAnInvitationShowsNoInvitation",
+     [](RoundTrip& app) {
+         profile::SendProfile(app.MyMidx());  // over the own profile a banner would show
+         app.Await(PACKET_QUOVITE_PROFILE);
+         ASSERT_TRUE(app.Ui().GetPopup<UIMyProfilePopup>());
+         friends::Send_PACKET_NOTI_INVITE_FRIEND(1, "no such party");
+         app.Await(PACKET_NOTI_INVITE_FRIEND);
+     },
+     [](RoundTrip& app) { EXPECT_THAT(app.Ui().findChildren<UIInviteChatNoti*>(), testing::IsEmpty()); }},
     {"ThePickerPagesPastItsFirstPage",
      [](RoundTrip& app) {
          app.Friends(21);
