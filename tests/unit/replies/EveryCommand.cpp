@@ -14,6 +14,7 @@ using namespace Packet;
 struct Feature {
     std::string name;
     QStringList commands;
+    bool inChatParty = false;  // else in the lobby
 };
 
 void PrintTo(const Feature& feature, std::ostream* out) { *out << feature.name; }
@@ -142,10 +143,10 @@ const Feature features[]{
       PACKET_TF_FRIEND_REQUEST}},
 };
 
-// The screens that are open, by class, messages left out.
+// The screens and banners that show, by class, messages left out.
 QStringList Screens() {
     QStringList open;
-    for (const UIPopupBase* popup : UIInstance::Instance()->findChildren<UIPopupBase*>())
+    for (const UIBase* popup : UIInstance::Instance()->findChildren<UIBase*>())
         if (popup->View() && popup->View()->isVisible()) open.append(popup->metaObject()->className());
     for (const char* message : {"L_NoticePopup", "P_UINoticePopup", "UIErrorPopup", "UIWaitingForReceiveData"})
         open.removeAll(message);
@@ -156,6 +157,8 @@ QStringList Screens() {
 class EveryCommand : public RoundTrip, public testing::WithParamInterface<Feature> {};
 
 TEST_P(EveryCommand, IsAnsweredAndTheAnswerIsTaken) {
+    if (GetParam().inChatParty) OpenChatParty();
+    TakeArrivals();
     for (const QString& command : GetParam().commands) {
         SCOPED_TRACE(command.toStdString());
         const QStringList before = Screens();
@@ -177,11 +180,24 @@ TEST_P(EveryCommand, IsAnsweredAndTheAnswerIsTaken) {
         if (isRefused) {
             EXPECT_EQ(Screens(), before) << "a refusal opened a screen";
         }
+        // The chat party's screen is no popup of the stack, and stays.
         Ui().ExitPopupUI(true);
         Frames(2);
     }
 }
 
+// Where most of them are sent from.
+std::vector<Feature> InAChatParty() {
+    std::vector<Feature> inside;
+    for (const Feature& feature : features) {
+        if (feature.name != "Administration" && feature.name != "ChatParties" && feature.name != "Social") continue;
+        inside.push_back({feature.name + "InAChatParty", feature.commands, true});
+    }
+    return inside;
+}
+
+INSTANTIATE_TEST_SUITE_P(InAChatParty, EveryCommand, testing::ValuesIn(InAChatParty()),
+                         [](const testing::TestParamInfo<Feature>& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Replies, EveryCommand, testing::ValuesIn(features),
                          [](const testing::TestParamInfo<Feature>& info) { return info.param.name; });
 
