@@ -31,7 +31,8 @@ DialogCard {
             Layout.fillWidth: true
             glyph: "edit"
             placeholderText: "A word to hide"
-            maximumLength: Limits.blockedWordMax
+            // Longer than a word may be, so that the editor can say why a long one is refused.
+            maximumLength: 40
             text: root.popup.inputText
             onTextEdited: root.popup.OnInputChanged(text)
             onAccepted: root.popup.OnClick_Add()

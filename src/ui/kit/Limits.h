@@ -20,7 +20,6 @@ class Limits : public QObject {
     Q_PROPERTY(int boardStarText MEMBER boardStarText CONSTANT)
     Q_PROPERTY(int boardReply MEMBER boardReply CONSTANT)
     Q_PROPERTY(int voteTitle MEMBER voteTitle CONSTANT)
-    Q_PROPERTY(int blockedWordMax MEMBER blockedWordMax CONSTANT)
 
 public:
     const int searchWord = int(Limit::searchWord);
@@ -33,5 +32,4 @@ public:
     const int boardStarText = int(Limit::boardStarText);
     const int boardReply = int(Limit::boardReply);
     const int voteTitle = int(Limit::voteTitle);
-    const int blockedWordMax = int(Limit::blockedWordMax);
 };
