@@ -46,6 +46,11 @@ void UIFriendSystem::Init() {
     AwaitPage();
     FriendManager::Instance()->friendListProcesser.REQUEST_PACKET_FRIEND_LIST(1);
     friends::Send_PACKET_FRIEND_BLOCK_LIST();
+    engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (isBlockListLoaded) return;
+        isBlockListLoaded = true;
+        ExtensionRequestManager::ShowNoReply();
+    });
     CurrentType = ePopupType::FriendSystem;
     SwitchingList(eButtonType::FriendList);
 }

@@ -66,6 +66,19 @@ const ReplyCase cases[]{
          EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
          EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
      }},
+    {"AnUnansweredBlockListEndsItsLoadingDotsInTime",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_FRIEND_BLOCK_LIST, "ignore"});
+         UIFriendSystem::Open();
+         app.Settle();
+         app.Ui().GetPopup<UIFriendSystem>()->OnClick_BlockUserList();
+         EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isBlockListLoaded.value());
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_TRUE(app.Ui().GetPopup<UIFriendSystem>()->isBlockListLoaded.value());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
     {"ARefusedSearchEndsItsLoadingDotsAndSaysSo",
      [](RoundTrip& app) {
          app.Friends(1);
