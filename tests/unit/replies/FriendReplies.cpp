@@ -2,6 +2,7 @@
 #include "social/FriendManager.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
+#include "social/friends/UINotification.h"
 #include "unit/RoundTrip.h"
 
 namespace {
@@ -77,6 +78,18 @@ const ReplyCase cases[]{
      },
      [](RoundTrip& app) {
          EXPECT_TRUE(app.Ui().GetPopup<UIFriendSystem>()->isBlockListLoaded.value());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
+    {"AnUnansweredListOfInvitationsEndsItsLoadingDotsInTime",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_CHATROOM_NOTI_LIST, "ignore"});
+         friends::SendRequestFriendList();  // the HUD's inbox button
+         app.Await(PACKET_LIST_REQUEST_FRIEND);
+         ASSERT_TRUE(app.Ui().GetPopup<UINotification>());
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_TRUE(app.Ui().GetPopup<UINotification>()->isInviteListLoaded.value());
          EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
      }},
     {"ARefusedSearchEndsItsLoadingDotsAndSaysSo",
