@@ -14,6 +14,10 @@
 // A second member is a headless client of the same backend, so that a test sees what reaches another user.
 class RoundTrip : public AppTest {
 public:
+    using AppTest::Frames;
+    using AppTest::Pass;
+    using AppTest::RunUntil;
+
     void SetUp() override;
 
     // The member's options, as those of support::Backend::AddMember; a fixture that needs others overrides this.
