@@ -11,6 +11,7 @@
 #include "chatroom/board/BoardNotice.h"
 #include "chatroom/board/BoardPopups.h"
 #include "chatroom/board/UIChatNoticeWrite.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
@@ -77,6 +78,11 @@ void UIChatNotice::Activate() {
     Object list;
     board::PutStarName(list);
     Send(Packet::PACKET_NOTICE_BOARD_LIST, list);
+    engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (!listLoading) return;
+        listLoading = false;
+        ExtensionRequestManager::ShowNoReply();
+    });
     board::Send_PACKET_PARTY_ROOM_INFO_DETAIL();
     currentStarName = chatroom::StarOfRoom();
     canWrite = IsOverModerator();
