@@ -109,14 +109,14 @@ TEST_F(Boards, RulesAreSavedAsWrittenAndReadLiterally) {
     amber.Tap("UIChatNoticeEditRules/okButton");
     amber.Shot("board-rules-confirm");
     amber.Tap("UIChatNoticeEditPopup/okButton");
-    amber.WaitFor("rulesBlock/=<b>x</b>");
+    amber.WaitFor("rulesLayout/=<b>x</b>");
     amber.Tap("rulesEdit");
     EXPECT_EQ(amber.Read("UIChatNoticeEditRules/inputField"), "<b>x</b>") << "a second edit starts from the saved text";
     amber.Tap("UIChatNoticeEditRules/backButton");
 
     OpenBoard(bobby);
     bobby.Tap("boardTabs/tab0");
-    bobby.WaitFor("rulesBlock/=<b>x</b>");
+    bobby.WaitFor("rulesLayout/=<b>x</b>");
     EXPECT_FALSE(bobby.Has("rulesEdit")) << "a member cannot edit";
     bobby.Shot("board-info");
 }

@@ -154,11 +154,12 @@ TEST_F(ChatParties, AModeratorDeletesMutesAndKicksAndTheKickedReturnsOnceLifted)
     mona.Tap("=Bobby");
     mona.Tap("slot10");
     ArriveIn(bobby, star);
-    bobby.WaitFor("ChatBanUserPopup");
+    bobby.WaitFor("=An administrator has removed you from this Chat Party.");
+    bobby.Shot("chat-party-removed");
     bobby.Tap("ChatBanUserPopup/okButton");
     bobby.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return bobby.Has("joinButton"); });
     bobby.Tap("joinButton");
-    bobby.WaitFor("ChatBanUserPopup");
+    bobby.WaitFor("=An administrator has removed you from this Chat Party.");
     bobby.Tap("ChatBanUserPopup/okButton");
 
     mona.Tap("userListButton");

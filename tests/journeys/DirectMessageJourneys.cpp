@@ -85,6 +85,10 @@ TEST_F(DirectMessages, FiveKindsArriveInOrderWithTheBadgeAndTheAlbum) {
     amy.Tap("UIPrivateChatPopup/emoticonButton");
     Say(amy, "www.example.test");
     amy.WaitFor("UIPrivateChatPopup/=www.example.test");
+    // A refused character leaves the field at once, and the field still empties once a line is sent.
+    Say(amy, QString::fromUtf8("ok\u2605"));
+    amy.WaitFor("UIPrivateChatPopup/=ok");
+    EXPECT_EQ(amy.Do({"read", "UIPrivateChatPopup/inputField", "text"}).toString(), "") << "sent text stays behind";
     SendPhoto(amy, {3000, 1500});
     amy.Until({"read", "mPicImage", "isLoaded"}, [](const QJsonValue& loaded) { return loaded.toBool(); });
     amy.Shot("dm-conversation");

@@ -198,8 +198,9 @@ Item {
                     text: root.popup.inputText
                     onTextEdited: {
                         root.popup.InputFieldOnvalueChange(text)
-                        // Refused characters do not stay in the field.
-                        if (text !== root.popup.inputText) text = root.popup.inputText
+                        // Refused characters do not stay in the field, which stays bound to the kept text.
+                        if (text !== root.popup.inputText)
+                            text = Qt.binding(() => root.popup.inputText)
                     }
                     onAccepted: root.popup.SendInputfieldText()
                     onActiveFocusChanged: activeFocus ? root.popup.OnBegineEdit() : root.popup.OnEndEdit()

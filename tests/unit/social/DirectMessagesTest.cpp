@@ -179,6 +179,8 @@ TEST_F(DirectMessages, PushesReachOnlyTheirConversationAndNeverMakeMemberZero) {
 
     // With the list open, pushes fold into it; one that names no peer changes nothing.
     UIInstance::Instance()->ClosePopupUI(Screen());
+    UIInstance::Instance()->CreateMainHUD();
+    UIMenuList& menu = *UIInstance::Instance()->MainHUD->menuList;
     Hub().ShowPopup(ePopupType::PrivateChatList);
     List({Row(2, R"({"emo":3,"text":"hi"})", 5)});
     Object noPeer = Pushed(4, 4, R"({"text":"lost"})", "d");
@@ -190,7 +192,33 @@ TEST_F(DirectMessages, PushesReachOnlyTheirConversationAndNeverMakeMemberZero) {
     EXPECT_EQ(rows[0].message, "Emoticon") << "the list reply's preview of an emoticon with text";
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Pushed(2, 2, R"({"emo":3,"text":"hi"})", "e"));
     EXPECT_EQ(rows[0].message, "hi") << "a push previews its text";
-    EXPECT_FALSE(UIInstance::Instance()->MainHUD && UIInstance::Instance()->MainHUD->menuList->dmAlert.value());
+    EXPECT_FALSE(menu.dmAlert.value()) << "the open list shows it, so the badge stays off";
+
+    // Without the list, only an unread message with notices on lights the badge.
+    UIInstance::Instance()->ClosePopupUI<UIPrivateChatListPopup>();
+    const struct {
+        const char* what;
+        QString key;
+        bool lights;
+    } badges[] = {
+        {"read", FLAG_MESSAGE_READ, false},
+        {"muted", FLAG_UNNOTI_FLAG, false},
+        {"no sender", FLAG_USER_MIDX, false},
+        {"unread", {}, true},
+    };
+    for (const auto& [what, key, lights] : badges) {
+        menu.dmAlert = false;
+        Object pushed = Pushed(2, 2, R"({"text":"again"})", QString("f-") + what);
+        if (key == FLAG_USER_MIDX)
+            pushed.PutLong(key, 0);
+        else if (key == FLAG_MESSAGE_READ)
+            pushed.PutByte(key, 1);
+        else if (!key.isEmpty())
+            pushed.PutInt(key, 1);
+        Arrive(PACKET_PRIVATECHAT_MESSAGE, pushed);
+        EXPECT_EQ(menu.dmAlert.value(), lights) << what;
+    }
+    UIInstance::Instance()->DestoryMainHUD();
 }
 
 TEST_F(DirectMessages, ListPreviewsAndOrder) {
