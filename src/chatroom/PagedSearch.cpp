@@ -39,11 +39,21 @@ void PagedSearch::Requested() {
 }
 
 bool PagedSearch::Accept(const protocol::Object& reply, bool isSearch) {
-    const int replyPage = reply.GetInt(Flag::FLAG_PAGE);
+    bool& waiting = isSearch ? waitingSearch : waitingNormal;
+    // A refusal is no page: it ends the wait of its list, which stays as it was.
+    if (reply.Contains(Flag::FLAG_ERROR_CODE)) {
+        Logger::Log("A page of friends was refused: " + reply.GetText(Flag::FLAG_ERROR_CODE), LogLevel::WARN);
+        waiting = false;
+        if (isSearch == isSearchMode) isWaiting = false;
+        return false;
+    }
+    // An answer that does not name its page is the one awaited.
+    const int replyPage = reply.Contains(Flag::FLAG_PAGE) ? reply.GetInt(Flag::FLAG_PAGE)
+                          : isSearch                      ? searchPage
+                                                          : page;
     const bool isNewest =
         isSearch ? isSearchMode && replyPage == searchPage && reply.GetText(Flag::FLAG_SEARCH_WORD) == searchWord
                  : replyPage == page;
-    bool& waiting = isSearch ? waitingSearch : waitingNormal;
     if (!isNewest || !waiting) {
         Logger::Log("A late or repeated page of friends is dropped", LogLevel::INFO);
         return false;

@@ -53,6 +53,8 @@ TEST_F(Boards, APinnedVoteIsAnsweredLikedAndRepliedToAndTheReplyDeletedByHolding
     bobby.Tap("noticeBar");
     bobby.WaitFor("UIChatNotice/voteTitle");
     EXPECT_EQ(bobby.Read("voteTitle"), "Encore");
+    EXPECT_EQ(bobby.Read("participants"), "0 participants") << "the count shows before anyone votes";
+    bobby.Shot("board-vote");
     bobby.Tap("choice0");
     bobby.Tap("UIChatNotice/voteButton");
     bobby.WaitFor("=Vote again");

@@ -203,7 +203,11 @@ TEST_F(DirectMessages, MuteUnreadAndDeleteAConversation) {
     bob->Tap("UIPrivateChatDeletePopup/okButton");
     bob->WaitFor("UIPrivateChatListPopup/messageListView/emptyState");
 
-    amy->Tap("UIPrivateChatPopup/backButton");
+    // Esc goes back as the back button does, from the field too, and asks nothing.
+    amy->Type("UIPrivateChatPopup/inputField", "draft");
+    amy->Key("Esc");
+    amy->WaitGone("UIPrivateChatPopup");
+    EXPECT_FALSE(amy->Has("TapExitPopup"));
     amy->Tap("UIPrivateChatListPopup/clearButton");
     amy->WaitFor("privateChatContent0/=quiet");
     amy->Tap("privateChatContent0");
@@ -212,6 +216,10 @@ TEST_F(DirectMessages, MuteUnreadAndDeleteAConversation) {
     bob->Tap("privateChatContent0");
     bob->WaitFor("UIPrivateChatPopup/=back again");
     EXPECT_FALSE(bob->Has("UIPrivateChatPopup/=first")) << "only what came after the delete";
+    bob->Key("Esc");
+    bob->WaitGone("UIPrivateChatPopup");
+    bob->WaitFor("UIPrivateChatListPopup");
+    EXPECT_FALSE(bob->Has("TapExitPopup"));
 }
 
 TEST_F(DirectMessages, UnfriendAskAgainAcceptThenBlockAndReport) {
@@ -247,7 +255,11 @@ TEST_F(DirectMessages, UnfriendAskAgainAcceptThenBlockAndReport) {
     bob->Tap("P_UIBlockUserPopup/okButton");
     bob->WaitGone("P_UIBlockUserPopup");
 
-    amy->Tap("UIPrivateChatPopup/backButton");
+    // Esc goes back as the back button does, from the field too, and asks nothing.
+    amy->Type("UIPrivateChatPopup/inputField", "draft");
+    amy->Key("Esc");
+    amy->WaitGone("UIPrivateChatPopup");
+    EXPECT_FALSE(amy->Has("TapExitPopup"));
     amy->Tap("UIPrivateChatListPopup/clearButton");
     amy->Tap("privateChatContent0");
     Say(*amy, "can you see this?");

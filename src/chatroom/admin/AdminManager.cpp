@@ -57,7 +57,11 @@ void AdminManager::Request() {
 }
 
 void AdminManager::Receive(const protocol::Object& reply, bool isSearch) {
-    if (!Accept(reply, isSearch)) return;
+    if (!Accept(reply, isSearch)) {
+        // An ended wait shows, in a picker that is open.
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteAdminPopup>()) picker->UpdateUI();
+        return;
+    }
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     (isSearch ? searchfriendList : friendList).append(rows);
     if (isSearch == isSearchMode) UpdateUI();

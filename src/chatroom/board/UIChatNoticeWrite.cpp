@@ -332,7 +332,7 @@ void UIChatNoticeWrite::DeleteContent(int index) {
 
 void UIChatNoticeWrite::SetChoiceText(int index, const QString& text) {
     const int at = RowOf(index);
-    if (at < 0) return;
+    if (voteLocked.value() || at < 0) return;
     auto row = voteRows->At<ChatVoteContent>(at);
     row.desc = text.left(board::kTitleLength);
     voteRows->Set(at, row);

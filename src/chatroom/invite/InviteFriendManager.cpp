@@ -48,7 +48,11 @@ void InviteFriendManager::Request() {
 }
 
 void InviteFriendManager::Receive(const protocol::Object& reply, bool isSearch) {
-    if (!Accept(reply, isSearch)) return;
+    if (!Accept(reply, isSearch)) {
+        // An ended wait shows, in a picker that is open.
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>()) picker->Refresh();
+        return;
+    }
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     QList<SuggestFriendInfo>& list = isSearch ? searchfriendList : friendList;
     for (const FriendInfo& info : rows) list.append({info, IsSelected(info.MIDX), {}});
@@ -140,6 +144,9 @@ void RECIEVE_PACKET_INVITE_FRIEND(const Object& reply) {
     // Only the picker closes: whatever else lies on top stays.
     UIInstance& ui = *UIInstance::Instance();
     if (!ui.GetPopup<UIChatInviteFriendPopup>()) return;
+    // A refusal invites nobody: the picker stays with its choice, to be changed.
+    if (reply.Contains(Flag::FLAG_ERROR_CODE))
+        return ShowToast("Nobody was invited: one of the chosen friends cannot be invited.");
     ui.ClosePopupUI<UIChatInviteFriendPopup>();
     const qsizetype count = reply.GetLongArray(Flag::FLAG_MIDX_LIST).size();
     ShowToast(count == 1 ? "Your friend is invited!" : QString("%1 friends are invited!").arg(count));

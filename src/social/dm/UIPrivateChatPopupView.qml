@@ -68,7 +68,8 @@ Item {
             currentIndex: -1
             onMovementStarted: sticking = false
             onContentHeightChanged: followEnd()
-            onContentYChanged: root.popup.ScrollOnValueChange(originY + contentHeight - contentY - height)
+            // What lies below the top of the view
+            onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
 
             delegate: DelegateChooser {

@@ -489,6 +489,33 @@ TEST_F(BoardPage, ARefusedFigureReplyOpensNoInfoBoard) {
     UIInstance::Instance()->ClosePopupUI(infoBoard);
 }
 
+TEST_F(BoardEditor, AVoteUnderChangeKeepsItsTitleAndChoices) {
+    UIChatNoticeWrite::InInfo info;
+    info.boardID = "v";
+    info.desc = "Pick one";
+    info.announceType = board::eChatAnnounceType::Vote;
+    info.voteTitle = "Colour?";
+    info.voteInfo = {{"red", {}}, {"blue", {}}};
+    auto* editor = UIInstance::Instance()->ShowPopupUI<UIChatNoticeWrite>(ePopupType::ChatNoticeWrite, info);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->voteLocked.value());
+    editor->SetChoiceText(0, "green");
+    EXPECT_EQ(editor->voteRows->At<ChatVoteContent>(0).desc, "red") << "a posted vote's choices stay";
+    // The choice rows are a repeater's, found through the item tree.
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name)) return found;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    for (const char* name : {"titleIF", "descText"}) {
+        const QQuickItem* field = find(editor->View(), name);
+        ASSERT_TRUE(field) << name;
+        EXPECT_TRUE(field->property("readOnly").toBool()) << name;
+    }
+    UIInstance::Instance()->ClosePopupUI(editor);
+}
+
 TEST_F(BoardEditor, AboutAndRulesAskBeforeSavingAndTheTextsArrivePlain) {
     auto* infoBoard =
         UIInstance::Instance()->ShowPopupUI<UISmartInfoBoard>(ePopupType::SmartInfoBoard, UISmartInfoBoard::Ininfo{});
