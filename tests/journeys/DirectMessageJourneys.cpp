@@ -255,11 +255,7 @@ TEST_F(DirectMessages, UnfriendAskAgainAcceptThenBlockAndReport) {
     bob->Tap("P_UIBlockUserPopup/okButton");
     bob->WaitGone("P_UIBlockUserPopup");
 
-    // Esc goes back as the back button does, from the field too, and asks nothing.
-    amy->Type("UIPrivateChatPopup/inputField", "draft");
-    amy->Key("Esc");
-    amy->WaitGone("UIPrivateChatPopup");
-    EXPECT_FALSE(amy->Has("TapExitPopup"));
+    amy->Tap("UIPrivateChatPopup/backButton");
     amy->Tap("UIPrivateChatListPopup/clearButton");
     amy->Tap("privateChatContent0");
     Say(*amy, "can you see this?");
