@@ -313,7 +313,7 @@ TEST_F(PartyList, AReminderTheServerDidNotKeepDoesNotReadAsScheduled) {
     EXPECT_FALSE(ambassador.Has("P_UINoticePopup"));
     ambassador.Until({"read", "UICreateChatParty/timeText"},
                      [](const QJsonValue& text) { return text.toString().endsWith(" KST"); });
-    ambassador.Shot("chat-party-create");
+    ambassador.Shot("chat-party-create-time");
 }
 
 }  // namespace
