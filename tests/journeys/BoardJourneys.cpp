@@ -53,18 +53,18 @@ TEST_F(Boards, APinnedVoteIsAnsweredLikedAndRepliedToAndTheReplyDeletedByHolding
     bobby.Tap("noticeBar");
     bobby.WaitFor("UIChatNotice/voteTitle");
     EXPECT_EQ(bobby.Read("voteTitle"), "Encore");
-    EXPECT_EQ(bobby.Read("participants"), "0 participants") << "the count shows before anyone votes";
+    EXPECT_EQ(bobby.Read("participantText"), "0 participants") << "the count shows before anyone votes";
     bobby.Shot("board-vote");
     bobby.Tap("choice0");
     bobby.Tap("UIChatNotice/voteButton");
     bobby.WaitFor("=Vote again");
-    EXPECT_EQ(bobby.Read("participants"), "1 participants");
+    EXPECT_EQ(bobby.Read("participantText"), "1 participants");
     bobby.Tap("UIChatNotice/voteButton");
     bobby.WaitFor("=Touch to vote");
     bobby.Tap("choice2");
     bobby.Tap("UIChatNotice/voteButton");
     bobby.WaitFor("=Vote again");
-    EXPECT_EQ(bobby.Read("participants"), "1 participants") << "one vote each, changed";
+    EXPECT_EQ(bobby.Read("participantText"), "1 participants") << "one vote each, changed";
     bobby.Tap("likeButton");
     bobby.Until({"read", "likeCount"}, [](const QJsonValue& count) { return count == "1"; });
 

@@ -166,7 +166,10 @@ TEST_F(ChatParties, AModeratorDeletesMutesAndKicksAndTheKickedReturnsOnceLifted)
     mona.Shot("chat-party-participants");
     mona.Tap("settingButton");
     mona.Tap("blocked_Bobby");
+    mona.WaitFor("kickSelectImage");  // opened on the member's own state
     mona.Tap("unblockButton");
+    mona.WaitFor("unblockSelectImage");
+    EXPECT_FALSE(mona.Has("kickSelectImage"));
     mona.Tap("confirmButton");
     mona.WaitGone("blocked_Bobby");
     WalkIn(bobby);

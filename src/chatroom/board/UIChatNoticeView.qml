@@ -359,7 +359,7 @@ Item {
                     }
                 }
             }
-            CaptionText { objectName: "participants"; visible: root.panel.participantsShown; text: root.panel.participantsText }
+            CaptionText { objectName: "participantText"; visible: root.panel.participantsShown; text: root.panel.participantsText }
             Item {
                 Layout.fillWidth: true
                 implicitHeight: voteButton.implicitHeight
