@@ -108,7 +108,14 @@ void GameInstance::ResponseData(qint64 midx, const QString& name, const QString&
 }
 
 void GameInstance::OnFrame() {
-    if (!engine::Input::Get().IsBackHeld() || bFirstLogin || bOpenTapExit) return;
+    const engine::Input& input = engine::Input::Get();
+    // A screen with a way back takes the key; holding it anywhere else asks whether to quit.
+    if (input.WasBackPressed() && UIInstance::Instance()->GoBack()) isBackTaken = true;
+    if (!input.IsBackHeld()) {
+        isBackTaken = false;
+        return;
+    }
+    if (isBackTaken || bFirstLogin || bOpenTapExit) return;
     if (UIInstance::Instance()->IsOpen(ePopupType::UIWebview)) return;
     UIInstance::Instance()->Create<TapExitPopup>("TapExitPopup");
     bOpenTapExit = true;

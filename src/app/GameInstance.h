@@ -50,6 +50,7 @@ public:
     bool bFirstLogin = true;
     bool bFirstSignup = false;
     bool bOpenTapExit = false;
+    bool isBackTaken = false;  // until the back key is let go, by the screen that went back
     bool bPaused = false;
     QString appUUID;
     const std::unique_ptr<class ImageDownloadController> imageDownloadController;

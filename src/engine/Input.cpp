@@ -42,7 +42,10 @@ bool Input::HoldsModal(const QQuickItem* item) {
 
 Input::Input() {
     Display::Get().Window().installEventFilter(this);
-    connect(&Loop::Get(), &Loop::FrameBegan, this, [this] { pressed = std::exchange(arrived, {}); });
+    connect(&Loop::Get(), &Loop::FrameBegan, this, [this] {
+        pressed = std::exchange(arrived, {});
+        backTyped = std::exchange(backTypedArrived, false);
+    });
 }
 
 QVector2D Input::Stick() const {
@@ -77,6 +80,7 @@ bool Input::eventFilter(QObject*, QEvent* event) {
         arrived.insert(key->key());
     } else if (key->key() == Qt::Key_Escape) {
         focused->setFocus(false);
+        backTypedArrived = true;
         return true;
     }
     return isCovered;

@@ -154,18 +154,22 @@ TEST_F(ChatParties, AModeratorDeletesMutesAndKicksAndTheKickedReturnsOnceLifted)
     mona.Tap("=Bobby");
     mona.Tap("slot10");
     ArriveIn(bobby, star);
-    bobby.WaitFor("ChatBanUserPopup");
+    bobby.WaitFor("=An administrator has removed you from this Chat Party.");
+    bobby.Shot("chat-party-removed");
     bobby.Tap("ChatBanUserPopup/okButton");
     bobby.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return bobby.Has("joinButton"); });
     bobby.Tap("joinButton");
-    bobby.WaitFor("ChatBanUserPopup");
+    bobby.WaitFor("=An administrator has removed you from this Chat Party.");
     bobby.Tap("ChatBanUserPopup/okButton");
 
     mona.Tap("userListButton");
     mona.Shot("chat-party-participants");
     mona.Tap("settingButton");
     mona.Tap("blocked_Bobby");
+    mona.WaitFor("kickSelectImage");  // opened on the member's own state
     mona.Tap("unblockButton");
+    mona.WaitFor("unblockSelectImage");
+    EXPECT_FALSE(mona.Has("kickSelectImage"));
     mona.Tap("confirmButton");
     mona.WaitGone("blocked_Bobby");
     WalkIn(bobby);

@@ -16,6 +16,13 @@ DialogCard {
         color: Theme.primary
         text: root.popup.starNameText
     }
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.popup.timeText !== ""
+        spacing: 8
+        Icon { name: "schedule"; color: Theme.muted; size: 40 }
+        CaptionText { objectName: "timeText"; text: root.popup.timeText }
+    }
     InputField {
         objectName: "titleIF"
         Layout.fillWidth: true

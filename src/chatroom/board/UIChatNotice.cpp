@@ -11,6 +11,7 @@
 #include "chatroom/board/BoardNotice.h"
 #include "chatroom/board/BoardPopups.h"
 #include "chatroom/board/UIChatNoticeWrite.h"
+#include "chatroom/info/UISmartInfoBoard.h"
 #include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
@@ -83,7 +84,6 @@ void UIChatNotice::Activate() {
         listLoading = false;
         ExtensionRequestManager::ShowNoReply();
     });
-    board::Send_PACKET_PARTY_ROOM_INFO_DETAIL();
     currentStarName = chatroom::StarOfRoom();
     canWrite = IsOverModerator();
     canSwipe = chatroom::isAdmin();
@@ -272,11 +272,11 @@ void UIChatNotice::RECIEVE_PACKET_NOTICE_BOARD_VIEW(const Object& data) {
     voteCover = ownChoice.isEmpty();
     voteButtonEnabled = true;
     voteButtonText = bVote.value() ? "Vote again" : "Touch to vote";
-    participantsShown = !ownChoice.isEmpty();
+    participantsShown = false;
     int total = 0;
     for (const board::VoteInfo& choice : std::as_const(parsed)) total += choice.count;
-    participantsText = Format("{0} participants", total);
-    if (!ownChoice.isEmpty()) SetVotePercent(total);
+    // A vote shows how many took part from the start, before the user's own choice too.
+    if (postType.value() == int(board::eChatAnnounceType::Vote)) SetVotePercent(total);
     liked = data.GetInt(Flag::FLAG_CHAT_BOARD_LIKE_TYPE) == 1;
     likeCountText = QLocale(QLocale::English).toString(std::max(0, data.GetInt(Flag::FLAG_CHAT_BOARD_LIKE_COUNT)));
     infoShown = false;
@@ -459,7 +459,8 @@ void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const Object& data) {
 void DoInitListener_Board(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_REPORT_NOTICE_BOARD_REPLY, RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY);
     listeners.Add(Packet::PACKET_PARTY_ROOM_INFO_DETAIL, [](const Object& data) {
-        if (UIChatNotice* page = UIChatNotice::Active())
+        const auto* infoBoard = UIInstance::Instance()->GetPopup<UISmartInfoBoard>();
+        if (UIChatNotice* page = infoBoard ? infoBoard->BoardPage() : nullptr)
             page->SetDesc(data.GetText(Flag::FLAG_CHAT_INFOMATION), data.GetText(Flag::FLAG_CHAT_RULES));
     });
     listeners.Add(Packet::PACKET_BOARD_NOTI_SEND, [](const Object& data) {

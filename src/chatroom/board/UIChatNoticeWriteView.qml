@@ -69,7 +69,7 @@ FullPage {
                     spacing: 24
                     RowLayout {
                         Layout.fillWidth: true
-                        InputField { id: titleIF; objectName: "titleIF"; Layout.fillWidth: true; placeholderText: "Vote title"; maximumLength: Limits.voteTitle; text: root.popup.startTitle }
+                        InputField { id: titleIF; objectName: "titleIF"; Layout.fillWidth: true; placeholderText: "Vote title"; maximumLength: Limits.voteTitle; readOnly: root.popup.voteLocked; text: root.popup.startTitle }
                         IconButton { objectName: "exitButton"; visible: !root.popup.voteLocked; text: "Remove vote"; glyph: "close"; onClicked: root.popup.ExitPicOrVote() }
                     }
                     Repeater {
@@ -86,6 +86,7 @@ FullPage {
                                 Layout.fillWidth: true
                                 placeholderText: "Choice " + (choice.index + 1)
                                 maximumLength: Limits.voteTitle
+                                readOnly: root.popup.voteLocked
                                 text: choice.row.desc
                                 onTextEdited: root.popup.SetChoiceText(choice.row.index, text)
                             }

@@ -68,7 +68,8 @@ Item {
             currentIndex: -1
             onMovementStarted: sticking = false
             onContentHeightChanged: followEnd()
-            onContentYChanged: root.popup.ScrollOnValueChange(originY + contentHeight - contentY - height)
+            // What lies below the top of the view
+            onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
 
             delegate: DelegateChooser {
@@ -198,8 +199,9 @@ Item {
                     text: root.popup.inputText
                     onTextEdited: {
                         root.popup.InputFieldOnvalueChange(text)
-                        // Refused characters do not stay in the field.
-                        if (text !== root.popup.inputText) text = root.popup.inputText
+                        // Refused characters do not stay in the field, which stays bound to the kept text.
+                        if (text !== root.popup.inputText)
+                            text = Qt.binding(() => root.popup.inputText)
                     }
                     onAccepted: root.popup.SendInputfieldText()
                     onActiveFocusChanged: activeFocus ? root.popup.OnBegineEdit() : root.popup.OnEndEdit()

@@ -367,6 +367,10 @@ TEST_F(PartyListRequests, AScheduledChatPartyIsOpenedUnderItsOwnIdAndTheServersT
     auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->timeText.value(), "01.01 10:05 AM KST");
+    const auto* line = form->View()->findChild<QQuickItem*>("timeText");
+    ASSERT_NE(line, nullptr) << "the form shows the server's time";
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->property("text").toString(), "01.01 10:05 AM KST");
 
     Arrive(Packet::PACKET_STAR_CHAT_CREATE, Object().PutInt(Flag::FLAG_RESULT, 1));
     EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate) << "a refusal undoes the guess";
