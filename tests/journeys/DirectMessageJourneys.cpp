@@ -242,8 +242,9 @@ TEST_F(DirectMessages, UnfriendAskAgainAcceptThenBlockAndReport) {
     amy->Tap("UIPrivateChatPopup/menuButton");
     amy->Tap("UIPrivateChatMenuPopup/addFriendButton");
     amy->Tap("UIPrivateChatMenuPopup/friendContent");
-    amy->WaitFor("UIPrivateChatUserOptionPopup/PendingFriend");
-    amy->Tap("UIPrivateChatUserOptionPopup/closeButton");
+    // The pending request's button only closes the options.
+    amy->Tap("UIPrivateChatUserOptionPopup/PendingFriend");
+    amy->WaitGone("UIPrivateChatUserOptionPopup");
     amy->Tap("UIPrivateChatMenuPopup/closeButton");
 
     bob->Tap("UIPrivateChatPopup/profileImage");
