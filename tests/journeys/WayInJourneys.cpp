@@ -1,0 +1,57 @@
+#include "journeys/Journey.h"
+
+namespace {
+
+constexpr char room[] = "Lunavelle";
+
+class WayIn : public Journey {
+protected:
+    // What the closed chat-party door says under its sign.
+    static std::string Hint(App& app) {
+        return app.Do({"thing", "ChatPartyEntrance", "closedHint"}).toString().toStdString();
+    }
+};
+
+TEST_F(WayIn, ARoleGivenWhileSignedInOpensTheWayToStartingPartiesAtOnce) {
+    backend.AddMember("Carmody", {"--star", "2"});
+    EXPECT_EQ(backend.Admin({"role", "Carmody", "co-creator"}),
+              "Carmody is now Lunavelle's co-creator; their app learns it when it next enters the lobby");
+
+    App& app = InPartyRoom("Bellamy", {}, {.star = room, .starIndex = "2"});
+    EXPECT_EQ(Hint(app), "The fandom's ambassador or a co-creator starts one from the party list");
+    app.Shot("door-closed-without-role");
+    app.Tap("partyListBtn");
+    app.WaitFor("UIPartyListPopup");
+    EXPECT_FALSE(app.Has("activationCreateBtn"));
+    EXPECT_TRUE(app.Has("roleHint"));
+    app.Shot("party-list-without-role");
+
+    EXPECT_EQ(backend.Admin({"role", "Bellamy", "ambassador"}),
+              "Bellamy is now Lunavelle's ambassador; their app was told");
+    app.WaitFor("activationCreateBtn");
+    EXPECT_FALSE(app.Has("roleHint"));
+    app.Tap("tab1");
+    app.WaitFor("reminderCreateBtn");
+    app.Tap("UIPartyListPopup/backButton");
+    app.WaitGone("UIPartyListPopup");
+    EXPECT_EQ(Hint(app), "Start one from the party list");
+
+    // The streaming party starts from the big screen in the same run.
+    backend.Admin({"streaming-add", room, "qvNeonTide2"});
+    app.Do({"walk", "InsideStreamingZonePoint"});
+    app.Do({"tapthing", "StreamingScreen"});
+    app.Tap("StreamingPartyBtn");
+    app.WaitFor("StreamingContent");
+    app.Tap("StartBtn");
+    app.Tap("okButton");
+    app.Until({"read", "TitleText"}, [](const QJsonValue& title) { return title == "The Streaming Party has begun!"; });
+    EXPECT_TRUE(backend.Admin({"streaming", room}).contains("qvNeonTide2"))
+        << backend.Admin({"streaming", room}).toStdString();
+
+    // Taking the role away is told too.
+    EXPECT_EQ(backend.Admin({"role", "Bellamy", "none"}), "Bellamy has no role now; their app was told");
+    app.Until({"thing", "ChatPartyEntrance", "closedHint"},
+              [](const QJsonValue& hint) { return hint.toString().startsWith("The fandom's"); });
+}
+
+}  // namespace
