@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QImage>
+
 #include "journeys/Journey.h"
 
 namespace {
@@ -52,6 +55,41 @@ TEST_F(WayIn, ARoleGivenWhileSignedInOpensTheWayToStartingPartiesAtOnce) {
     EXPECT_EQ(backend.Admin({"role", "Bellamy", "none"}), "Bellamy has no role now; their app was told");
     app.Until({"thing", "ChatPartyEntrance", "closedHint"},
               [](const QJsonValue& hint) { return hint.toString().startsWith("The fandom's"); });
+}
+
+TEST_F(WayIn, AnEmptyGalleryOffersTheComputersPicturesThroughAFileChooser) {
+    const QString home = folder.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home + "/Pictures/Trips"));
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor("#ffb38f"));
+    ASSERT_TRUE(picture.save(home + "/Pictures/Trips/beach.jpg"));
+    QFile notes(home + "/Pictures/Trips/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+
+    App& amy = SignedIn("Amberlynn", QStringList(), {.environment = {"HOME=" + home}});
+    SignedIn("Bobbyjoe");
+    backend.Admin({"friend", "Amberlynn", "Bobbyjoe"});
+    amy.Tap("dmBtn");
+    amy.Type("searchInputfield", "bobby");
+    amy.Tap("searchFriend0");
+    amy.WaitFor("UIPrivateChatPopup/=Bobbyjoe");
+    amy.Tap("UIPrivateChatPopup/imageButton");
+    amy.WaitFor("UIGalleryPickerPopup/emptyState");
+    amy.Shot("gallery-empty");
+
+    amy.Tap("browseEmptyButton");
+    EXPECT_EQ(amy.Read("folderText"), (home + "/Pictures  ·  folders, PNG and JPEG").toStdString());
+    amy.Tap("entry0");
+    amy.WaitFor("entry0/=beach.jpg");
+    EXPECT_FALSE(amy.Has("entry1")) << "only pictures are offered";
+    amy.Shot("gallery-file-chooser");
+    amy.Tap("backButton");
+    amy.WaitFor("browseEmptyButton");
+    amy.Tap("browseEmptyButton");
+    amy.WaitFor("entry0/=beach.jpg");  // where it was last
+    amy.Tap("entry0");
+    amy.Tap("P_UINoticePopup/okButton");
+    amy.Until({"read", "mPicImage", "isLoaded"}, [](const QJsonValue& loaded) { return loaded.toBool(); });
 }
 
 }  // namespace
