@@ -92,4 +92,41 @@ TEST_F(WayIn, AnEmptyGalleryOffersTheComputersPicturesThroughAFileChooser) {
     amy.Until({"read", "mPicImage", "isLoaded"}, [](const QJsonValue& loaded) { return loaded.toBool(); });
 }
 
+TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    OpenChatParty(amber, "Night owls");
+    for (const auto& [name, colour] : {std::pair{"first", "#ff8fb1"}, {"second", "#8fd3ff"}}) {
+        PutInGallery(amber, name, QColor(colour), {2048, 1000});
+        amber.Tap("photoButton");
+        amber.Tap("file0");
+        amber.Tap("P_UINoticePopup/okButton");
+        amber.Until({"read", "mPicImage#" + QString::number(name == std::string("first") ? 0 : 1), "isLoaded"},
+                    [](const QJsonValue& loaded) { return loaded.toBool(); });
+    }
+    amber.Tap("mPicImage");
+    amber.WaitFor("UIChatImagePopup");
+    const auto left = [&] { return amber.Do({"read", "ChatPhotoRawImage0/currentChatImage", "x"}).toDouble(); };
+    const double unzoomed = left();
+
+    // Three notches 200 right of the middle: the photo's point there stays under the pointer.
+    amber.Do({"wheel", "middleArea", "3", "200", "0"});
+    const double zoom = amber.Do({"read", "middleArea", "zoom"}).toDouble();
+    EXPECT_NEAR(zoom, 1.25 * 1.25 * 1.25, 1e-6);
+    EXPECT_NEAR(left() - unzoomed, -200 * (zoom - 1), 2);
+    amber.Shot("viewer-wheel-zoomed");
+
+    // A drag to the left pans the photo; it does not slide on to the next one.
+    const double before = left();
+    amber.Do({"drag", "middleArea", "-300", "0"});
+    EXPECT_LT(left(), before - 100);
+    EXPECT_EQ(amber.Do({"read", "middleArea", "zoom"}).toDouble(), zoom);
+    amber.Do({"pass", "0.5"});
+    EXPECT_EQ(amber.Do({"read", "photoList", "currentIndex"}).toInt(), 0);
+
+    // Unzoomed, the same drag goes on to the next photo.
+    amber.Do({"wheel", "middleArea", "-5"});
+    amber.Do({"drag", "middleArea", "-500", "0"});
+    amber.Until({"read", "photoList", "currentIndex"}, [](const QJsonValue& index) { return index.toInt() == 1; });
+}
+
 }  // namespace
