@@ -14,7 +14,10 @@ Item {
 
     Connections {
         target: root.popup
-        function onScrollToEnd() { list.positionViewAtEnd() }
+        function onScrollToEnd() {
+            list.sticking = true
+            list.positionViewAtEnd()
+        }
         function onReaction(kind: int, local: bool) { bubbles.rise(kind) }
         function onPointGained() { pointBoard.pulse() }
         function onDeselectInput() { field.focus = false }
@@ -164,6 +167,12 @@ Item {
             anchors { fill: parent; topMargin: 8 }
             spacing: 0
             model: root.popup.Rows
+            // A row that grows once it has come (a photo loading, a link's card filling) is followed while the list
+            // is at its end, until the user moves the list away from there.
+            property bool sticking: true
+            onMovementStarted: sticking = false
+            onMovementEnded: sticking = atYEnd
+            onContentHeightChanged: if (sticking) positionViewAtEnd()
             // What lies below the top of the view
             onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()

@@ -129,4 +129,32 @@ TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
     amber.Until({"read", "photoList", "currentIndex"}, [](const QJsonValue& index) { return index.toInt() == 1; });
 }
 
+TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrows) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    OpenChatParty(amber, "Night owls");
+    App& bobby = InPartyRoom("Bobby");
+    WalkIn(bobby);
+    for (int line = 1; line <= 6; ++line) {
+        bobby.Type("ChatInputField", QString("line %1").arg(line));
+        bobby.Tap("sendButton");
+    }
+    amber.WaitFor("=line 6");
+
+    PutInGallery(bobby, "tall", QColor("#8fd3ff"), {600, 900});
+    bobby.Tap("photoButton");
+    bobby.Tap("file0");
+    bobby.Tap("P_UINoticePopup/okButton");
+    amber.Until({"read", "mPicImage", "isLoaded"}, [](const QJsonValue& loaded) { return loaded.toBool(); });
+    amber.Do({"pass", "0.3"});
+    EXPECT_TRUE(amber.Do({"read", "chatScrollView", "atYEnd"}).toBool()) << "the photo's row shows whole";
+    amber.Shot("chat-party-photo-followed");
+
+    bobby.Type("ChatInputField", backend.Setting("cdn/url") + "/Pages/kittens.html");
+    bobby.Tap("sendButton");
+    amber.WaitFor("URLRect/TitleText");
+    amber.Do({"pass", "0.3"});
+    EXPECT_TRUE(amber.Do({"read", "chatScrollView", "atYEnd"}).toBool()) << "the link's card shows whole";
+    amber.Shot("chat-party-link-followed");
+}
+
 }  // namespace

@@ -67,6 +67,7 @@ Item {
             function followEnd() { if (sticking) positionViewAtEnd() }
             currentIndex: -1
             onMovementStarted: sticking = false
+            onMovementEnded: sticking = atYEnd
             onContentHeightChanged: followEnd()
             onContentYChanged: root.popup.ScrollOnValueChange(originY + contentHeight - contentY - height)
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
