@@ -86,10 +86,37 @@ Item {
                 onClicked: root.popup.OnClick_UserList()
             }
         }
+        // Who is here, along the foot of the lounge
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 200
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Qt.alpha(Theme.ink, 0.7) }
+            }
+        }
+        ListView {
+            id: faces
+            objectName: "facesList"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 24; leftMargin: 32; rightMargin: 32 }
+            height: 96
+            orientation: ListView.Horizontal
+            spacing: 16
+            clip: true
+            model: root.popup.Faces
+            delegate: RemotePicture {
+                required property real row
+                required property int index
+                objectName: "face" + index
+                width: 96
+                height: 96
+                midx: row
+            }
+        }
         PointBoard {
             id: pointBoard
             screen: root.popup
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: faces.top; bottomMargin: 16 }
         }
     }
 
