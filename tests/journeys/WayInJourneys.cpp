@@ -23,6 +23,8 @@ TEST_F(WayIn, ARoleGivenWhileSignedInOpensTheWayToStartingPartiesAtOnce) {
     App& app = InPartyRoom("Bellamy", {}, {.star = room, .starIndex = "2"});
     EXPECT_EQ(Hint(app), "The fandom's ambassador or a co-creator starts one from the party list");
     app.Shot("door-closed-without-role");
+    app.Do({"look", "Portal7"});
+    app.Shot("party-room-portal");
     app.Tap("partyListBtn");
     app.WaitFor("UIPartyListPopup");
     EXPECT_FALSE(app.Has("activationCreateBtn"));
@@ -94,7 +96,15 @@ TEST_F(WayIn, AnEmptyGalleryOffersTheComputersPicturesThroughAFileChooser) {
 
 TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
     App& amber = InPartyRoom("Annabel", "ambassador");
-    OpenChatParty(amber, "Night owls");
+    amber.Tap("partyListBtn");
+    amber.Tap("activationCreateBtn");
+    amber.Tap("chatPartyCreateBtn");
+    amber.Type("titleIF", "Night owls");
+    amber.Tap("nextButton");
+    amber.WaitFor("UICreateRoomConfirmPopup");
+    amber.Shot("chat-party-confirm");
+    amber.Tap("UICreateRoomConfirmPopup/okButton");
+    ArriveInChatParty(amber);
     for (const auto& [name, colour] : {std::pair{"first", "#ff8fb1"}, {"second", "#8fd3ff"}}) {
         PutInGallery(amber, name, QColor(colour), {2048, 1000});
         amber.Tap("photoButton");
@@ -129,7 +139,7 @@ TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
     amber.Until({"read", "photoList", "currentIndex"}, [](const QJsonValue& index) { return index.toInt() == 1; });
 }
 
-TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrows) {
+TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrowsAndOpensTheLinksInItsSentences) {
     App& amber = InPartyRoom("Annabel", "ambassador");
     OpenChatParty(amber, "Night owls");
     App& bobby = InPartyRoom("Bobby");
@@ -155,6 +165,21 @@ TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrows) {
     amber.Do({"pass", "0.3"});
     EXPECT_TRUE(amber.Do({"read", "chatScrollView", "atYEnd"}).toBool()) << "the link's card shows whole";
     amber.Shot("chat-party-link-followed");
+
+    // A link inside a sentence gets its card; one whose page does not answer opens from its text.
+    bobby.Type("ChatInputField", "look: " + backend.Setting("cdn/url") + "/Pages/kittens.html, so cute");
+    bobby.Tap("sendButton");
+    amber.WaitFor("URLRect#1/TitleText");
+    bobby.Type("ChatInputField", "and http://127.0.0.1:1/gone too");
+    bobby.Tap("sendButton");
+    amber.Tap("=and http://127.0.0.1:1/gone too");
+    amber.WaitFor("UIWebview");
+    EXPECT_EQ(amber.Do({"read", "LinkIF", "cursorPosition"}).toInt(), 0) << "the address shows from its site on";
+    // The canvas is 1920 high in a window 720 high: a page's pixel is the window's.
+    EXPECT_NEAR(amber.Do({"read", "webPage", "zoomFactor"}).toDouble(), 1920.0 / 720, 0.01);
+    amber.Shot("web-view-unanswered");
+    amber.Tap("UIWebview/exitButton");
+    amber.WaitGone("UIWebview");
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ void UICreateChatParty::OnClick_Next() {
     UICreateRoomConfirmPopup::Ininfo info;
     info.roomName = titleText;
     UIInstance::Instance()->ShowPopupUI<UICreateRoomConfirmPopup>(ePopupType::CreateRoomConfirm, info);
+    asking = true;
 }
 
 void UICreateChatParty::CreationSent() {
@@ -91,6 +92,10 @@ void UICreateRoomConfirmPopup::OnClick_OK() {
         Parties().UpdateCreatPartyStatus(PartyType::Chat, PartyStatus::Created);
     }
     ExitPopup();
+}
+
+void UICreateRoomConfirmPopup::Release() {
+    if (auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>()) form->asking = false;
 }
 
 #include "moc_ChatPartyCreation.cpp"

@@ -5,12 +5,16 @@ import QtWebEngine
 WebEngineView {
     id: view
     property bool autoPlay
+    // Pages are drawn at the window's own scale, not the canvas's: their text is as large as in a browser.
+    property real pageZoom: 1
 
     signal pageStarted(string address)
     signal pageFinished
     signal closeRequested
 
+    objectName: "webPage"
     anchors.fill: parent
+    zoomFactor: pageZoom
     NumberAnimation on opacity { from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic }
 
     profile: WebEngineProfile {
@@ -31,6 +35,8 @@ WebEngineView {
     onLoadingChanged: loading => {
         if (loading.status === WebEngineView.LoadStartedStatus) view.pageStarted(loading.url.toString())
         else view.pageFinished()
+        // A new site starts at its own zoom.
+        view.zoomFactor = view.pageZoom
     }
     onWindowCloseRequested: view.closeRequested()
 }
