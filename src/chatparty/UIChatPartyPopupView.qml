@@ -196,10 +196,17 @@ Item {
             model: root.popup.Rows
             // A row that grows once it has come (a photo loading, a link's card filling) is followed while the list
             // is at its end, until the user moves the list away from there.
+            // Only for content taller than any followed yet: positioning makes rows, whose estimated heights move the
+            // content up and down again, and following each of those moves would never end.
             property bool sticking: true
+            property real followedHeight
             onMovementStarted: sticking = false
             onMovementEnded: sticking = atYEnd
-            onContentHeightChanged: if (sticking) positionViewAtEnd()
+            onContentHeightChanged: {
+                if (!sticking || contentHeight <= followedHeight + 1) return
+                followedHeight = contentHeight
+                positionViewAtEnd()
+            }
             // What lies below the top of the view
             onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
