@@ -114,7 +114,9 @@ QString SetRole(Server& server, const QStringList& arguments) {
     const Member member = server.members.Get(arguments[0]);
     const auto role = static_cast<Role>(ParseChoice(arguments[1], {"ambassador", "co-creator", "moderator", "none"}));
     if (!member.HasCharacter() || !member.star) throw Failure("the member has not completed sign-up");
-    const Star& star = arguments.size() > 2 ? server.ParseStar(arguments[2]) : *server.catalogue.FindStar(*member.star);
+    const Star* own = server.catalogue.FindStar(*member.star);
+    if (arguments.size() <= 2 && !own) throw Failure("the member's star is not in the catalogue");
+    const Star& star = arguments.size() > 2 ? server.ParseStar(arguments[2]) : *own;
     // A star has one ambassador: the one before loses the role.
     const Member before = role == Role::Ambassador ? Ambassador(server, star) : Member();
     server.members.SetRole(member.midx, role, star.index);

@@ -14,8 +14,10 @@ WebEngineView {
 
     objectName: "webPage"
     anchors.fill: parent
-    zoomFactor: pageZoom
     NumberAnimation on opacity { from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic }
+
+    onPageZoomChanged: view.zoomFactor = view.pageZoom
+    Component.onCompleted: view.zoomFactor = view.pageZoom
 
     profile: WebEngineProfile {
         offTheRecord: true
