@@ -118,11 +118,12 @@ TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
     const auto left = [&] { return amber.Do({"read", "ChatPhotoRawImage0/currentChatImage", "x"}).toDouble(); };
     const double unzoomed = left();
 
-    // Three notches 200 right of the middle: the photo's point there stays under the pointer.
+    // Three notches 200 right of the middle: the photo's point there stays under the pointer (give or take the
+    // window's whole pixels, each near three units of the canvas here); zooming about the middle would move it 0.
     amber.Do({"wheel", "middleArea", "3", "200", "0"});
     const double zoom = amber.Do({"read", "middleArea", "zoom"}).toDouble();
     EXPECT_NEAR(zoom, 1.25 * 1.25 * 1.25, 1e-6);
-    EXPECT_NEAR(left() - unzoomed, -200 * (zoom - 1), 2);
+    EXPECT_NEAR(left() - unzoomed, -200 * (zoom - 1), 8);
     amber.Shot("viewer-wheel-zoomed");
 
     // A drag to the left pans the photo; it does not slide on to the next one.

@@ -71,6 +71,7 @@ void UICreateChatParty::CreationSent() {
 
 void UICreateChatParty::CreationRefused() {
     sent = false;
+    asking = false;
     OnValueChange(titleText);
 }
 
@@ -80,6 +81,7 @@ void UICreateRoomConfirmPopup::Init(const UIData& InData) {
 }
 
 void UICreateRoomConfirmPopup::OnClick_OK() {
+    confirmed = true;
     GameInstance::Instance()->bCreatingRoom = true;
     // A scheduled chat party is opened now, under its own id and title, and its subscribers are told.
     const PartyStatusInfo& status = Parties().PartyStatusInfo;
@@ -95,7 +97,8 @@ void UICreateRoomConfirmPopup::OnClick_OK() {
 }
 
 void UICreateRoomConfirmPopup::Release() {
-    if (auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>()) form->asking = false;
+    // Once sent, the form stays hidden until the chat party opens in its place.
+    if (auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>(); form && !confirmed) form->asking = false;
 }
 
 #include "moc_ChatPartyCreation.cpp"

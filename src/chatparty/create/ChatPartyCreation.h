@@ -63,4 +63,7 @@ public:
     void Release() override;
 
     VIEW_PROPERTY(QString, roomName);
+
+private:
+    bool confirmed = false;
 };
