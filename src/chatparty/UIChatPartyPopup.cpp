@@ -93,6 +93,9 @@ void UIChatPartyPopup::Release() {
 void UIChatPartyPopup::SetChatRoomInfo() {
     titleText = " " + Hub().chattingInfo.ChatTitle;
     SetStartPointBoard();
+    QList<double> members;  // as layouts read numbers
+    for (const auto& user : Hub().chattingUserListInfo.chatUserInfoMap) members.append(double(user.midx));
+    Faces->Refill(members);
 }
 
 void UIChatPartyPopup::InitCreatorRoomSetting() {

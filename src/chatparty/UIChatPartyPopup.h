@@ -23,6 +23,7 @@ class UIChatPartyPopup : public CurrentChat {
     Q_OBJECT
     QML_SCREEN
     Q_PROPERTY(ChatRowModel* Rows MEMBER Rows CONSTANT)
+    Q_PROPERTY(RowModel* Faces MEMBER Faces CONSTANT)
     // Where the confetti goes while it is to stay over the popups
     Q_PROPERTY(QQuickItem* rootCanvas READ RootCanvas CONSTANT)
 
@@ -80,6 +81,7 @@ public:
     void RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type);
 
     ChatRowModel* const Rows = new ChatRowModel(this);
+    RowModel* const Faces = new RowModel(this);  // the member indexes of who is in the party, for the lounge's row
 
     VIEW_PROPERTY(QString, titleText);
     VIEW_PROPERTY(QString, newMessageName);  // the new-message notice, shown while not empty

@@ -14,7 +14,10 @@ Item {
 
     Connections {
         target: root.popup
-        function onScrollToEnd() { list.positionViewAtEnd() }
+        function onScrollToEnd() {
+            list.sticking = true
+            list.positionViewAtEnd()
+        }
         function onReaction(kind: int, local: bool) { bubbles.rise(kind) }
         function onPointGained() { pointBoard.pulse() }
         function onDeselectInput() { field.focus = false }
@@ -83,10 +86,37 @@ Item {
                 onClicked: root.popup.OnClick_UserList()
             }
         }
+        // Who is here, along the foot of the lounge
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 200
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Qt.alpha(Theme.ink, 0.7) }
+            }
+        }
+        ListView {
+            id: faces
+            objectName: "facesList"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 24; leftMargin: 32; rightMargin: 32 }
+            height: 96
+            orientation: ListView.Horizontal
+            spacing: 16
+            clip: true
+            model: root.popup.Faces
+            delegate: RemotePicture {
+                required property real row
+                required property int index
+                objectName: "face" + index
+                width: 96
+                height: 96
+                midx: row
+            }
+        }
         PointBoard {
             id: pointBoard
             screen: root.popup
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: faces.top; bottomMargin: 16 }
         }
     }
 
@@ -164,6 +194,19 @@ Item {
             anchors { fill: parent; topMargin: 8 }
             spacing: 0
             model: root.popup.Rows
+            // A row that grows once it has come (a photo loading, a link's card filling) is followed while the list
+            // is at its end, until the user moves the list away from there.
+            // Only for content taller than any followed yet: positioning makes rows, whose estimated heights move the
+            // content up and down again, and following each of those moves would never end.
+            property bool sticking: true
+            property real followedHeight
+            onMovementStarted: sticking = false
+            onMovementEnded: sticking = atYEnd
+            onContentHeightChanged: {
+                if (!sticking || contentHeight <= followedHeight + 1) return
+                followedHeight = contentHeight
+                positionViewAtEnd()
+            }
             // What lies below the top of the view
             onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()

@@ -6,6 +6,8 @@ DialogCard {
     id: root
     required property UICreateChatParty popup
 
+    // One card at a time: the confirmation takes the form's place.
+    visible: !root.popup.asking
     picture: "Images/Spots/Star"
 
     TitleText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: "Open a Chat Party" }

@@ -28,6 +28,8 @@ Item {
         width: 88
         height: 88
         visible: message.first
+        // A member's own picture, unless the message names another.
+        midx: message.row.photo === "" ? message.row.midx : 0
         source: message.row.photo
         TapHandler { onTapped: message.screen.OnClick_Profile(message.row.midx) }
     }
@@ -109,7 +111,9 @@ Item {
                     color: message.own ? Theme.surface : Theme.ink
                     opacity: message.row.hidden ? 0.5 : 1
                     font.italic: message.row.hidden
+                    font.underline: message.isLink
                     text: message.row.text
+                    TapHandler { enabled: message.isLink; onTapped: message.screen.OnClick_URL(message.row.text) }
                 }
                 Rectangle {
                     objectName: "URLRect"
@@ -139,7 +143,7 @@ Item {
                         CaptionText { objectName: "DescText"; Layout.fillWidth: true; maximumLineCount: 2; wrapMode: Text.Wrap; text: message.row.ogDesc }
                         CaptionText { objectName: "URLText"; Layout.fillWidth: true; color: Theme.primary; text: message.row.ogUrl }
                     }
-                    TapHandler { onTapped: message.screen.OnClick_URL(message.row.ogUrl) }
+                    TapHandler { onTapped: message.screen.OnClick_URL(message.row.ogUrl !== "" ? message.row.ogUrl : message.row.text) }
                 }
             }
             MouseArea {

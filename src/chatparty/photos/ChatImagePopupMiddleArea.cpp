@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTouchEvent>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace {
@@ -136,22 +137,21 @@ void ChatImagePopupMiddleArea::DoZoom(const QList<QPointF>& touches) {
     defaultDistance = d;
 }
 
-void ChatImagePopupMiddleArea::DoMove(QPointF movement) {
-    QPointF at = position;
-    const QSizeF scaled = pictureSize * zoom;
-    if (scaled.width() > width()) {
-        const double limit = (scaled.width() - width()) / 2;
-        at.setX(std::clamp(at.x() + movement.x(), -limit, limit));
-    } else {
-        at.setX(0);
-    }
-    if (scaled.height() > height()) {
-        const double limit = (scaled.height() - height()) / 2;
-        at.setY(std::clamp(at.y() + movement.y(), -limit, limit));
-    } else {
-        at.setY(0);
-    }
-    Place(zoom, at);
+void ChatImagePopupMiddleArea::DoMove(QPointF movement) { Place(zoom, Clamped(zoom, position + movement)); }
+
+QPointF ChatImagePopupMiddleArea::Clamped(double scale, QPointF at) const {
+    const QSizeF scaled = pictureSize * scale;
+    const double x = std::max((scaled.width() - width()) / 2, 0.);
+    const double y = std::max((scaled.height() - height()) / 2, 0.);
+    return {std::clamp(at.x(), -x, x), std::clamp(at.y(), -y, y)};
+}
+
+void ChatImagePopupMiddleArea::WheelZoom(double notches, QPointF at) {
+    if (pictureSize.isEmpty() || !fingers.isEmpty()) return;
+    StopAnimation();
+    const double scale = std::clamp(zoom * std::pow(wheelZoomRate, notches), minZoomSize, maxZoomSize);
+    const QPointF fromCentre = at - QPointF(width() / 2, height() / 2);
+    Place(scale, Clamped(scale, fromCentre - (fromCentre - position) * (scale / zoom)));
 }
 
 void ChatImagePopupMiddleArea::DoubleTapZoom(QPointF at) {
@@ -243,7 +243,14 @@ void ChatImagePopupMiddleArea::touchEvent(QTouchEvent* event) {
 // The mouse is a finger of its own, numbered apart from the touch screen's.
 constexpr int MouseFinger = -1;
 
-void ChatImagePopupMiddleArea::mousePressEvent(QMouseEvent* event) { Press(MouseFinger, event->position()); }
+void ChatImagePopupMiddleArea::mousePressEvent(QMouseEvent* event) {
+    Press(MouseFinger, event->position());
+    // A mouse has no second finger to tell panning from swiping: on a zoomed photo it pans.
+    if (zoom != minZoomSize && fingers.size() == 1) {
+        CanSnap = false;
+        SetScrolling(false);
+    }
+}
 void ChatImagePopupMiddleArea::mouseMoveEvent(QMouseEvent* event) { Move(MouseFinger, event->position()); }
 void ChatImagePopupMiddleArea::mouseReleaseEvent(QMouseEvent*) { Release(MouseFinger); }
 
@@ -252,5 +259,10 @@ void ChatImagePopupMiddleArea::touchUngrabEvent() {
 }
 
 void ChatImagePopupMiddleArea::mouseUngrabEvent() { Release(MouseFinger); }
+
+void ChatImagePopupMiddleArea::wheelEvent(QWheelEvent* event) {
+    WheelZoom(event->angleDelta().y() / 120., event->position());
+    event->accept();
+}
 
 #include "moc_ChatImagePopupMiddleArea.cpp"

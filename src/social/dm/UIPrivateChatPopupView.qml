@@ -67,6 +67,7 @@ Item {
             function followEnd() { if (sticking) positionViewAtEnd() }
             currentIndex: -1
             onMovementStarted: sticking = false
+            onMovementEnded: sticking = atYEnd
             onContentHeightChanged: followEnd()
             // What lies below the top of the view
             onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))

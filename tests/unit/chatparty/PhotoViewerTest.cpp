@@ -121,4 +121,20 @@ TEST_F(PhotoViewer, AnotherPhotoStartsUnzoomed) {
     EXPECT_EQ(area.Offset(), QPointF(0, 0));
 }
 
+TEST_F(PhotoViewer, TheWheelZoomsAboutThePointerBetweenOneAndFour) {
+    // The photo's point under the pointer, 250 right of the middle, stays under it; the photo stays as high as the
+    // view allows, so it stays in the middle upright.
+    area.WheelZoom(1, {750, 500});
+    EXPECT_DOUBLE_EQ(area.Zoom(), 1.25);
+    EXPECT_EQ(area.Offset(), QPointF(250 - 250 * 1.25, 0));
+    area.WheelZoom(20, {750, 500});
+    EXPECT_EQ(area.Zoom(), 4);
+    EXPECT_EQ(area.Offset(), QPointF(250 - 250 * 4, 0));
+    area.WheelZoom(1, {0, 500});
+    EXPECT_EQ(area.Offset(), QPointF(250 - 250 * 4, 0)) << "no further than four";
+    area.WheelZoom(-30, {100, 100});
+    EXPECT_EQ(area.Zoom(), 1);
+    EXPECT_EQ(area.Offset(), QPointF(0, 0));
+}
+
 }  // namespace
