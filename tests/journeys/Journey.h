@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "support/App.h"
+#include "protocol/Object.h"
 #include "support/Backend.h"
 
 using support::App;
@@ -122,4 +123,5 @@ protected:
 
 private:
     std::list<App> apps;
+    protocol::Object accountLooks;  // what every account holder is made to look like
 };
