@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "support/App.h"
 #include "protocol/Object.h"
+#include "support/App.h"
 #include "support/Backend.h"
 
 using support::App;
