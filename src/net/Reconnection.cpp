@@ -38,7 +38,9 @@ void ReconnectionState::Attempt() {
 
 // The server could not be reached, or refused the zone login, or the new connection broke before the room was back.
 void ReconnectionState::ReportFailure() {
-    UIInstance::Instance()->CloseUIWaitingForReceiveData();
+    UIInstance& ui = *UIInstance::Instance();
+    ui.CloseUIWaitingForReceiveData();
+    if (ui.GetPopup<UIErrorPopup>()) ui.ClosePopupUI<UIErrorPopup>();  // its OK would not try again
     UIErrorPopup::Open("Could not connect to the server. Tap OK to try again.", [this] {
         if (ServerInstance::IsInReconnection()) Attempt();
     });
