@@ -17,7 +17,6 @@
 #include "ui/UIInstance.h"
 #include "ui/loading/LoadingInstance.h"
 #include "ui/popups/TapExitPopup.h"
-#include "ui/popups/UIErrorPopup.h"
 #include "ui/popups/UIQuovaraNotice.h"
 #include "world/directory/RoomLists.h"
 #include "world/rooms/PartyMaister.h"
@@ -126,5 +125,5 @@ void GameInstance::OnPause(bool paused) {
     const auto& client = ServerInstance::Instance()->sfxInstance;
     const bool connectionLost = client && !client->IsConnected();
     if (!resumed || IsAssetDownload || !connectionLost) return;
-    UIErrorPopup::Open("Connection was lost", [] { Logger::Log("Connection was lost", LogLevel::DEBUG); });
+    ServerInstance::ShowConnectionLost();
 }

@@ -25,6 +25,7 @@
 #include "fandom/points/VitaPoints.h"
 #include "media/CDNInstance.h"
 #include "media/Pictures.h"
+#include "net/ServerInstance.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "ui/UIInstance.h"
@@ -180,7 +181,8 @@ void UIChatPartyPopup::InputFieldOnvalueChange(const QString& text) {
 }
 
 void UIChatPartyPopup::SendChatMsg(int _emoticonNum) {
-    if (!CheckCanSendMessage()) return;
+    // Without a connection the line would go nowhere: it stays in the field.
+    if (!CheckCanSendMessage() || !ServerInstance::Instance()->IsLoggedIn()) return;
     ChatInputData input;
     input.emoNum = _emoticonNum;
     input.chatMessage = inputText.value();

@@ -121,6 +121,14 @@ TEST_F(ChatParty, TheKeyboardLiftsTheFooterOnceItTellsItsHeightAndThePickerTakes
     EXPECT_TRUE(screen.otherButtonsOn.value());
 }
 
+TEST_F(ChatParty, WithoutAConnectionALineStaysInTheField) {
+    UIChatPartyPopup& screen = Screen();
+    screen.InputFieldOnvalueChange("anyone there?");
+    screen.OnClick_SendInputfieldText();
+    EXPECT_EQ(screen.inputText.value(), "anyone there?");
+    EXPECT_TRUE(screen.isSendButtonOn.value());
+}
+
 TEST_F(ChatParty, TheWelcomeNamesTheEventFandomOnlyForAnEventStarsFan) {
     game.myFandomName = "Voltas";
     game.myEventFandomName = "Glimmers";
