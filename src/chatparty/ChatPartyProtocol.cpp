@@ -165,12 +165,16 @@ void RECIEVE_PACKET_CHAT_NOTI_MUTE_USER(const Object& data) {
 
 void RECIEVE_PACKET_CHAT_NOTI_KICK_USER(const Object&) {
     if (Hub().chattingInfo.ChatID.isEmpty()) return;
-    // A move that is under way ends first; the kick follows it.
-    if (Rooms().isTransitioningRoom) {
-        Hub().pendingKick = true;
-        return;
-    }
-    KickOut();
+    if (!Rooms().isTransitioningRoom) return KickOut();
+    // A move that is under way ends first. Once out of the party, the user has nothing more to leave.
+    if (std::exchange(Hub().pendingKick, true)) return;
+    Rooms().AddTransitionEndEvent([chatId = Hub().chattingInfo.ChatID] {
+        Hub().pendingKick = false;
+        if (Rooms().CurrentRoomType() == RoomType::StarChat && Hub().chattingInfo.ChatID == chatId)
+            KickOut();
+        else
+            Logger::Log("The kick from " + chatId + " came as the user left it");
+    });
 }
 
 void RECIEVE_PACKET_PICTURE_LIST(const Object& data) {
@@ -239,15 +243,10 @@ void RECIEVE_PACKET_REPORT_CHAT_IMAGE(const Object& data) {
 }  // namespace
 
 void KickOut() {
-    Hub().pendingKick = false;
     UIInstance::Instance()->ExitPopupUI(true);
     Rooms().TryJoinRoom(eQuovaraStates::Partyroom, Hub().chattingInfo.StarName);
     Rooms().AddLoadSceneCompleteEvent(
         [] { UIInstance::Instance()->ShowPopupUI<UIChatBanUserPopup>(ePopupType::ChatBanUser); });
-}
-
-void AfterChatPartyEntered() {
-    if (Hub().pendingKick) KickOut();
 }
 
 void Send_PACKET_CHAT_PARTY_ENTRANCE() { Server().ExtensionSend(Packet::PACKET_CHAT_PARTY_ENTRANCE); }

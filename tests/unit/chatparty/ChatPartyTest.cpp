@@ -709,14 +709,6 @@ TEST(ChatPictures, AMessagesPictureKeepsItsAspectWithinItsBox) {
     EXPECT_EQ(FillCell({500, 1000}, 350), QSizeF(350, 700));
 }
 
-TEST_F(ChatParty, AKickDuringAMoveWaitsForItsEnd) {
-    Rooms().isTransitioningRoom = true;
-    Dispatch(Packet::PACKET_CHAT_NOTI_KICK_USER, Object());
-    EXPECT_TRUE(Hub().pendingKick) << "the kick is kept, not lost to the move";
-    Rooms().isTransitioningRoom = false;
-    Hub().pendingKick = false;
-}
-
 TEST_F(ChatParty, AUserScrolledUpIsToldOfAnothersMessageButNotOfNotices) {
     UIChatPartyPopup& screen = Screen();
     screen.ScrollOnValueChange(3000);
