@@ -6,6 +6,7 @@
 #include "app/GameInstance.h"
 #include "app/Logger.h"
 #include "chatparty/ChatPartyManager.h"
+#include "chatparty/messages/ChatMsgInfo.h"
 #include "chatparty/messages/ChatPartyModel.h"
 #include "media/PictureAddress.h"
 #include "protocol/Commands.h"
@@ -93,6 +94,16 @@ void SetDisplayFlags(ChatMsg& message, const ChatMsgContainer& messages, int i) 
 void FillText(ChatRow& row, const ChatMsg& message, const QString& text) {
     row.hidden = message.hide != 0;
     row.text = row.hidden ? "deleted message" : text;
+}
+
+// A link whose card is not shown, deleted or not found, keeps the compact bubble of a text.
+void SetBubble(ChatRow& row) {
+    const ChatMsgInfo::Padding padding = ChatMsgInfo::Of(row.kind);
+    const bool isLink = row.kind.startsWith("ChatMsgItemURL");
+    row.padding = isLink && !row.card ? padding.second : padding.padding;
+    row.widePadding = isLink ? row.padding : padding.second;
+    if (row.kind.startsWith("ChatMsgItemEmoticon") && !row.kind.contains("WithText"))
+        row.bubble = ChatMsgInfo::EmoticonBubble(row.kind == "ChatMsgItemEmoticon");
 }
 
 Output MTV_PACKET_CHAT(const IParseInputData& input, const IParseHelper* context) {
@@ -186,6 +197,7 @@ ChatRow MakeChatRow(ChatMsg& message, const ChatMsgContainer& messages, int posi
         row.text = AchievementText(*notice);
         row.celebrating = notice->isAniPlay;
     }
+    SetBubble(row);
     return row;
 }
 

@@ -1,5 +1,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQuickItem>
 
 #include "app/QuovaraEventManager.h"
 #include "chatparty/ChatPartyManager.h"
@@ -15,6 +17,7 @@
 #include "chatparty/photos/ChatPicture.h"
 #include "chatparty/welcome/WelcomePopups.h"
 #include "chatroom/BlockWordListInfo.h"
+#include "engine/Resources.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
 #include "party/PartyInfoContainer.h"
@@ -439,6 +442,115 @@ TEST_F(ChatParty, AnUnknownEmoticonLeavesARecycledRowBlank) {
     player.SetNumber(56);
     Frames(2);
     EXPECT_TRUE(player.Image().value<QImage>().isNull()) << "the row's old emoticon is gone";
+}
+
+// A message row as the chat's list lays it out, 1080 wide.
+class ChatBubble : public ChatParty {
+protected:
+    std::unique_ptr<QQuickItem> Show(const ChatRow& row) {
+        QQmlComponent component(&engine::Resources::Get().Qml());
+        component.setData("import Quovara\nChatMessageRow { width: 1080 }", {});
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"row", QVariant::fromValue(row)}, {"screen", QVariant::fromValue<QObject*>(&Screen())}})));
+        EXPECT_TRUE(item) << component.errorString().toStdString();
+        if (item) item->setParentItem(UIInstance::GetRootCanvas());
+        Frames(1);
+        return item;
+    }
+    static QQuickItem& Part(const QQuickItem& root, const QString& name) {
+        auto* found = root.findChild<QQuickItem*>(name);
+        if (!found) throw std::runtime_error("the row has no " + name.toStdString());
+        return *found;
+    }
+    static QSizeF Size(const QQuickItem& item) { return item.size(); }
+    static double TextWidth(const QQuickItem& row) { return Part(row, "mMsgText").implicitWidth(); }
+    static double TextHeight(const QQuickItem& row) { return Part(row, "mMsgText").height(); }
+};
+
+TEST_F(ChatBubble, ABubbleIsItsContentPlusItsTemplatesPadding) {
+    game.MIDX = 9;
+    const QString longLine = QString("so many words ").repeated(8);
+    Push(7, R"({"text":"hi"})", "a");
+    Push(7, R"({"text":"there"})", "b");
+    Push(9, R"({"text":"mine"})", "c");
+    Push(9, R"({"text":"mine again"})", "d");
+    Push(7, QString(R"({"text":"%1"})").arg(longLine), "e");
+    Push(9, QString(R"({"text":"%1"})").arg(longLine), "f");
+    Push(7, R"({"text":"www.quovara.invalid/a"})", "g");
+    Push(7, Body(3, "with a word"), "h");
+
+    const auto named = Show(RowOf(0));
+    const QQuickItem& nameLabel = Part(*named, "userName");
+    EXPECT_EQ(Size(Part(*named, "backgroundImage")),
+              QSizeF(133 + std::max(nameLabel.implicitWidth(), TextWidth(*named)), 77 + TextHeight(*named)));
+    const auto continued = Show(RowOf(1));
+    EXPECT_EQ(Size(Part(*continued, "backgroundImage")),
+              QSizeF(110 + TextWidth(*continued), 60 + TextHeight(*continued)));
+    EXPECT_FALSE(Part(*continued, "userName").isVisible());
+
+    // Own bubbles stand at the right edge; one that continues a run is 20 narrower and 20 further in.
+    const auto own = Show(RowOf(2));
+    const QQuickItem& ownBubble = Part(*own, "backgroundImage");
+    EXPECT_EQ(Size(ownBubble), QSizeF(133 + TextWidth(*own), 60 + TextHeight(*own)));
+    EXPECT_EQ(ownBubble.x() + ownBubble.width(), 1080 - 32);
+    const auto ownAgain = Show(RowOf(3));
+    const QQuickItem& ownAgainBubble = Part(*ownAgain, "backgroundImage");
+    EXPECT_EQ(ownAgainBubble.width(), 133 - 20 + TextWidth(*ownAgain));
+    EXPECT_EQ(ownAgainBubble.x() + ownAgainBubble.width(), 1080 - 32 - 20);
+
+    // Text wider than 600 wraps at 600, and the first of a run then pads as a wide text does.
+    const auto wide = Show(RowOf(4));
+    ASSERT_GT(TextWidth(*wide), 600);
+    EXPECT_EQ(Part(*wide, "mMsgText").width(), 600);
+    EXPECT_EQ(Size(Part(*wide, "backgroundImage")), QSizeF(133 + 600, 60 + TextHeight(*wide)));
+    const auto ownWide = Show(RowOf(5));
+    EXPECT_EQ(Size(Part(*ownWide, "backgroundImage")), QSizeF(133 + 600, 60 + TextHeight(*ownWide)));
+
+    // A link not found yet keeps the compact bubble; an emoticon with text is at least 300 across.
+    const auto link = Show(RowOf(6));
+    EXPECT_EQ(Size(Part(*link, "backgroundImage")),
+              QSizeF(133 + std::max(500.0, TextWidth(*link)), 77 + TextHeight(*link)));
+    EXPECT_FALSE(Part(*link, "URLRect").isVisible());
+    const auto both = Show(RowOf(7));
+    EXPECT_EQ(Size(Part(*both, "backgroundImage")),
+              QSizeF(110 + std::max(300.0, TextWidth(*both)), 375 + TextHeight(*both)));
+}
+
+TEST_F(ChatBubble, AnEmoticonsBubbleIsFixedAndAnOwnRunMovesItsEmoticon) {
+    game.MIDX = 9;
+    Push(7, R"({"emo":2})", "a");
+    Push(7, R"({"emo":2})", "b");
+    Push(9, R"({"emo":2})", "c");
+    Push(9, R"({"emo":2})", "d");
+    const auto other = Show(RowOf(1));
+    EXPECT_EQ(Size(Part(*other, "backgroundImage")), QSizeF(410, 350));
+    const auto own = Show(RowOf(2));
+    EXPECT_EQ(Size(Part(*own, "backgroundImage")), QSizeF(410, 350));
+    const auto ownAgain = Show(RowOf(3));
+    EXPECT_EQ(Size(Part(*ownAgain, "backgroundImage")), QSizeF(390, 350));
+    EXPECT_EQ(Part(*ownAgain, "mAnimatedImage").x() - Part(*own, "mAnimatedImage").x(), 10);
+    EXPECT_EQ(Part(*own, "mAnimatedImage").y(), 25);
+}
+
+TEST_F(ChatBubble, OwnBubblesTakeTheSendersColourInAPartyAndPinkInAConversation) {
+    game.MIDX = 9;
+    Push(9, R"({"text":"mine"})", "a");
+    const auto party = Show(RowOf(0));
+    EXPECT_EQ(Part(*party, "backgroundImage").property("color").value<QColor>(),
+              Hub().Message->GetChatBubbleColorByMIDX(9));
+    ChatRow conversation = RowOf(0);
+    conversation.color = QColor("#ffe8ff");
+    const auto direct = Show(conversation);
+    EXPECT_EQ(Part(*direct, "backgroundImage").property("color").value<QColor>(), QColor("#ffe8ff"));
+}
+
+TEST_F(ChatBubble, ANamelessPictureShowsLoadingDotsUntilItsPictureHasCome) {
+    game.MIDX = 9;
+    Push(7, R"({"text":"look"})", "a");
+    Push(7, R"({"pic":"ChatImage/00000000-0000-4000-8000-000000000001"})", "b");
+    const auto picture = Show(RowOf(1));
+    EXPECT_TRUE(Part(*picture, "LoadingDots").isVisible());
+    EXPECT_EQ(Size(Part(*picture, "backgroundImage")), QSizeF(110 + 450, 60 + 450)) << "the whole box, meanwhile";
 }
 
 TEST_F(ChatParty, ARowShowsItsOwnMessageWhateverChatIsOnTop) {
