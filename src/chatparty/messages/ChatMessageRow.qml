@@ -44,8 +44,13 @@ Item {
 
     // A link is read once its row is seen.
     function checkLink() { if (isLink && !row.card && !row.hidden) message.screen.CheckLink(row.index) }
-    Component.onCompleted: checkLink()
-    onRowChanged: checkLink()
+    // Every fill plays its emoticon from the start, also the same one the row showed before.
+    function fill() {
+        checkLink()
+        emoticon.Show(row.emoticon)
+    }
+    Component.onCompleted: fill()
+    onRowChanged: fill()
 
     height: bubble.y + bubble.height + (timeStamp.visible ? timeStamp.height + 4 : 0) + 6
 
@@ -111,7 +116,6 @@ Item {
             width: 300
             height: 300
             visible: message.row.emoticon > 0
-            number: message.row.emoticon
             TapHandler { onTapped: emoticon.Play() }
         }
         ChatPicture {

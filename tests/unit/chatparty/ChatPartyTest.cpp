@@ -6,6 +6,7 @@
 #include "app/QuovaraEventManager.h"
 #include "chatparty/ChatPartyManager.h"
 #include "chatparty/ChatPartyPopups.h"
+#include "chatparty/EmoticonManager.h"
 #include "chatparty/EmoticonPlayer.h"
 #include "chatparty/UIChatPartyPopup.h"
 #include "chatparty/create/ChatPartyCreation.h"
@@ -17,6 +18,7 @@
 #include "chatparty/photos/ChatPicture.h"
 #include "chatparty/welcome/WelcomePopups.h"
 #include "chatroom/BlockWordListInfo.h"
+#include "data/TableManager.h"
 #include "engine/Resources.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
@@ -551,6 +553,40 @@ TEST_F(ChatBubble, ANamelessPictureShowsLoadingDotsUntilItsPictureHasCome) {
     const auto picture = Show(RowOf(1));
     EXPECT_TRUE(Part(*picture, "LoadingDots").isVisible());
     EXPECT_EQ(Size(Part(*picture, "backgroundImage")), QSizeF(110 + 450, 60 + 450)) << "the whole box, meanwhile";
+}
+
+TEST_F(ChatParty, FramesGoByTheirIndexAndAMissingImageShowsNoneForItsDelay) {
+    const auto row = [](int index, const QString& path, float delay) {
+        auto made = std::make_shared<Table::ChatEmoticonInfo>();
+        made->Group = 1;
+        made->Index = index;
+        made->ImagePath = path;
+        made->Delay = delay;
+        return Table::Row<Table::ChatEmoticonInfo>(made);
+    };
+    const auto frames = EmoticonManager::MakeFrames(
+        {row(3, "Images/Emoticons/RZ01_2", 0.3F), row(1, "Images/Emoticons/RZ01_0", 0.1F),
+         row(2, "Images/Emoticons/Nowhere", 0.2F), row(1, "Images/Emoticons/RZ01_1", 0.15F)});
+    ASSERT_EQ(frames.size(), 4);
+    EXPECT_THAT((QList<float>{frames[0].delay, frames[1].delay, frames[2].delay, frames[3].delay}),
+                ElementsAre(0.1F, 0.15F, 0.2F, 0.3F))
+        << "by Index, ties in table order";
+    EXPECT_FALSE(frames[0].sprite.isNull());
+    EXPECT_TRUE(frames[2].sprite.isNull()) << "the missing image is no frame's, and nothing throws";
+    EXPECT_FALSE(frames[3].sprite.isNull());
+}
+
+TEST_F(ChatParty, EveryEmoticonOfTheTableIsReadyFromTheStartAndAShowRestartsIt) {
+    for (const auto& button : TableManager::Instance()->GetChatEmoticonInfos())
+        EXPECT_FALSE(EmoticonManager::Instance()->Frames(button->Group).isEmpty()) << button->Group;
+
+    EmoticonPlayer player;
+    player.Show(1);
+    const QImage first = player.Image().value<QImage>();
+    Pass(0.16);
+    ASSERT_NE(player.Image().value<QImage>(), first) << "on its second frame";
+    player.Show(1);
+    EXPECT_EQ(player.Image().value<QImage>(), first) << "a row filled again with the same emoticon plays it anew";
 }
 
 TEST_F(ChatParty, ARowShowsItsOwnMessageWhateverChatIsOnTop) {
