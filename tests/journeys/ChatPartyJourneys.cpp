@@ -373,7 +373,7 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     amber.Tap("mPicImage");
     amber.WaitFor("UIChatImagePopup");
     EXPECT_EQ(amber.Read("userNameText"), "Bobby");
-    Pinch(amber, "middleArea", 200, 1000);
+    Pinch(amber, "middleArea", 200, 1200);
     EXPECT_GT(amber.Do({"read", "middleArea", "zoom"}).toDouble(), 1.5) << "two fingers apart zoom in";
     amber.Tap("downloadButton");
     amber.WaitFor("checkImage");

@@ -23,7 +23,7 @@ ChatPhotoContent ContentOf(const ChatPartyPhotoInfo::PhotoInfo& photo) {
     return {photo.photoURL, photo.userName, photo.messageID, photo.midx};
 }
 
-// The viewer and the options report a picture alike: its key, who sent it, and its message.
+// The viewer reports a picture by its key, who sent it, and its message.
 void ReportPicture(const QString& photoURL, qint64 sender, const QString& messageID) {
     UIReportPopup::ReportData report;
     report.photoURL = photoURL;
@@ -180,10 +180,12 @@ void UIPicOptionPopup::OnClick_Save() {
     });
 }
 
+// A held picture is reported as its message.
 void UIPicOptionPopup::OnClick_Report() {
-    const InInfo info = ininfo;
+    UIReportPopup::ReportData report;
+    report.messageID = ininfo.msgID;
     ExitPopup();
-    ReportPicture(info.photoURL, info.midx, info.msgID);
+    UIReportPopup::Open(report);
 }
 
 // The picker
