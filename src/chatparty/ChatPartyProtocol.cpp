@@ -22,6 +22,7 @@
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
 #include "ui/kit/Markup.h"
+#include "ui/popups/ComingSoon.h"
 #include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
@@ -40,6 +41,17 @@ void ShowNotice(const QString& desc) {
     P_UINoticePopup::InInfo info;
     info.desc = desc;
     UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, info);
+}
+
+// The room's data holds once the move has joined it: a refused move keeps the party the user is in, and however the
+// move ends, its data is not left for a later one.
+void JoinChatParty(ChattingInfo info) {
+    Hub().joiningInfo = std::move(info);
+    if (!Rooms().TryJoinRoom(eQuovaraStates::Chatting, Hub().joiningInfo->ChatID)) {
+        Hub().joiningInfo.reset();
+        return;
+    }
+    Rooms().AddTransitionEndEvent([] { Hub().joiningInfo.reset(); });
 }
 
 void RECEIVE_PACKET_STAR_CHAT_ENTER(const Object& reply) {
@@ -66,9 +78,7 @@ void RECEIVE_PACKET_STAR_CHAT_ENTER(const Object& reply) {
     }
     if (result != 0) return;
     TrackEvent("Chat_Party In");
-    // The room's data holds once the move has joined it: a refused move keeps the party the user is in.
-    Hub().joiningInfo = ChattingInfo(reply);
-    Rooms().TryJoinRoom(eQuovaraStates::Chatting, Hub().joiningInfo->ChatID);
+    JoinChatParty(ChattingInfo(reply));
 }
 
 void RECIEVE_PACKET_STAR_CHAT_CREATE(const Object& reply) {
@@ -81,8 +91,7 @@ void RECIEVE_PACKET_STAR_CHAT_CREATE(const Object& reply) {
         ShowNotice(why.isEmpty() ? "The Chat Party could not be opened." : why);
         return;
     }
-    Hub().joiningInfo = ChattingInfo(reply);
-    Rooms().TryJoinRoom(eQuovaraStates::Chatting, Hub().joiningInfo->ChatID);
+    JoinChatParty(ChattingInfo(reply));
 }
 
 void ReceiveNotice(const Object& data, const QString& command) {
@@ -178,6 +187,9 @@ void RECIEVE_PACKET_CHAT_NOTI_KICK_USER(const Object&) {
 }
 
 void RECIEVE_PACKET_PICTURE_LIST(const Object& data) {
+    // A refusal lists nothing: the photos held stay.
+    if (!data.GetText(Flag::FLAG_ERROR_CODE).isEmpty())
+        return Logger::Log("The photo list was refused: " + data.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::WARN);
     auto photos = std::make_unique<::ChatPartyPhotoInfo>();
     photos->Parse(data);
     Hub().ChatPartyPhotoInfo = std::move(photos);
@@ -235,9 +247,15 @@ void RECIEVE_PACKET_CHAT_DEEP_LINK_SHARE(const Object& data) {
     ShowNotice("Copied! Paste it wherever you like.");
 }
 
+// A refusal comes under the same name, with its code: it is told as what it is, never as a report made.
 void RECIEVE_PACKET_REPORT_CHAT_IMAGE(const Object& data) {
-    Logger::Log(data.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::INFO);
-    if (Hub().Screen()) UIReportCompletePopup::Open();
+    const QString why = data.GetText(Flag::FLAG_ERROR_MESSAGE);
+    Logger::Log(why, LogLevel::INFO);
+    if (!Hub().Screen()) return;
+    if (data.GetText(Flag::FLAG_ERROR_CODE).isEmpty())
+        UIReportCompletePopup::Open();
+    else
+        ShowToast(why.isEmpty() ? "The report could not be sent." : why);
 }
 
 }  // namespace
@@ -345,7 +363,10 @@ void LinkedToChatRoom() {
 
 void DoInitListener_PACKET_CHATPARTY(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_CHAT, RECIEVE_PACKET_CHAT);
-    listeners.Add(Packet::PACKET_CHAT_KICK_USER, [](const Object&) {});
+    listeners.Add(Packet::PACKET_CHAT_KICK_USER, [](const Object& data) {
+        if (data.Contains(Flag::FLAG_RESULT))
+            Logger::Log("Kick result: " + QString::number(data.GetInt(Flag::FLAG_RESULT)), LogLevel::DEBUG);
+    });
     listeners.Add(Packet::PACKET_CHAT_MUTE_USER, [](const Object&) {});
     listeners.Add(Packet::PACKET_CHAT_NOTI_MUTE_USER, RECIEVE_PACKET_CHAT_NOTI_MUTE_USER);
     listeners.Add(Packet::PACKET_PICTURE_LIST, RECIEVE_PACKET_PICTURE_LIST);

@@ -660,6 +660,21 @@ TEST_F(ChatParty, AnAcceptedEnterChangesTheRoomOnlyOnceTheMoveHasJoinedIt) {
     Dispatch(Packet::PACKET_STAR_CHAT_ENTER, Object().PutInt(Flag::FLAG_RESULT, 2));
     EXPECT_EQ(Hub().joiningInfo->ChatID, "chat-9") << "a result of 2 does nothing";
     Hub().joiningInfo.reset();
+
+    // A move that cannot begin leaves no room data for a later one.
+    Rooms().isTransitioningRoom = true;
+    Dispatch(Packet::PACKET_STAR_CHAT_ENTER, Object().PutInt(Flag::FLAG_RESULT, 0).PutText(Flag::FLAG_UID, "chat-8"));
+    Rooms().isTransitioningRoom = false;
+    EXPECT_FALSE(Hub().joiningInfo);
+}
+
+TEST_F(ChatParty, ARefusedPhotoListKeepsThePhotosHeld) {
+    Hub().ChatPartyPhotoInfo = std::make_unique<ChatPartyPhotoInfo>();
+    Hub().ChatPartyPhotoInfo->Add({"ChatImage/p1", "Bo", "m1", 7, 0});
+    Dispatch(Packet::PACKET_PICTURE_LIST,
+             Object().PutText(Flag::FLAG_ERROR_CODE, "E1").PutText(Flag::FLAG_ERROR_MESSAGE, "not in a chat party"));
+    ASSERT_TRUE(Hub().ChatPartyPhotoInfo);
+    EXPECT_TRUE(Hub().ChatPartyPhotoInfo->GetPhotoInfo("m1"));
 }
 
 TEST_F(ChatParty, ARefusedCreateUndoesWhatTheConfirmationDid) {
@@ -855,6 +870,16 @@ TEST(ChatPictures, AMessagesPictureKeepsItsAspectWithinItsBox) {
     EXPECT_EQ(FitInBox({}, 450), QSizeF(450, 450)) << "a picture still loading holds the whole box";
     EXPECT_EQ(FillCell({1000, 500}, 350), QSizeF(700, 350));
     EXPECT_EQ(FillCell({500, 1000}, 350), QSizeF(350, 700));
+}
+
+TEST_F(ChatParty, APictureReportIsCompleteOnlyWhenNotRefused) {
+    Screen();
+    Dispatch(
+        Packet::PACKET_REPORT_CHAT_IMAGE,
+        Object().PutText(Flag::FLAG_ERROR_CODE, "E798").PutText(Flag::FLAG_ERROR_MESSAGE, "That is your own picture."));
+    EXPECT_FALSE(UIInstance::Instance()->IsOpen(ePopupType::ReportComplete));
+    Dispatch(Packet::PACKET_REPORT_CHAT_IMAGE, Object().PutText(Flag::FLAG_ERROR_MESSAGE, ""));
+    EXPECT_TRUE(UIInstance::Instance()->IsOpen(ePopupType::ReportComplete));
 }
 
 TEST_F(ChatParty, AUserScrolledUpIsToldOfAnothersMessageButNotOfNotices) {
