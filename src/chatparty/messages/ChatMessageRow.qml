@@ -130,6 +130,8 @@ Item {
             radius: 24
             source: message.row.picture
             TapHandler {
+                objectName: "pictureTap"
+                enabled: picture.isLoaded
                 longPressThreshold: 0.3
                 onTapped: message.screen.ShowImagePopup(message.row.index)
                 onLongPressed: message.screen.OnHold_Picture(message.row.index)

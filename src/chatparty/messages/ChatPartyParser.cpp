@@ -60,7 +60,9 @@ QString KindOf(const ChatMsg& message, bool own) {
     case eMsgType::EmoticonWithText: kind = "ChatMsgItemEmoticonWithText"; break;
     case eMsgType::URL: kind = "ChatMsgItemURL"; break;
     case eMsgType::Enter:
-    case eMsgType::Leave: return "ChatMsgItemNoti";
+    case eMsgType::Leave:
+    case eMsgType::Ban:
+    case eMsgType::Mute: return "ChatMsgItemNoti";
     case eMsgType::Achievement: return "ChatMsgItemAchievement";
     default: return {};
     }
@@ -193,6 +195,10 @@ ChatRow MakeChatRow(ChatMsg& message, const ChatMsgContainer& messages, int posi
         row.text = message.senderName + " Joined chat!";
     } else if (message.msgType == eMsgType::Leave) {
         row.text = message.senderName + " Left the Chat Party.";
+    } else if (message.msgType == eMsgType::Ban) {
+        row.text = message.senderName + " has been kicked out.";
+    } else if (message.msgType == eMsgType::Mute) {
+        row.text = message.senderName + " has been muted.";
     } else if (const auto* notice = dynamic_cast<const ChatMsgAchievementPointNotice*>(&message)) {
         row.text = AchievementText(*notice);
         row.celebrating = notice->isAniPlay;

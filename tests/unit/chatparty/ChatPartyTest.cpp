@@ -283,11 +283,23 @@ TEST_F(ChatParty, RowsFollowTheRunsOfSendersAndTheirTimes) {
     EXPECT_EQ(RowOf(0).color, RowOf(1).color);
     EXPECT_NE(RowOf(0).color, RowOf(2).color);
 
+    // Notices of a kick and a mute read as the others do; no flow makes them.
+    for (const eMsgType kind : {eMsgType::Ban, eMsgType::Mute}) {
+        auto notice = std::make_shared<ChatMsgEnterNotice>(ChatPartyModel::CHATPARTY_NOTI(
+            Object().PutLong(Flag::FLAG_USER_MIDX, 8).PutText(Flag::FLAG_USER_NAME, "Cy")));
+        notice->msgType = kind;
+        Hub().ReceiveChat(notice, eChatChannelType::ChatParty);
+    }
+    EXPECT_EQ(RowOf(5).kind, "ChatMsgItemNoti");
+    EXPECT_EQ(RowOf(5).text, "Cy has been kicked out.");
+    EXPECT_EQ(RowOf(6).text, "Cy has been muted.");
+
     // A new message changes the row of the one before it.
     Push(7, R"({"text":"e"})", "e", minute + 71'000);
-    ASSERT_EQ(screen.Rows->Count(), 8);
-    EXPECT_FALSE(RowOf(4).showTime);
-    EXPECT_EQ(RowOf(5).kind, "ChatMsgItemTextNoName");
+    Push(7, R"({"text":"f"})", "f", minute + 72'000);
+    ASSERT_EQ(screen.Rows->Count(), 11);
+    EXPECT_FALSE(RowOf(7).showTime);
+    EXPECT_EQ(RowOf(8).kind, "ChatMsgItemTextNoName");
 }
 
 TEST_F(ChatParty, TheFirstSixSendersGetSixColours) {
@@ -552,6 +564,8 @@ TEST_F(ChatBubble, ANamelessPictureShowsLoadingDotsUntilItsPictureHasCome) {
     Push(7, R"({"pic":"ChatImage/00000000-0000-4000-8000-000000000001"})", "b");
     const auto picture = Show(RowOf(1));
     EXPECT_TRUE(Part(*picture, "LoadingDots").isVisible());
+    EXPECT_FALSE(picture->findChild<QObject*>("pictureTap")->property("enabled").toBool())
+        << "no viewer and no options for a picture that is not there yet";
     EXPECT_EQ(Size(Part(*picture, "backgroundImage")), QSizeF(110 + 450, 60 + 450)) << "the whole box, meanwhile";
 }
 
