@@ -23,6 +23,7 @@
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
 #include "party/PartyInfoContainer.h"
+#include "platform/DeepLinks.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "social/friends/FriendProtocol.h"
@@ -358,8 +359,11 @@ TEST_F(ChatParty, TheBoardAndTheTimersReadAsTheServerCountsThem) {
 TEST_F(ChatParty, ThePhaseAndTheTimePointReachTheBoardWhileChatting) {
     Load(SceneDefine::ChatParty);
     UIChatPartyPopup& screen = Screen();
-    int animations = 0;
-    QObject::connect(&screen, &UIChatPartyPopup::pointGained, [&] { ++animations; });
+    // The clips of a time point: the board's heart, and the points won.
+    QObject* heart = screen.View()->findChild<QObject*>("5minPoint");
+    QObject* points = screen.View()->findChild<QObject*>("5minPoint_text");
+    ASSERT_TRUE(heart && points);
+    const auto animating = [&] { return heart->property("running").toBool() && points->property("running").toBool(); };
     const auto gain = [](VitaPointType type) {
         Dispatch(Packet::PACKET_VITA_METER_POINT_LOG,
                  Object()
@@ -369,13 +373,13 @@ TEST_F(ChatParty, ThePhaseAndTheTimePointReachTheBoardWhileChatting) {
     {
         const InState elsewhere(eQuovaraStates::Partyroom);
         gain(VitaPointType::TimePoint);
-        EXPECT_EQ(animations, 0) << "the party room's gains are not the chat party's";
+        EXPECT_FALSE(animating()) << "the party room's gains are not the chat party's";
     }
     const InState chatting(eQuovaraStates::Chatting);
     gain(VitaPointType::AchievementPoint);
-    EXPECT_EQ(animations, 0) << "only the time point animates";
+    EXPECT_FALSE(animating()) << "only the time point animates";
     gain(VitaPointType::TimePoint);
-    EXPECT_EQ(animations, 1);
+    EXPECT_TRUE(animating()) << "the heart and the points won";
 
     const std::pair<int, bool> phases[]{{1, true}, {2, false}, {1, true}, {3, false}, {1, true}, {4, false}};
     for (const auto& [phase, eventOn] : phases) {
@@ -386,7 +390,7 @@ TEST_F(ChatParty, ThePhaseAndTheTimePointReachTheBoardWhileChatting) {
     UIInstance::Instance()->ExitPopupUI(true);
     gain(VitaPointType::TimePoint);
     Dispatch(Packet::PACKET_EVENT_STATUS, Object().PutInt(Flag::FLAG_TYPE, 1));
-    EXPECT_EQ(animations, 1) << "a closed screen hears nothing";
+    EXPECT_FALSE(Hub().Screen()) << "a closed screen hears nothing, and nothing opens it";
 }
 
 TEST_F(ChatParty, MarksBecomeTheirTextsAndOthersShowNothing) {
@@ -884,6 +888,58 @@ TEST(ChatPictures, AMessagesPictureKeepsItsAspectWithinItsBox) {
     EXPECT_EQ(FitInBox({}, 450), QSizeF(450, 450)) << "a picture still loading holds the whole box";
     EXPECT_EQ(FillCell({1000, 500}, 350), QSizeF(700, 350));
     EXPECT_EQ(FillCell({500, 1000}, 350), QSizeF(350, 700));
+}
+
+TEST_F(ChatParty, EachKindOfReactionReusesItsRestingBubblesWhereTheyWere) {
+    UIChatPartyPopup& screen = Screen();
+    const RowModel& bubbles = *screen.Reactions();
+    const auto bubble = [&](int row) { return bubbles.At<ReactionBubble>(row); };
+    screen.ShowReaction(1);
+    screen.ShowReaction(1);
+    screen.ShowReaction(2);
+    ASSERT_EQ(bubbles.Count(), 3) << "two hearts in the air at once, and a clap";
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_GE(bubble(row).x, ReactionContainer::lowestX);
+        EXPECT_LE(bubble(row).x, ReactionContainer::highestX);
+    }
+    const double firstX = bubble(0).x;
+    screen.ReturnReactionObject(0);
+    screen.ShowReaction(3);
+    EXPECT_EQ(bubbles.Count(), 4) << "a resting heart is no smile";
+    screen.ShowReaction(1);
+    EXPECT_EQ(bubbles.Count(), 4) << "the resting heart goes up again";
+    EXPECT_EQ(bubble(0).x, firstX);
+    EXPECT_EQ(bubble(0).flight, 5) << "the fifth bubble sent up";
+    screen.ShowReaction(1);
+    EXPECT_EQ(bubbles.Count(), 5) << "none rests: a new one";
+}
+
+TEST(ChatPartyShareLink, CarriesTheRoomTheTitleAsShownAndTheDescriptionToTheAppItOpens) {
+    ChattingInfo room;
+    room.ChatID = "chat9";
+    room.ChatTitle = "Late & loud?";
+    room.Infomation = "Bring snacks = joy";
+    const platform::LinkData opened = platform::ReadDeepLink(UIChatPartyPopup::ShareLinkOf(room));
+    EXPECT_EQ(opened.metadata.value("chatRoomIndex").toString(), "chat9");
+    EXPECT_EQ(opened.metadata.value("chatRoomTitle").toString(), " Late & loud?");
+    EXPECT_EQ(opened.metadata.value("chatRoomDesc").toString(), "Bring snacks = joy");
+    room.Infomation.clear();
+    EXPECT_FALSE(platform::ReadDeepLink(UIChatPartyPopup::ShareLinkOf(room)).metadata.contains("chatRoomDesc"));
+}
+
+TEST_F(ChatParty, ThePinnedPostsBarSlidesAwayToItsButtonAndBack) {
+    UIChatPartyPopup& screen = Screen();
+    QObject* in = screen.View()->findChild<QObject*>("Notice_InAnimation");
+    QObject* out = screen.View()->findChild<QObject*>("Notice_OutAnimation");
+    ASSERT_TRUE(in && out);
+    screen.OnClick_CloseNotice();
+    EXPECT_TRUE(out->property("running").toBool());
+    EXPECT_TRUE(screen.noticeOpen.value()) << "the bar is seen going";
+    Pass(1);
+    EXPECT_FALSE(screen.noticeOpen.value());
+    screen.OnClick_NoticeBtn();
+    EXPECT_TRUE(screen.noticeOpen.value());
+    EXPECT_TRUE(in->property("running").toBool());
 }
 
 TEST_F(ChatParty, APictureReportIsCompleteOnlyWhenNotRefused) {
