@@ -94,6 +94,7 @@ void UIChatPartyPopup::Release() {
 
 void UIChatPartyPopup::SetChatRoomInfo() {
     titleText = " " + Hub().chattingInfo.ChatTitle;
+    emit titleSet();
     SetStartPointBoard();
 }
 

@@ -116,6 +116,7 @@ public:
 
 signals:
     void deselectInput();
+    void titleSet();
 
 private:
     const ChatMsgContainer& ChatMessages() const override;

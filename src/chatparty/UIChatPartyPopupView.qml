@@ -16,6 +16,10 @@ Item {
         target: root.popup
         function onScrollToEnd() { list.positionViewAtEnd() }
         function onDeselectInput() { field.focus = false }
+        function onTitleSet() {
+            title.x = 0
+            if (titleMarquee.running) titleMarquee.restart()
+        }
     }
 
     // The header over the lounge
@@ -55,8 +59,9 @@ Item {
                     color: Theme.surface
                     elide: Text.ElideNone
                     text: root.popup.titleText
-                    // A title longer than its place runs by like a marquee.
+                    // A title longer than its place runs by like a marquee, from its resting place again each time it is set.
                     NumberAnimation on x {
+                        id: titleMarquee
                         running: title.implicitWidth > titleMask.width
                         from: 0
                         to: -(title.implicitWidth + titleMask.width / 2)

@@ -149,10 +149,13 @@ void UIChatImagePopup::OnClick_Download() {
     saving = true;
     checkImage = false;
     failImage = false;
-    SavePhoto(photoInfos[current].photoURL, this, [this](bool saved) {
-        saving = false;
-        checkImage = saved;
-        failImage = !saved;
+    UIInstance::Instance()->ShowUIWaitingForReceiveData();
+    SavePhoto(photoInfos[current].photoURL, UIInstance::Instance(), [viewer = QPointer(this)](bool saved) {
+        UIInstance::Instance()->CloseUIWaitingForReceiveData();
+        if (!viewer) return;
+        viewer->saving = false;
+        viewer->checkImage = saved;
+        viewer->failImage = !saved;
     });
 }
 

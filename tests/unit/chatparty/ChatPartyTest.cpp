@@ -927,6 +927,19 @@ TEST(ChatPartyShareLink, CarriesTheRoomTheTitleAsShownAndTheDescriptionToTheAppI
     EXPECT_FALSE(platform::ReadDeepLink(UIChatPartyPopup::ShareLinkOf(room)).metadata.contains("chatRoomDesc"));
 }
 
+TEST_F(ChatParty, ALongTitleRunsFromItsRestingPlaceEachTimeItIsSet) {
+    Hub().chattingInfo.ChatTitle = QString("A very long name for a party ").repeated(3);
+    UIChatPartyPopup& screen = Screen();
+    screen.SetChatRoomInfo();
+    auto* title = screen.View()->findChild<QQuickItem*>("titleText");
+    ASSERT_TRUE(title);
+    Pass(1);
+    ASSERT_LT(title->x(), 0) << "it runs";
+    screen.SetChatRoomInfo();
+    Frames(1);
+    EXPECT_GT(title->x(), -20) << "from the start again";
+}
+
 TEST_F(ChatParty, ThePinnedPostsBarSlidesAwayToItsButtonAndBack) {
     UIChatPartyPopup& screen = Screen();
     QObject* in = screen.View()->findChild<QObject*>("Notice_InAnimation");
