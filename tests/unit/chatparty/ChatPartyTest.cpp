@@ -463,7 +463,7 @@ TEST_F(ChatParty, AnUnknownEmoticonLeavesARecycledRowBlank) {
 }
 
 // A message row as the chat's list lays it out, 1080 wide.
-class ChatBubble : public ChatParty {
+class MessageBubble : public ChatParty {
 protected:
     std::unique_ptr<QQuickItem> Show(const ChatRow& row) {
         QQmlComponent component(&engine::Resources::Get().Qml());
@@ -485,7 +485,7 @@ protected:
     static double TextHeight(const QQuickItem& row) { return Part(row, "mMsgText").height(); }
 };
 
-TEST_F(ChatBubble, ABubbleIsItsContentPlusItsTemplatesPadding) {
+TEST_F(MessageBubble, ABubbleIsItsContentPlusItsTemplatesPadding) {
     game.MIDX = 9;
     const QString longLine = QString("so many words ").repeated(8);
     Push(7, R"({"text":"hi"})", "a");
@@ -534,7 +534,7 @@ TEST_F(ChatBubble, ABubbleIsItsContentPlusItsTemplatesPadding) {
               QSizeF(110 + std::max(300.0, TextWidth(*both)), 375 + TextHeight(*both)));
 }
 
-TEST_F(ChatBubble, AnEmoticonsBubbleIsFixedAndAnOwnRunMovesItsEmoticon) {
+TEST_F(MessageBubble, AnEmoticonsBubbleIsFixedAndAnOwnRunMovesItsEmoticon) {
     game.MIDX = 9;
     Push(7, R"({"emo":2})", "a");
     Push(7, R"({"emo":2})", "b");
@@ -550,7 +550,7 @@ TEST_F(ChatBubble, AnEmoticonsBubbleIsFixedAndAnOwnRunMovesItsEmoticon) {
     EXPECT_EQ(Part(*own, "mAnimatedImage").y(), 25);
 }
 
-TEST_F(ChatBubble, OwnBubblesTakeTheSendersColourInAPartyAndPinkInAConversation) {
+TEST_F(MessageBubble, OwnBubblesTakeTheSendersColourInAPartyAndPinkInAConversation) {
     game.MIDX = 9;
     Push(9, R"({"text":"mine"})", "a");
     const auto party = Show(RowOf(0));
@@ -562,7 +562,7 @@ TEST_F(ChatBubble, OwnBubblesTakeTheSendersColourInAPartyAndPinkInAConversation)
     EXPECT_EQ(Part(*direct, "backgroundImage").property("color").value<QColor>(), QColor("#ffe8ff"));
 }
 
-TEST_F(ChatBubble, ANamelessPictureShowsLoadingDotsUntilItsPictureHasCome) {
+TEST_F(MessageBubble, ANamelessPictureShowsLoadingDotsUntilItsPictureHasCome) {
     game.MIDX = 9;
     Push(7, R"({"text":"look"})", "a");
     Push(7, R"({"pic":"ChatImage/00000000-0000-4000-8000-000000000001"})", "b");
