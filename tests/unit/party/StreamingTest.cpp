@@ -28,6 +28,7 @@
 #include "unit/AppTest.h"
 #include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
+#include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -189,6 +190,26 @@ TEST_F(StreamingPointBoard, TheRoomsStreamingStateIsTakenAsSentAndAnAnnouncedRem
     const ConsoleCapture console;
     Dispatch(Packet::PACKET_STREAMING_PAUSE, protocol::Object().PutText(Flag::FLAG_ERROR_CODE, "E800"));
     EXPECT_THAT(console.Text(), testing::HasSubstr("is skipped: \"E800\""));
+}
+
+using StreamingAdmins = ConnectedApp;
+
+TEST_F(StreamingAdmins, ADamagedListOfJoiningAdministratorsKeepsTheOneReadBefore) {
+    Write(protocol::MakeMessage(protocol::Op::RoomJoined)
+              .PutInt(protocol::Field::id, 3)
+              .PutText(protocol::Field::name, "VOLTHERRA")
+              .PutObject(protocol::Field::variables, protocol::Object().PutLongArray("StreamingAdminList", {5})));
+    ASSERT_TRUE(RunUntil([] { return Server().LastJoinedRoom() != nullptr; }));
+    PartyroomManager& room = PartyMaister::Partyroom();
+    room.UpdateStreamingJoiningAdminList();
+    ASSERT_TRUE(room.StreamingJoiningAdminInfoContainer.admins.contains(5));
+
+    Write(protocol::MakeMessage(protocol::Op::RoomVariables)
+              .PutObject(protocol::Field::variables, protocol::Object().PutText("StreamingAdminList", "not a list")));
+    ASSERT_TRUE(RunUntil(
+        [] { return Server().LastJoinedRoom()->variables.Get("StreamingAdminList").If<QString>() != nullptr; }));
+    room.UpdateStreamingJoiningAdminList();
+    EXPECT_TRUE(room.StreamingJoiningAdminInfoContainer.admins.contains(5)) << "the list read before stands";
 }
 
 // The sparks and paper of an hour show begin with it, loop for 15 s, and then each ends the life it is in.
