@@ -18,6 +18,7 @@
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
 #include "platform/Share.h"
+#include "protocol/Refusal.h"
 #include "social/dm/PrivateChatScreens.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
@@ -188,7 +189,7 @@ void RECIEVE_PACKET_CHAT_NOTI_KICK_USER(const Object&) {
 
 void RECIEVE_PACKET_PICTURE_LIST(const Object& data) {
     // A refusal lists nothing: the photos held stay.
-    if (!data.GetText(Flag::FLAG_ERROR_CODE).isEmpty())
+    if (protocol::IsRefusal(data))
         return Logger::Log("The photo list was refused: " + data.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::WARN);
     auto photos = std::make_unique<::ChatPartyPhotoInfo>();
     photos->Parse(data);
@@ -247,15 +248,10 @@ void RECIEVE_PACKET_CHAT_DEEP_LINK_SHARE(const Object& data) {
     ShowNotice("Copied! Paste it wherever you like.");
 }
 
-// A refusal comes under the same name, with its code: it is told as what it is, never as a report made.
 void RECIEVE_PACKET_REPORT_CHAT_IMAGE(const Object& data) {
-    const QString why = data.GetText(Flag::FLAG_ERROR_MESSAGE);
-    Logger::Log(why, LogLevel::INFO);
-    if (!Hub().Screen()) return;
-    if (data.GetText(Flag::FLAG_ERROR_CODE).isEmpty())
-        UIReportCompletePopup::Open();
-    else
-        ShowToast(why.isEmpty() ? "The report could not be sent." : why);
+    Logger::Log(data.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::INFO);
+    if (protocol::IsRefusal(data)) return ShowToast(data.GetText(Flag::FLAG_ERROR_MESSAGE));
+    if (Hub().Screen()) UIReportCompletePopup::Open();
 }
 
 }  // namespace

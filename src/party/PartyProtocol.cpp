@@ -6,6 +6,7 @@
 #include "party/PartyroomManager.h"
 #include "party/list/PartyListData.h"
 #include "party/video/UIStreamingListPopup.h"
+#include "protocol/Refusal.h"
 #include "ui/UIInstance.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -21,9 +22,8 @@ StreamingPartyController* Controller() { return Room().Party.get(); }
 
 // The backend refuses these without an answer; one that says no anyway must not read as a party or a line.
 bool IsRefusal(const QString& command, const Object& reply) {
-    if (!reply.Contains(Flag::FLAG_ERROR_CODE)) return false;
-    const QString* code = reply.Get(Flag::FLAG_ERROR_CODE).If<QString>();
-    qWarning() << "A refusal of" << command << "is skipped:" << (code ? *code : QString("(a code of another kind)"));
+    if (!protocol::IsRefusal(reply)) return false;
+    qWarning() << "A refusal of" << command << "is skipped:" << reply.GetText(Flag::FLAG_ERROR_CODE);
     return true;
 }
 
