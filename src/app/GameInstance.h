@@ -87,6 +87,8 @@ public:
     QString partyRoomFandomName;
     QString partyRoomAmbassadorName;
     qint64 ambassadorMidx = 0;
+    // The reminder that the party room's streaming last announced.
+    std::shared_ptr<const struct PartyReminderInfo> StreamingPartyReminderInfo;
     const std::unique_ptr<class PartyInfoContainer> PartyInfoContainer;
     QVector3D InitPos;
     std::optional<QVector3D> lastLobbyPos;

@@ -18,9 +18,11 @@ Item {
             list.sticking = true
             list.positionViewAtEnd()
         }
-        function onReaction(kind: int, local: bool) { bubbles.rise(kind) }
-        function onPointGained() { pointBoard.pulse() }
         function onDeselectInput() { field.focus = false }
+        function onTitleSet() {
+            title.x = 0
+            if (titleMarquee.running) titleMarquee.restart()
+        }
     }
 
     // The header over the lounge
@@ -60,8 +62,9 @@ Item {
                     color: Theme.surface
                     elide: Text.ElideNone
                     text: root.popup.titleText
-                    // A title longer than its place runs by like a marquee.
+                    // A title longer than its place runs by like a marquee, from its resting place again each time it is set.
                     NumberAnimation on x {
+                        id: titleMarquee
                         running: title.implicitWidth > titleMask.width
                         from: 0
                         to: -(title.implicitWidth + titleMask.width / 2)
@@ -123,7 +126,6 @@ Item {
     component PointBoard: Rectangle {
         id: board
         property UIChatPartyPopup screen
-        function pulse() { boardPulse.restart() }
         objectName: "pointBoard"
         width: content.implicitWidth + 64
         height: 96
@@ -131,17 +133,34 @@ Item {
         color: Theme.chip
         scale: 1
 
+        // The five minutes' points: the heart beats and the points won float up from the board.
         SequentialAnimation {
-            id: boardPulse
-            NumberAnimation { target: board; property: "scale"; to: 1.12; duration: Theme.slow }
-            NumberAnimation { target: board; property: "scale"; to: 1; duration: Theme.slow }
+            objectName: "5minPoint"
+            NumberAnimation { target: heart; property: "scale"; to: 1.5; duration: Theme.slow; easing.type: Easing.OutBack }
+            NumberAnimation { target: heart; property: "scale"; to: 1; duration: Theme.slow; easing.type: Easing.InOutQuad }
+        }
+        ParallelAnimation {
+            objectName: "5minPoint_text"
+            NumberAnimation { target: floatingPoints; property: "y"; from: -8; to: -88; duration: 900; easing.type: Easing.OutQuad }
+            NumberAnimation { target: floatingPoints; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InQuad }
+        }
+        BodyText {
+            id: floatingPoints
+            objectName: "textPointAni"
+            x: content.x + points.x
+            opacity: 0
+            color: Theme.gold
+            font.weight: Font.Bold
+            style: Text.Outline
+            styleColor: Qt.alpha(Theme.ink, 0.6)
+            text: board.screen.pointText
         }
         RowLayout {
             id: content
             anchors.centerIn: parent
             spacing: 24
 
-            Icon { name: "favorite"; size: 44; color: Theme.pink }
+            Icon { id: heart; objectName: "iconPointAni"; name: "favorite"; size: 44; color: Theme.pink }
             BodyText {
                 objectName: "onUserCountText"
                 visible: board.screen.isEventCheck
@@ -149,6 +168,7 @@ Item {
                 text: board.screen.onUserCountText
             }
             BodyText {
+                id: points
                 objectName: "pointText"
                 visible: board.screen.isEventCheck
                 color: Theme.gold
@@ -235,24 +255,69 @@ Item {
             }
         }
 
-        // The pinned post of the star's notice board
+        // The pinned post of the star's notice board: a bar that can be put away to a button, and brought back
         Rectangle {
+            id: noticeBar
             objectName: "noticeBar"
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
-            visible: BoardNotice.pinnedID !== ""
+            readonly property real home: 24
+            x: home
+            y: 24
+            width: parent.width - 48
+            visible: BoardNotice.pinnedID !== "" && root.popup.noticeOpen
             height: 104
             radius: 32
             color: Theme.surface
             border { width: 3; color: Theme.line }
 
+            NumberAnimation {
+                objectName: "Notice_InAnimation"
+                target: noticeBar; property: "x"; from: -noticeBar.width; to: noticeBar.home
+                duration: Theme.slow; easing.type: Easing.OutCubic
+            }
+            NumberAnimation {
+                objectName: "Notice_OutAnimation"
+                target: noticeBar; property: "x"; from: noticeBar.home; to: -noticeBar.width
+                duration: Theme.slow; easing.type: Easing.InCubic
+            }
             RowLayout {
-                anchors { fill: parent; leftMargin: 32; rightMargin: 32 }
+                anchors { fill: parent; leftMargin: 32; rightMargin: 8 }
                 spacing: 16
                 Icon { name: "push_pin"; color: Theme.pink }
-                BodyText { objectName: "noticeText"; Layout.fillWidth: true; elide: Text.ElideRight; maximumLineCount: 1; text: BoardNotice.pinnedText }
-                Icon { name: "chevron_right"; color: Theme.muted }
+                // A text wider than its mask runs through it, 100 units a second, from its right edge to past its left.
+                Item {
+                    id: noticeMask
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    BodyText {
+                        id: noticeText
+                        objectName: "noticeText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideNone
+                        text: BoardNotice.pinnedText
+                    }
+                    NumberAnimation {
+                        id: noticeMarquee
+                        target: noticeText; property: "x"
+                        from: noticeMask.width; to: -noticeText.width
+                        duration: noticeText.width / 100 * 1000
+                        loops: Animation.Infinite
+                        running: noticeBar.visible && noticeText.width > noticeMask.width
+                        onRunningChanged: if (!running) noticeText.x = 0
+                    }
+                    TapHandler { onTapped: BoardNotice.Open() }
+                }
+                IconButton { objectName: "closeNoticeButton"; text: "Hide"; glyph: "close"; onClicked: root.popup.OnClick_CloseNotice() }
             }
-            TapHandler { onTapped: BoardNotice.Open() }
+        }
+        IconButton {
+            objectName: "noticeButton"
+            x: 24
+            y: 24
+            visible: BoardNotice.pinnedID !== "" && !root.popup.noticeOpen
+            text: "Notice"
+            glyph: "campaign"
+            onClicked: root.popup.OnClick_NoticeBtn()
         }
 
         // Newer messages below
@@ -293,27 +358,16 @@ Item {
             screen: root.popup
         }
 
-        // Reactions rise from the bottom edge
+        // Reactions rise from the bottom edge, each bubble from its own place about the area's middle
         Item {
             id: bubbles
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 120 }
             width: 200
             height: parent.height
-            property int next: 0
-            property int launched: 0
-            property var shots: []  // what each bubble of the pool was last sent up with
-
-            function rise(kind: int) {
-                const updated = shots.slice()
-                updated[next] = { kind: kind, number: ++launched }
-                shots = updated
-                next = (next + 1) % pool.count
-            }
 
             Repeater {
-                id: pool
-                model: 12
-                ReactionRise { travel: bubbles.height; shot: bubbles.shots[index] ?? null }
+                model: root.popup.Reactions
+                ReactionRise { travel: bubbles.height; centre: bubbles.width / 2 }
             }
         }
     }
@@ -321,25 +375,33 @@ Item {
     component ReactionRise: Text {
         id: rising
         required property int index
-        property int kind
+        required property var row
         property real travel
-        property var shot
+        property real centre
+        property int flown: 0
 
-        onShotChanged: if (shot) {
-            kind = shot.kind
-            x = 30 + Math.random() * 140
+        // A new flight number sends the bubble up again; at the end it goes back to rest.
+        onRowChanged: if (row.flight > flown) {
+            flown = row.flight
+            flight.restart()
+        }
+        Component.onCompleted: if (row.flight > 0) {
+            flown = row.flight
             flight.restart()
         }
 
+        objectName: "reactionBubble"
+        x: centre + row.x - width / 2
         visible: flight.running
         font.family: Theme.iconFont
         font.pixelSize: 88
         textFormat: Text.PlainText
-        color: [Theme.pink, Theme.pink, Theme.gold, Theme.primary, Theme.mint][kind] ?? Theme.pink
-        text: ["", "favorite", "sign_language", "sentiment_very_satisfied", "sentiment_very_dissatisfied"][kind] ?? ""
+        color: [Theme.pink, Theme.pink, Theme.gold, Theme.primary, Theme.mint][row.kind] ?? Theme.pink
+        text: ["", "favorite", "sign_language", "sentiment_very_satisfied", "sentiment_very_dissatisfied"][row.kind] ?? ""
 
         ParallelAnimation {
             id: flight
+            onFinished: root.popup.ReturnReactionObject(rising.index)
             NumberAnimation { target: rising; property: "y"; from: rising.travel - 120; to: rising.travel * 0.25; duration: 1800; easing.type: Easing.OutQuad }
             NumberAnimation { target: rising; property: "opacity"; from: 1; to: 0; duration: 1800; easing.type: Easing.InQuad }
             NumberAnimation { target: rising; property: "scale"; from: 0.6; to: 1.3; duration: 1800 }

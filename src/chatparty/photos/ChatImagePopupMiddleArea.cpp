@@ -6,12 +6,20 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "engine/Display.h"
+
 namespace {
 
 double SquaredDistance(const QList<QPointF>& touches) {
     if (touches.size() < 2) return 0;
     const QPointF apart = touches[1] - touches[0];
     return QPointF::dotProduct(apart, apart);
+}
+
+// A pinch is measured on the screen, so the same fingers zoom alike on any window.
+double SquaredPixels(const QList<QPointF>& touches, const QQuickItem& area) {
+    const double scale = engine::Display::Exists() ? engine::Display::Get().PixelsPerUnit(area) : 1;
+    return SquaredDistance(touches) * scale * scale;
 }
 
 // Positions are clamped to exactly the limits, so a small tolerance only absorbs rounding.
@@ -54,7 +62,7 @@ void ChatImagePopupMiddleArea::PointerDown(const QList<QPointF>& touches, QPoint
             CanSnap = false;
             canZoom = true;
         }
-        defaultDistance = SquaredDistance(touches);
+        defaultDistance = SquaredPixels(touches, *this);
     } else if (count == 1) {
         CanSnap = InitCanSnap(count);
         if (CanSnap) {
@@ -74,7 +82,7 @@ bool ChatImagePopupMiddleArea::InitCanSnap(int fingers) const {
 
 void ChatImagePopupMiddleArea::PointerUp(const QList<QPointF>& touches, bool tap) {
     if (touches.size() > 1) {
-        defaultDistance = SquaredDistance(touches);
+        defaultDistance = SquaredPixels(touches, *this);
     } else {
         canZoom = false;
         CanSnap = false;
@@ -132,7 +140,7 @@ void ChatImagePopupMiddleArea::Drag(const QList<QPointF>& touches, QPointF movem
 
 void ChatImagePopupMiddleArea::DoZoom(const QList<QPointF>& touches) {
     if (touches.size() < 2) return;
-    const double d = SquaredDistance(touches);
+    const double d = SquaredPixels(touches, *this);
     Place(std::clamp(zoom + (d - defaultDistance) / zoomSpeed, minZoomSize, maxZoomSize), position);
     defaultDistance = d;
 }

@@ -26,7 +26,7 @@ class ChatImagePopupMiddleArea : public QQuickItem {
 public:
     enum class SnappingStatus { None = 0, Snapping = 1, ImageDragInSnapping = 2 };
 
-    static constexpr double zoomSpeed = 1000000;  // squared distance per unit of scale
+    static constexpr double zoomSpeed = 1000000;  // squared pixels between the fingers per unit of scale
     static constexpr double minZoomSize = 1;
     static constexpr double maxZoomSize = 4;
     static constexpr double doubleTapZoomRate = 2;

@@ -26,7 +26,7 @@ ChatPhotoContent ContentOf(const ChatPartyPhotoInfo::PhotoInfo& photo) {
     return {photo.photoURL, photo.userName, photo.messageID, photo.midx};
 }
 
-// The viewer and the options report a picture alike: its key, who sent it, and its message.
+// The viewer reports a picture by its key, who sent it, and its message.
 void ReportPicture(const QString& photoURL, qint64 sender, const QString& messageID) {
     UIReportPopup::ReportData report;
     report.photoURL = photoURL;
@@ -152,10 +152,13 @@ void UIChatImagePopup::OnClick_Download() {
     saving = true;
     checkImage = false;
     failImage = false;
-    SavePhoto(photoInfos[current].photoURL, this, [this](bool saved) {
-        saving = false;
-        checkImage = saved;
-        failImage = !saved;
+    UIInstance::Instance()->ShowUIWaitingForReceiveData();
+    SavePhoto(photoInfos[current].photoURL, UIInstance::Instance(), [viewer = QPointer(this)](bool saved) {
+        UIInstance::Instance()->CloseUIWaitingForReceiveData();
+        if (!viewer) return;
+        viewer->saving = false;
+        viewer->checkImage = saved;
+        viewer->failImage = !saved;
     });
 }
 
@@ -183,10 +186,12 @@ void UIPicOptionPopup::OnClick_Save() {
     });
 }
 
+// A held picture is reported as its message.
 void UIPicOptionPopup::OnClick_Report() {
-    const InInfo info = ininfo;
+    UIReportPopup::ReportData report;
+    report.messageID = ininfo.msgID;
     ExitPopup();
-    ReportPicture(info.photoURL, info.midx, info.msgID);
+    UIReportPopup::Open(report);
 }
 
 // The picker

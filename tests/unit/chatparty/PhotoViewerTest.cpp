@@ -1,4 +1,6 @@
 #include "chatparty/photos/ChatImagePopupMiddleArea.h"
+#include "engine/Display.h"
+#include "ui/UIInstance.h"
 #include "unit/AppTest.h"
 
 namespace {
@@ -41,14 +43,19 @@ TEST(PhotoViewerFit, APictureTakesTheWholeWidthUnlessThatMakesItTooTall) {
 }
 
 TEST_F(PhotoViewer, APinchZoomsBetweenOneAndFour) {
+    area.setParentItem(UIInstance::GetRootCanvas());
     const QPointF left(400, 500);
     area.PointerDown({left}, left);
     area.PointerDown({left, {600, 500}}, {600, 500});
     area.Drag({left, {1000, 500}}, {200, 0});
-    EXPECT_DOUBLE_EQ(area.Zoom(), 1 + (600.0 * 600 - 200 * 200) / ChatImagePopupMiddleArea::zoomSpeed);
-    area.Drag({left, {3000, 500}}, {1000, 0});
+    // Measured in pixels of the window, which is not as large as the canvas.
+    const double pixels = engine::Display::Get().PixelsPerUnit(area);
+    ASSERT_NE(pixels, 1);
+    EXPECT_DOUBLE_EQ(area.Zoom(),
+                     1 + (600.0 * 600 - 200 * 200) * pixels * pixels / ChatImagePopupMiddleArea::zoomSpeed);
+    area.Drag({left, {6000, 500}}, {4000, 0});
     EXPECT_EQ(area.Zoom(), 4);
-    area.Drag({left, {401, 500}}, {-1300, 0});
+    area.Drag({left, {401, 500}}, {-5599, 0});
     EXPECT_EQ(area.Zoom(), 1);
     EXPECT_FALSE(area.Scrolling()) << "two fingers never swipe";
 }
