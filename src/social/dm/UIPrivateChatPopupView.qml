@@ -68,8 +68,11 @@ Item {
             currentIndex: -1
             onMovementStarted: sticking = false
             onMovementEnded: sticking = atYEnd
-            onContentHeightChanged: followEnd()
-            // What lies below the top of the view
+            onContentHeightChanged: {
+                followEnd()
+                root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
+            }
+            // What lies below the top of the view, also as the rows' measured heights change it
             onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
 

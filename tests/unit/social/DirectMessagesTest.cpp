@@ -219,22 +219,24 @@ TEST_F(DirectMessages, TheListCountsAsScrolledUpByWhatLiesBelowTheTopOfTheView) 
     const double content = list->property("contentHeight").toDouble();
     ASSERT_GT(content, 2700);
     list->setProperty("sticking", false);
-    // The list learns its rows' heights as it moves there, so the place is asked again until it holds.
+    // The list learns its rows' heights as it moves, so its height and place change as it goes there: it is moved
+    // until what lies below the top of the view falls in the range asked for.
     const auto belowTop = [&] {
         return list->property("contentHeight").toDouble() -
                (list->property("contentY").toDouble() - list->property("originY").toDouble());
     };
-    const auto moveTo = [&](double below) {
-        for (int i = 0; i < 5 && std::abs(belowTop() - below) > 1; ++i) {
-            list->setProperty(
-                "contentY", list->property("originY").toDouble() + list->property("contentHeight").toDouble() - below);
+    const auto moveInto = [&](double low, double high) {
+        for (int i = 0; i < 20 && !(belowTop() > low && belowTop() < high); ++i) {
+            list->setProperty("contentY", list->property("originY").toDouble() +
+                                              list->property("contentHeight").toDouble() - (low + high) / 2);
             Frames(1);
         }
-        ASSERT_NEAR(belowTop(), below, 1);
+        ASSERT_TRUE(belowTop() > low && belowTop() < high) << belowTop();
     };
-    moveTo(2600);  // 2,600 below the top, less than 2,500 below the bottom
+    // More than 2,500 below the top, less than 2,500 below the bottom
+    moveInto(2500, 2500 + list->height());
     EXPECT_TRUE(Screen()->bScrollUpside.value());
-    moveTo(2400);
+    moveInto(list->height(), 2500);
     EXPECT_FALSE(Screen()->bScrollUpside.value());
 }
 
