@@ -226,9 +226,10 @@ TEST_F(DirectMessages, TheListCountsAsScrolledUpByWhatLiesBelowTheTopOfTheView) 
                (list->property("contentY").toDouble() - list->property("originY").toDouble());
     };
     const auto moveInto = [&](double low, double high) {
-        for (int i = 0; i < 20 && !(belowTop() > low && belowTop() < high); ++i) {
-            list->setProperty("contentY", list->property("originY").toDouble() +
-                                              list->property("contentHeight").toDouble() - (low + high) / 2);
+        // In small steps, so that each step changes the estimate of the rows' heights but little
+        for (int i = 0; i < 400 && !(belowTop() > low && belowTop() < high); ++i) {
+            const double step = belowTop() < low ? -40 : 40;
+            list->setProperty("contentY", list->property("contentY").toDouble() + step);
             Frames(1);
         }
         ASSERT_TRUE(belowTop() > low && belowTop() < high) << belowTop();
