@@ -232,7 +232,8 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     member.Until({"read", "reminderRow0/timeText"},
                  [&](const QJsonValue& text) { return text.toString().toStdString() == later; });
 
-    // Once it is due, the creator's notice starts the party in the star's room, and the subscriber's leads there.
+    // Once it is due, the creator's notice starts the party and leads the creator to it in the star's room, and the
+    // subscriber's leads there too.
     backend.Admin({"streaming-add", ownRoom, "qvNeonTide2"});
     ambassador.Tap("UIPartyListPopup/backButton");
     member.Tap("UIPartyListPopup/backButton");
@@ -241,10 +242,16 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     ambassador.Shot("reminder-notice");
     ambassador.Tap("UIReminderNotiPopup/okButton");
     member.WaitFor("UIReminderNotiPopup");
-    EXPECT_TRUE(ambassador.Has("UIReminderNotiPopup")) << "the creator's notice stays";
+    InRoom(ambassador, ownRoom);
+    EXPECT_FALSE(ambassador.Has("UIReminderNotiPopup"));
     member.Tap("UIReminderNotiPopup/okButton");
     InRoom(member, ownRoom);
-    member.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["second"].toDouble() > 0; });
+    for (App* app : {&ambassador, &member}) {
+        app->Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["second"].toDouble() > 0; });
+        app->Until({"read", "TitleText"},
+                   [](const QJsonValue& title) { return title == "The Streaming Party has begun!"; });
+    }
+    ambassador.Shot("reminded-party-creator");
 }
 
 TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {

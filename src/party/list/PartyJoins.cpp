@@ -24,6 +24,13 @@ void JoinStreamingParty(const QString& starName, bool openVideoList) {
     room.SetInitializeInfo_Callback([] { GameInstanceStreaming::JoinStreamingFromPartyList(); });
 }
 
+void EnterRemindedStreamingParty(const QString& starName) {
+    const RoomTransitionManager& rooms = Rooms();
+    if (rooms.CurrentRoomType() == RoomType::PartyRoom && rooms.GetCurrentRoomInfo().myRoomName == starName) return;
+    if (Rooms().TryJoinRoom(eQuovaraStates::Partyroom, starName))
+        GameInstance::Instance()->PartyInfoContainer->SetFromPartyList();
+}
+
 void JoinPartyRoom(const QString& starName) { Rooms().TryJoinRoom(eQuovaraStates::Partyroom, starName); }
 
 void JoinChatParty(const QString& chatID) { chatparty::SendEnterStarChat(chatID); }

@@ -176,7 +176,7 @@ void PartyInfoContainer::Request(int number) {
 namespace {
 
 PartyStatus ReadStatus(const Object& reply, const QString& key) {
-    const int value = reply.GetInt(key);
+    const int value = Int(reply, key);
     if (value >= 0 && value <= 2) return PartyStatus{value};
     qWarning() << "An unknown party status" << value << "reads as none";
     return PartyStatus::NotCreate;
@@ -185,6 +185,11 @@ PartyStatus ReadStatus(const Object& reply, const QString& key) {
 }  // namespace
 
 void PartyInfoContainer::UpdatePartyStatus(const Object& reply) {
+    // A refusal says nothing of the statuses: what was known stays.
+    if (reply.Contains(Flag::FLAG_ERROR_CODE)) {
+        qWarning() << "The party status was refused and stays as it was:" << reply.Get(Flag::FLAG_ERROR_CODE);
+        return;
+    }
     PartyStatusInfo.FLAG_CHAT_PARTY_TYPE = ReadStatus(reply, Flag::FLAG_CHAT_PARTY_TYPE);
     PartyStatusInfo.FLAG_STREAMING_PARTY_TYPE = ReadStatus(reply, Flag::FLAG_STREAMING_PARTY_TYPE);
     PartyStatusInfo.FLAG_CHAT_REMINDER_TYPE = ReadStatus(reply, Flag::FLAG_CHAT_REMINDER_TYPE);

@@ -153,11 +153,10 @@ void StreamingScreen::SetOutFocusException(const QString& reason, bool on) {
 void StreamingScreen::OnFocus(bool focused) {
     if (focused) {
         // A party that ended meanwhile must not leave the screen deaf to every later answer.
+        // The reasons stay for as long as their holders keep them: a field still being typed in or a page still
+        // open must keep the screen playing through the next loss of focus too.
         const bool wasOut = std::exchange(isFocusOut, false);
-        if (OutFocusException()) {
-            outFocusReasons.clear();
-            return;
-        }
+        if (OutFocusException()) return;
         if (!wasOut || !PartyMaister::Partyroom().IsStreamingPartyOn() || !OutFocusCallback) return;
         LoadingDots = true;
         OutFocusCallback();

@@ -2,6 +2,7 @@
 #include "chatparty/create/ChatPartyCreation.h"
 #include "net/ResponseListener.h"
 #include "party/PartyInfoContainer.h"
+#include "party/PartyroomManager.h"
 #include "party/list/PartyListRows.h"
 #include "party/list/PartyListUIManager.h"
 #include "party/list/ReminderForm.h"
@@ -14,6 +15,7 @@
 #include "ui/popups/P_UINoticePopup.h"
 #include "unit/AppTest.h"
 #include "unit/net/ConnectedApp.h"
+#include "world/rooms/PartyMaister.h"
 
 using protocol::Object;
 
@@ -173,6 +175,27 @@ TEST_F(PartyListData, PagingRepeatsTheLastPageAndTheStatusIsAskedAtMostEveryThre
     EXPECT_EQ(Container().PartyStatusInfo.FLAG_STREAMING_PARTY_TYPE, PartyStatus::NotCreate)
         << "an unknown status is none";
     EXPECT_EQ(Container().PartyStatusInfo.FLAG_UID, "r1");
+}
+
+// A refused status and a status with a mistyped key leave what was known; the latter's readable keys still count.
+TEST_F(PartyListData, ARefusedStatusChangesNothing) {
+    Dispatch(Packet::PACKET_PARTY_STATUS_INFO, Object()
+                                                   .PutInt(Flag::FLAG_STREAMING_REMINDER_TYPE, 1)
+                                                   .PutInt(Flag::FLAG_CHAT_PARTY_TYPE, 2)
+                                                   .PutText(Flag::FLAG_UID, "r1"));
+    const ConsoleCapture console;
+    Dispatch(Packet::PACKET_PARTY_STATUS_INFO, Object().PutInt(Flag::FLAG_ERROR_CODE, 3));
+    EXPECT_THAT(console.Text(), testing::HasSubstr("refused"));
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_STREAMING_REMINDER_TYPE, PartyStatus::Created);
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::Creating);
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_UID, "r1");
+
+    Dispatch(Packet::PACKET_PARTY_STATUS_INFO, Object()
+                                                   .PutText(Flag::FLAG_CHAT_PARTY_TYPE, "two")
+                                                   .PutInt(Flag::FLAG_STREAMING_REMINDER_TYPE, 1)
+                                                   .PutText(Flag::FLAG_UID, "r2"));
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate);
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_UID, "r2") << "a mistyped key does not stop the rest";
 }
 
 TEST_F(PartyListData, RemindersSortByStarTimeAndIdAndBadRowsAreBounded) {
@@ -398,6 +421,32 @@ TEST_F(PartyListRequests, ACreatorsNoticeOfAnUnknownKindStartsNothing) {
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].GetText(Flag::FLAG_UID), "plan9");
     EXPECT_NE(UIInstance::Instance()->GetPopup<UIReminderNotiPopup>(), nullptr) << "the creator's notice stays";
+}
+
+// A streaming party's start has no answer: the creator's Enter starts it and leads to the star's room, as a
+// subscriber's Enter does, with only the party list's mark and no join armed on arrival.
+TEST_F(PartyListRequests, AStreamingNoticeLeadsCreatorAndSubscriberIntoTheRoomWithOnlyTheMark) {
+    PartyroomManager& room = PartyMaister::Partyroom();
+    for (const QString command : {Packet::PACKET_STAR_CHAT_REMINDER_NOTI, Packet::PACKET_REMINDER_PARTY_CREATED_NOTI}) {
+        SCOPED_TRACE(command.toStdString());
+        room.Initializer = {};
+        Arrive(command, Object()
+                            .PutText(Flag::FLAG_UID, "plan5")
+                            .PutText(Flag::FLAG_STAR_NAME, "Lunavelle")
+                            .PutInt(Flag::FLAG_PARTY_TYPE, 1));
+        Frames();
+        auto* popup = UIInstance::Instance()->GetPopup<UIReminderNotiPopup>();
+        ASSERT_NE(popup, nullptr);
+        popup->OnClick_Enter();
+        Frames();
+        EXPECT_EQ(UIInstance::Instance()->GetPopup<UIReminderNotiPopup>(), nullptr);
+        const bool isCreator = command == Packet::PACKET_STAR_CHAT_REMINDER_NOTI;
+        EXPECT_EQ(Requests(Packet::PACKET_STAR_CHAT_REMINDER_CREATE).size(), isCreator ? 1 : 0);
+        EXPECT_TRUE(GameInstance::Instance()->PartyInfoContainer->isFromPartyList()) << "the move was accepted";
+        EXPECT_FALSE(room.Initializer.IsInsideStreamingZone) << "the arrival places the avatar, not the notice";
+        EXPECT_FALSE(room.Initializer.JoinStreamingPartyCallback);
+        Frames(2);
+    }
 }
 
 TEST_F(PartyListData, MoreRowsChangeTheListInPlace) {

@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QJsonDocument>
 
+#include "app/GameInstance.h"
+#include "engine/Loop.h"
 #include "engine/graphics/Particles.h"
 #include "fandom/points/VitaMeter.h"
 #include "fandom/points/VitaPoints.h"
@@ -26,6 +28,7 @@
 #include "unit/AppTest.h"
 #include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
+#include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -278,6 +281,49 @@ TEST_F(StreamingParty, APauseOrRestartDuringALoadReachesTheStart) {
     EXPECT_EQ(screen.timeElapsed, 0);
     screen.EndVideo();
     EXPECT_FALSE(screen.LoadingVideo) << "an end cancels the load";
+}
+
+// A minimise while a reason holds keeps the screen playing, also the next time while it still holds; without one it
+// pauses, and the return asks where the room is, unless the party ended meanwhile. Outside a party nothing happens.
+TEST_F(StreamingParty, TheScreenKeepsPlayingThroughAMinimiseWhileAReasonHolds) {
+    PartyroomManager& room = PartyMaister::Partyroom();
+    room.CurrentState = StreamingState::PartyOn;
+    StreamingScreen screen;
+    int asked = 0;
+    screen.SetOutFocusCallback([&] { ++asked; });
+    const auto minimise = [](bool minimised) { engine::Loop::Get().SetPaused(minimised); };
+
+    screen.SetOutFocusException("chat", true);
+    screen.SetOutFocusException("browser", true);
+    for (int time = 0; time < 2; ++time) {
+        minimise(true);
+        EXPECT_FALSE(screen.isFocusOut) << time;
+        minimise(false);
+    }
+    screen.SetOutFocusException("chat", false);
+    minimise(true);
+    EXPECT_FALSE(screen.isFocusOut) << "the browser is still open";
+    minimise(false);
+    EXPECT_EQ(asked, 0);
+
+    screen.SetOutFocusException("browser", false);
+    minimise(true);
+    EXPECT_TRUE(screen.isFocusOut);
+    minimise(false);
+    EXPECT_FALSE(screen.isFocusOut);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(screen.LoadingDots.value());
+
+    minimise(true);
+    room.CurrentState = StreamingState::None;
+    minimise(false);
+    EXPECT_FALSE(screen.isFocusOut) << "a party that ended meanwhile leaves the screen listening";
+    EXPECT_EQ(asked, 1);
+    minimise(true);
+    EXPECT_FALSE(screen.isFocusOut);
+    minimise(false);
+    EXPECT_EQ(asked, 1);
+    room.CurrentState = StreamingState::Default;
 }
 
 // A late comer's screen starts at the room's second, also paused, and shows the frame there; what cannot be fetched
@@ -551,6 +597,43 @@ TEST_F(StreamingParty, TheVideoListPagesOnWithoutRepeats) {
     EXPECT_EQ(list->rows->Count(), 0);
     EXPECT_TRUE(list->showsEmpty.value());
     EXPECT_EQ(list->LoadingStatus.value(), UIStreamingListPopup::LoadingTipStatus::WaitLoad);
+}
+
+class VideoListSheet : public ConnectedApp {};
+
+// The Pause of a row's sheet acts on the list's rows; once a party's beginning has closed the list beneath the sheet,
+// the tap only closes the sheet.
+TEST_F(VideoListSheet, APauseAfterTheListClosedOnlyClosesTheSheet) {
+    GameInstance& game = *GameInstance::Instance();
+    game.StarNameOfUserType = game.partyRoomStarName = "Lunavelle";
+    game.UserType = UserType::Ambassador;
+    PartyMaister::Partyroom().CurrentState = StreamingState::PartyOn;
+    UIStreamingListPopup* list =
+        UIInstance::Instance()->ShowPopupUI<UIStreamingListPopup>(ePopupType::UIStreamingListPopup);
+    ASSERT_NE(list, nullptr);
+    list->LoadContents({ListEntry(4, true)}, false);
+    Frames(2);
+    const auto openSheet = [&] {
+        list->OnPressRow(0);
+        Pass(1.2);
+        return UIInstance::Instance()->GetPopup<UIStreamingContentOptionPopup>();
+    };
+    UIStreamingContentOptionPopup* sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->OnClick_Right();
+    ASSERT_EQ(Requests(Packet::PACKET_STREAMING_PAUSE).size(), 1);
+    EXPECT_TRUE(list->streamingContentData[0].isPaused);
+
+    sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    UIInstance::Instance()->ClosePopupUI<UIStreamingListPopup>();
+    Frames(3);
+    ASSERT_FALSE(IsOpen(ePopupType::UIStreamingListPopup));
+    sheet->OnClick_Right();
+    Frames(2);
+    EXPECT_FALSE(IsOpen(ePopupType::UIStreamingContentOptionPopup));
+    EXPECT_TRUE(Requests(Packet::PACKET_STREAMING_PAUSE).isEmpty());
+    PartyMaister::Partyroom().CurrentState = StreamingState::Default;
 }
 
 }  // namespace
