@@ -140,6 +140,33 @@ TEST_F(PartyList, AMemberSeesTheOwnStarFirstAndJoinsAStreamingPartyInsideItsZone
     EXPECT_GT(Apart(member.Do({"me"}), inZone), 2) << "the refused join armed nothing for the next room";
 }
 
+// Viewers who come from the list stand side by side in the zone, and the info board of each counts who is in the
+// room as they come and go.
+TEST_F(PartyList, ViewersFromTheListStandApartInTheZoneAndTheBoardCountsThem) {
+    support::Bot host(backend, "Hostessy", {"--star", "3"});
+    StreamingPartyElsewhere(host);
+    App& first = Member("Bellamy");
+    App& second = Member("Corvina");
+    const auto users = [](const QString& count) {
+        return [count](const QJsonValue& board) { return board["users"].toString() == count; };
+    };
+    for (App* app : {&first, &second}) {
+        OpenList(*app);
+        app->Tap("liveRow0");
+        app->Tap("okButton");
+        InRoom(*app, otherRoom);
+        app->Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["sound"].toBool(); });
+        app->Tap("P_UINoticeWithTitlePopup/okButton");
+    }
+    EXPECT_GT(Apart(first.Do({"me"}), second.Do({"me"})), 1) << "not inside each other";
+    first.Until({"info-board"}, users("3"));
+    second.Until({"info-board"}, users("3"));
+    second.Shot("zone-side-by-side");
+    second.Do({"join"});
+    InRoom(second, "Lobby");
+    first.Until({"info-board"}, users("2"));
+}
+
 TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKoreanTime) {
     InAHalfDayWithHoursToSpare();
     App& ambassador = Member("Ambassa", "ambassador", "America/New_York");

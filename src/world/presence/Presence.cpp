@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/GameInstance.h"
+#include "chatroom/info/SmartInfoBoard.h"
 #include "fandom/points/VitaMeter.h"
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
@@ -35,9 +36,10 @@ Stance StartInPartyRoom(GameInstance& game) {
         return {PointOf(ChatPartyEnterPoint), ChatPartyExitYaw};
     }
     if (game.PartyInfoContainer->isFromPartyList()) {
-        if (game.lastPartyRoomPos) game.lastPartyRoomPos = PointOf(InsideStreamingZonePoint);
+        const QVector3D inside = StartingSpot(InsideStreamingZonePoint, game.MIDX);
+        if (game.lastPartyRoomPos) game.lastPartyRoomPos = inside;
         room.SetInitialilzeInfo_IsInsideStreamingZone(true);
-        return {PointOf(InsideStreamingZonePoint), ArrivalYaw};
+        return {inside, ArrivalYaw};
     }
     if (game.lastPartyRoomPos) return {*game.lastPartyRoomPos, ArrivalYaw};
     room.SetInitialilzeInfo_IsInsideStreamingZone(false);
@@ -140,8 +142,10 @@ void DoCheckVitaPointInPartyRoom() {
 }
 
 void DoCheckUserCountInPartyRoom() {
-    const auto& party = PartyMaister::Partyroom().Party;
-    if (const auto count = ReadRoomVariable<qint32>(UserCount); count && party) party->SetUserCount(*count);
+    const auto count = ReadRoomVariable<qint32>(UserCount);
+    if (!count) return;
+    if (const auto& party = PartyMaister::Partyroom().Party) party->SetUserCount(*count);
+    if (SmartInfoBoard* board = SmartInfoBoard::Current()) board->SetRoomUserCount(*count);
 }
 
 void DoCheckStreamingDurationInPartyRoom() {
