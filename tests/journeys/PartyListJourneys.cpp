@@ -243,7 +243,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     EXPECT_TRUE(backend.Admin({"reminders"}).contains("\t1\t")) << backend.Admin({"reminders"}).toStdString();
 
     // The creator moves it an hour later from the row; the member sees the new time on reopening.
-    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
+    EXPECT_FALSE(ambassador.Has("UIPartyReminderCreateMenuPopup")) << "the saved plan closed its menu";
     ambassador.Tap("reminderRow0/editImage");
     ambassador.WaitFor("UICreatePartyReminder");
     EXPECT_EQ(ambassador.Read("titleIF"), "Neon night");
@@ -298,7 +298,6 @@ TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {
     member.Tap("reminderRow0/beforeNotiImage");
     member.WaitFor("reminderRow0/afterNotiImage");
     member.Tap("UIPartyListPopup/backButton");
-    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
     ambassador.Tap("UIPartyListPopup/backButton");
 
     MoveClockOn(2 * 3600);
@@ -336,7 +335,6 @@ TEST_F(PartyList, AReminderTheServerDidNotKeepDoesNotReadAsScheduled) {
     PickHourAhead(ambassador, 2);
     ambassador.Tap("nextButton");
     ambassador.WaitGone("UICreatePartyReminder");
-    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
     ambassador.WaitFor("emptyState");
 
     // With no reminder, opening a chat party asks nothing about one.

@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "party/PartyInfoContainer.h"
 #include "party/list/PartyListUIManager.h"
+#include "party/list/PartyMenus.h"
 #include "party/list/ReminderProtocol.h"
 #include "party/list/UIPartyListPopup.h"
 #include "ui/QVCamera.h"
@@ -20,6 +21,8 @@ UIInstance& Ui() { return *UIInstance::Instance(); }
 const QLocale English(QLocale::English);
 constexpr qint64 KstOffsetMs = 9LL * 3600 * 1000;
 constexpr int farthestDays = 90;
+constexpr qsizetype longestTitle = 40;
+constexpr qsizetype longestPreview = 4096;
 
 }  // namespace
 
@@ -29,8 +32,8 @@ void UICreatePartyReminder::Init(const UIData& InData) {
         _changedScreenType = true;
         Ui().ChangeScreen(eScreenType::Portrait);
     }
-    nowKSTime = PartyListUIManager::serverDateTime();
-    nowYear = nowKSTime.date().year();
+    SetTime(PartyListUIManager::serverTimeStamp());
+    clock = partylist::FollowServerTime(this);
     inInfo = dynamic_cast<const InInfo&>(InData);
     starNameText = UICreateChatParty::DoInitStarAndFandomName();
     partylist::Send_PACKET_CS_REMINDER_CREATE_START(inInfo.partyType);
@@ -130,6 +133,12 @@ void UICreatePartyReminder::OnClick_Next() {
     // would refuse a later one after the form had closed.
     if (chosen > nowKSTime.addDays(farthestDays))
         return PartyListUIManager::ShowNotice("You can only set reminders up to 90 days ahead.");
+    // Both go as typed; what the server would refuse after the form had closed is said here.
+    if (titleIF.value().toUcs4().size() > longestTitle)
+        return PartyListUIManager::ShowNotice(
+            QString("A party's name can have up to %1 characters.").arg(longestTitle));
+    if (infoIF.value().size() > longestPreview)
+        return PartyListUIManager::ShowNotice("A party's preview can have up to 4,096 characters.");
     nextButton = false;
     // The form's values are the server's clock, which runs nine hours ahead of UTC.
     const qint64 date = chosen.toMSecsSinceEpoch() - KstOffsetMs;
@@ -142,6 +151,8 @@ void UICreatePartyReminder::OnClick_Next() {
     // The server's word replaces that guess, with the new reminder's id and title, whatever the cool time.
     container.statusRequestedAt = engine::Clock::Get().Now();
     partylist::Send_PACKET_PARTY_STATUS_INFO();
+    // Saved, the plan is in the list: the menu it was chosen from has done its part.
+    if (auto* menu = Ui().GetPopup<UIPartyReminderCreateMenuPopup>()) Ui().ClosePopupUI(menu);
     Close();
 }
 

@@ -1,5 +1,6 @@
 #include "app/GameInstance.h"
 #include "chatparty/create/ChatPartyCreation.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "party/PartyInfoContainer.h"
 #include "party/PartyroomManager.h"
@@ -12,6 +13,7 @@
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "unit/AppTest.h"
 #include "unit/net/ConnectedApp.h"
@@ -313,6 +315,16 @@ TEST_F(PartyListData, TheFormTakesOnlyATimeMoreThanAnHourAheadAndStartsAtTheNext
     EXPECT_NE(UIInstance::Instance()->GetPopup<UICreatePartyReminder>(), nullptr) << "so the form stays";
     UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
     form->OnDateChanged(1970, 3, 31, true);
+    for (const auto& [title, preview] :
+         {std::pair{QString(41, 'T'), QString("Preview")}, std::pair{QString("Title"), QString(4097, 'p')}}) {
+        form->OnValueChange(title, preview);
+        form->OnClick_Next();
+        Frames();
+        EXPECT_NE(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr) << "the server would refuse it";
+        UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
+    }
+    form->OnValueChange(QString(40, 'T'), QString(600, 'p'));
+    EXPECT_EQ(form->infoCountText.value(), "600/500") << "the count goes on past its figure";
     form->OnClick_Next();
     Frames();
     EXPECT_EQ(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr) << "11:31 is taken";
@@ -447,6 +459,90 @@ TEST_F(PartyListRequests, AStreamingNoticeLeadsCreatorAndSubscriberIntoTheRoomWi
         EXPECT_FALSE(room.Initializer.JoinStreamingPartyCallback);
         Frames(2);
     }
+}
+
+// A page that never comes ends its wait in the usual time, a pulled one with a word, and the next pull asks again;
+// while one is on its way, a pull asks nothing more. A late first page after the no-reply error opens no list.
+TEST_F(PartyListRequests, APageThatNeverComesEndsItsWaitAndTheNextPullAsksAgain) {
+    auto* list = UIInstance::Instance()->ShowPopupUI<UIPartyListPopup>(ePopupType::PartyList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->loading.value()) << "the first page of reminders is on its way";
+    Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
+    EXPECT_FALSE(list->loading.value());
+    EXPECT_EQ(UIInstance::Instance()->GetPopup<L_NoticePopup>(), nullptr) << "the opening wait ends silently";
+    Requests();
+
+    const auto pull = [&](bool reminders) {
+        list->OnPulled(reminders, 150);
+        list->OnReleased(reminders);
+        return Requests(reminders ? Packet::PACKET_PARTY_REMINDER_LIST : Packet::PACKET_PARTY_LIST).size();
+    };
+    EXPECT_EQ(pull(true), 1);
+    EXPECT_TRUE(list->loading.value());
+    EXPECT_EQ(pull(false), 0) << "one page at a time";
+    Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
+    EXPECT_FALSE(list->loading.value());
+    const auto* toast = UIInstance::Instance()->GetPopup<L_NoticePopup>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_THAT(toast->descText.value().toStdString(), testing::HasSubstr("Pull to try again"));
+    EXPECT_EQ(pull(false), 1);
+    Arrive(Packet::PACKET_PARTY_LIST, Object().PutObjectArray(Flag::FLAG_CHAT_PARTY_LIST, {}));
+    EXPECT_FALSE(list->loading.value()) << "its page ends the wait";
+    EXPECT_EQ(pull(true), 1);
+
+    UIInstance::Instance()->ClosePopupUI(list);
+    Frames(2);
+    PartyListUIManager::ShowPartyList();
+    Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
+    Arrive(Packet::PACKET_PARTY_LIST, Object().PutObjectArray(Flag::FLAG_CHAT_PARTY_LIST, {}));
+    Frames(2);
+    EXPECT_EQ(UIInstance::Instance()->GetPopup<UIPartyListPopup>(), nullptr) << "the wait had ended in its error";
+}
+
+// The screens that show the server's clock ask it every second while open, also a form opened without the list, and
+// a planned party in an open list offers its join once the clock passes its time.
+TEST_F(PartyListRequests, OpenScreensFollowTheServersClock) {
+    const qint64 due = 20 * 3600 * 1000;
+    const auto timeAt = [](qint64 stamp) {
+        Arrive(Packet::PACKET_TIMESTAMP_SEND, Object().PutLong(Flag::FLAG_TIMESTAMP, stamp));
+    };
+    UICreateChatParty::Open();
+    auto* chatForm = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+    ASSERT_NE(chatForm, nullptr);
+    Pass(2.5);
+    EXPECT_GE(Requests(Packet::PACKET_TIMESTAMP_SEND).size(), 2);
+    timeAt(due);
+    EXPECT_EQ(chatForm->timeText.value(), "01.01 08:00 PM KST");
+    UIInstance::Instance()->ClosePopupUI(chatForm);
+
+    UICreatePartyReminder::InInfo in;
+    in.partyType = PartyType::Streaming;
+    auto* form = UIInstance::Instance()->ShowPopupUI<UICreatePartyReminder>(ePopupType::PartyReminderCreatePopup, in);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->timeText.value(), "01.01 08:00 PM KST");
+    Pass(2.5);
+    EXPECT_GE(Requests(Packet::PACKET_TIMESTAMP_SEND).size(), 2);
+    timeAt(due + 3600 * 1000);
+    EXPECT_EQ(form->timeText.value(), "01.01 09:00 PM KST");
+    form->OnClick_Exit();
+    Frames(2);
+
+    auto* list = UIInstance::Instance()->ShowPopupUI<UIPartyListPopup>(ePopupType::PartyList);
+    ASSERT_NE(list, nullptr);
+    timeAt(due - 1000);
+    Arrive(Packet::PACKET_PARTY_REMINDER_LIST,
+           Object().PutObjectArray(Flag::FLAG_REMINDER_LIST, {Object()
+                                                                  .PutInt(Flag::FLAG_PARTY_TYPE, 1)
+                                                                  .PutText(Flag::FLAG_UID, "r")
+                                                                  .PutText(Flag::FLAG_USER_NAME, "Ambassa")
+                                                                  .PutText(Flag::FLAG_STAR_NAME, "Lunavelle")
+                                                                  .PutLong(Flag::FLAG_TIMESTAMP, due)}));
+    ASSERT_EQ(list->reminderRows->Count(), 1);
+    EXPECT_FALSE(list->reminderRows->At<PartyReminderContent>(0).join);
+    timeAt(due + 1000);
+    EXPECT_TRUE(list->reminderRows->At<PartyReminderContent>(0).join);
+    Pass(2.5);
+    EXPECT_LE(Requests(Packet::PACKET_TIMESTAMP_SEND).size(), 3) << "one request a second";
 }
 
 TEST_F(PartyListData, MoreRowsChangeTheListInPlace) {

@@ -438,8 +438,10 @@ TEST_F(StreamingParty, TheVideoPageBridgeSpeaksJsonOnlyOnceReadyAndSwitchesAutop
     bridge.OnLoadProgress("finished");
     bridge.Set("abc", 42);
     bridge.SetVolume(30);
-    EXPECT_EQ(posted, (QStringList{R"({"seekSecTime":42,"type":"SET","volume":0,"youtubeID":"abc"})",
-                                   R"({"seekSecTime":0,"type":"SET_VOLUME","volume":30,"youtubeID":""})"}));
+    bridge.Set("a\"b", 1);
+    EXPECT_EQ(posted, (QStringList{R"({"type":"SET","youtubeID":"abc","seekSecTime":42,"volume":0})",
+                                   R"({"type":"SET_VOLUME","youtubeID":"","seekSecTime":0,"volume":30})",
+                                   R"({"type":"SET","youtubeID":"a\"b","seekSecTime":1,"volume":0})"}));
     EXPECT_EQ(bridge.LastControl(), "SET") << "a volume is no control";
 
     for (const char* message :
