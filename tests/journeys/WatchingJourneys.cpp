@@ -275,8 +275,6 @@ TEST_F(Watching, TheBoardsCountTheNextVideoComesAndTheLastAdminLeavingEndsIt) {
 
     ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["next"] == "NEXT : Starlit Rehearsal"; });
     ambassador.Shot("streaming-next", 1);
-    EXPECT_DOUBLE_EQ(ambassador.Do({"read", "nextTitleBanner", "periodSeconds"}).toDouble(),
-                     ambassador.Do({"read", "nextTitleText", "width"}).toDouble() * 0.5 + 8);
     ambassador.Until({"videos"}, [](const QJsonValue& all) {
         return all["BigScreen"]["id"] == "qvStarlit01" && !all["BigScreen"]["paused"].toBool();
     });

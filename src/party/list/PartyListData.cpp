@@ -127,8 +127,8 @@ PartyReminderInfo::PartyReminderInfo(const Object& row)
       FLAG_TIMESTAMP(Long(row, Flag::FLAG_TIMESTAMP)),
       FLAG_REMINDER_NOTI_TOTAL_COUNT(NonNegative(Int(row, Flag::FLAG_REMINDER_NOTI_TOTAL_COUNT), "subscriber count")) {
     const int type = Int(row, Flag::FLAG_PARTY_TYPE);
-    FLAG_PARTY_TYPE = type == 1 ? PartyType::Streaming : PartyType::Chat;
-    if (type != 0 && type != 1) qWarning() << "A reminder of an unknown kind" << type << "reads as a chat reminder";
+    FLAG_PARTY_TYPE = type == 0 ? PartyType::Chat : type == 1 ? PartyType::Streaming : PartyType::None;
+    if (FLAG_PARTY_TYPE == PartyType::None) qWarning() << "A reminder of an unknown kind" << type << "leads nowhere";
     const int noti = Int(row, Flag::FLAG_NOTI_TYPE);
     if (noti >= 0 && noti <= 5)
         FLAG_NOTI_TYPE = ReminderNotiType{noti};

@@ -68,7 +68,8 @@ void UIPartyListPopup::UpdateTimer(qint64 myTimeStamp) {
     // A planned party whose time has come offers its join at once.
     for (int index = 0; index < reminderRows->Count(); ++index) {
         PartyReminderContent row = reminderRows->At<PartyReminderContent>(index);
-        const bool due = PartyListUIManager::serverDateTime() > row._info->DateTime();
+        const bool due = row._info->FLAG_PARTY_TYPE != PartyType::None &&
+                         PartyListUIManager::serverDateTime() > row._info->DateTime();
         if (row.join == due || GameInstance::Instance()->userName == row._info->FLAG_USER_NAME) continue;
         row.join = due;
         reminderRows->Set(index, row);
@@ -221,6 +222,7 @@ void UIPartyListPopup::OnClick_Edit(int index) { ReminderAction(index, &UIPartyL
 void UIPartyListPopup::OnClick_Create(int index) { ReminderAction(index, &UIPartyListPopup::CreateParty); }
 
 void UIPartyListPopup::JoinParty(const ReminderRef& myInfo) {
+    if (myInfo->FLAG_PARTY_TYPE == PartyType::None) return;
     const bool isChat = myInfo->FLAG_PARTY_TYPE == PartyType::Chat;
     const QString starName = myInfo->FLAG_STAR_NAME;
     const QString chatID = myInfo->FLAG_UID;

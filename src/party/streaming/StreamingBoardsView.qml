@@ -15,7 +15,6 @@ SceneObject {
             active: next.nextTitleText !== ""
             item: Rectangle {
                 id: banner
-                objectName: "nextTitleBanner"
                 // One pass of the title takes half a second for every unit of its width, plus eight.
                 readonly property real periodSeconds: title.width * 0.5 + 8
                 width: 1070

@@ -215,7 +215,11 @@ TEST_F(PartyListData, RemindersSortByStarTimeAndIdAndBadRowsAreBounded) {
     const ReminderRef far = Container().Reminders.At(7);
     EXPECT_EQ(far->FLAG_NOTI_TYPE, ReminderNotiType::unNoti);
     EXPECT_TRUE(far->DateTime().isValid()) << "a far stamp is bounded to a date";
-    EXPECT_EQ(Container().Reminders.At(6)->FLAG_PARTY_TYPE, PartyType::Chat) << "an unknown kind reads as chat";
+    EXPECT_EQ(Container().Reminders.At(6)->FLAG_PARTY_TYPE, PartyType::None) << "an unknown kind leads nowhere";
+    PartyListUIManager::UpdateTimer(3000);
+    PartyReminderContent seven;
+    seven.SetItemData(Container().Reminders.At(6));
+    EXPECT_FALSE(seven.join) << "nor is it offered as a chat party to join";
 
     Dispatch(Packet::PACKET_PARTY_REMINDER_LIST, Object().PutText(Flag::FLAG_REMINDER_LIST, "x"));
     EXPECT_EQ(Container().Reminders.count(), 8);

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 
 #include "app/GameInstance.h"
@@ -30,6 +31,7 @@
 #include "unit/app/InState.h"
 #include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
+#include "world/directory/PartyroomListPopup.h"
 #include "world/rooms/PartyMaister.h"
 
 using namespace StreamingPartyInfo;
@@ -70,8 +72,10 @@ TEST_F(StreamingParty, EveryLinkGivesTheCanonicalAddressOrNone) {
     for (const auto& [link, expected] : cases) EXPECT_EQ(party::CheckVideoUrl(link), expected) << link;
 
     QString id;
-    ASSERT_TRUE(party::TryGetNormalizeYoutubeID("https://clipsy.test/watch?v=a/b%20c", id));
-    EXPECT_EQ(id, "a/b%20c") << "taken as written";
+    for (const char* link : {"https://clipsy.test/watch?v=a/b%20c dä", "https://clipsy.test/v/a/b%20c dä?t=1"}) {
+        ASSERT_TRUE(party::TryGetNormalizeYoutubeID(QString::fromUtf8(link), id));
+        EXPECT_EQ(id, QString::fromUtf8("a/b%20c dä")) << "taken as written: " << link;
+    }
     EXPECT_EQ(platform::VideoSite::MediaUrl("a/b c?x").toEncoded(), "http://127.0.0.1:1/site/media/a%2Fb%20c%3Fx");
     EXPECT_EQ(platform::VideoSite::StillUrl("../x").toEncoded(), "http://127.0.0.1:1/site/vi/..%2Fx/0.jpg");
     for (const char* url : {"no query", "a?b", "?=", "x?v=1&w=2"}) EXPECT_NO_THROW(party::DoGetYoutubeID(url)) << url;
@@ -326,6 +330,34 @@ TEST_F(StreamingParty, TheScreenKeepsPlayingThroughAMinimiseWhileAReasonHolds) {
     room.CurrentState = StreamingState::Default;
 }
 
+// The party-room directory's search, opened over a party, keeps the screen playing through a minimise until it goes.
+TEST_F(StreamingParty, TheDirectorysSearchKeepsTheScreenPlaying) {
+    PartyroomManager& room = PartyMaister::Partyroom();
+    room.CurrentState = StreamingState::PartyOn;
+    room.Party = std::make_unique<StreamingPartyController>();
+    StreamingScreen screen;
+    screen.SetOutFocusCallback([] {});
+    room.Party->Screen = &screen;
+    PartyroomListPopup::Open();
+    auto* directory = UIInstance::Instance()->GetPopup<PartyroomListPopup>();
+    ASSERT_NE(directory, nullptr);
+    directory->OnClick_SearchBtn();
+    engine::Loop::Get().SetPaused(true);
+    EXPECT_FALSE(screen.isFocusOut);
+    engine::Loop::Get().SetPaused(false);
+    directory->OnClick_BackBtn();
+    engine::Loop::Get().SetPaused(true);
+    EXPECT_TRUE(screen.isFocusOut);
+    engine::Loop::Get().SetPaused(false);
+
+    directory->OnClick_SearchBtn();
+    UIInstance::Instance()->ClosePopupUI(directory);
+    Frames(2);
+    EXPECT_FALSE(screen.OutFocusException()) << "closed, it holds nothing";
+    room.Party.reset();
+    room.CurrentState = StreamingState::Default;
+}
+
 // A late comer's screen starts at the room's second, also paused, and shows the frame there; what cannot be fetched
 // or played ends the load with a warning. The site's WebM answers ranges and has its cues in front, yet a stream from
 // the web always played from its start: the demuxer reads it forwards and refuses the player's seek, which gives an
@@ -370,6 +402,40 @@ TEST_F(StreamingParty, TheScreenStartsAtTheRoomsSecondOrEndsTheLoad) {
         EXPECT_EQ(player.IsPlaying(), !test.paused);
         EXPECT_GE(player.PositionMs(), test.second * 1000 - 100);
         EXPECT_LT(player.PositionMs(), test.second * 1000 + 2500);
+    }
+}
+
+// A late comer in the last second of a video, or after the room has counted past its end, is not sent back to the
+// video's start: one plays the rest and stays on the last frame, the other waits there, paused, for the next video.
+TEST_F(StreamingParty, ALateComerAtAVideosEndStaysThereForTheNext) {
+    const support::Backend backend;
+    platform::Settings::Get().Set("video/site", backend.Setting("video/site"));
+    StreamingScreen screen;
+    engine::VideoPlayer player;
+    player.playsOutOfView = true;
+    screen.StreamingVideoPlayer = &player;
+    screen.Init();
+    const auto waitReal = [](int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        (void)RunUntil([&] { return timer.elapsed() > ms; });
+    };
+    for (const qint64 second : {49, 51, 80}) {
+        SCOPED_TRACE(second);
+        StreamingContentData data;
+        data.index = 1;
+        data.YoutubeID = "qvNeonTide2";  // 50 s
+        data.passedTime = second;
+        screen.PlayVideo(data);
+        ASSERT_TRUE(RunUntil([&] { return !screen.LoadingVideo; }));
+        if (second == 49) {
+            ASSERT_TRUE(RunUntil([&] { return player.IsPrepared() && !player.IsPlaying(); }));
+        }
+        waitReal(600);
+        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_GT(player.PositionMs(), 48'000);
+        EXPECT_LE(player.PositionMs(), player.DurationMs());
+        EXPECT_EQ(screen.LoadingDots.value(), second > 49) << "it waits for the next video";
     }
 }
 
