@@ -342,6 +342,21 @@ TEST_F(PartyListData, TheFormTakesOnlyATimeMoreThanAnHourAheadAndStartsAtTheNext
     EXPECT_EQ(late->inputFieldTime.value(), "12:30 AM");
 }
 
+// The party room's own store of its star's plans: one record for each id and kind, a later one in place of the first.
+TEST_F(PartyListData, ThePartyRoomsPlansAreKeptOnceForEachIdAndKind) {
+    const auto reply = [](const QList<Object>& rows) {
+        Dispatch(Packet::PACKET_PARTY_REMINDER_INFO, Object().PutObjectArray(Flag::FLAG_REMINDER_LIST, rows));
+    };
+    reply({Reminder("p", 1000, 0, 0, 1), Reminder("p", 2000, 0, 0, 0)});
+    PartyReminderInfoContainer& plans = Container().Reminders;
+    ASSERT_NE(plans.GetPartyRoomReminderInfo(PartyType::Streaming), nullptr);
+    ASSERT_NE(plans.GetPartyRoomReminderInfo(PartyType::Chat), nullptr);
+    EXPECT_EQ(plans.GetPartyRoomReminderInfo(PartyType::Streaming)->FLAG_TIMESTAMP, 1000);
+    reply({Reminder("p", 5000, 0, 0, 1)});
+    EXPECT_EQ(plans.GetPartyRoomReminderInfo(PartyType::Streaming)->FLAG_TIMESTAMP, 5000) << "overwritten";
+    EXPECT_EQ(plans.GetPartyRoomReminderInfo(PartyType::Chat)->FLAG_TIMESTAMP, 2000) << "another kind stays";
+}
+
 TEST_F(PartyListData, TheOlderStoreKeepsItsChatPartiesWhenAReplyHasNone) {
     ChatReminderList& store = Container().chatReminderList;
     Dispatch(Packet::PACKET_REMINDER_LIST,
