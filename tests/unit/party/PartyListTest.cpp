@@ -394,7 +394,11 @@ protected:
         auto* confirm = UIInstance::Instance()->GetPopup<UICreateRoomConfirmPopup>();
         EXPECT_NE(confirm, nullptr);
         if (confirm) confirm->OnClick_OK();
-        return Requests();
+        // The form asks the server's time as it stays open; that is not what it sends.
+        QList<Object> sent = Requests();
+        sent.removeIf(
+            [](const Object& request) { return request.GetText(Flag::FLAG_COMMAND) == Packet::PACKET_TIMESTAMP_SEND; });
+        return sent;
     }
 };
 
