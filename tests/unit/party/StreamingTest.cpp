@@ -704,4 +704,62 @@ TEST_F(VideoListSheet, APauseAfterTheListClosedOnlyClosesTheSheet) {
     PartyMaister::Partyroom().CurrentState = StreamingState::Default;
 }
 
+// Play asks first and closes the list; Delete sends at once; an empty list's Start says there is nothing to play; a
+// member who is not the star's administrator opens no sheet.
+TEST_F(VideoListSheet, PlayAsksFirstDeleteSendsAndOnlyAdministratorsGetTheSheet) {
+    GameInstance& game = *GameInstance::Instance();
+    game.StarNameOfUserType = game.partyRoomStarName = "Lunavelle";
+    game.UserType = UserType::Ambassador;
+    PartyMaister::Partyroom().CurrentState = StreamingState::PartyOn;
+    const auto openList = [] {
+        auto* list = UIInstance::Instance()->ShowPopupUI<UIStreamingListPopup>(ePopupType::UIStreamingListPopup);
+        list->LoadContents({ListEntry(4, true), ListEntry(5)}, false);
+        Frames(2);
+        return list;
+    };
+    const auto sheetOf = [](UIStreamingListPopup* list, int row) {
+        list->OnPressRow(row);
+        Pass(1.2);
+        return UIInstance::Instance()->GetPopup<UIStreamingContentOptionPopup>();
+    };
+    UIStreamingListPopup* list = openList();
+    UIStreamingContentOptionPopup* sheet = sheetOf(list, 1);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->LeftBtnText.value(), "Play");
+    EXPECT_EQ(sheet->RightBtnText.value(), "Delete");
+    sheet->OnClick_Left();
+    auto* ask = UIInstance::Instance()->GetPopup<P_UINoticePopup>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(Requests(Packet::PACKET_STREAMING_PLAY).isEmpty()) << "not before the OK";
+    ask->OnClick_OK();
+    Frames(2);
+    QList<protocol::Object> sent = Requests(Packet::PACKET_STREAMING_PLAY);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetInt(Flag::FLAG_INDEX), 5);
+    EXPECT_FALSE(IsOpen(ePopupType::UIStreamingListPopup));
+
+    list = openList();
+    sheetOf(list, 1)->OnClick_Right();
+    sent = Requests(Packet::PACKET_STREAMING_DELETE);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetInt(Flag::FLAG_INDEX), 5);
+
+    list->RefreshContentInfoList();
+    list->LoadContents({}, false);
+    list->OnClick_StartBtn();
+    auto* empty = UIInstance::Instance()->GetPopup<P_UINoticeWithTitlePopup>();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->TitleText.value(), "The Streaming List is empty");
+    EXPECT_EQ(empty->OKBtnText.value(), "Got it!");
+    empty->OnClick_OK();
+    Frames(2);
+
+    game.UserType = UserType::Normal;
+    list->RefreshContentInfoList();
+    list->LoadContents({ListEntry(4, true)}, false);
+    Frames(2);
+    EXPECT_EQ(sheetOf(list, 0), nullptr) << "a member's press opens nothing";
+    PartyMaister::Partyroom().CurrentState = StreamingState::Default;
+}
+
 }  // namespace
