@@ -47,7 +47,7 @@ void VideoPlayer::Follow() {
     canSeek = status.isSeekable;
     durationMs = status.durationMs;
     // What the decoder shows once it has ended is its start again, which nobody asked to see.
-    if (status.hasEnded) isAtEnd = true;
+    if (status.hasEnded && !loops) isAtEnd = true;
     if (!status.frame.isNull() && !isAtEnd) {
         SetPicture(status.frame);
         positionMs = status.frameMs;
