@@ -180,7 +180,7 @@ TEST_F(PartyListData, PagingRepeatsTheLastPageAndTheStatusIsAskedAtMostEveryThre
 }
 
 // A refused status and a status with a mistyped key leave what was known; the latter's readable keys still count.
-TEST_F(PartyListData, ARefusedStatusChangesNothing) {
+TEST_F(PartyListData, AHandMadeRefusedOrDamagedStatusChangesNothing) {
     Dispatch(Packet::PACKET_PARTY_STATUS_INFO, Object()
                                                    .PutInt(Flag::FLAG_STREAMING_REMINDER_TYPE, 1)
                                                    .PutInt(Flag::FLAG_CHAT_PARTY_TYPE, 2)
