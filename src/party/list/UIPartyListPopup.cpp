@@ -14,7 +14,6 @@
 #include "party/list/ReminderProtocol.h"
 #include "ui/QVCamera.h"
 #include "ui/UIInstance.h"
-#include "ui/popups/ComingSoon.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/SimplePopups.h"
 #include "world/rooms/RoomTransitionManager.h"
@@ -278,7 +277,7 @@ void UIPartyListPopup::WaitAtMost(bool tellsUser) {
         qWarning() << "A page of the party list did not come in time";
         loadingMore = false;
         loading = false;
-        if (tellsUser) ShowToast("More parties could not be loaded. Pull to try again.");
+        if (tellsUser) ExtensionRequestManager::ShowNoReply();
     });
 }
 

@@ -13,8 +13,8 @@
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
-#include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
+#include "ui/popups/UIErrorPopup.h"
 #include "unit/AppTest.h"
 #include "unit/net/ConnectedApp.h"
 #include "world/rooms/PartyMaister.h"
@@ -492,7 +492,7 @@ TEST_F(PartyListRequests, APageThatNeverComesEndsItsWaitAndTheNextPullAsksAgain)
     EXPECT_TRUE(list->loading.value()) << "the first page of reminders is on its way";
     Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
     EXPECT_FALSE(list->loading.value());
-    EXPECT_EQ(UIInstance::Instance()->GetPopup<L_NoticePopup>(), nullptr) << "the opening wait ends silently";
+    EXPECT_EQ(UIInstance::Instance()->GetPopup<UIErrorPopup>(), nullptr) << "the opening wait ends silently";
     Requests();
 
     const auto pull = [&](bool reminders) {
@@ -505,9 +505,11 @@ TEST_F(PartyListRequests, APageThatNeverComesEndsItsWaitAndTheNextPullAsksAgain)
     EXPECT_EQ(pull(false), 0) << "one page at a time";
     Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
     EXPECT_FALSE(list->loading.value());
-    const auto* toast = UIInstance::Instance()->GetPopup<L_NoticePopup>();
-    ASSERT_NE(toast, nullptr);
-    EXPECT_THAT(toast->descText.value().toStdString(), testing::HasSubstr("Pull to try again"));
+    auto* error = UIInstance::Instance()->GetPopup<UIErrorPopup>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->ErrorDesc.value(), "The server did not answer. Please try again.");
+    error->OnClick_OkBtn();
+    Frames(2);
     EXPECT_EQ(pull(false), 1);
     Arrive(Packet::PACKET_PARTY_LIST, Object().PutObjectArray(Flag::FLAG_CHAT_PARTY_LIST, {}));
     EXPECT_FALSE(list->loading.value()) << "its page ends the wait";

@@ -2,7 +2,7 @@
 #include "net/ExtensionRequestManager.h"
 #include "party/list/PartyListUIManager.h"
 #include "party/list/UIPartyListPopup.h"
-#include "ui/popups/L_NoticePopup.h"
+#include "ui/popups/UIErrorPopup.h"
 #include "unit/RoundTrip.h"
 
 namespace {
@@ -30,9 +30,11 @@ TEST_F(PartyListRoundTrip, APulledPageThatNeverComesEndsWithAWord) {
     EXPECT_TRUE(list->loading.value());
     Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
     EXPECT_FALSE(list->loading.value());
-    const auto* toast = Ui().GetPopup<L_NoticePopup>();
-    ASSERT_NE(toast, nullptr);
-    EXPECT_TRUE(toast->descText.value().contains("Pull to try again"));
+    auto* error = Ui().GetPopup<UIErrorPopup>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->ErrorDesc.value(), "The server did not answer. Please try again.");
+    error->OnClick_OkBtn();
+    Frames(2);
 
     Admin({"fault", PACKET_PARTY_REMINDER_LIST, "off"});
     list->OnPulled(true, 150);
