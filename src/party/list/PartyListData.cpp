@@ -9,6 +9,7 @@
 #include "net/ResponseListener.h"
 #include "party/PartyInfoContainer.h"
 #include "party/list/ReminderProtocol.h"
+#include "protocol/Refusal.h"
 
 using protocol::Object;
 
@@ -186,8 +187,8 @@ PartyStatus ReadStatus(const Object& reply, const QString& key) {
 
 void PartyInfoContainer::UpdatePartyStatus(const Object& reply) {
     // A refusal says nothing of the statuses: what was known stays.
-    if (reply.Contains(Flag::FLAG_ERROR_CODE)) {
-        qWarning() << "The party status was refused and stays as it was:" << reply.Get(Flag::FLAG_ERROR_CODE);
+    if (protocol::IsRefusal(reply)) {
+        qWarning() << "The party status was refused and stays as it was:" << reply.GetText(Flag::FLAG_ERROR_CODE);
         return;
     }
     PartyStatusInfo.FLAG_CHAT_PARTY_TYPE = ReadStatus(reply, Flag::FLAG_CHAT_PARTY_TYPE);

@@ -47,6 +47,8 @@ private:
         return isSearching ? *partyroomContentInfoSearchList : *partyroomContentInfoList;
     }
     void LoadMoreDataList();
+    // Shows the loading tip until a page comes, or for as long as any reply is given.
+    void AwaitPage();
     // While a search is typed, a party room's big screen plays on through a loss of focus.
     static void KeepsScreenPlaying(bool keeps);
     void AddContents(PagedRowModel& list, const PartyroomData::PartyroomInfoContainer& page);
@@ -54,4 +56,5 @@ private:
     static constexpr int LoadingTipItemWidth = 400;
     static constexpr double SearchDelay = 0.5;
     engine::RoutineHandle TickingTimeRoutine;
+    engine::RoutineHandle noPage;
 };
