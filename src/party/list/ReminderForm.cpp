@@ -22,8 +22,6 @@ UIInstance& Ui() { return *UIInstance::Instance(); }
 const QLocale English(QLocale::English);
 constexpr qint64 KstOffsetMs = 9LL * 3600 * 1000;
 constexpr int farthestDays = 90;
-constexpr qsizetype longestTitle = 40;
-constexpr qsizetype longestPreview = 4096;
 
 }  // namespace
 
@@ -135,11 +133,12 @@ void UICreatePartyReminder::OnClick_Next() {
     if (chosen > nowKSTime.addDays(farthestDays))
         return PartyListUIManager::ShowNotice("You can only set reminders up to 90 days ahead.");
     // Both go as typed; what the server would refuse after the form had closed is said here.
-    if (titleIF.value().toUcs4().size() > longestTitle)
+    if (titleIF.value().toUcs4().size() > Limit::reminderTitle)
         return PartyListUIManager::ShowNotice(
-            QString("A party's name can have up to %1 characters.").arg(longestTitle));
-    if (infoIF.value().size() > longestPreview)
-        return PartyListUIManager::ShowNotice("A party's preview can have up to 4,096 characters.");
+            QString("A party's name can have up to %1 characters.").arg(Limit::reminderTitle));
+    if (infoIF.value().size() > Limit::reminderPreview)
+        return PartyListUIManager::ShowNotice(
+            QString("A party's preview can have up to %1 characters.").arg(Limit::reminderPreview));
     nextButton = false;
     // The form's values are the server's clock, which runs nine hours ahead of UTC.
     const qint64 date = chosen.toMSecsSinceEpoch() - KstOffsetMs;

@@ -12,6 +12,7 @@
 #include "party/list/UIPartyListPopup.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "protocol/Limits.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/UIErrorPopup.h"
@@ -319,16 +320,20 @@ TEST_F(PartyListData, TheFormTakesOnlyATimeMoreThanAnHourAheadAndStartsAtTheNext
     EXPECT_NE(UIInstance::Instance()->GetPopup<UICreatePartyReminder>(), nullptr) << "so the form stays";
     UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
     form->OnDateChanged(1970, 3, 31, true);
-    for (const auto& [title, preview] :
-         {std::pair{QString(41, 'T'), QString("Preview")}, std::pair{QString("Title"), QString(4097, 'p')}}) {
+    // The backend refuses past the shared limits, so the form must not close on such a plan.
+    for (const auto& [title, preview] : {std::pair{QString(Limit::reminderTitle + 1, 'T'), QString("Preview")},
+                                         std::pair{QString("Title"), QString(Limit::reminderPreview + 1, 'p')},
+                                         std::pair{QString("Title"), QString(600, 'p')}}) {
         form->OnValueChange(title, preview);
         form->OnClick_Next();
         Frames();
-        EXPECT_NE(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr) << "the server would refuse it";
+        EXPECT_NE(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr)
+            << "the server would refuse " << title.size() << "/" << preview.size();
+        EXPECT_NE(UIInstance::Instance()->GetPopup<UICreatePartyReminder>(), nullptr) << "so the form stays";
         UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
     }
-    form->OnValueChange(QString(40, 'T'), QString(600, 'p'));
     EXPECT_EQ(form->infoCountText.value(), "600/500") << "the count goes on past its figure";
+    form->OnValueChange(QString(Limit::reminderTitle, 'T'), QString(Limit::reminderPreview, 'p'));
     form->OnClick_Next();
     Frames();
     EXPECT_EQ(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr) << "11:31 is taken";
