@@ -71,11 +71,10 @@ std::optional<qint64> WholeRoomVariable(protocol::Name name) {
 
 void OnRoomVariablesUpdate(const platform::RoomVariablesEvent& event) {
     if (GameInstance::Instance()->GetCurrentState() != eQuovaraStates::Partyroom) return;
-    if (event.changedVars.contains(FandomVita.ToString()))
-        DoCheckVitaPointInPartyRoom();
-    else if (event.changedVars.contains(UserCount.ToString()))
-        DoCheckUserCountInPartyRoom();
-    else if (event.changedVars.contains(StreamingDuration.ToString()))
+    // One update may carry several of them: each is taken.
+    if (event.changedVars.contains(FandomVita.ToString())) DoCheckVitaPointInPartyRoom();
+    if (event.changedVars.contains(UserCount.ToString())) DoCheckUserCountInPartyRoom();
+    if (event.changedVars.contains(StreamingDuration.ToString()))
         DoCheckStreamingDurationInPartyRoom();
 }
 

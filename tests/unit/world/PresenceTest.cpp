@@ -1,6 +1,10 @@
+#include "chatroom/info/SmartInfoBoard.h"
 #include "engine/graphics/Scenery.h"
 #include "party/PartyInfoContainer.h"
 #include "protocol/Keys.h"
+#include "protocol/Message.h"
+#include "unit/app/InState.h"
+#include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/avatar/UserName.h"
@@ -165,4 +169,33 @@ TEST_F(Presence, TheOwnAvatarStartsWhereItsWayInLeads) {
     Join("PartyRoom");
     expectStart(pointOf("PartyRoomStartingPoint"), 180);
     EXPECT_FALSE(PartyMaister::Partyroom().Initializer.IsInsideStreamingZone);
+}
+
+// The party room's variables as the game server changes them, several in one update.
+class PresenceOfTheRoom : public ConnectedApp {};
+
+TEST_F(PresenceOfTheRoom, AnUpdateOfTheVitaAndTheCountTogetherTakesBoth) {
+    TableManager::Instance()->LoadAll();
+    const auto load = engine::Scenes::Get().Load(SceneDefine::Partyroom);
+    ASSERT_TRUE(RunUntil([&] { return load->isDone; }));
+    Frames();
+    ASSERT_NE(SmartInfoBoard::Current(), nullptr);
+    const InState inTheRoom(eQuovaraStates::Partyroom);
+    Write(protocol::MakeMessage(protocol::Op::RoomJoined)
+              .PutInt(protocol::Field::id, 2)
+              .PutText(protocol::Field::name, "Partyroom")
+              .PutText(protocol::Field::group, "Partyroom"));
+    ASSERT_TRUE(RunUntil([this] { return Server().LastJoinedRoom() != nullptr; }));
+    EnterField();
+
+    Write(protocol::MakeMessage(protocol::Op::RoomVariables)
+              .PutObject(protocol::Field::variables, Object()
+                                                         .PutDouble(protocol::RoomVariable::FandomVita, 1200)
+                                                         .PutInt(protocol::RoomVariable::UserCount, 7)));
+    EXPECT_TRUE(RunUntil([] { return PartyMaister::Partyroom().fandomVita == 1200; }));
+    const auto count = [] {
+        return SmartInfoBoard::Current() ? SmartInfoBoard::Current()->roomUserCountText.value() : "gone";
+    };
+    EXPECT_TRUE(RunUntil([&] { return count() == "7"; })) << "the count came with the vita: " << count().toStdString();
+    LeaveField();
 }
