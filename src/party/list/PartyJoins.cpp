@@ -9,6 +9,7 @@
 #include "world/avatar/BaseCharacter.h"
 #include "world/movement/CharacterPositionDefine.h"
 #include "world/movement/PlayerController.h"
+#include "world/presence/Presence.h"
 #include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
 
@@ -39,7 +40,7 @@ void StartOwnStreamingParty() {
     GameInstance& game = *GameInstance::Instance();
     if (game.StarNameOfUserType != game.partyRoomStarName) return JoinStreamingParty(game.StarNameOfUserType, true);
     if (!game.MyPlayer) return;
-    const QVector3D at = CharacterPositionDefine::GetCharacterPosition(CharacterPositionType::InsideStreamingZonePoint);
+    const QVector3D at = presence::FreeSpotInStreamingZone();
     TranslateMyPlayer(at.x(), at.y(), at.z());
     PartyMaister::Partyroom().SetIsInsideStreamingZone(true);
     UIInstance::Instance()->ShowPopupUI<UIStreamingListPopup>(ePopupType::UIStreamingListPopup);

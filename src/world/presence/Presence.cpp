@@ -1,5 +1,7 @@
 #include "world/presence/Presence.h"
 
+#include <QVector2D>
+#include <algorithm>
 #include <array>
 
 #include "app/GameInstance.h"
@@ -27,6 +29,39 @@ QVector3D StartingSpot(CharacterPositionType type, qint64 midx) {
     return PointOf(type) + QVector3D(Offsets[static_cast<quint64>(midx - 1) % Offsets.size()], 0, 0);
 }
 
+// The spots of the streaming zone, in the order they fill: rows across it, from its usual point towards the screen.
+constexpr float SpotStride = 1.25F;
+constexpr std::array SpotsAcross{0, 1, -1, 2, -2, 3, -3, 4, -4};
+constexpr int SpotRows = 5;
+
+QList<QVector3D> StreamingZoneSpots() {
+    const QVector3D point = PointOf(CharacterPositionType::InsideStreamingZonePoint);
+    QList<QVector3D> spots;
+    for (int row = 0; row < SpotRows; ++row) {
+        for (const int across : SpotsAcross)
+            spots.append(point +
+                         QVector3D(static_cast<float>(across) * SpotStride, 0, -static_cast<float>(row) * SpotStride));
+    }
+    return spots;
+}
+
+float Apart(QVector3D a, QVector3D b) { return QVector2D(a.x() - b.x(), a.z() - b.z()).length(); }
+
+// The others' avatars in the room, each with its member index.
+QList<const BaseCharacter*> OtherAvatars() {
+    const BaseCharacter* own = GameInstance::Instance()->MyPlayer;
+    QList<const BaseCharacter*> others;
+    for (const QPointer<BaseCharacter>& avatar : std::as_const(Field::Instance()->remotePlayers)) {
+        if (avatar && avatar != own) others.append(avatar);
+    }
+    return others;
+}
+
+bool IsTaken(QVector3D spot, const QList<const BaseCharacter*>& others) {
+    return std::ranges::any_of(
+        others, [&](const BaseCharacter* other) { return Apart(spot, other->Position()) < SpotStride / 2; });
+}
+
 Stance StartInPartyRoom(GameInstance& game) {
     using enum CharacterPositionType;
     PartyroomManager& room = PartyMaister::Partyroom();
@@ -36,7 +71,7 @@ Stance StartInPartyRoom(GameInstance& game) {
         return {PointOf(ChatPartyEnterPoint), ChatPartyExitYaw};
     }
     if (game.PartyInfoContainer->isFromPartyList()) {
-        const QVector3D inside = StartingSpot(InsideStreamingZonePoint, game.MIDX);
+        const QVector3D inside = FreeSpotInStreamingZone();
         if (game.lastPartyRoomPos) game.lastPartyRoomPos = inside;
         room.SetInitialilzeInfo_IsInsideStreamingZone(true);
         return {inside, ArrivalYaw};
@@ -74,8 +109,7 @@ void OnRoomVariablesUpdate(const platform::RoomVariablesEvent& event) {
     // One update may carry several of them: each is taken.
     if (event.changedVars.contains(FandomVita.ToString())) DoCheckVitaPointInPartyRoom();
     if (event.changedVars.contains(UserCount.ToString())) DoCheckUserCountInPartyRoom();
-    if (event.changedVars.contains(StreamingDuration.ToString()))
-        DoCheckStreamingDurationInPartyRoom();
+    if (event.changedVars.contains(StreamingDuration.ToString())) DoCheckStreamingDurationInPartyRoom();
 }
 
 }  // namespace
@@ -92,6 +126,29 @@ void SendVariable() {
     protocol::Object variables = WriteStance(start);
     variables.PutObject(Var::body, WriteBody(game.myCharacterInfo)).PutInt(Var::action, AnimationDefine::Idle);
     ServerInstance::Instance()->SendSetUserVariablesRequest(variables);
+}
+
+QVector3D FreeSpotInStreamingZone() {
+    const QList<QVector3D> spots = StreamingZoneSpots();
+    const QList<const BaseCharacter*> others = OtherAvatars();
+    const auto free = std::ranges::find_if(spots, [&](QVector3D spot) { return !IsTaken(spot, others); });
+    // A zone full to its last spot takes one more at the back, among the others.
+    return free != spots.end() ? *free : spots.back();
+}
+
+void KeepApartInStreamingZone() {
+    const BaseCharacter* own = GameInstance::Instance()->MyPlayer;
+    if (!own || CurrentRoomKind() != RoomType::PartyRoom) return;
+    const QList<QVector3D> spots = StreamingZoneSpots();
+    const bool isOnSpot =
+        std::ranges::any_of(spots, [&](QVector3D spot) { return Apart(spot, own->Position()) < 0.01F; });
+    const QList<const BaseCharacter*> others = OtherAvatars();
+    const bool yields = std::ranges::any_of(others, [&](const BaseCharacter* other) {
+        return Apart(other->Position(), own->Position()) < SpotStride / 2 && other->midx < own->midx;
+    });
+    if (!isOnSpot || !yields) return;
+    const QVector3D spot = FreeSpotInStreamingZone();
+    TranslateMyPlayer(spot.x(), spot.y(), spot.z());
 }
 
 void SendBody() {
