@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QWindow>
 
 #include "app/GameInstance.h"
 #include "engine/Loop.h"
@@ -31,6 +33,7 @@
 #include "unit/app/InState.h"
 #include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
+#include "world/chat/UIMainChat.h"
 #include "world/directory/PartyroomListPopup.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -328,6 +331,38 @@ TEST_F(StreamingParty, TheScreenKeepsPlayingThroughAMinimiseWhileAReasonHolds) {
     minimise(false);
     EXPECT_EQ(asked, 1);
     room.CurrentState = StreamingState::Default;
+}
+
+// The chat field loses its focus with the whole window too: that ends no typing, and the screen plays on through the
+// minimise. Only a blur while the window has focus lets the chat's reason go.
+TEST_F(StreamingParty, TheChatFieldsBlurWithTheWindowKeepsItsReason) {
+    PartyroomManager& room = PartyMaister::Partyroom();
+    room.Party = std::make_unique<StreamingPartyController>();
+    StreamingScreen screen;
+    room.Party->Screen = &screen;
+    UIMainChat chat;
+    std::unique_ptr<QWindow> window;
+    // The offscreen platform keeps a hidden window's focus; one that goes takes it along.
+    const auto focus = [&](bool focused) {
+        window.reset();
+        if (focused) {
+            window = std::make_unique<QWindow>();
+            window->show();
+            window->requestActivate();
+        }
+        return RunUntil([&] { return QGuiApplication::focusWindow() == window.get(); });
+    };
+    ASSERT_TRUE(focus(true));
+
+    chat.OnEditing(true);
+    ASSERT_TRUE(focus(false));
+    chat.OnEditing(false);
+    EXPECT_TRUE(screen.OutFocusException()) << "the window went, the line is still being typed";
+    ASSERT_TRUE(focus(true));
+    chat.OnEditing(false);
+    EXPECT_FALSE(screen.OutFocusException()) << "the field was left";
+    window.reset();
+    room.Party.reset();
 }
 
 // The party-room directory's search, opened over a party, keeps the screen playing through a minimise until it goes.
