@@ -22,6 +22,7 @@
 #include "ui/web/WebViewController.h"
 #include "world/chat/UIMainChat.h"
 #include "world/movement/PlayerController.h"
+#include "world/presence/Presence.h"
 #include "world/rooms/PartyMaister.h"
 
 using namespace StreamingPartyInfo::CommonStrings;
@@ -375,7 +376,8 @@ void PartyroomManager::StreamingZoneColliderExitCallback() {
         },
         [this] {
             SetIsInsideStreamingZone(true);
-            PutAvatarAt(CharacterPositionType::InsideStreamingZonePoint);
+            const QVector3D spot = presence::FreeSpotInStreamingZone();
+            TranslateMyPlayer(spot.x(), spot.y(), spot.z());
         });
 }
 

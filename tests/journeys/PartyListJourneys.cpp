@@ -140,6 +140,33 @@ TEST_F(PartyList, AMemberSeesTheOwnStarFirstAndJoinsAStreamingPartyInsideItsZone
     EXPECT_GT(Apart(member.Do({"me"}), inZone), 2) << "the refused join armed nothing for the next room";
 }
 
+// Viewers who come from the list stand side by side in the zone, and the info board of each counts who is in the
+// room as they come and go.
+TEST_F(PartyList, ViewersFromTheListStandApartInTheZoneAndTheBoardCountsThem) {
+    support::Bot host(backend, "Hostessy", {"--star", "3"});
+    StreamingPartyElsewhere(host);
+    App& first = Member("Bellamy");
+    App& second = Member("Corvina");
+    const auto users = [](const QString& count) {
+        return [count](const QJsonValue& board) { return board["users"].toString() == count; };
+    };
+    for (App* app : {&first, &second}) {
+        OpenList(*app);
+        app->Tap("liveRow0");
+        app->Tap("okButton");
+        InRoom(*app, otherRoom);
+        app->Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["sound"].toBool(); });
+        app->Tap("P_UINoticeWithTitlePopup/okButton");
+    }
+    EXPECT_GT(Apart(first.Do({"me"}), second.Do({"me"})), 1) << "not inside each other";
+    first.Until({"info-board"}, users("3"));
+    second.Until({"info-board"}, users("3"));
+    second.Shot("zone-side-by-side");
+    second.Do({"join"});
+    InRoom(second, "Lobby");
+    first.Until({"info-board"}, users("2"));
+}
+
 TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKoreanTime) {
     InAHalfDayWithHoursToSpare();
     App& ambassador = Member("Ambassa", "ambassador", "America/New_York");
@@ -216,7 +243,7 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     EXPECT_TRUE(backend.Admin({"reminders"}).contains("\t1\t")) << backend.Admin({"reminders"}).toStdString();
 
     // The creator moves it an hour later from the row; the member sees the new time on reopening.
-    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
+    EXPECT_FALSE(ambassador.Has("UIPartyReminderCreateMenuPopup")) << "the saved plan closed its menu";
     ambassador.Tap("reminderRow0/editImage");
     ambassador.WaitFor("UICreatePartyReminder");
     EXPECT_EQ(ambassador.Read("titleIF"), "Neon night");
@@ -232,7 +259,8 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     member.Until({"read", "reminderRow0/timeText"},
                  [&](const QJsonValue& text) { return text.toString().toStdString() == later; });
 
-    // Once it is due, the creator's notice starts the party in the star's room, and the subscriber's leads there.
+    // Once it is due, the creator's notice starts the party and leads the creator to it in the star's room, and the
+    // subscriber's leads there too.
     backend.Admin({"streaming-add", ownRoom, "qvNeonTide2"});
     ambassador.Tap("UIPartyListPopup/backButton");
     member.Tap("UIPartyListPopup/backButton");
@@ -241,10 +269,16 @@ TEST_F(PartyList, AnAmbassadorSchedulesAStreamingPartyThatOthersSeeAtTheSameKore
     ambassador.Shot("reminder-notice");
     ambassador.Tap("UIReminderNotiPopup/okButton");
     member.WaitFor("UIReminderNotiPopup");
-    EXPECT_TRUE(ambassador.Has("UIReminderNotiPopup")) << "the creator's notice stays";
+    InRoom(ambassador, ownRoom);
+    EXPECT_FALSE(ambassador.Has("UIReminderNotiPopup"));
     member.Tap("UIReminderNotiPopup/okButton");
     InRoom(member, ownRoom);
-    member.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["second"].toDouble() > 0; });
+    for (App* app : {&ambassador, &member}) {
+        app->Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["second"].toDouble() > 0; });
+        app->Until({"read", "TitleText"},
+                   [](const QJsonValue& title) { return title == "The Streaming Party has begun!"; });
+    }
+    ambassador.Shot("reminded-party-creator");
 }
 
 TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {
@@ -264,7 +298,6 @@ TEST_F(PartyList, AChatReminderOpensTheCreatorsPartyWhichTheSubscriberEnters) {
     member.Tap("reminderRow0/beforeNotiImage");
     member.WaitFor("reminderRow0/afterNotiImage");
     member.Tap("UIPartyListPopup/backButton");
-    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
     ambassador.Tap("UIPartyListPopup/backButton");
 
     MoveClockOn(2 * 3600);
@@ -302,7 +335,6 @@ TEST_F(PartyList, AReminderTheServerDidNotKeepDoesNotReadAsScheduled) {
     PickHourAhead(ambassador, 2);
     ambassador.Tap("nextButton");
     ambassador.WaitGone("UICreatePartyReminder");
-    ambassador.Tap("UIPartyReminderCreateMenuPopup/exitButton");
     ambassador.WaitFor("emptyState");
 
     // With no reminder, opening a chat party asks nothing about one.

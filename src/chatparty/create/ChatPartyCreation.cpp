@@ -7,6 +7,7 @@
 #include "app/util/TimeUtil.h"
 #include "chatparty/ChatPartyProtocol.h"
 #include "party/PartyInfoContainer.h"
+#include "party/list/PartyListUIManager.h"
 #include "party/list/ReminderProtocol.h"
 #include "ui/UIInstance.h"
 
@@ -35,6 +36,9 @@ void UICreateChatParty::Init() { Init(InInfo()); }
 void UICreateChatParty::Init(const UIData& InData) {
     CurrentType = ePopupType::CreateChatParty;
     currentTime = dynamic_cast<const InInfo&>(InData).dateTime;
+    if (!currentTime.isValid() && PartyListUIManager::serverTimeStamp() != 0)
+        SetTime(PartyListUIManager::serverTimeStamp());
+    clock = partylist::FollowServerTime(this);
     starNameText = DoInitStarAndFandomName();
     informationLabel = "It will be replaced with information from the party room.";
     rulesLabel = "It will be replaced with information from the party room.";

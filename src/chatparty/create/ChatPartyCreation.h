@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "engine/Routine.h"
 #include "ui/UIBase.h"
 
 // The form that opens a new chat party: its title, under the star of the user's role.
@@ -44,6 +45,7 @@ public:
 
 private:
     QDateTime currentTime;
+    engine::RoutineHandle clock;
     bool sent = false;
 };
 

@@ -30,6 +30,8 @@ void SmartInfoBoard::SetSmartBoardInfo(int in_membershipPoint, int in_roomUserCo
     totalScoreText = chatroom::Figure(in_score);
 }
 
+void SmartInfoBoard::SetRoomUserCount(int count) { roomUserCountText = chatroom::Figure(count); }
+
 void SmartInfoBoard::OnClick_SeeMore() {
     if (starNameText.value().isEmpty() || membershipPointText.value().isEmpty()) return;
     const auto number = [](const QString& text) { return QLocale(QLocale::English).toInt(text); };

@@ -19,6 +19,8 @@ public:
 
     void SetSmartBoardInfo(int in_membershipPoint, int in_roomUserCount, const QString& in_partyRoomGrade,
                            int in_score);
+    // How many are in the room now, as the room's own count follows arrivals and departures.
+    void SetRoomUserCount(int count);
     Q_INVOKABLE void OnClick_SeeMore();
 
     VIEW_PROPERTY(QString, starNameText);

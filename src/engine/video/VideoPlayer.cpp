@@ -34,6 +34,7 @@ void VideoPlayer::Open(std::unique_ptr<VideoDecoder> opened) {
     decoder = std::move(opened);
     decoder->SetMuted(!isSoundOn);
     state = State::Preparing;
+    isAtEnd = false;
     positionMs = durationMs = 0;
     // Not in OnFrame, which stops when the screen is hidden: that is when the decoder must be told to rest.
     if (!following) following = connect(&Loop::Get(), &Loop::FrameBegan, this, [this] { Guard([this] { Follow(); }); });
@@ -45,7 +46,9 @@ void VideoPlayer::Follow() {
     if (!status.error.isEmpty()) return Fail(status.error);
     canSeek = status.isSeekable;
     durationMs = status.durationMs;
-    if (!status.frame.isNull()) {
+    // What the decoder shows once it has ended is its start again, which nobody asked to see.
+    if (status.hasEnded && !loops) isAtEnd = true;
+    if (!status.frame.isNull() && !isAtEnd) {
         SetPicture(status.frame);
         positionMs = status.frameMs;
         ++framesShown;

@@ -23,8 +23,11 @@ public:
     void Prepare();
     // Opens a whole video that its owner has fetched; `url` only names it. Unlike a stream, it starts at any second.
     void Prepare(const QByteArray& video);
-    // From now on, or from when it is prepared.
-    void Play() { isPlaying = true; }
+    // From now on, or from when it is prepared; a video at its end starts again.
+    void Play() {
+        isPlaying = true;
+        isAtEnd = false;
+    }
     // Plays from that second on.
     void StartAt(qint64 second);
     void Pause() { isPlaying = false; }
@@ -33,7 +36,8 @@ public:
     // Whether the sound is on; it starts off. Without an audio output it is still kept, and nothing is heard.
     void SetSound(bool on);
     bool IsSoundOn() const { return isSoundOn; }
-    // Where the frame on show stands in the video, and how long the video is (0 while unknown).
+    // Where the frame on show stands in the video, and how long the video is (0 while unknown). A video that has
+    // played to its end stays on its last frame.
     qint64 PositionMs() const { return positionMs; }
     qint64 DurationMs() const { return durationMs; }
 
@@ -65,6 +69,7 @@ private:
     QMetaObject::Connection following;
     State state = State::Empty;
     bool isPlaying = false;
+    bool isAtEnd = false;
     bool canSeek = false;
     bool isSoundOn = false;
     int framesShown = 0;

@@ -9,6 +9,7 @@
 #include "world/avatar/BaseCharacter.h"
 #include "world/movement/CharacterPositionDefine.h"
 #include "world/movement/PlayerController.h"
+#include "world/presence/Presence.h"
 #include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
 
@@ -24,6 +25,13 @@ void JoinStreamingParty(const QString& starName, bool openVideoList) {
     room.SetInitializeInfo_Callback([] { GameInstanceStreaming::JoinStreamingFromPartyList(); });
 }
 
+void EnterRemindedStreamingParty(const QString& starName) {
+    const RoomTransitionManager& rooms = Rooms();
+    if (rooms.CurrentRoomType() == RoomType::PartyRoom && rooms.GetCurrentRoomInfo().myRoomName == starName) return;
+    if (Rooms().TryJoinRoom(eQuovaraStates::Partyroom, starName))
+        GameInstance::Instance()->PartyInfoContainer->SetFromPartyList();
+}
+
 void JoinPartyRoom(const QString& starName) { Rooms().TryJoinRoom(eQuovaraStates::Partyroom, starName); }
 
 void JoinChatParty(const QString& chatID) { chatparty::SendEnterStarChat(chatID); }
@@ -32,7 +40,7 @@ void StartOwnStreamingParty() {
     GameInstance& game = *GameInstance::Instance();
     if (game.StarNameOfUserType != game.partyRoomStarName) return JoinStreamingParty(game.StarNameOfUserType, true);
     if (!game.MyPlayer) return;
-    const QVector3D at = CharacterPositionDefine::GetCharacterPosition(CharacterPositionType::InsideStreamingZonePoint);
+    const QVector3D at = presence::FreeSpotInStreamingZone();
     TranslateMyPlayer(at.x(), at.y(), at.z());
     PartyMaister::Partyroom().SetIsInsideStreamingZone(true);
     UIInstance::Instance()->ShowPopupUI<UIStreamingListPopup>(ePopupType::UIStreamingListPopup);

@@ -9,6 +9,7 @@
 #include "net/ResponseListener.h"
 #include "party/PartyInfoContainer.h"
 #include "party/list/ReminderProtocol.h"
+#include "protocol/Refusal.h"
 
 using protocol::Object;
 
@@ -127,8 +128,8 @@ PartyReminderInfo::PartyReminderInfo(const Object& row)
       FLAG_TIMESTAMP(Long(row, Flag::FLAG_TIMESTAMP)),
       FLAG_REMINDER_NOTI_TOTAL_COUNT(NonNegative(Int(row, Flag::FLAG_REMINDER_NOTI_TOTAL_COUNT), "subscriber count")) {
     const int type = Int(row, Flag::FLAG_PARTY_TYPE);
-    FLAG_PARTY_TYPE = type == 1 ? PartyType::Streaming : PartyType::Chat;
-    if (type != 0 && type != 1) qWarning() << "A reminder of an unknown kind" << type << "reads as a chat reminder";
+    FLAG_PARTY_TYPE = type == 0 ? PartyType::Chat : type == 1 ? PartyType::Streaming : PartyType::None;
+    if (FLAG_PARTY_TYPE == PartyType::None) qWarning() << "A reminder of an unknown kind" << type << "leads nowhere";
     const int noti = Int(row, Flag::FLAG_NOTI_TYPE);
     if (noti >= 0 && noti <= 5)
         FLAG_NOTI_TYPE = ReminderNotiType{noti};
@@ -176,7 +177,7 @@ void PartyInfoContainer::Request(int number) {
 namespace {
 
 PartyStatus ReadStatus(const Object& reply, const QString& key) {
-    const int value = reply.GetInt(key);
+    const int value = Int(reply, key);
     if (value >= 0 && value <= 2) return PartyStatus{value};
     qWarning() << "An unknown party status" << value << "reads as none";
     return PartyStatus::NotCreate;
@@ -185,6 +186,11 @@ PartyStatus ReadStatus(const Object& reply, const QString& key) {
 }  // namespace
 
 void PartyInfoContainer::UpdatePartyStatus(const Object& reply) {
+    // A refusal says nothing of the statuses: what was known stays.
+    if (protocol::IsRefusal(reply)) {
+        qWarning() << "The party status was refused and stays as it was:" << reply.GetText(Flag::FLAG_ERROR_CODE);
+        return;
+    }
     PartyStatusInfo.FLAG_CHAT_PARTY_TYPE = ReadStatus(reply, Flag::FLAG_CHAT_PARTY_TYPE);
     PartyStatusInfo.FLAG_STREAMING_PARTY_TYPE = ReadStatus(reply, Flag::FLAG_STREAMING_PARTY_TYPE);
     PartyStatusInfo.FLAG_CHAT_REMINDER_TYPE = ReadStatus(reply, Flag::FLAG_CHAT_REMINDER_TYPE);

@@ -37,7 +37,7 @@ void PartyReminderContent::SetItemData(const ReminderRef& myReminderInfo) {
     _info = myReminderInfo;
     const PartyReminderInfo& info = *myReminderInfo;
     uID = info.FLAG_UID;
-    partyType = info.FLAG_PARTY_TYPE == PartyType::Chat ? 0 : 1;
+    partyType = info.FLAG_PARTY_TYPE == PartyType::Chat ? 0 : info.FLAG_PARTY_TYPE == PartyType::Streaming ? 1 : -1;
     const QDateTime time = info.DateTime();
     timeText = English.toString(time, "hh:mm AP");
     dateText = English.toString(time, "yyyy-MM-dd hh:mm AP") + " KST";
@@ -62,7 +62,8 @@ void PartyReminderContent::ShowControls() {
     beforeNoti = _notiType == ReminderNotiType::unNoti;
     afterNoti = _notiType == ReminderNotiType::Noti;
     edit = _notiType == ReminderNotiType::Creator_NotTime;
-    join = PartyListUIManager::serverDateTime() > _info->DateTime();
+    // A party of a kind the app does not know cannot be joined from here.
+    join = _info->FLAG_PARTY_TYPE != PartyType::None && PartyListUIManager::serverDateTime() > _info->DateTime();
 }
 
 void PartyReminderContent::ToggleNoti() {

@@ -41,6 +41,7 @@ void ShowPartyList() {
         ExtensionRequestManager::ShowNoReply();
     });
     ResponseListener::Instance()->SetOneTimeCallBack(Packet::PACKET_PARTY_LIST, &Ui(), [] {
+        if (!noReply.IsRunning()) return;  // the wait has ended with its error: a late page opens nothing
         noReply.Stop();
         Ui().CloseUIWaitingForReceiveData();
         if (!Ui().GetPopup<UIPartyListPopup>()) Ui().ShowPopupUI<UIPartyListPopup>(ePopupType::PartyList);

@@ -113,6 +113,8 @@ ColumnLayout {
         loading: root.popup.loading
         canLoadMore: root.popup.reminderCanLoadMore
         tipRunning: root.popup.loading
+        // Under rows that do not fill the list there is nothing to pull: the dots only show a page on its way.
+        tipShown: canLoadMore && (tipRunning || contentHeight > height)
         emptyText: root.popup.scheduleType === 1 ? "You have not subscribed to a party yet" : "No parties are scheduled yet"
         onPulled: gap => root.popup.OnPulled(true, gap)
         onReleased: root.popup.OnReleased(true)

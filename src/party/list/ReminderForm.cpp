@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "party/PartyInfoContainer.h"
 #include "party/list/PartyListUIManager.h"
+#include "party/list/PartyMenus.h"
 #include "party/list/ReminderProtocol.h"
 #include "party/list/UIPartyListPopup.h"
 #include "protocol/Limits.h"
@@ -30,8 +31,8 @@ void UICreatePartyReminder::Init(const UIData& InData) {
         _changedScreenType = true;
         Ui().ChangeScreen(eScreenType::Portrait);
     }
-    nowKSTime = PartyListUIManager::serverDateTime();
-    nowYear = nowKSTime.date().year();
+    SetTime(PartyListUIManager::serverTimeStamp());
+    clock = partylist::FollowServerTime(this);
     inInfo = dynamic_cast<const InInfo&>(InData);
     starNameText = UICreateChatParty::DoInitStarAndFandomName();
     partylist::Send_PACKET_CS_REMINDER_CREATE_START(inInfo.partyType);
@@ -131,6 +132,13 @@ void UICreatePartyReminder::OnClick_Next() {
     // would refuse a later one after the form had closed.
     if (chosen > nowKSTime.addDays(farthestDays))
         return PartyListUIManager::ShowNotice("You can only set reminders up to 90 days ahead.");
+    // Both go as typed; what the server would refuse after the form had closed is said here.
+    if (titleIF.value().toUcs4().size() > Limit::reminderTitle)
+        return PartyListUIManager::ShowNotice(
+            QString("A party's name can have up to %1 characters.").arg(Limit::reminderTitle));
+    if (infoIF.value().size() > Limit::reminderPreview)
+        return PartyListUIManager::ShowNotice(
+            QString("A party's preview can have up to %1 characters.").arg(Limit::reminderPreview));
     nextButton = false;
     // The form's values are the server's clock, which runs nine hours ahead of UTC.
     const qint64 date = chosen.toMSecsSinceEpoch() - KstOffsetMs;
@@ -143,6 +151,8 @@ void UICreatePartyReminder::OnClick_Next() {
     // The server's word replaces that guess, with the new reminder's id and title, whatever the cool time.
     container.statusRequestedAt = engine::Clock::Get().Now();
     partylist::Send_PACKET_PARTY_STATUS_INFO();
+    // Saved, the plan is in the list: the menu it was chosen from has done its part.
+    if (auto* menu = Ui().GetPopup<UIPartyReminderCreateMenuPopup>()) Ui().ClosePopupUI(menu);
     Close();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/Routine.h"
 #include "party/list/PartyListData.h"
 #include "ui/UIBase.h"
 
@@ -71,6 +72,7 @@ private:
     void Close();
 
     InInfo inInfo;
+    engine::RoutineHandle clock;
     bool _changedScreenType = false;
     bool closed = false;
 };

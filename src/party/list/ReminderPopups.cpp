@@ -49,10 +49,15 @@ void UIReminderNotiPopup::Init(const UIData& InData) {
 }
 
 void UIReminderNotiPopup::OnClick_Enter() {
-    if (ininfo.clickAction) return ininfo.clickAction();
     const InInfo info = ininfo;
+    if (info.clickAction) {
+        info.clickAction();
+        // A chat party's start takes its creator into it. A streaming party's start has no answer, so the creator
+        // is taken to the star's room as a subscriber is, instead of staying under a notice that leads nowhere.
+        if (info.partyType != PartyType::Streaming) return;
+    }
     ExitPopup();
-    if (info.partyType == PartyType::Streaming) return partylist::JoinStreamingParty(info.starName);
+    if (info.partyType == PartyType::Streaming) return partylist::EnterRemindedStreamingParty(info.starName);
     if (info.partyType == PartyType::Chat) partylist::JoinChatParty(info.chatID);
 }
 

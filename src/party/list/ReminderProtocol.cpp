@@ -1,10 +1,12 @@
 #include "party/list/ReminderProtocol.h"
 
 #include <QDebug>
+#include <cmath>
 
 #include "app/GameInstance.h"
 #include "app/analytics/Analytics.h"
 #include "chatparty/create/ChatPartyCreation.h"
+#include "engine/Clock.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
@@ -21,6 +23,8 @@ using protocol::Object;
 
 PartyInfoContainer& Container() { return *GameInstance::Instance()->PartyInfoContainer; }
 UIInstance& Ui() { return *UIInstance::Instance(); }
+
+std::optional<double> lastTimeAskedAt;
 
 void Send(const QString& command, const Object& request = {}) {
     ServerInstance::Instance()->ExtensionSend(command, request);
@@ -178,6 +182,19 @@ void Send_PACKET_REMINDER_ACCEPT_NOTI(const QString& in_ChatID, int in_noti) {
 }
 
 void Send_PACKET_TIMESTAMP_SEND() { Send(Packet::PACKET_TIMESTAMP_SEND); }
+
+engine::RoutineHandle FollowServerTime(QObject* owner) {
+    return engine::StartRoutine(owner, []() -> engine::Routine {
+        while (true) {
+            const double now = engine::Clock::Get().Now();
+            if (!lastTimeAskedAt || std::abs(now - *lastTimeAskedAt) > 0.5) {
+                lastTimeAskedAt = now;
+                Send_PACKET_TIMESTAMP_SEND();
+            }
+            co_await engine::Seconds(1);
+        }
+    });
+}
 
 void Send_PACKET_STAR_CHAT_REMINDER_CREATE(const QString& chatID, PartyType type) {
     // Only a chat party opens a room of the user's, which takes the creator's link.

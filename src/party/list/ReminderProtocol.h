@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/GameTypes.h"
+#include "engine/Routine.h"
 
 class ResponseListenerContainer;
 
@@ -21,6 +22,9 @@ void Send_PACKET_CS_REMINDER_CREATE_START(PartyType partyType);
 void Send_PACKET_CS_REMINDER_CREATE_CANCEL(PartyType partyType);
 void Send_PACKET_REMINDER_ACCEPT_NOTI(const QString& in_ChatID, int in_noti);
 void Send_PACKET_TIMESTAMP_SEND();
+// Asks the server's time every second for as long as `owner` lives, so that a screen showing it keeps up when the
+// server's clock moves. Screens open together share one request a second.
+engine::RoutineHandle FollowServerTime(QObject* owner);
 // Starts a reminder's party. Only a chat reminder's party opens a chat room of the user's.
 void Send_PACKET_STAR_CHAT_REMINDER_CREATE(const QString& chatID, PartyType type);
 void Send_PACKET_STAR_CHAT_REMINDER_LIST();

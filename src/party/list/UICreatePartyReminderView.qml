@@ -81,7 +81,6 @@ FullPage {
                 id: titleField
                 objectName: "titleIF"
                 Layout.fillWidth: true
-                maximumLength: Limits.reminderTitle
                 placeholderText: root.popup.nameTitle
                 text: root.popup.titleIF
                 onTextEdited: root.popup.OnValueChange(text, infoField.text)
@@ -95,7 +94,6 @@ FullPage {
                 id: infoField
                 objectName: "infoIF"
                 Layout.fillWidth: true
-                maximumLength: Limits.reminderPreview
                 placeholderText: root.popup.preivewTitle
                 text: root.popup.infoIF
                 onTextEdited: root.popup.OnValueChange(titleField.text, text)

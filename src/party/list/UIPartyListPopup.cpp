@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "app/util/TimeUtil.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
@@ -32,12 +33,7 @@ void UIPartyListPopup::Init() {
     CurrentType = ePopupType::PartyList;
     activationCreateBtn = false;
     reminderCreateBtn = false;
-    timeCo = engine::StartRoutine(this, []() -> engine::Routine {
-        while (true) {
-            partylist::Send_PACKET_TIMESTAMP_SEND();
-            co_await engine::Seconds(1);
-        }
-    });
+    timeCo = partylist::FollowServerTime(this);
     _oldScreenType = static_cast<int>(Ui().GetScreenType());
     Ui().ChangeScreen(eScreenType::Portrait);
     TakeRole();
@@ -47,9 +43,10 @@ void UIPartyListPopup::Init() {
     // The reminders are asked once the live page is here, so the tab is ready when the user turns to it.
     loading = true;
     ResponseListener::Instance()->SetOneTimeCallBack(Packet::PACKET_PARTY_REMINDER_LIST, this, [this] {
-        loading = false;
+        EndWaiting();
         RefreshReminderList();
     });
+    WaitAtMost(false);
     Reminders().FirstPage();
     // The opening frame shows the page alone; its rows come in the next.
     rowsLater = engine::StartRoutine(this, [this]() -> engine::Routine {
@@ -71,7 +68,18 @@ void UIPartyListPopup::Release() {
     timeCo.Stop();
 }
 
-void UIPartyListPopup::UpdateTimer(qint64 myTimeStamp) { SetTime(myTimeStamp); }
+void UIPartyListPopup::UpdateTimer(qint64 myTimeStamp) {
+    SetTime(myTimeStamp);
+    // A planned party whose time has come offers its join at once.
+    for (int index = 0; index < reminderRows->Count(); ++index) {
+        PartyReminderContent row = reminderRows->At<PartyReminderContent>(index);
+        const bool due = row._info->FLAG_PARTY_TYPE != PartyType::None &&
+                         PartyListUIManager::serverDateTime() > row._info->DateTime();
+        if (row.join == due || GameInstance::Instance()->userName == row._info->FLAG_USER_NAME) continue;
+        row.join = due;
+        reminderRows->Set(index, row);
+    }
+}
 
 void UIPartyListPopup::SetTime(qint64 in_timeStamp) {
     const QDateTime dateTime = TimeUtil::ConvertFromUnixTimestamp(static_cast<double>(in_timeStamp));
@@ -219,6 +227,7 @@ void UIPartyListPopup::OnClick_Edit(int index) { ReminderAction(index, &UIPartyL
 void UIPartyListPopup::OnClick_Create(int index) { ReminderAction(index, &UIPartyListPopup::CreateParty); }
 
 void UIPartyListPopup::JoinParty(const ReminderRef& myInfo) {
+    if (myInfo->FLAG_PARTY_TYPE == PartyType::None) return;
     const bool isChat = myInfo->FLAG_PARTY_TYPE == PartyType::Chat;
     const QString starName = myInfo->FLAG_STAR_NAME;
     const QString chatID = myInfo->FLAG_UID;
@@ -255,9 +264,9 @@ void UIPartyListPopup::OnReleased(bool reminders) {
 void UIPartyListPopup::LoadMore(bool reminders) {
     loadingMore = true;
     loading = true;
+    WaitAtMost(true);
     const auto done = [this, reminders] {
-        loadingMore = false;
-        loading = false;
+        EndWaiting();
         if (reminders)
             RefreshReminderList();
         else
@@ -267,6 +276,21 @@ void UIPartyListPopup::LoadMore(bool reminders) {
         PartyListUIManager::PartyReminderListNextPage(this, done);
     else
         PartyListUIManager::PartyListNextPage(this, done);
+}
+
+void UIPartyListPopup::WaitAtMost(bool tellsUser) {
+    pageWait = engine::After(this, ExtensionRequestManager::ReplyTimeout, [this, tellsUser] {
+        qWarning() << "A page of the party list did not come in time";
+        loadingMore = false;
+        loading = false;
+        if (tellsUser) ExtensionRequestManager::ShowNoReply();
+    });
+}
+
+void UIPartyListPopup::EndWaiting() {
+    pageWait.Stop();
+    loadingMore = false;
+    loading = false;
 }
 
 #include "moc_UIPartyListPopup.cpp"

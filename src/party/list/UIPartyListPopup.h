@@ -91,10 +91,14 @@ private:
     void ReminderAction(int index, void (UIPartyListPopup::*action)(const ReminderRef&));
     ReminderRef ReminderAt(int index) const;
     void LoadMore(bool reminders);
+    // A page that never comes, or cannot be read, ends the wait after the usual time; a pulled one says so.
+    void WaitAtMost(bool tellsUser);
+    void EndWaiting();
 
     engine::RoutineHandle timeCo;
     engine::RoutineHandle reload;
     engine::RoutineHandle rowsLater;
+    engine::RoutineHandle pageWait;
     int _oldScreenType = 0;
     double pulledGap = 0;
     bool loadingMore = false;

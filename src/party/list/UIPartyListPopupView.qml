@@ -77,6 +77,8 @@ FullPage {
                 loading: !root.popup.showsRows
                 canLoadMore: root.popup.liveCanLoadMore
                 tipRunning: root.popup.loading
+                // Under rows that do not fill the list there is nothing to pull: the dots only show a page on its way.
+                tipShown: canLoadMore && (tipRunning || contentHeight > height)
                 emptyText: "No parties are on right now"
                 onPulled: gap => root.popup.OnPulled(false, gap)
                 onReleased: root.popup.OnReleased(false)

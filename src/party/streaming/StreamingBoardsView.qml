@@ -15,6 +15,8 @@ SceneObject {
             active: next.nextTitleText !== ""
             item: Rectangle {
                 id: banner
+                // One pass of the title takes half a second for every unit of its width, plus eight.
+                readonly property real periodSeconds: title.width * 0.5 + 8
                 width: 1070
                 height: 62
                 color: Qt.alpha(Theme.ink, 0.92)
@@ -31,7 +33,7 @@ SceneObject {
                     // A new title starts again from the middle, with its own length and period.
                     onTextChanged: if (title.text !== "") slide.restart()
                 }
-                // From the middle out to the left, again and again; its period grows with the text, in world units.
+                // From the middle out to the left, again and again; its period grows with the text.
                 NumberAnimation {
                     id: slide
                     target: title
@@ -40,7 +42,7 @@ SceneObject {
                     loops: Animation.Infinite
                     from: banner.width * 0.5
                     to: -0.5 * banner.width - title.width
-                    duration: (title.width / 100 * 0.5 + 8) * 1000
+                    duration: banner.periodSeconds * 1000
                 }
             }
         }

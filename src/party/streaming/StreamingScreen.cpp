@@ -99,6 +99,16 @@ void StreamingScreen::OnVideoLoaded() {
     LoadingVideo = false;
     LoadingDots = false;
     const auto second = static_cast<qint32>(static_cast<float>(timeElapsed) + static_cast<float>(passedTime));
+    // The room can count past a video's end for a moment before it moves on, and a seek past the end would start the
+    // video over: the screen waits on the video's last second for the next one.
+    const qint64 lengthMs = StreamingVideoPlayer->DurationMs();
+    if (lengthMs > 0 && second * 1000LL >= lengthMs - lastSecondMs) {
+        qInfo() << "The party's video is over in the room at second" << second << "; waiting for the next";
+        StreamingVideoPlayer->StartAt(std::max<qint64>((lengthMs - lastSecondMs) / 1000, 0));
+        StreamingVideoPlayer->Pause();
+        LoadingDots = true;
+        return;
+    }
     qInfo() << "The party's video starts at second" << second << "after loading for" << timeElapsed << "s";
     StreamingVideoPlayer->StartAt(second);
     if (isLoadedVideoPaused) StreamingVideoPlayer->Pause();
@@ -111,6 +121,7 @@ void StreamingScreen::RestartVideo() {
         isLoadedVideoPaused = false;
         return;
     }
+    LoadingDots = false;
     if (StreamingVideoPlayer) StreamingVideoPlayer->StartAt(0);
 }
 
@@ -153,11 +164,10 @@ void StreamingScreen::SetOutFocusException(const QString& reason, bool on) {
 void StreamingScreen::OnFocus(bool focused) {
     if (focused) {
         // A party that ended meanwhile must not leave the screen deaf to every later answer.
+        // The reasons stay for as long as their holders keep them: a field still being typed in or a page still
+        // open must keep the screen playing through the next loss of focus too.
         const bool wasOut = std::exchange(isFocusOut, false);
-        if (OutFocusException()) {
-            outFocusReasons.clear();
-            return;
-        }
+        if (OutFocusException()) return;
         if (!wasOut || !PartyMaister::Partyroom().IsStreamingPartyOn() || !OutFocusCallback) return;
         LoadingDots = true;
         OutFocusCallback();

@@ -65,6 +65,7 @@ private:
     QString mediaId;
     QByteArray media;
     static constexpr double stallSeconds = 3;
+    static constexpr qint64 lastSecondMs = 1000;
     qint64 lastPositionMs = -1;
     double positionSince = 0;
 };

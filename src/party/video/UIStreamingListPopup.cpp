@@ -1,5 +1,7 @@
 #include "party/video/UIStreamingListPopup.h"
 
+#include <QPointer>
+
 #include "app/GameInstance.h"
 #include "party/PartyProtocol.h"
 #include "party/PartyroomManager.h"
@@ -123,9 +125,10 @@ void UIStreamingListPopup::OpenOptions(const Entry& entry) {
             UIInstance::Instance()->ClosePopupUI();
             party::Send_PACKET_STREAMING_RESTART(index);
         };
-        info.RightBtnCallback = [this, index] {
-            if (!IsPartyOn()) return;
-            for (Entry& row : streamingContentData) {
+        // The sheet can outlive the list, which a party's beginning closes beneath it.
+        info.RightBtnCallback = [list = QPointer(this), index] {
+            if (!list || !IsPartyOn()) return;
+            for (Entry& row : list->streamingContentData) {
                 if (row.index != index) continue;
                 party::Send_PACKET_STREAMING_PAUSE(index, !row.isPaused);
                 row.isPaused = !row.isPaused;

@@ -1,5 +1,6 @@
 #include "party/video/VideoLinks.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "platform/VideoSite.h"
@@ -30,7 +31,9 @@ bool TryGetNormalizeYoutubeID(const QString& url, QString& id) {
         // Only an absolute address has a path to keep; anything else has no video.
         const QUrl address(text, QUrl::TolerantMode);
         if (!address.isValid() || address.isRelative() || address.host().isEmpty()) return false;
-        text = "https://" + mainHost + address.path(QUrl::FullyEncoded).replace("/v/", "/watch?v=");
+        // The id is taken as written, up to the query or the fragment.
+        const QString written = text.mid(text.indexOf("/v/") + 3);
+        text = "https://" + mainHost + "/watch?v=" + written.section(QRegularExpression("[?#]"), 0, 0);
     }
     text.replace("/watch#", "/watch?");
 

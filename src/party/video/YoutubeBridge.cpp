@@ -1,5 +1,6 @@
 #include "party/video/YoutubeBridge.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -17,13 +18,14 @@ int ToInt(const QString& text) {
 
 }  // namespace
 
+// The page reads the members in this order, which an object of the JSON library would sort.
 QByteArray YoutubeBridgeInfo::ToJson() const {
-    QJsonObject object;
-    object["type"] = type;
-    object["youtubeID"] = youtubeID;
-    object["seekSecTime"] = seekSecTime;
-    object["volume"] = volume;
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    const auto member = [](const char* name, const QJsonValue& value) {
+        const QByteArray encoded = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return '"' + QByteArray(name) + "\":" + encoded.mid(1, encoded.size() - 2);
+    };
+    return '{' + member("type", type) + ',' + member("youtubeID", youtubeID) + ',' +
+           member("seekSecTime", seekSecTime) + ',' + member("volume", volume) + '}';
 }
 
 YoutubeController::YoutubeController(std::function<void(const QString&)> poster) : post(std::move(poster)) {

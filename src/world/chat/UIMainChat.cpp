@@ -109,7 +109,9 @@ void UIMainChat::OnSendMessage() {
 }
 
 void UIMainChat::OnEditing(bool editing) {
-    // The big screen keeps playing while a line is typed, whatever the keyboard does to the window.
+    // The big screen keeps playing while a line is typed, whatever the keyboard does to the window. A field loses
+    // its focus with the whole window too, which ends no typing: it has it back when the window returns.
+    if (!editing && !QGuiApplication::focusWindow()) return;
     if (const auto& party = PartyMaister::Partyroom().Party) party->SetOutFocusException("chat", editing);
 }
 

@@ -3,10 +3,12 @@
 #include "app/GameInstance.h"
 #include "fandom/eventstar/UIChooseEventStar.h"
 #include "net/ExtensionRequestManager.h"
+#include "party/PartyroomManager.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/SimplePopups.h"
 #include "world/directory/DirectoryProtocol.h"
+#include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 using PartyroomData::PartyroomInfo;
@@ -85,9 +87,19 @@ void PartyroomListPopup::SearchValueChange(const QString& text) {
     if (isSearching) TickingTimeRoutine = engine::After(this, SearchDelay, [this] { LoadMoreDataList(); });
 }
 
+void PartyroomListPopup::OnClick_SearchBtn() {
+    showsSearchBar = true;
+    KeepsScreenPlaying(true);
+}
+
 void PartyroomListPopup::OnClick_BackBtn() {
     SearchValueChange({});
     showsSearchBar = false;
+    KeepsScreenPlaying(false);
+}
+
+void PartyroomListPopup::KeepsScreenPlaying(bool keeps) {
+    if (const auto& party = PartyMaister::Partyroom().Party) party->SetOutFocusException("directory", keeps);
 }
 
 void PartyroomListPopup::OnClick_ExitBtn() { UIInstance::Instance()->ExitPopupUI(true); }

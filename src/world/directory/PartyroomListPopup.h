@@ -19,12 +19,13 @@ public:
     static void Open();
 
     void Init() override { ResetList_Default(); }
+    void Release() override { KeepsScreenPlaying(false); }
     void ResetList_Default();
     void AddContents_Default(const PartyroomData::PartyroomInfoContainer& page);
     void AddContents_Search(const QString& searchWord, const PartyroomData::PartyroomInfoContainer& page);
 
     Q_INVOKABLE void OnClick_ExitBtn();
-    Q_INVOKABLE void OnClick_SearchBtn() { showsSearchBar = true; }
+    Q_INVOKABLE void OnClick_SearchBtn();
     Q_INVOKABLE void OnClick_BackBtn();
     Q_INVOKABLE void OnClick_Content(int index);
     Q_INVOKABLE void SearchValueChange(const QString& text);
@@ -48,6 +49,8 @@ private:
     void LoadMoreDataList();
     // Shows the loading tip until a page comes, or for as long as any reply is given.
     void AwaitPage();
+    // While a search is typed, a party room's big screen plays on through a loss of focus.
+    static void KeepsScreenPlaying(bool keeps);
     void AddContents(PagedRowModel& list, const PartyroomData::PartyroomInfoContainer& page);
 
     static constexpr int LoadingTipItemWidth = 400;

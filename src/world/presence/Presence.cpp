@@ -1,8 +1,11 @@
 #include "world/presence/Presence.h"
 
+#include <QVector2D>
+#include <algorithm>
 #include <array>
 
 #include "app/GameInstance.h"
+#include "chatroom/info/SmartInfoBoard.h"
 #include "fandom/points/VitaMeter.h"
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
@@ -26,6 +29,39 @@ QVector3D StartingSpot(CharacterPositionType type, qint64 midx) {
     return PointOf(type) + QVector3D(Offsets[static_cast<quint64>(midx - 1) % Offsets.size()], 0, 0);
 }
 
+// The spots of the streaming zone, in the order they fill: rows across it, from its usual point towards the screen.
+constexpr float SpotStride = 1.25F;
+constexpr std::array SpotsAcross{0, 1, -1, 2, -2, 3, -3, 4, -4};
+constexpr int SpotRows = 5;
+
+QList<QVector3D> StreamingZoneSpots() {
+    const QVector3D point = PointOf(CharacterPositionType::InsideStreamingZonePoint);
+    QList<QVector3D> spots;
+    for (int row = 0; row < SpotRows; ++row) {
+        for (const int across : SpotsAcross)
+            spots.append(point +
+                         QVector3D(static_cast<float>(across) * SpotStride, 0, -static_cast<float>(row) * SpotStride));
+    }
+    return spots;
+}
+
+float Apart(QVector3D a, QVector3D b) { return QVector2D(a.x() - b.x(), a.z() - b.z()).length(); }
+
+// The others' avatars in the room, each with its member index.
+QList<const BaseCharacter*> OtherAvatars() {
+    const BaseCharacter* own = GameInstance::Instance()->MyPlayer;
+    QList<const BaseCharacter*> others;
+    for (const QPointer<BaseCharacter>& avatar : std::as_const(Field::Instance()->remotePlayers)) {
+        if (avatar && avatar != own) others.append(avatar);
+    }
+    return others;
+}
+
+bool IsTaken(QVector3D spot, const QList<const BaseCharacter*>& others) {
+    return std::ranges::any_of(
+        others, [&](const BaseCharacter* other) { return Apart(spot, other->Position()) < SpotStride / 2; });
+}
+
 Stance StartInPartyRoom(GameInstance& game) {
     using enum CharacterPositionType;
     PartyroomManager& room = PartyMaister::Partyroom();
@@ -35,9 +71,10 @@ Stance StartInPartyRoom(GameInstance& game) {
         return {PointOf(ChatPartyEnterPoint), ChatPartyExitYaw};
     }
     if (game.PartyInfoContainer->isFromPartyList()) {
-        if (game.lastPartyRoomPos) game.lastPartyRoomPos = PointOf(InsideStreamingZonePoint);
+        const QVector3D inside = FreeSpotInStreamingZone();
+        if (game.lastPartyRoomPos) game.lastPartyRoomPos = inside;
         room.SetInitialilzeInfo_IsInsideStreamingZone(true);
-        return {PointOf(InsideStreamingZonePoint), ArrivalYaw};
+        return {inside, ArrivalYaw};
     }
     if (game.lastPartyRoomPos) return {*game.lastPartyRoomPos, ArrivalYaw};
     room.SetInitialilzeInfo_IsInsideStreamingZone(false);
@@ -69,12 +106,10 @@ std::optional<qint64> WholeRoomVariable(protocol::Name name) {
 
 void OnRoomVariablesUpdate(const platform::RoomVariablesEvent& event) {
     if (GameInstance::Instance()->GetCurrentState() != eQuovaraStates::Partyroom) return;
-    if (event.changedVars.contains(FandomVita.ToString()))
-        DoCheckVitaPointInPartyRoom();
-    else if (event.changedVars.contains(UserCount.ToString()))
-        DoCheckUserCountInPartyRoom();
-    else if (event.changedVars.contains(StreamingDuration.ToString()))
-        DoCheckStreamingDurationInPartyRoom();
+    // One update may carry several of them: each is taken.
+    if (event.changedVars.contains(FandomVita.ToString())) DoCheckVitaPointInPartyRoom();
+    if (event.changedVars.contains(UserCount.ToString())) DoCheckUserCountInPartyRoom();
+    if (event.changedVars.contains(StreamingDuration.ToString())) DoCheckStreamingDurationInPartyRoom();
 }
 
 }  // namespace
@@ -91,6 +126,29 @@ void SendVariable() {
     protocol::Object variables = WriteStance(start);
     variables.PutObject(Var::body, WriteBody(game.myCharacterInfo)).PutInt(Var::action, AnimationDefine::Idle);
     ServerInstance::Instance()->SendSetUserVariablesRequest(variables);
+}
+
+QVector3D FreeSpotInStreamingZone() {
+    const QList<QVector3D> spots = StreamingZoneSpots();
+    const QList<const BaseCharacter*> others = OtherAvatars();
+    const auto free = std::ranges::find_if(spots, [&](QVector3D spot) { return !IsTaken(spot, others); });
+    // A zone full to its last spot takes one more at the back, among the others.
+    return free != spots.end() ? *free : spots.back();
+}
+
+void KeepApartInStreamingZone() {
+    const BaseCharacter* own = GameInstance::Instance()->MyPlayer;
+    if (!own || CurrentRoomKind() != RoomType::PartyRoom) return;
+    const QList<QVector3D> spots = StreamingZoneSpots();
+    const bool isOnSpot =
+        std::ranges::any_of(spots, [&](QVector3D spot) { return Apart(spot, own->Position()) < 0.01F; });
+    const QList<const BaseCharacter*> others = OtherAvatars();
+    const bool yields = std::ranges::any_of(others, [&](const BaseCharacter* other) {
+        return Apart(other->Position(), own->Position()) < SpotStride / 2 && other->midx < own->midx;
+    });
+    if (!isOnSpot || !yields) return;
+    const QVector3D spot = FreeSpotInStreamingZone();
+    TranslateMyPlayer(spot.x(), spot.y(), spot.z());
 }
 
 void SendBody() {
@@ -140,8 +198,10 @@ void DoCheckVitaPointInPartyRoom() {
 }
 
 void DoCheckUserCountInPartyRoom() {
-    const auto& party = PartyMaister::Partyroom().Party;
-    if (const auto count = ReadRoomVariable<qint32>(UserCount); count && party) party->SetUserCount(*count);
+    const auto count = ReadRoomVariable<qint32>(UserCount);
+    if (!count) return;
+    if (const auto& party = PartyMaister::Partyroom().Party) party->SetUserCount(*count);
+    if (SmartInfoBoard* board = SmartInfoBoard::Current()) board->SetRoomUserCount(*count);
 }
 
 void DoCheckStreamingDurationInPartyRoom() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVector3D>
+
 #include "platform/gameclient/Entities.h"
 
 // Keeps the avatars of a lobby or party room in step, through the user variables of the game server.
@@ -7,6 +9,12 @@ namespace presence {
 
 // Chooses where the own avatar starts in the room just joined, and publishes it. The echo spawns the avatar.
 void SendVariable();
+// A spot in the streaming zone that no other avatar stands on: the first free one of the rows before the screen.
+QVector3D FreeSpotInStreamingZone();
+// Once the others in the room are known. Two who came at once may have taken one spot of the streaming zone, each
+// before it knew of the other: the one with the greater member index steps to a free spot, the other stays.
+void KeepApartInStreamingZone();
+
 // Publishes the own avatar's looks again, after they have changed.
 void SendBody();
 

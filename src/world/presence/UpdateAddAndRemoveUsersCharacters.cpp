@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "world/presence/Field.h"
+#include "world/presence/Presence.h"
 
 void UpdateAddAndRemoveUsersCharacters::UpdateUserList(const platform::ProximityListEvent& event) {
     if (!event.room) return;
@@ -16,4 +17,5 @@ void UpdateAddAndRemoveUsersCharacters::UpdateCharacters() {
     const AOIUsersInfo lists = _AOIUserContainer.value(room->id);
     for (const platform::UserPtr& user : lists.addUsers) field.SpawnRemotePlayer(*user);
     for (const platform::UserPtr& user : lists.removeUsers) field.RemoveRemotePlayer(*user);
+    presence::KeepApartInStreamingZone();
 }

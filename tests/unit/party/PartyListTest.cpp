@@ -1,7 +1,9 @@
 #include "app/GameInstance.h"
 #include "chatparty/create/ChatPartyCreation.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "party/PartyInfoContainer.h"
+#include "party/PartyroomManager.h"
 #include "party/list/PartyListRows.h"
 #include "party/list/PartyListUIManager.h"
 #include "party/list/ReminderForm.h"
@@ -10,10 +12,13 @@
 #include "party/list/UIPartyListPopup.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "protocol/Limits.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
+#include "ui/popups/UIErrorPopup.h"
 #include "unit/AppTest.h"
 #include "unit/net/ConnectedApp.h"
+#include "world/rooms/PartyMaister.h"
 
 using protocol::Object;
 
@@ -175,6 +180,27 @@ TEST_F(PartyListData, PagingRepeatsTheLastPageAndTheStatusIsAskedAtMostEveryThre
     EXPECT_EQ(Container().PartyStatusInfo.FLAG_UID, "r1");
 }
 
+// A refused status and a status with a mistyped key leave what was known; the latter's readable keys still count.
+TEST_F(PartyListData, AHandMadeRefusedOrDamagedStatusChangesNothing) {
+    Dispatch(Packet::PACKET_PARTY_STATUS_INFO, Object()
+                                                   .PutInt(Flag::FLAG_STREAMING_REMINDER_TYPE, 1)
+                                                   .PutInt(Flag::FLAG_CHAT_PARTY_TYPE, 2)
+                                                   .PutText(Flag::FLAG_UID, "r1"));
+    const ConsoleCapture console;
+    Dispatch(Packet::PACKET_PARTY_STATUS_INFO, Object().PutInt(Flag::FLAG_ERROR_CODE, 3));
+    EXPECT_THAT(console.Text(), testing::HasSubstr("refused"));
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_STREAMING_REMINDER_TYPE, PartyStatus::Created);
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::Creating);
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_UID, "r1");
+
+    Dispatch(Packet::PACKET_PARTY_STATUS_INFO, Object()
+                                                   .PutText(Flag::FLAG_CHAT_PARTY_TYPE, "two")
+                                                   .PutInt(Flag::FLAG_STREAMING_REMINDER_TYPE, 1)
+                                                   .PutText(Flag::FLAG_UID, "r2"));
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate);
+    EXPECT_EQ(Container().PartyStatusInfo.FLAG_UID, "r2") << "a mistyped key does not stop the rest";
+}
+
 TEST_F(PartyListData, RemindersSortByStarTimeAndIdAndBadRowsAreBounded) {
     Dispatch(Packet::PACKET_PARTY_REMINDER_LIST,
              Object().PutObjectArray(
@@ -190,7 +216,11 @@ TEST_F(PartyListData, RemindersSortByStarTimeAndIdAndBadRowsAreBounded) {
     const ReminderRef far = Container().Reminders.At(7);
     EXPECT_EQ(far->FLAG_NOTI_TYPE, ReminderNotiType::unNoti);
     EXPECT_TRUE(far->DateTime().isValid()) << "a far stamp is bounded to a date";
-    EXPECT_EQ(Container().Reminders.At(6)->FLAG_PARTY_TYPE, PartyType::Chat) << "an unknown kind reads as chat";
+    EXPECT_EQ(Container().Reminders.At(6)->FLAG_PARTY_TYPE, PartyType::None) << "an unknown kind leads nowhere";
+    PartyListUIManager::UpdateTimer(3000);
+    PartyReminderContent seven;
+    seven.SetItemData(Container().Reminders.At(6));
+    EXPECT_FALSE(seven.join) << "nor is it offered as a chat party to join";
 
     Dispatch(Packet::PACKET_PARTY_REMINDER_LIST, Object().PutText(Flag::FLAG_REMINDER_LIST, "x"));
     EXPECT_EQ(Container().Reminders.count(), 8);
@@ -290,6 +320,20 @@ TEST_F(PartyListData, TheFormTakesOnlyATimeMoreThanAnHourAheadAndStartsAtTheNext
     EXPECT_NE(UIInstance::Instance()->GetPopup<UICreatePartyReminder>(), nullptr) << "so the form stays";
     UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
     form->OnDateChanged(1970, 3, 31, true);
+    // The backend refuses past the shared limits, so the form must not close on such a plan.
+    for (const auto& [title, preview] : {std::pair{QString(Limit::reminderTitle + 1, 'T'), QString("Preview")},
+                                         std::pair{QString("Title"), QString(Limit::reminderPreview + 1, 'p')},
+                                         std::pair{QString("Title"), QString(600, 'p')}}) {
+        form->OnValueChange(title, preview);
+        form->OnClick_Next();
+        Frames();
+        EXPECT_NE(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr)
+            << "the server would refuse " << title.size() << "/" << preview.size();
+        EXPECT_NE(UIInstance::Instance()->GetPopup<UICreatePartyReminder>(), nullptr) << "so the form stays";
+        UIInstance::Instance()->ClosePopupUI<P_UINoticePopup>();
+    }
+    EXPECT_EQ(form->infoCountText.value(), "600/500") << "the count goes on past its figure";
+    form->OnValueChange(QString(Limit::reminderTitle, 'T'), QString(Limit::reminderPreview, 'p'));
     form->OnClick_Next();
     Frames();
     EXPECT_EQ(UIInstance::Instance()->GetPopup<P_UINoticePopup>(), nullptr) << "11:31 is taken";
@@ -301,6 +345,21 @@ TEST_F(PartyListData, TheFormTakesOnlyATimeMoreThanAnHourAheadAndStartsAtTheNext
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->dateIF.value(), "01-02-1970");
     EXPECT_EQ(late->inputFieldTime.value(), "12:30 AM");
+}
+
+// The party room's own store of its star's plans: one record for each id and kind, a later one in place of the first.
+TEST_F(PartyListData, ThePartyRoomsPlansAreKeptOnceForEachIdAndKind) {
+    const auto reply = [](const QList<Object>& rows) {
+        Dispatch(Packet::PACKET_PARTY_REMINDER_INFO, Object().PutObjectArray(Flag::FLAG_REMINDER_LIST, rows));
+    };
+    reply({Reminder("p", 1000, 0, 0, 1), Reminder("p", 2000, 0, 0, 0)});
+    PartyReminderInfoContainer& plans = Container().Reminders;
+    ASSERT_NE(plans.GetPartyRoomReminderInfo(PartyType::Streaming), nullptr);
+    ASSERT_NE(plans.GetPartyRoomReminderInfo(PartyType::Chat), nullptr);
+    EXPECT_EQ(plans.GetPartyRoomReminderInfo(PartyType::Streaming)->FLAG_TIMESTAMP, 1000);
+    reply({Reminder("p", 5000, 0, 0, 1)});
+    EXPECT_EQ(plans.GetPartyRoomReminderInfo(PartyType::Streaming)->FLAG_TIMESTAMP, 5000) << "overwritten";
+    EXPECT_EQ(plans.GetPartyRoomReminderInfo(PartyType::Chat)->FLAG_TIMESTAMP, 2000) << "another kind stays";
 }
 
 TEST_F(PartyListData, TheOlderStoreKeepsItsChatPartiesWhenAReplyHasNone) {
@@ -340,7 +399,11 @@ protected:
         auto* confirm = UIInstance::Instance()->GetPopup<UICreateRoomConfirmPopup>();
         EXPECT_NE(confirm, nullptr);
         if (confirm) confirm->OnClick_OK();
-        return Requests();
+        // The form asks the server's time as it stays open; that is not what it sends.
+        QList<Object> sent = Requests();
+        sent.removeIf(
+            [](const Object& request) { return request.GetText(Flag::FLAG_COMMAND) == Packet::PACKET_TIMESTAMP_SEND; });
+        return sent;
     }
 };
 
@@ -403,6 +466,118 @@ TEST_F(PartyListRequests, ACreatorsNoticeOfAnUnknownKindStartsNothing) {
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].GetText(Flag::FLAG_UID), "plan9");
     EXPECT_NE(UIInstance::Instance()->GetPopup<UIReminderNotiPopup>(), nullptr) << "the creator's notice stays";
+}
+
+// A streaming party's start has no answer: the creator's Enter starts it and leads to the star's room, as a
+// subscriber's Enter does, with only the party list's mark and no join armed on arrival.
+TEST_F(PartyListRequests, AStreamingNoticeLeadsCreatorAndSubscriberIntoTheRoomWithOnlyTheMark) {
+    PartyroomManager& room = PartyMaister::Partyroom();
+    for (const QString command : {Packet::PACKET_STAR_CHAT_REMINDER_NOTI, Packet::PACKET_REMINDER_PARTY_CREATED_NOTI}) {
+        SCOPED_TRACE(command.toStdString());
+        room.Initializer = {};
+        Arrive(command, Object()
+                            .PutText(Flag::FLAG_UID, "plan5")
+                            .PutText(Flag::FLAG_STAR_NAME, "Lunavelle")
+                            .PutInt(Flag::FLAG_PARTY_TYPE, 1));
+        Frames();
+        auto* popup = UIInstance::Instance()->GetPopup<UIReminderNotiPopup>();
+        ASSERT_NE(popup, nullptr);
+        popup->OnClick_Enter();
+        Frames();
+        EXPECT_EQ(UIInstance::Instance()->GetPopup<UIReminderNotiPopup>(), nullptr);
+        const bool isCreator = command == Packet::PACKET_STAR_CHAT_REMINDER_NOTI;
+        EXPECT_EQ(Requests(Packet::PACKET_STAR_CHAT_REMINDER_CREATE).size(), isCreator ? 1 : 0);
+        EXPECT_TRUE(GameInstance::Instance()->PartyInfoContainer->isFromPartyList()) << "the move was accepted";
+        EXPECT_FALSE(room.Initializer.IsInsideStreamingZone) << "the arrival places the avatar, not the notice";
+        EXPECT_FALSE(room.Initializer.JoinStreamingPartyCallback);
+        Frames(2);
+    }
+}
+
+// A page that never comes ends its wait in the usual time, a pulled one with a word, and the next pull asks again;
+// while one is on its way, a pull asks nothing more. A late first page after the no-reply error opens no list.
+TEST_F(PartyListRequests, APageThatNeverComesEndsItsWaitAndTheNextPullAsksAgain) {
+    auto* list = UIInstance::Instance()->ShowPopupUI<UIPartyListPopup>(ePopupType::PartyList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->loading.value()) << "the first page of reminders is on its way";
+    Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
+    EXPECT_FALSE(list->loading.value());
+    EXPECT_EQ(UIInstance::Instance()->GetPopup<UIErrorPopup>(), nullptr) << "the opening wait ends silently";
+    Requests();
+
+    const auto pull = [&](bool reminders) {
+        list->OnPulled(reminders, 150);
+        list->OnReleased(reminders);
+        return Requests(reminders ? Packet::PACKET_PARTY_REMINDER_LIST : Packet::PACKET_PARTY_LIST).size();
+    };
+    EXPECT_EQ(pull(true), 1);
+    EXPECT_TRUE(list->loading.value());
+    EXPECT_EQ(pull(false), 0) << "one page at a time";
+    Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
+    EXPECT_FALSE(list->loading.value());
+    auto* error = UIInstance::Instance()->GetPopup<UIErrorPopup>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->ErrorDesc.value(), "The server did not answer. Please try again.");
+    error->OnClick_OkBtn();
+    Frames(2);
+    EXPECT_EQ(pull(false), 1);
+    Arrive(Packet::PACKET_PARTY_LIST, Object().PutObjectArray(Flag::FLAG_CHAT_PARTY_LIST, {}));
+    EXPECT_FALSE(list->loading.value()) << "its page ends the wait";
+    EXPECT_EQ(pull(true), 1);
+
+    UIInstance::Instance()->ClosePopupUI(list);
+    Frames(2);
+    PartyListUIManager::ShowPartyList();
+    Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
+    Arrive(Packet::PACKET_PARTY_LIST, Object().PutObjectArray(Flag::FLAG_CHAT_PARTY_LIST, {}));
+    Frames(2);
+    EXPECT_EQ(UIInstance::Instance()->GetPopup<UIPartyListPopup>(), nullptr) << "the wait had ended in its error";
+}
+
+// The screens that show the server's clock ask it every second while open, also a form opened without the list, and
+// a planned party in an open list offers its join once the clock passes its time.
+TEST_F(PartyListRequests, OpenScreensFollowTheServersClock) {
+    const qint64 due = 20 * 3600 * 1000;
+    const auto timeAt = [](qint64 stamp) {
+        Arrive(Packet::PACKET_TIMESTAMP_SEND, Object().PutLong(Flag::FLAG_TIMESTAMP, stamp));
+    };
+    UICreateChatParty::Open();
+    auto* chatForm = UIInstance::Instance()->GetPopup<UICreateChatParty>();
+    ASSERT_NE(chatForm, nullptr);
+    Pass(2.5);
+    EXPECT_GE(Requests(Packet::PACKET_TIMESTAMP_SEND).size(), 2);
+    timeAt(due);
+    EXPECT_EQ(chatForm->timeText.value(), "01.01 08:00 PM KST");
+    UIInstance::Instance()->ClosePopupUI(chatForm);
+
+    UICreatePartyReminder::InInfo in;
+    in.partyType = PartyType::Streaming;
+    auto* form = UIInstance::Instance()->ShowPopupUI<UICreatePartyReminder>(ePopupType::PartyReminderCreatePopup, in);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->timeText.value(), "01.01 08:00 PM KST");
+    Pass(2.5);
+    EXPECT_GE(Requests(Packet::PACKET_TIMESTAMP_SEND).size(), 2);
+    timeAt(due + 3600 * 1000);
+    EXPECT_EQ(form->timeText.value(), "01.01 09:00 PM KST");
+    form->OnClick_Exit();
+    Frames(2);
+
+    auto* list = UIInstance::Instance()->ShowPopupUI<UIPartyListPopup>(ePopupType::PartyList);
+    ASSERT_NE(list, nullptr);
+    timeAt(due - 1000);
+    Arrive(Packet::PACKET_PARTY_REMINDER_LIST,
+           Object().PutObjectArray(Flag::FLAG_REMINDER_LIST, {Object()
+                                                                  .PutInt(Flag::FLAG_PARTY_TYPE, 1)
+                                                                  .PutText(Flag::FLAG_UID, "r")
+                                                                  .PutText(Flag::FLAG_USER_NAME, "Ambassa")
+                                                                  .PutText(Flag::FLAG_STAR_NAME, "Lunavelle")
+                                                                  .PutLong(Flag::FLAG_TIMESTAMP, due)}));
+    ASSERT_EQ(list->reminderRows->Count(), 1);
+    EXPECT_FALSE(list->reminderRows->At<PartyReminderContent>(0).join);
+    timeAt(due + 1000);
+    EXPECT_TRUE(list->reminderRows->At<PartyReminderContent>(0).join);
+    Pass(2.5);
+    EXPECT_LE(Requests(Packet::PACKET_TIMESTAMP_SEND).size(), 3) << "one request a second";
 }
 
 TEST_F(PartyListData, MoreRowsChangeTheListInPlace) {

@@ -1,7 +1,11 @@
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QWindow>
 
 #include "app/GameInstance.h"
+#include "engine/Loop.h"
 #include "engine/graphics/Particles.h"
 #include "fandom/points/VitaMeter.h"
 #include "fandom/points/VitaPoints.h"
@@ -30,6 +34,8 @@
 #include "unit/app/InState.h"
 #include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
+#include "world/chat/UIMainChat.h"
+#include "world/directory/PartyroomListPopup.h"
 #include "world/rooms/PartyMaister.h"
 
 using namespace StreamingPartyInfo;
@@ -70,8 +76,10 @@ TEST_F(StreamingParty, EveryLinkGivesTheCanonicalAddressOrNone) {
     for (const auto& [link, expected] : cases) EXPECT_EQ(party::CheckVideoUrl(link), expected) << link;
 
     QString id;
-    ASSERT_TRUE(party::TryGetNormalizeYoutubeID("https://clipsy.test/watch?v=a/b%20c", id));
-    EXPECT_EQ(id, "a/b%20c") << "taken as written";
+    for (const char* link : {"https://clipsy.test/watch?v=a/b%20c dä", "https://clipsy.test/v/a/b%20c dä?t=1"}) {
+        ASSERT_TRUE(party::TryGetNormalizeYoutubeID(QString::fromUtf8(link), id));
+        EXPECT_EQ(id, QString::fromUtf8("a/b%20c dä")) << "taken as written: " << link;
+    }
     EXPECT_EQ(platform::VideoSite::MediaUrl("a/b c?x").toEncoded(), "http://127.0.0.1:1/site/media/a%2Fb%20c%3Fx");
     EXPECT_EQ(platform::VideoSite::StillUrl("../x").toEncoded(), "http://127.0.0.1:1/site/vi/..%2Fx/0.jpg");
     for (const char* url : {"no query", "a?b", "?=", "x?v=1&w=2"}) EXPECT_NO_THROW(party::DoGetYoutubeID(url)) << url;
@@ -343,6 +351,109 @@ TEST_F(StreamingParty, APauseOrRestartDuringALoadReachesTheStart) {
     EXPECT_FALSE(screen.LoadingVideo) << "an end cancels the load";
 }
 
+// A minimise while a reason holds keeps the screen playing, also the next time while it still holds; without one it
+// pauses, and the return asks where the room is, unless the party ended meanwhile. Outside a party nothing happens.
+TEST_F(StreamingParty, TheScreenKeepsPlayingThroughAMinimiseWhileAReasonHolds) {
+    PartyroomManager& room = PartyMaister::Partyroom();
+    room.CurrentState = StreamingState::PartyOn;
+    StreamingScreen screen;
+    int asked = 0;
+    screen.SetOutFocusCallback([&] { ++asked; });
+    const auto minimise = [](bool minimised) { engine::Loop::Get().SetPaused(minimised); };
+
+    screen.SetOutFocusException("chat", true);
+    screen.SetOutFocusException("browser", true);
+    for (int time = 0; time < 2; ++time) {
+        minimise(true);
+        EXPECT_FALSE(screen.isFocusOut) << time;
+        minimise(false);
+    }
+    screen.SetOutFocusException("chat", false);
+    minimise(true);
+    EXPECT_FALSE(screen.isFocusOut) << "the browser is still open";
+    minimise(false);
+    EXPECT_EQ(asked, 0);
+
+    screen.SetOutFocusException("browser", false);
+    minimise(true);
+    EXPECT_TRUE(screen.isFocusOut);
+    minimise(false);
+    EXPECT_FALSE(screen.isFocusOut);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(screen.LoadingDots.value());
+
+    minimise(true);
+    room.CurrentState = StreamingState::None;
+    minimise(false);
+    EXPECT_FALSE(screen.isFocusOut) << "a party that ended meanwhile leaves the screen listening";
+    EXPECT_EQ(asked, 1);
+    minimise(true);
+    EXPECT_FALSE(screen.isFocusOut);
+    minimise(false);
+    EXPECT_EQ(asked, 1);
+    room.CurrentState = StreamingState::Default;
+}
+
+// The chat field loses its focus with the whole window too: that ends no typing, and the screen plays on through the
+// minimise. Only a blur while the window has focus lets the chat's reason go.
+TEST_F(StreamingParty, TheChatFieldsBlurWithTheWindowKeepsItsReason) {
+    PartyroomManager& room = PartyMaister::Partyroom();
+    room.Party = std::make_unique<StreamingPartyController>();
+    StreamingScreen screen;
+    room.Party->Screen = &screen;
+    UIMainChat chat;
+    std::unique_ptr<QWindow> window;
+    // The offscreen platform keeps a hidden window's focus; one that goes takes it along.
+    const auto focus = [&](bool focused) {
+        window.reset();
+        if (focused) {
+            window = std::make_unique<QWindow>();
+            window->show();
+            window->requestActivate();
+        }
+        return RunUntil([&] { return QGuiApplication::focusWindow() == window.get(); });
+    };
+    ASSERT_TRUE(focus(true));
+
+    chat.OnEditing(true);
+    ASSERT_TRUE(focus(false));
+    chat.OnEditing(false);
+    EXPECT_TRUE(screen.OutFocusException()) << "the window went, the line is still being typed";
+    ASSERT_TRUE(focus(true));
+    chat.OnEditing(false);
+    EXPECT_FALSE(screen.OutFocusException()) << "the field was left";
+    window.reset();
+    room.Party.reset();
+}
+
+// The party-room directory's search, opened over a party, keeps the screen playing through a minimise until it goes.
+TEST_F(StreamingParty, TheDirectorysSearchKeepsTheScreenPlaying) {
+    PartyroomManager& room = PartyMaister::Partyroom();
+    room.CurrentState = StreamingState::PartyOn;
+    room.Party = std::make_unique<StreamingPartyController>();
+    StreamingScreen screen;
+    screen.SetOutFocusCallback([] {});
+    room.Party->Screen = &screen;
+    PartyroomListPopup::Open();
+    auto* directory = UIInstance::Instance()->GetPopup<PartyroomListPopup>();
+    ASSERT_NE(directory, nullptr);
+    directory->OnClick_SearchBtn();
+    engine::Loop::Get().SetPaused(true);
+    EXPECT_FALSE(screen.isFocusOut);
+    engine::Loop::Get().SetPaused(false);
+    directory->OnClick_BackBtn();
+    engine::Loop::Get().SetPaused(true);
+    EXPECT_TRUE(screen.isFocusOut);
+    engine::Loop::Get().SetPaused(false);
+
+    directory->OnClick_SearchBtn();
+    UIInstance::Instance()->ClosePopupUI(directory);
+    Frames(2);
+    EXPECT_FALSE(screen.OutFocusException()) << "closed, it holds nothing";
+    room.Party.reset();
+    room.CurrentState = StreamingState::Default;
+}
+
 // A late comer's screen starts at the room's second, also paused, and shows the frame there; what cannot be fetched
 // or played ends the load with a warning. The site's WebM answers ranges and has its cues in front, yet a stream from
 // the web always played from its start: the demuxer reads it forwards and refuses the player's seek, which gives an
@@ -387,6 +498,40 @@ TEST_F(StreamingParty, TheScreenStartsAtTheRoomsSecondOrEndsTheLoad) {
         EXPECT_EQ(player.IsPlaying(), !test.paused);
         EXPECT_GE(player.PositionMs(), test.second * 1000 - 100);
         EXPECT_LT(player.PositionMs(), test.second * 1000 + 2500);
+    }
+}
+
+// A late comer in the last second of a video, or after the room has counted past its end, is not sent back to the
+// video's start: one plays the rest and stays on the last frame, the other waits there, paused, for the next video.
+TEST_F(StreamingParty, ALateComerAtAVideosEndStaysThereForTheNext) {
+    const support::Backend backend;
+    platform::Settings::Get().Set("video/site", backend.Setting("video/site"));
+    StreamingScreen screen;
+    engine::VideoPlayer player;
+    player.playsOutOfView = true;
+    screen.StreamingVideoPlayer = &player;
+    screen.Init();
+    const auto waitReal = [](int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        (void)RunUntil([&] { return timer.elapsed() > ms; });
+    };
+    for (const qint64 second : {49, 51, 80}) {
+        SCOPED_TRACE(second);
+        StreamingContentData data;
+        data.index = 1;
+        data.YoutubeID = "qvNeonTide2";  // 50 s
+        data.passedTime = second;
+        screen.PlayVideo(data);
+        ASSERT_TRUE(RunUntil([&] { return !screen.LoadingVideo; }));
+        if (second == 49) {
+            ASSERT_TRUE(RunUntil([&] { return player.IsPrepared() && !player.IsPlaying(); }));
+        }
+        waitReal(600);
+        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_GT(player.PositionMs(), 48'000);
+        EXPECT_LE(player.PositionMs(), player.DurationMs());
+        EXPECT_EQ(screen.LoadingDots.value(), second > 49) << "it waits for the next video";
     }
 }
 
@@ -455,8 +600,10 @@ TEST_F(StreamingParty, TheVideoPageBridgeSpeaksJsonOnlyOnceReadyAndSwitchesAutop
     bridge.OnLoadProgress("finished");
     bridge.Set("abc", 42);
     bridge.SetVolume(30);
-    EXPECT_EQ(posted, (QStringList{R"({"seekSecTime":42,"type":"SET","volume":0,"youtubeID":"abc"})",
-                                   R"({"seekSecTime":0,"type":"SET_VOLUME","volume":30,"youtubeID":""})"}));
+    bridge.Set("a\"b", 1);
+    EXPECT_EQ(posted, (QStringList{R"({"type":"SET","youtubeID":"abc","seekSecTime":42,"volume":0})",
+                                   R"({"type":"SET_VOLUME","youtubeID":"","seekSecTime":0,"volume":30})",
+                                   R"({"type":"SET","youtubeID":"a\"b","seekSecTime":1,"volume":0})"}));
     EXPECT_EQ(bridge.LastControl(), "SET") << "a volume is no control";
 
     for (const char* message :
@@ -614,6 +761,101 @@ TEST_F(StreamingParty, TheVideoListPagesOnWithoutRepeats) {
     EXPECT_EQ(list->rows->Count(), 0);
     EXPECT_TRUE(list->showsEmpty.value());
     EXPECT_EQ(list->LoadingStatus.value(), UIStreamingListPopup::LoadingTipStatus::WaitLoad);
+}
+
+class VideoListSheet : public ConnectedApp {};
+
+// The Pause of a row's sheet acts on the list's rows; once a party's beginning has closed the list beneath the sheet,
+// the tap only closes the sheet.
+TEST_F(VideoListSheet, APauseAfterTheListClosedOnlyClosesTheSheet) {
+    GameInstance& game = *GameInstance::Instance();
+    game.StarNameOfUserType = game.partyRoomStarName = "Lunavelle";
+    game.UserType = UserType::Ambassador;
+    PartyMaister::Partyroom().CurrentState = StreamingState::PartyOn;
+    UIStreamingListPopup* list =
+        UIInstance::Instance()->ShowPopupUI<UIStreamingListPopup>(ePopupType::UIStreamingListPopup);
+    ASSERT_NE(list, nullptr);
+    list->LoadContents({ListEntry(4, true)}, false);
+    Frames(2);
+    const auto openSheet = [&] {
+        list->OnPressRow(0);
+        Pass(1.2);
+        return UIInstance::Instance()->GetPopup<UIStreamingContentOptionPopup>();
+    };
+    UIStreamingContentOptionPopup* sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->OnClick_Right();
+    ASSERT_EQ(Requests(Packet::PACKET_STREAMING_PAUSE).size(), 1);
+    EXPECT_TRUE(list->streamingContentData[0].isPaused);
+
+    sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    UIInstance::Instance()->ClosePopupUI<UIStreamingListPopup>();
+    Frames(3);
+    ASSERT_FALSE(IsOpen(ePopupType::UIStreamingListPopup));
+    sheet->OnClick_Right();
+    Frames(2);
+    EXPECT_FALSE(IsOpen(ePopupType::UIStreamingContentOptionPopup));
+    EXPECT_TRUE(Requests(Packet::PACKET_STREAMING_PAUSE).isEmpty());
+    PartyMaister::Partyroom().CurrentState = StreamingState::Default;
+}
+
+// Play asks first and closes the list; Delete sends at once; an empty list's Start says there is nothing to play; a
+// member who is not the star's administrator opens no sheet.
+TEST_F(VideoListSheet, PlayAsksFirstDeleteSendsAndOnlyAdministratorsGetTheSheet) {
+    GameInstance& game = *GameInstance::Instance();
+    game.StarNameOfUserType = game.partyRoomStarName = "Lunavelle";
+    game.UserType = UserType::Ambassador;
+    PartyMaister::Partyroom().CurrentState = StreamingState::PartyOn;
+    const auto openList = [] {
+        auto* list = UIInstance::Instance()->ShowPopupUI<UIStreamingListPopup>(ePopupType::UIStreamingListPopup);
+        list->LoadContents({ListEntry(4, true), ListEntry(5)}, false);
+        Frames(2);
+        return list;
+    };
+    const auto sheetOf = [](UIStreamingListPopup* list, int row) {
+        list->OnPressRow(row);
+        Pass(1.2);
+        return UIInstance::Instance()->GetPopup<UIStreamingContentOptionPopup>();
+    };
+    UIStreamingListPopup* list = openList();
+    UIStreamingContentOptionPopup* sheet = sheetOf(list, 1);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->LeftBtnText.value(), "Play");
+    EXPECT_EQ(sheet->RightBtnText.value(), "Delete");
+    sheet->OnClick_Left();
+    auto* ask = UIInstance::Instance()->GetPopup<P_UINoticePopup>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(Requests(Packet::PACKET_STREAMING_PLAY).isEmpty()) << "not before the OK";
+    ask->OnClick_OK();
+    Frames(2);
+    QList<protocol::Object> sent = Requests(Packet::PACKET_STREAMING_PLAY);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetInt(Flag::FLAG_INDEX), 5);
+    EXPECT_FALSE(IsOpen(ePopupType::UIStreamingListPopup));
+
+    list = openList();
+    sheetOf(list, 1)->OnClick_Right();
+    sent = Requests(Packet::PACKET_STREAMING_DELETE);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetInt(Flag::FLAG_INDEX), 5);
+
+    list->RefreshContentInfoList();
+    list->LoadContents({}, false);
+    list->OnClick_StartBtn();
+    auto* empty = UIInstance::Instance()->GetPopup<P_UINoticeWithTitlePopup>();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->TitleText.value(), "The Streaming List is empty");
+    EXPECT_EQ(empty->OKBtnText.value(), "Got it!");
+    empty->OnClick_OK();
+    Frames(2);
+
+    game.UserType = UserType::Normal;
+    list->RefreshContentInfoList();
+    list->LoadContents({ListEntry(4, true)}, false);
+    Frames(2);
+    EXPECT_EQ(sheetOf(list, 0), nullptr) << "a member's press opens nothing";
+    PartyMaister::Partyroom().CurrentState = StreamingState::Default;
 }
 
 }  // namespace

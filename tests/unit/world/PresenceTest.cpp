@@ -1,6 +1,12 @@
+#include <QVector2D>
+
+#include "chatroom/info/SmartInfoBoard.h"
 #include "engine/graphics/Scenery.h"
 #include "party/PartyInfoContainer.h"
 #include "protocol/Keys.h"
+#include "protocol/Message.h"
+#include "unit/app/InState.h"
+#include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/avatar/UserName.h"
@@ -165,4 +171,75 @@ TEST_F(Presence, TheOwnAvatarStartsWhereItsWayInLeads) {
     Join("PartyRoom");
     expectStart(pointOf("PartyRoomStartingPoint"), 180);
     EXPECT_FALSE(PartyMaister::Partyroom().Initializer.IsInsideStreamingZone);
+}
+
+// However they come into the streaming zone, no two stand on one spot, and every spot is inside the zone.
+TEST_F(Presence, ViewersInTheStreamingZoneStandOnSpotsOfTheirOwn) {
+    game.myCharacterInfo.midx = 100;
+    game.PartyInfoContainer->SetFromPartyList();
+    Join("PartyRoom");
+    const QVector3D first = game.MyPlayer->Position();
+    EXPECT_EQ(first, engine::Find<engine::Scenery>()->Marker("InsideStreamingZonePoint")->position)
+        << "an empty zone fills from its usual point";
+    const auto standAt = [&](int id, qint64 midx, QVector3D at) {
+        const auto peer = Peer(id, midx);
+        peer->entryPoint = {at.x(), at.y(), at.z()};
+        Announce(peer);
+        return peer;
+    };
+
+    // Two came at once and each took the first spot: the greater member index steps aside, the other stays.
+    const auto later = standAt(5, 200, first);
+    EXPECT_EQ(game.MyPlayer->Position(), first);
+    field.OnProximityListUpdate({game.currentJoinRoom, {}, {later}});  // it stepped aside on its own screen
+    standAt(6, 50, first);
+    const QVector3D moved = game.MyPlayer->Position();
+    EXPECT_GT(QVector2D(moved.x() - first.x(), moved.z() - first.z()).length(), 1) << "stepped off the shared spot";
+
+    // More, to the zone's last spot: each spot handed out is one that nobody stands on.
+    for (int id = 7; id < 50; ++id) standAt(id, id, FreeSpotInStreamingZone());
+    QList<QVector3D> taken;
+    for (const auto& avatar : std::as_const(field.remotePlayers)) taken.append(avatar->Position());
+    for (qsizetype a = 0; a < taken.size(); ++a) {
+        for (qsizetype b = a + 1; b < taken.size(); ++b)
+            EXPECT_GT(QVector2D(taken[a].x() - taken[b].x(), taken[a].z() - taken[b].z()).length(), 1)
+                << a << " and " << b << " stand together";
+    }
+    // Walked onto each spot in turn, the own avatar is in the zone before the screen.
+    for (const QVector3D spot : taken) {
+        game.MyPlayer->SetPosition({0, 0, 12});
+        Frames(2);
+        game.MyPlayer->SetPosition(spot);
+        Frames(2);
+        EXPECT_TRUE(game.CameraMove->IsWatching()) << spot.x() << ", " << spot.z();
+    }
+}
+
+// The party room's variables as the game server changes them, several in one update.
+class PresenceOfTheRoom : public ConnectedApp {};
+
+TEST_F(PresenceOfTheRoom, AnUpdateOfTheVitaAndTheCountTogetherTakesBoth) {
+    TableManager::Instance()->LoadAll();
+    const auto load = engine::Scenes::Get().Load(SceneDefine::Partyroom);
+    ASSERT_TRUE(RunUntil([&] { return load->isDone; }));
+    Frames();
+    ASSERT_NE(SmartInfoBoard::Current(), nullptr);
+    const InState inTheRoom(eQuovaraStates::Partyroom);
+    Write(protocol::MakeMessage(protocol::Op::RoomJoined)
+              .PutInt(protocol::Field::id, 2)
+              .PutText(protocol::Field::name, "Partyroom")
+              .PutText(protocol::Field::group, "Partyroom"));
+    ASSERT_TRUE(RunUntil([this] { return Server().LastJoinedRoom() != nullptr; }));
+    EnterField();
+
+    Write(protocol::MakeMessage(protocol::Op::RoomVariables)
+              .PutObject(protocol::Field::variables, Object()
+                                                         .PutDouble(protocol::RoomVariable::FandomVita, 1200)
+                                                         .PutInt(protocol::RoomVariable::UserCount, 7)));
+    EXPECT_TRUE(RunUntil([] { return PartyMaister::Partyroom().fandomVita == 1200; }));
+    const auto count = [] {
+        return SmartInfoBoard::Current() ? SmartInfoBoard::Current()->roomUserCountText.value() : "gone";
+    };
+    EXPECT_TRUE(RunUntil([&] { return count() == "7"; })) << "the count came with the vita: " << count().toStdString();
+    LeaveField();
 }
