@@ -53,8 +53,10 @@ void UIPartyListPopup::Init() {
         RefreshReminderList();
     });
     Reminders().FirstPage();
-    // The opening frame shows the page alone; its rows come in the next.
+    // The opening frame shows the page's frame alone; its tabs and lists come in the next, their rows in the one after.
     rowsLater = engine::StartRoutine(this, [this]() -> engine::Routine {
+        co_await engine::NextFrame();
+        showsBody = true;
         co_await engine::NextFrame();
         showsRows = true;
     });
