@@ -1,6 +1,7 @@
 #include "core/Files.h"
 
 #include "core/Failure.h"
+#include "protocol/Tables.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -24,7 +25,8 @@ QList<QStringList> ReadTable(const QString& path, QChar separator) {
     QList<QStringList> rows;
     for (const QString& line : QString::fromUtf8(ReadFile(path)).split('\n').mid(1)) {
         if (line.trimmed().isEmpty()) continue;
-        rows.append(line.trimmed().split(separator));
+        // Comma-separated tables are the app's, and read by its rules.
+        rows.append(separator == ',' ? protocol::SplitTableLine(line.trimmed()) : line.trimmed().split(separator));
         for (QString& field : rows.last()) field = field.trimmed();
     }
     return rows;

@@ -11,16 +11,17 @@
 #include <QRegularExpression>
 
 #include <set>
+#include "protocol/Limits.h"
 
 namespace backend {
 namespace {
 
 using namespace protocol;
 
-constexpr qsizetype maxPost = 2000;
-constexpr qsizetype maxStarText = 2000;
-constexpr qsizetype maxReply = 300;
-constexpr qsizetype maxTitle = 60;
+constexpr qsizetype maxPost = Limit::boardPost;
+constexpr qsizetype maxStarText = Limit::boardStarText;
+constexpr qsizetype maxReply = Limit::boardReply;
+constexpr qsizetype maxTitle = Limit::voteTitle;
 constexpr qsizetype maxChoices = 5;
 constexpr qsizetype maxBodyText = 16 * 1024;
 constexpr int suggestedFans = 12;

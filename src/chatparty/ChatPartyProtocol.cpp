@@ -18,10 +18,12 @@
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
 #include "platform/Share.h"
+#include "protocol/Refusal.h"
 #include "social/dm/PrivateChatScreens.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
 #include "ui/kit/Markup.h"
+#include "ui/popups/ComingSoon.h"
 #include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
@@ -233,6 +235,7 @@ void RECIEVE_PACKET_CHAT_DEEP_LINK_SHARE(const Object& data) {
 
 void RECIEVE_PACKET_REPORT_CHAT_IMAGE(const Object& data) {
     Logger::Log(data.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::INFO);
+    if (protocol::IsRefusal(data)) return ShowToast(data.GetText(Flag::FLAG_ERROR_MESSAGE));
     if (Hub().Screen()) UIReportCompletePopup::Open();
 }
 

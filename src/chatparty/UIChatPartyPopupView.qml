@@ -362,7 +362,7 @@ Item {
                     Layout.fillWidth: true
                     implicitHeight: 100
                     fill: Theme.tint
-                    maximumLength: 300
+                    maximumLength: Limits.chatMessage
                     placeholderText: "Say something nice…"
                     text: root.popup.inputText
                     onTextEdited: root.popup.InputFieldOnvalueChange(text)

@@ -5,6 +5,7 @@
 #include "net/ServerInstance.h"
 #include "party/PartyroomManager.h"
 #include "party/video/UIStreamingListPopup.h"
+#include "protocol/Refusal.h"
 #include "ui/UIInstance.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -20,8 +21,8 @@ StreamingPartyController* Controller() { return Room().Party.get(); }
 
 // The backend refuses these without an answer; one that says no anyway must not read as a party or a line.
 bool IsRefusal(const QString& command, const Object& reply) {
-    if (!reply.Contains(Flag::FLAG_ERROR_CODE)) return false;
-    qWarning() << "A refusal of" << command << "is skipped:" << reply.GetInt(Flag::FLAG_ERROR_CODE);
+    if (!protocol::IsRefusal(reply)) return false;
+    qWarning() << "A refusal of" << command << "is skipped:" << reply.GetText(Flag::FLAG_ERROR_CODE);
     return true;
 }
 

@@ -19,7 +19,7 @@ DialogCard {
     InputField {
         objectName: "titleIF"
         Layout.fillWidth: true
-        maximumLength: 40
+        maximumLength: Limits.chatPartyTitle
         placeholderText: "Give your Chat Party a title"
         text: root.popup.titleText
         onTextEdited: root.popup.OnValueChange(text)

@@ -11,12 +11,15 @@
 #include "chatroom/board/BoardNotice.h"
 #include "chatroom/board/BoardPopups.h"
 #include "chatroom/board/UIChatNoticeWrite.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "protocol/Refusal.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -75,6 +78,11 @@ void UIChatNotice::Activate() {
     Object list;
     board::PutStarName(list);
     Send(Packet::PACKET_NOTICE_BOARD_LIST, list);
+    engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (!listLoading) return;
+        listLoading = false;
+        ExtensionRequestManager::ShowNoReply();
+    });
     board::Send_PACKET_PARTY_ROOM_INFO_DETAIL();
     currentStarName = chatroom::StarOfRoom();
     canWrite = IsOverModerator();
@@ -444,6 +452,7 @@ void MoveToSmartInfoboardNotice() { chatroom::Send_PACKET_SMART_INFO(2); }
 void OpenInfoBoard() { chatroom::Send_PACKET_SMART_INFO(1); }
 
 void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const Object& data) {
+    if (protocol::IsRefusal(data)) return ShowToast(data.GetText(Flag::FLAG_ERROR_MESSAGE));
     if (!data.GetText(Flag::FLAG_CHAT_BOARD_REPLY_ID).isEmpty()) UIReportCompletePopup::Open();
 }
 

@@ -181,7 +181,7 @@ Item {
                     objectName: "commentIF"
                     Layout.fillWidth: true
                     placeholderText: "Write a reply"
-                    maximumLength: 300
+                    maximumLength: Limits.boardReply
                 }
                 IconButton {
                     objectName: "commentSendBtn"

@@ -193,7 +193,7 @@ Item {
                     Layout.fillWidth: true
                     implicitHeight: 100
                     fill: Theme.tint
-                    maximumLength: 1000
+                    maximumLength: Limits.directMessage
                     placeholderText: "Write a message…"
                     text: root.popup.inputText
                     onTextEdited: {

@@ -80,6 +80,7 @@ void RECIEVE_PACKET_FRIEND_BLOCK_LIST(const Object& packet) {
 
 void RECIEVE_PACKET_FRIEND_LIST_SEARCH(const Object& packet) {
     if (UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>()) {
+        if (IsRefused(packet)) return window->SearchRefused();
         window->ResponseSearchFriend(packet.GetText(FLAG_SEARCH_WORD),
                                      ReadFriends(packet.GetObjectArray(FLAG_USER_LIST)));
     }

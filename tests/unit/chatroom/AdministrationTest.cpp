@@ -34,6 +34,13 @@ Object Page(const QList<Object>& users, int page, const QString& word = {}) {
     return reply;
 }
 
+// The invitation picker's pages repeat the search word but not the page.
+Object Suggestions(const QList<Object>& users, const QString& word = {}) {
+    Object reply = Object().PutObjectArray(Flag::FLAG_USER_LIST, users);
+    if (!word.isNull()) reply.PutText(Flag::FLAG_SEARCH_WORD, word);
+    return reply;
+}
+
 QList<qint64> Midxs(const QList<NoticeEditContent>& places) {
     QList<qint64> shown;
     for (const NoticeEditContent& place : places) shown.append(place.midx);
@@ -181,9 +188,9 @@ TEST_F(Administration, TheInvitationChoiceGoesByMemberIndexAcrossBothLists) {
     InviteFriendManager& invitations = chatroom::Invitations();
     EXPECT_TRUE(invitations.IsAllSelected()) << "nothing shown and nothing chosen counts as all";
     invitations.Open();
-    invitations.Receive(Page({User(1, "Bobby"), User(2, "Cora"), User(3, "Cosmo")}, 0), false);
+    invitations.Receive(Suggestions({User(1, "Bobby"), User(2, "Cora"), User(3, "Cosmo")}), false);
     invitations.FirstSearchPage("co");
-    invitations.Receive(Page({User(2, "Cora"), User(3, "Cosmo")}, 0, "co"), true);
+    invitations.Receive(Suggestions({User(2, "Cora"), User(3, "Cosmo")}, "co"), true);
     invitations.SelectAll();
     invitations.Toggle(3);  // the chip's X
     invitations.SwitchNormalFriendList();
@@ -197,7 +204,7 @@ TEST_F(Administration, TheInvitationChoiceGoesByMemberIndexAcrossBothLists) {
     EXPECT_FALSE(invitations.friendList[2].selected) << "the chip's X left Cosmo out of the other list too";
 
     invitations.FirstSearchPage("bob");
-    invitations.Receive(Page({User(1, "Bobby")}, 0, "bob"), true);
+    invitations.Receive(Suggestions({User(1, "Bobby")}, "bob"), true);
     EXPECT_TRUE(invitations.searchfriendList[0].selected) << "a result that is chosen arrives marked";
     invitations.UnSelectAll();
 }
