@@ -23,6 +23,16 @@ void Report(const QString& name, double value) {
 
 void Note(const QString& text) { std::fprintf(stderr, "  # %s\n", qPrintable(text)); }
 
+void NoteOpening(Frames::const_iterator first, Frames::const_iterator end) {
+    QStringList frames;
+    for (auto frame = first; frame != end && frame - first < 4; ++frame)
+        frames << QString("%1 (main %2, before drawing %3)")
+                      .arg(frame->ms, 0, 'f', 1)
+                      .arg(frame->mainMs, 0, 'f', 1)
+                      .arg(frame->logicMs, 0, 'f', 1);
+    Note("from the opening frame on, ms: " + frames.join(", "));
+}
+
 App& Bench::InLobby() {
     App& app = SignedIn("Watcher", QStringList(), Unthrottled);
     app.Do({"stand", "0", "9", "180"});

@@ -22,6 +22,8 @@ double MonotonicMs();
 // One line of the results, and one of the detail behind them, which goes to standard error.
 void Report(const QString& name, double value);
 void Note(const QString& text);
+// The detail of a screen's opening: its first frames, each with the main thread's time and the part before drawing.
+void NoteOpening(Frames::const_iterator first, Frames::const_iterator end);
 
 // A journey that measures. Its one app has the whole window and the app's own frame rate.
 class Bench : public Journey {

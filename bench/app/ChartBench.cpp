@@ -42,4 +42,5 @@ TEST_F(Bench, Chart) {
     ASSERT_NE(first, opening.end()) << "the chart did not open";
     Report("chart_open_frames", first->ms / frameMs);
     Note(QString("the chart's first frame %1 ms, the lobby's median %2").arg(first->ms).arg(frameMs));
+    NoteOpening(first, opening.end());
 }

@@ -105,7 +105,7 @@ TEST_F(Bench, PartyList) {
         std::ranges::find_if(opening, [](const Frame& frame) { return frame.top == "UIPartyListPopup"; });
     ASSERT_NE(first, opening.end()) << "the list did not open";
     Report("party_list_open_frames", first->ms / roomMs);
-    // The rows are made in the frame after the opening one: that frame is given beside it.
+    // The tabs and lists come in the frame after the opening one and the rows in the one after that, given beside it.
     const double rowsMs = std::next(first) != opening.end() ? std::next(first)->ms : 0;
     Note(QString("%1 live rows; the list's first frame %2 ms, the next %3 (%4 x), the room's median %5")
              .arg(app.Do({"read", "livePartyList", "count"}).toInt())
@@ -113,6 +113,8 @@ TEST_F(Bench, PartyList) {
              .arg(rowsMs)
              .arg(rowsMs / roomMs, 0, 'f', 2)
              .arg(roomMs));
+
+    NoteOpening(first, opening.end());
 
     app.Tap("tab1");
     app.WaitFor("reminderRow0");

@@ -15,6 +15,9 @@ public:
 
     static bool IsAnyShown();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
 private:
     static inline QList<Occluder*> all;
 };

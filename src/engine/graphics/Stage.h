@@ -60,7 +60,8 @@ public:
     bool IsPreview() const { return isPreview; }
     QQuickItem& Item() const { return world; }
     World::Load LastFrame() const { return load; }
-    bool IsSettled() const;  // nothing new has come on it lately
+    bool IsSettled() const;                   // nothing new has come on it lately
+    void Hide() { view->setVisible(false); }  // until the next Begin with a camera
 
     // `key` names the placement from frame to frame. A `live` item is shown in place of the material's picture.
     using Key = std::pair<quint64, int>;

@@ -23,6 +23,11 @@ World* World::Main() {
     return nullptr;
 }
 
+void World::Covered() {
+    for (World* world : std::as_const(all))
+        if (!world->preview && world->stage && world->stage->IsSettled()) world->stage->Hide();
+}
+
 World::Load World::LastFrame() const { return stage ? stage->LastFrame() : Load{}; }
 
 void World::componentComplete() {

@@ -20,6 +20,9 @@ public:
     ~World() override;
 
     static World* Main();
+    // A layout that hides the whole scene has just come: the scene is not drawn from this very frame on, rather than
+    // from the loop's next step, which would draw it once more beneath the new layout in the frame that makes it.
+    static void Covered();
 
     struct Load {
         int draws = 0;

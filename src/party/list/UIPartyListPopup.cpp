@@ -48,8 +48,10 @@ void UIPartyListPopup::Init() {
     });
     WaitAtMost(false);
     Reminders().FirstPage();
-    // The opening frame shows the page alone; its rows come in the next.
+    // The opening frame shows the page's frame alone; its tabs and lists come in the next, their rows in the one after.
     rowsLater = engine::StartRoutine(this, [this]() -> engine::Routine {
+        co_await engine::NextFrame();
+        showsBody = true;
         co_await engine::NextFrame();
         showsRows = true;
     });

@@ -74,7 +74,8 @@ public:
     VIEW_PROPERTY(int, scheduleType);
     VIEW_PROPERTY(bool, bScheduleOpen);
     VIEW_PROPERTY(bool, bScheduleOpening);
-    VIEW_PROPERTY(bool, showsRows);      // from the frame after the opening one
+    VIEW_PROPERTY(bool, showsBody);      // the tabs and lists, from the frame after the opening one
+    VIEW_PROPERTY(bool, showsRows);      // from the frame after that
     VIEW_PROPERTY(bool, remindersMade);  // once the scheduled tab has been shown
 
     RowModel* const liveRows = new RowModel(this);
