@@ -377,9 +377,10 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     amber.Tap("mPicImage");
     amber.WaitFor("UIChatImagePopup");
     EXPECT_EQ(amber.Read("userNameText"), "Bobby");
-    // A pinch is measured in the window's pixels, so how far it zooms depends on the window's size.
+    // A pinch is measured in the window's pixels, so how far it zooms depends on the window's size: in a
+    // landscape window the portrait canvas is small.
     Pinch(amber, "middleArea", 200, 1400);
-    EXPECT_GT(amber.Do({"read", "middleArea", "zoom"}).toDouble(), 1.1) << "two fingers apart zoom in";
+    EXPECT_GT(amber.Do({"read", "middleArea", "zoom"}).toDouble(), 1.02) << "two fingers apart zoom in";
     amber.Tap("downloadButton");
     amber.WaitFor("checkImage");
     amber.Tap("downloadButton");
