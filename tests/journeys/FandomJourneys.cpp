@@ -109,6 +109,12 @@ TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
     EXPECT_EQ(annie.Do({"chart-board"})["stars"].toArray().first(), "Aurelio Vayne");
     annie.Do({"stand", "0", "-9", "180"});
     annie.Shot("lobby-chart-board", 1);
+    // The board's own switch shows the female chart.
+    annie.Do({"tapsurface", "lobbyLeaderboard", "0.85", "0.08"});
+    annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["gender"] == 1; });
+    annie.Shot("lobby-chart-board-female", 1);
+    annie.Do({"tapsurface", "lobbyLeaderboard", "0.85", "0.08"});
+    annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["gender"] == 0; });
 
     backend.Admin({"event", "2"});
     annie.WaitFor("UIRevealedSoonPopup");
@@ -161,6 +167,8 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.Until({"chart-board"}, [&](const QJsonValue& board) { return board["stars"].toArray().last() != last; });
     EXPECT_LT(reordering.elapsed(), 5500);
 
+    annie.Do({"stand", "0", "-9", "180"});
+    annie.Shot("lobby-chart-board-rows", 1);
     const QJsonArray female = annie.Do({"chart-board", "toggle"})["stars"].toArray();
     EXPECT_EQ(female.size(), 10) << "no male leftovers";
 
@@ -189,6 +197,13 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.WaitGone("UILeaderBoard/starRanking");
     annie.Tap("UILeaderBoard/buttonClose");
     annie.WaitGone("UILeaderBoard");
+
+    // The star lists reached by their tab, with the search closed, show the server's results too.
+    annie.Tap("leaderBoardBtn");
+    annie.Tap("UILeaderBoard/chartTypeButtons/tab2");
+    annie.Tap("UILeaderBoard/starTabs/tab1");
+    annie.Type("searchInputfield", "Kite");
+    annie.WaitFor("=Kitewright");
 }
 
 TEST_F(Fandom, ANewcomerByALinkIsToastedItsPointsOnceAndClaimsTheMissionOnce) {

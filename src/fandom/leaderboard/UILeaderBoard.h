@@ -111,6 +111,8 @@ public:
     NestedScrollManager* const pager = new NestedScrollManager(this);
 
 private:
+    static constexpr int StarListsPage = 2;
+
     void FillChart();
     void FilterEventStars(const QString& text);
     void ChooseTab(StarTab tab);
