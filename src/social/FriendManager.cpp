@@ -76,6 +76,7 @@ void FriendManager::RECIEVE_PACKET_FRIEND_BLOCK_DELETE(const protocol::Object& p
     Logger::Log(Format("RECIEVE_PACKET_FRIEND_BLOCK_DELETE {0}", midx));
     if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) return;
     friends::RefreshBlockList();
+    friends::SetBlocked(midx, false);
     friends::SetCardRelation(midx, eFLAG_USER_RELATION::EMPTY);
 }
 
@@ -83,5 +84,6 @@ void FriendManager::RECIEVE_PACKET_FRIEND_BLOCK_ADD(const protocol::Object& pack
     const qint64 midx = packet.GetLong(FLAG_USER_MIDX);
     Logger::Log(Format("RECIEVE_PACKET_FRIEND_BLOCK_ADD {0}", midx));
     if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) return;
+    friends::SetBlocked(midx, true);
     friends::SetCardRelation(midx, eFLAG_USER_RELATION::BLOCK);
 }

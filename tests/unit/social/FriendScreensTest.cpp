@@ -79,6 +79,33 @@ TEST_F(FriendScreens, AfterAnUnfriendThePageOfTheNextFriendIsAskedAgain) {
     EXPECT_FALSE(Shown(*window.tmp_friendContentData).contains(105));
 }
 
+TEST_F(FriendScreens, AFriendFoundBySearchIsUnfriendedAndABlockedRowKeepsThePagesInStep) {
+    UIFriendSystem& window = OpenWindow();
+    Page(0, 20);
+    window.OnValueChange("Pal42");
+    Arrive(PACKET_FRIEND_LIST_SEARCH,
+           Object().PutText(FLAG_SEARCH_WORD, "Pal42").PutObjectArray(FLAG_USER_LIST, Rows(42, 1)));
+    Arrive(PACKET_FRIEND_DELETE, Object().PutLong(FLAG_USER_MIDX, 142));
+    EXPECT_EQ(window.search_FriendContentData->Count(), 0) << "the row shown goes";
+    EXPECT_EQ(window.friendCountText.value(), "44");
+    EXPECT_EQ(window.OnlineCountText.value(), "2") << "Pal42 was in a chat party";
+    EXPECT_EQ(window.tmp_friendContentData->Count(), 20);
+    window.OnValueChange("");
+
+    // A block from the panel keeps the row, and the server's pages leave it out; an unblock takes it back.
+    Arrive(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, 103));
+    Arrive(PACKET_FRIEND_BLOCK_DELETE, Object().PutLong(FLAG_USER_MIDX, 103));
+    window.OnDragAction();
+    EXPECT_EQ(Pages(), QList<qint32>{2});
+    Page(20, 20);
+    Arrive(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, 105));
+    window.OnDragAction();
+    EXPECT_EQ(Pages(), QList<qint32>{2}) << "39 of the rows are on the server's first two pages";
+    Page(21, 20);  // the server's page 2 without Pal5
+    EXPECT_EQ(Shown(*window.tmp_friendContentData).last(), 140) << "no friend skipped";
+    EXPECT_EQ(window.tmp_friendContentData->Count(), 41) << "the blocked row stays";
+}
+
 TEST_F(FriendScreens, SearchRowsOfAnOlderWordAreDropped) {
     UIFriendSystem& window = OpenWindow();
     Page(0, 20);

@@ -56,6 +56,7 @@ TEST_F(ProfileTest, TheCutOutIsTheFrameScaledAsTheCanvasInTheMiddle) {
         {{1920, 1080}, {640, 640}, {640, 220, 640, 640}},
         {{2400, 1080}, {640, 640}, {880, 220, 640, 640}},
         {{1280, 720}, {600, 600}, {440, 160, 400, 400}},
+        {{1001, 1080}, {600, 600}, {344, 385, 312, 312}},  // 383 rows below it, 385 above
     };
     for (const auto& [window, frame, cut] : cases)
         EXPECT_EQ(UICharacterProfileImageSettingPopup::CutOut(window, frame), cut) << window.width();
