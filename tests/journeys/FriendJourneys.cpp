@@ -168,6 +168,11 @@ TEST_F(Befriending, TheOwnProfileShowsTheStarAndCopiesItsLink) {
     mina.Do({"drag", "UIMyProfilePopup/touchPanel", "200", "0"});
     mina.Tap("UIMyProfilePopup/copyLinkButton");
     mina.WaitFor("=The link has been copied!");
+    // Outside an event the event star's card says so, and its info button tells what comes.
+    mina.WaitGone("=The link has been copied!");
+    mina.WaitFor("UIMyProfilePopup/=No event right now");
+    mina.Tap("UIMyProfilePopup/eventStarInfoBtn");
+    mina.WaitFor("=Event coming soon!");
     mina.Tap("UIMyProfilePopup/profileEditButton");
     mina.WaitFor("UICharacterProfileImageSettingPopup/poseButton1");
     mina.Tap("UICharacterProfileImageSettingPopup/poseButton1");

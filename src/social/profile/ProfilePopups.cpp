@@ -302,7 +302,7 @@ void UIMyProfilePopup::UpdateEventStarInfo(int myEventStarIndex, const QString& 
     info.eventStarScore = in_Score;
     eventStarText = in_StarName;
     eventfandomName = in_FandomName;
-    eventstarScore = QString::number(in_Score);
+    eventstarScore = QString::number(in_Score, 'g', 15);  // every digit, no separators
     eventstarRank = QString::number(in_Rank);
     eventStarIndex = myEventStarIndex;
     addEventStarBtn = false;

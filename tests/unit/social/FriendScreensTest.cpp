@@ -1,9 +1,13 @@
+#include "app/GameInstance.h"
+#include "app/QuovaraEventManager.h"
 #include "net/ResponseListener.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
 #include "social/friends/UINotification.h"
 #include "social/profile/ProfilePopups.h"
+#include "ui/hud/UIMainHUD.h"
+#include "ui/hud/UIMenuList.h"
 #include "unit/net/ConnectedApp.h"
 #include "world/signup/preview/SignupCharacter.h"
 
@@ -245,12 +249,48 @@ TEST_F(FriendScreens, TheCardFollowsTheRelationAndRepliesAboutItsMemberOnly) {
 }
 
 TEST_F(FriendScreens, RefusedProfilesOpenNothingAndGiveTheButtonBack) {
+    UIInstance::Instance()->CreateMainHUD();
+    UIMenuList& menu = *UIInstance::Instance()->MainHUD->menuList;
     for (const protocol::Name command : {PACKET_QUOVITE_INFO, PACKET_QUOVITE_PROFILE}) {
         Arrive(command, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "there is no member 9"));
         EXPECT_FALSE(IsOpen(ePopupType::LobbyUserProfile) || IsOpen(ePopupType::UserProfile) ||
                      IsOpen(ePopupType::MyProfile));
         EXPECT_TRUE(IsOpen(ePopupType::L_Notice));
     }
+    menu.OnClick_EnterProfile();
+    EXPECT_FALSE(menu.profileBtnEnabled.value());
+    Arrive(PACKET_QUOVITE_PROFILE, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "no"));
+    EXPECT_TRUE(menu.profileBtnEnabled.value()) << "the profile button works again";
+}
+
+TEST_F(FriendScreens, TheOwnProfileClosesTheOtherThenTakesTheScoresAndShowsTheCharacterRecordsLooks) {
+    QuovaraEventManager::Instance()->SetEventStatus(eEventStatus::InProgress);
+    GameInstance& game = *GameInstance::Instance();
+    game.myCharacterInfo = {.midx = game.MIDX, .gender = "Male", .hairID = 2, .faceID = 3, .customeID = 4, .eyeID = 5};
+    game.remotePlayerGender = "Female";  // the looks of the member last looked at
+    UIInstance& ui = *UIInstance::Instance();
+    UIUserProfilePopup::InInfo other;
+    other.midx = 7;
+    other.userName = "Jun";
+    other.eventStarName = "Lunavelle";
+    ui.ShowPopupUI<UIUserProfilePopup>(ePopupType::UserProfile, other);
+    UIMyProfilePopup::MyProfileInfo mine;
+    mine.eventStarName = "Arcoira";
+    ui.ShowPopupUI<UIMyProfilePopup>(ePopupType::MyProfile, mine);
+    EXPECT_FALSE(IsOpen(ePopupType::UserProfile));
+    auto* own = ui.GetPopup<UIMyProfilePopup>();
+    ASSERT_TRUE(own);
+    Arrive(PACKET_STAR_SCORE, Object().PutDouble(FLAG_STAR_SCORE, 12345).PutLong(FLAG_STAR_RANK, 2));
+    EXPECT_EQ(own->eventstarScore.value(), "12,345") << "the score goes to the window that asks now";
+    EXPECT_EQ(own->eventstarRank.value(), "2");
+    own->UpdateEventStarInfo(3, "Kitewright", "Kites", "", 4, 1234567, "");
+    EXPECT_EQ(own->eventstarScore.value(), "1234567");
+
+    const auto* avatar = own->View()->findChild<SignupCharacter*>();
+    ASSERT_TRUE(avatar);
+    const SelectedCharacterData looks = avatar->Looks();
+    EXPECT_EQ(looks.in_gender, "Male");
+    EXPECT_EQ(QList({looks.HairID, looks.FaceID, looks.BodyID, looks.EyeID}), QList({2, 3, 4, 5}));
 }
 
 TEST_F(FriendScreens, AProfileShowsOnlyTheLookOfItsOwnMember) {
