@@ -3,7 +3,7 @@
 import math
 import random
 
-from palette import INK, LIGHTS, PINK, WHITE, darker, lighter
+from palette import GOLD, INK, LIGHTS, PINK, WHITE, darker, lighter
 from svg import (around, at, box, circle, effect, element, group, line, linear, oval, paired, path, radial, text)
 
 HEART = "M0,42C-20,28 -47,10 -47,-14C-47,-42 -12,-48 0,-22C12,-48 47,-42 47,-14C47,10 20,28 0,42Z"
@@ -125,6 +125,26 @@ _SMILE = line("M-4,5Q0,9.5 4,5", INK, 2)
 _GRIN = path("M-4.5,4.5H4.5Q6,4.5 5.8,6.2C5,15 -5,15 -5.8,6.2Q-6,4.5 -4.5,4.5Z", INK) + oval(0, 10.2, 3, 2, "#FF7A9E")
 _FROWN = line("M-4,9.5Q0,5 4,9.5", INK, 2)
 _GASP = oval(0, 9, 3.2, 4.2, INK)
+_TONGUE = "#FF7A9E"
+_WINK = _open_eye(-12) + line("M16,-3.5L8.5,0L16,3", INK, 2.4)
+_CLOSED = paired(line("M8,1.5Q12,-5 16,1.5", INK, 2.4))
+_SLEEPY = paired(line("M8,-.5Q12,4.5 16,-.5", INK, 2.2))
+_SAD_BROWS = paired(line("M8,-9.5L16,-6.5", INK, 1.8))
+_WOBBLE = line("M-6,9q1.5,-2.2 3,0t3,0t3,0t3,0", INK, 1.8)
+
+
+def _spiral(x):
+    turns = "L".join(f"{x + 0.42 * step * math.sin(step / 2):.2f},{0.42 * step * -math.cos(step / 2):.2f}"
+                     for step in range(1, 16))
+    return line("M" + turns, INK, 1.9)
+
+
+def _star_eye(x):
+    return at(x, 0, path(STAR, INK), scale=0.19) + circle(x - 1.6, -2.2, 1.6, WHITE)
+
+
+def _big_eye(x):
+    return oval(x, -0.5, 5, 6.2, INK) + circle(x - 1.6, -2.8, 2.3, WHITE) + circle(x + 1.7, 2, 1.1, WHITE)
 
 _EXPRESSIONS = {
     "smile":
@@ -152,6 +172,39 @@ _EXPRESSIONS = {
     + line("M-3,10Q2,13 6,8.5", INK, 2),
     "eyes":
     _OPEN_EYES,
+    "starry":
+    _star_eye(-12) + _star_eye(12) + _GRIN,
+    "sob":
+    paired(line("M16,-4L8.5,0L16,3", INK, 2.4)) + _SAD_BROWS
+    + path("M-7,6Q0,3 7,6Q6.5,17 0,17T-7,6Z", INK) + oval(0, 14, 3.6, 2.2, _TONGUE),
+    "shy":
+    _CLOSED + line("M-4,7.5q2,-2.2 4,0t4,0", INK, 1.8) + paired(oval(20, 7, 6.5, 3.8, "#FF5C8A", opacity=0.5))
+    + paired(line("M16,5l-1.5,4M20,5l-1.5,4M24,5l-1.5,4", "#FF2D75", 1.1)),
+    "kiss":
+    _WINK + line("M0,3.5q5,1.2 .8,3.6q4.8,1.2 -.6,3.6", INK, 2),
+    "tongue":
+    _WINK + path("M-6,4.5H6Q6,12 0,12T-6,4.5Z", INK) + path("M-1.5,8.5h6.5v4.5a3.25,3.25 0 0 1 -6.5,0Z", _TONGUE),
+    "dizzy":
+    _spiral(-12) + _spiral(12) + _WOBBLE,
+    "yawn":
+    _SLEEPY + oval(0, 9.5, 4.2, 5.6, INK) + oval(0, 12.4, 2.7, 2, _TONGUE),
+    "pout":
+    paired(line("M8,.5H16", INK, 2.4), line("M7,-5L16,-9", INK, 2.2)) + line("M-3.5,10Q0,6.5 3.5,10", INK, 2),
+    "nervous":
+    _OPEN_EYES + _SAD_BROWS + _WOBBLE,
+    "flat":
+    paired(path("M8.3,-.5H15.7Q15.7,4.6 12,4.6T8.3,-.5Z", INK), line("M7.5,-1H16.5", INK, 2.2))
+    + line("M-4,8H4", INK, 2),
+    "yum":
+    _CLOSED + path("M-6,4.5H6Q6,11 0,11T-6,4.5Z", INK) + egg(5.5, 7.5, 3.4, 4.4, _TONGUE, -35),
+    "plead":
+    _big_eye(-12) + _big_eye(12) + paired(line("M7,-10L16,-8", INK, 1.6)) + line("M-3,9Q0,7 3,9", INK, 1.8),
+    "shiny":
+    _big_eye(-12) + _big_eye(12),
+    "sorry":
+    _SLEEPY + _SAD_BROWS,
+    "fierce":
+    _OPEN_EYES + paired(line("M6.5,-6.5L16.5,-10.5", INK, 2.6)) + _GRIN,
 }
 
 

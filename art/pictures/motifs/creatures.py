@@ -30,9 +30,9 @@ def bunny(mood="happy"):
     return ears + egg(0, 17, 37, 30, FUR) + star(27, -5, 10, GOLD, 15) + face(0, 17, mood)
 
 
-def bear():
+def bear(mood="eyes"):
     return (paired(ball(30, -27, 15, COCOA), circle(30, -27, 8, PEACH)) + egg(0, 4, 43, 38, COCOA)
-            + oval(0, 17, 15, 12, CREAM) + face(0, 0, "eyes", 1.4) + _muzzle(13))
+            + oval(0, 17, 15, 12, CREAM) + face(0, 0, mood, 1.4) + _muzzle(13))
 
 
 def panda():
@@ -58,9 +58,9 @@ def penguin():
             + solid("M-7,-5Q0,-10 7,-5L0,4Z", ORANGE) + paired(solid("M0,18L14,11V25Z", RED)) + circle(0, 18, 3.5, RED))
 
 
-def chick():
+def chick(mood="eyes"):
     return (line("M-9,36v10M9,36v10M0,-30q-2,-12 -9,-13M1,-30q2,-10 8,-11", ORANGE, 4)
-            + paired(egg(36, 6, 8, 15, GOLD, 50)) + ball(0, 4, 35, "#FFDE59") + face(0, -1, "eyes", 1.1)
+            + paired(egg(36, 6, 8, 15, GOLD, 50)) + ball(0, 4, 35, "#FFDE59") + face(0, -1, mood, 1.1)
             + solid("M-7,5L0,0L7,5L0,12Z", ORANGE) + note(36, -33, 12, PINK, 10))
 
 

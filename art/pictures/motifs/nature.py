@@ -12,9 +12,9 @@ def sun():
     return around(12, solid("M-8,-33Q0,-62 8,-33Z", ORANGE)) + ball(0, 0, 35, GOLD) + face(0, 0, "cool", 1.15)
 
 
-def moon():
+def moon(mood="calm"):
     return (solid("M4,-46A46,46 0 1 0 45,17A36,36 0 0 1 4,-46Z", "#FFE08A") + star(27, -19, 15, ROSE, 12)
-            + face(-16, 16, "calm", 0.85))
+            + face(-16, 16, mood, 0.85))
 
 
 def bolt():

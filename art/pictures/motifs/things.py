@@ -149,3 +149,24 @@ def light_stick(colour=PINK):
     """Its grip is at the origin and its globe 62 units above."""
     return (slab(-6.5, -42, 13, 58, "#F6F0FF", 6) + circle(0, -20, 2.6, colour) + ball(0, -62, 23, colour)
             + circle(0, -62, 18, WHITE, opacity=0.3) + star(0, -61, 14, WHITE) + slab(-10, -43, 20, 7, GOLD, 3))
+
+
+def camera():
+    return (slab(-34, -33, 20, 14, CREAM, 4) + slab(16, -30, 14, 9, PINK, 3) + slab(-44, -24, 88, 58, SKY, 14)
+            + box(-44, -6, 88, 6, "#4FB3EE") + ball(4, 6, 23, SLATE) + circle(4, 6, 16, "#2E2459")
+            + ball(4, 6, 10, LILAC) + circle(0, 1, 4, WHITE, opacity=0.85) + star(-31, 22, 8, GOLD))
+
+
+def ticket(mood="joy"):
+    outline = ("M-38,-26H38Q46,-26 46,-18V-8A8,8 0 0 0 46,8V18Q46,26 38,26H-38Q-46,26 -46,18V8A8,8 0 0 0 -46,-8"
+               "V-18Q-46,-26 -38,-26Z")
+    return (solid(outline, GOLD) + clipped(path(outline, WHITE), box(-46, -26, 92, 9, PINK))
+            + line("M20,-12V20", ORANGE, 2.4, stroke_dasharray="3 5") + star(33, 4, 10, PINK)
+            + face(-10, 4, mood, 0.9))
+
+
+def party_hat():
+    """Its brim is at the origin."""
+    cone = "M-16,0L0,-36L16,0Q0,6 -16,0Z"
+    dots = circle(-5, -8, 3, GOLD) + circle(6, -16, 2.6, AQUA) + circle(-1, -24, 2.2, GOLD)
+    return solid(cone, PINK) + clipped(path(cone, WHITE), dots) + ball(0, -37, 6, GOLD)

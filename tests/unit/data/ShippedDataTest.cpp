@@ -34,11 +34,20 @@ TEST_F(ShippedData, LoadsAndEveryStarAndEmoticonHasItsPictures) {
     for (const StarData& star : stars.GetStarDatas())
         EXPECT_TRUE(engine::Resources::Get().Find(Format("cdn/StarImage/{0}", star.Index))) << star.Index;
 
-    for (const auto& button : tables.GetChatEmoticonInfoWithIndex(0).value_or(TableManager::Emoticons{})) {
-        const auto frames = EmoticonManager::Instance()->Frames(button->Group);
-        EXPECT_GT(frames.size(), 1);
-        for (const auto& frame : frames) EXPECT_TRUE(frame.delay > 0 && !frame.sprite.isNull());
+    // Every emoticon number has its frames and exactly one button, in one of the picker's two tabs.
+    QList<int> buttons;
+    for (const int tab : {0, 1})
+        for (const auto& button : tables.GetChatEmoticonInfoWithIndex(tab).value_or(TableManager::Emoticons{}))
+            buttons.append(button->Group);
+    std::ranges::sort(buttons);
+    QList<int> numbers;
+    for (int number = 1; number <= EmoticonManager::EmoticonCount; ++number) {
+        numbers.append(number);
+        const auto frames = EmoticonManager::Instance()->Frames(number);
+        EXPECT_GT(frames.size(), 1) << number;
+        for (const auto& frame : frames) EXPECT_TRUE(frame.delay > 0 && !frame.sprite.isNull()) << number;
     }
+    EXPECT_EQ(buttons, numbers);
     EXPECT_TRUE(tables.GetChatEmoticonInfoWithIndex(0));
     EXPECT_FALSE(tables.GetChatEmoticonInfoWithIndex(99));
     EXPECT_EQ(tables.GetTrackEventID("clickToGoogle"), "qva001");

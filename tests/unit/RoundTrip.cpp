@@ -1,0 +1,88 @@
+#include "unit/RoundTrip.h"
+
+#include <QSettings>
+
+#include "app/GameInstance.h"
+#include "app/signin/UIAccessPopup.h"
+#include "app/state/QuovaraFSM.h"
+#include "platform/Settings.h"
+#include "ui/popups/SimplePopups.h"
+#include "world/rooms/RoomTransitionManager.h"
+
+void RoundTrip::SetUp() {
+    const QSettings settings(backend.SettingsFile(), QSettings::IniFormat);
+    for (const QString& key : settings.allKeys()) platform::Settings::Get().Set(key, settings.value(key).toString());
+    me = backend.AddMember(myName, MemberOptions());
+
+    Server().SetHostAdress(settings.value("game/host").toString());
+    Server().Connect();
+    ASSERT_TRUE(RunUntil([] { return Server().IsLoggedIn(); })) << "the zone login";
+    Server().sfxInstance->onExtensionResponse.Subscribe(
+        &listener, [this](const platform::ExtensionResponseEvent& event) { inbox.append(event); });
+
+    // Signed in as a user signs in: the access popup, then the lobby.
+    (new QuovaraFSM)->setParent(engine::Persistent());
+    ASSERT_TRUE(RunUntil([] { return Ui().GetPopup<UIAccessPopup>() != nullptr; })) << "the access popup";
+    UIAccessPopup& popup = *Ui().GetPopup<UIAccessPopup>();
+    popup.OnValueChange(me.accessKey);
+    popup.OnClick_Confirm();
+    ASSERT_TRUE(RunUntil([] {
+        return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Lobby &&
+               Rooms().CurrentRoomType() == RoomType::Lobby && !Rooms().isTransitioningRoom;
+    })) << "the lobby";
+    Settle();
+    inbox.clear();
+}
+
+std::unique_ptr<support::Bot> RoundTrip::Member(const QString& name, const QStringList& options) const {
+    return std::make_unique<support::Bot>(backend, name, options);
+}
+
+support::Bot& RoundTrip::Peer() {
+    if (!peer) peer = Member("Otherfan");
+    return *peer;
+}
+
+qsizetype RoundTrip::Find(const QString& command) const {
+    for (qsizetype i = 0; i < inbox.size(); ++i)
+        if (inbox[i].cmd == command) return i;
+    return -1;
+}
+
+bool RoundTrip::HasArrived(const QString& command) const { return Find(command) >= 0; }
+
+protocol::Object RoundTrip::Await(const QString& command) {
+    if (!RunUntil([&] { return HasArrived(command); })) {
+        ADD_FAILURE() << "no " << command.toStdString() << " came";
+        return {};
+    }
+    return inbox.takeAt(Find(command)).params;
+}
+
+protocol::Object RoundTrip::Request(const QString& command, protocol::Object params, const QString& reply) {
+    Server().ExtensionSend(command, std::move(params));
+    return Await(reply.isEmpty() ? command : reply);
+}
+
+// The backend answers a connection's requests in order, so its answer to a ping comes after all the others.
+void RoundTrip::Settle() {
+    const auto pongs = [this] {
+        return std::ranges::count(inbox, Packet::PACKET_PONG, &platform::ExtensionResponseEvent::cmd);
+    };
+    const auto before = pongs();
+    Server().ExtensionSend(Packet::PACKET_PING);
+    EXPECT_TRUE(RunUntil([&] { return pongs() > before; })) << "the backend did not answer";
+    Frames(2);
+    inbox.removeIf([](const platform::ExtensionResponseEvent& event) { return event.cmd == Packet::PACKET_PONG; });
+}
+
+bool RoundTrip::IsWaiting() { return Ui().GetPopup<UIWaitingForReceiveData>() != nullptr; }
+
+TEST_P(Replies, Row) {
+    GetParam().act(*this);
+    Settle();
+    GetParam().expect(*this);
+    EXPECT_FALSE(IsWaiting()) << "the waiting indicator is still up";
+}
+
+std::string ReplyCaseName(const testing::TestParamInfo<ReplyCase>& info) { return info.param.name; }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "net/ServerInstance.h"
+#include "protocol/Message.h"
+#include "support/Backend.h"
+#include "support/Bot.h"
+#include "ui/UIInstance.h"
+#include "unit/AppTest.h"
+
+// The app signed in to the real backend, on a fresh database, as a member past sign-up who stands in the lobby.
+// Requests go out as the app sends them and come back as the backend answers them, through the app's own handlers.
+// A second member is a headless client of the same backend, so that a test sees what reaches another user.
+class RoundTrip : public AppTest {
+public:
+    void SetUp() override;
+
+    // The member's options, as those of support::Backend::AddMember; a fixture that needs others overrides this.
+    virtual QStringList MemberOptions() const { return {"--star", "3"}; }
+
+    // Any admin command of the backend, with its output: Admin({"role", MyName(), "ambassador"}).
+    QString Admin(const QStringList& words) const { return backend.Admin(words); }
+    // Another member past sign-up, signed in and logged in to the zone; `options` are those of AddMember.
+    std::unique_ptr<support::Bot> Member(const QString& name, const QStringList& options = {"--star", "3"}) const;
+    // The second member, "Otherfan", a fan of the same star, made on first use.
+    support::Bot& Peer();
+
+    // Sends a request as the app does and waits for the reply under `reply` (the same name unless given), which the
+    // app's handler has taken by the time this returns.
+    protocol::Object Request(const QString& command, protocol::Object params = {}, const QString& reply = {});
+    // Waits for the next reply or push of that name that has not been waited for, once the app has handled it.
+    protocol::Object Await(const QString& command);
+    // Returns once the backend has answered all that the app has sent so far and the app has handled the answers.
+    void Settle();
+    // Whether anything under that name has come and not been waited for.
+    bool HasArrived(const QString& command) const;
+
+    static ServerInstance& Server() { return *ServerInstance::Instance(); }
+    static UIInstance& Ui() { return *UIInstance::Instance(); }
+    static bool IsWaiting();  // the waiting indicator covers the app
+    QString MyName() const { return myName; }
+    qint64 MyMidx() const { return me.midx; }
+
+    support::Backend backend;
+
+private:
+    qsizetype Find(const QString& command) const;
+
+    const QString myName = "Roundtrip";
+    support::MemberKey me;
+    std::unique_ptr<support::Bot> peer;
+    QList<platform::ExtensionResponseEvent> inbox;  // as the app has handled them, oldest first
+    QObject listener;
+};
+
+// A row of the table of replies: what the user does and what they are left with once the backend has answered. After
+// every row the waiting indicator must be down.
+struct ReplyCase {
+    std::string name;  // names the test: letters and digits only
+    std::function<void(RoundTrip&)> act;
+    std::function<void(RoundTrip&)> expect;
+};
+
+// INSTANTIATE_TEST_SUITE_P(Feature, Replies, testing::ValuesIn(cases), ReplyCaseName);
+class Replies : public RoundTrip, public testing::WithParamInterface<ReplyCase> {};
+std::string ReplyCaseName(const testing::TestParamInfo<ReplyCase>& info);
+inline void PrintTo(const ReplyCase& row, std::ostream* out) { *out << row.name; }
