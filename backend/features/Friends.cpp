@@ -61,16 +61,6 @@ void Push(Server& server, Midx to, const QString& command, const Object& params)
     if (Session* session = server.game.SessionOf(to)) session->Push(command, params);
 }
 
-/// Tells a member whose request was just accepted.
-void NoticeAccepted(Server& server, Midx requester, Midx accepter) {
-    const QString name = server.members.Get(accepter).name;
-    Push(server, requester, Packet::PACKET_NOTI_MESSAGE,
-         Object()
-             .PutLong(Flag::FLAG_USER_MIDX, accepter)
-             .PutInt(Flag::FLAG_NOTI_TYPE, friendAcceptedNotice)
-             .PutText(Flag::FLAG_NOTI_MESSAGE, name + " accepted your friend request"));
-}
-
 Object FriendRow(Server& server, Midx viewer, Midx midx, const QString& name) {
     const Whereabouts where = WhereaboutsOf(server, midx, viewer);
     return Object()
@@ -78,6 +68,18 @@ Object FriendRow(Server& server, Midx viewer, Midx midx, const QString& name) {
         .PutText(Flag::FLAG_USER_NAME, name)
         .PutInt(Flag::FLAG_USER_ONLINE, where.online)
         .PutText(Flag::FLAG_USER_LOCATION, where.location);
+}
+
+/// Tells a member whose request was just accepted: the new friend's row, as an accept's reply has it, and a notice.
+void NoticeAccepted(Server& server, Midx requester, Midx accepter) {
+    const QString name = server.members.Get(accepter).name;
+    Push(server, requester, Packet::PACKET_ADD_FRIEND,
+         FriendRow(server, requester, accepter, name).PutBool(Flag::FLAG_FLAG, true));
+    Push(server, requester, Packet::PACKET_NOTI_MESSAGE,
+         Object()
+             .PutLong(Flag::FLAG_USER_MIDX, accepter)
+             .PutInt(Flag::FLAG_NOTI_TYPE, friendAcceptedNotice)
+             .PutText(Flag::FLAG_NOTI_MESSAGE, name + " accepted your friend request"));
 }
 
 struct Friend {
@@ -142,8 +144,6 @@ void RequestFriend(Server& server, const Request& request) {
         // The two requests cross: both asked, so both are friends.
         Befriend(server, self, target.midx);
         request.Reply(Object().PutLong(Flag::FLAG_USER_TO_MIDX, target.midx));
-        Push(server, target.midx, Packet::PACKET_ADD_FRIEND,
-             FriendRow(server, target.midx, self, me.name).PutBool(Flag::FLAG_FLAG, true));
         NoticeAccepted(server, target.midx, self);
         return;
     }

@@ -36,7 +36,12 @@ Window ReadWindow(const Server& server) {
         qWarning() << "the shop stays shut:" << failure.what();
     }
     const QStringList row = rows.value(0);
-    const auto at = [&](int column) { return QDateTime::fromString(row.value(column), Qt::ISODate).toUTC(); };
+    // A time written without its zone is UTC, as the app reads it.
+    const auto at = [&](int column) {
+        QDateTime time = QDateTime::fromString(row.value(column), Qt::ISODate);
+        if (time.timeSpec() == Qt::LocalTime) time.setTimeSpec(Qt::UTC);
+        return time.toUTC();
+    };
     return {at(1), at(2), at(3), at(4)};
 }
 

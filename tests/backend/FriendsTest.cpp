@@ -55,6 +55,9 @@ TEST_F(Friends, ARequestReachesItsTargetAndAnAcceptMakesBothFriends) {
     const Object accepted = Answer(bobby, alice, true);
     EXPECT_EQ(accepted.GetLong(FLAG_USER_MIDX), alice.midx);
     EXPECT_TRUE(accepted.GetBool(FLAG_FLAG));
+    const Object row = alice.Await(PACKET_ADD_FRIEND);
+    EXPECT_EQ(row.GetLong(FLAG_USER_MIDX), bobby.midx) << "the asker's card learns of its new friend";
+    EXPECT_TRUE(row.GetBool(FLAG_FLAG));
     const Object told = alice.Await(PACKET_NOTI_MESSAGE);
     EXPECT_EQ(told.GetInt(FLAG_NOTI_TYPE), 3);
     EXPECT_EQ(told.GetLong(FLAG_USER_MIDX), bobby.midx);

@@ -129,10 +129,15 @@ TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
     annie.WaitFor("UIResultAreInPopup");
     annie.Shot("event-results-are-in");
     annie.Tap("UIResultAreInPopup/okButton");
+    bobby.WaitFor("UIResultAreInPopup/attendButton");
+    bobby.Tap("UIResultAreInPopup/okButton");
     annie.Until({"videos"}, [](const QJsonValue& videos) { return videos["countVideo"]["frames"].toInt() > 0; });
 
     backend.Admin({"event", "1"});
     bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == true; });
+    backend.Admin({"vita", "Arcoira", "1600000"});
+    bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["total"] == "1,600,000"; });
+    bobby.Shot("vita-meter-gauge", 1);
     annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["shown"] == true; });
 
     // A tap on the board's leader asks for its details; with no chart or profile open the answer is dropped, so the
@@ -189,6 +194,7 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.Tap("=Kitewright");
     annie.WaitFor("UILeaderBoard/starRanking/descText");
     pagerAt(0.5);
+    EXPECT_FALSE(annie.Has("UILeaderBoard/buttonClose")) << "the star panel goes back by its own button";
     annie.Shot("chart-star-panel");
     annie.Tap("UILeaderBoard/starRanking/copyLinkButton");
     annie.WaitFor("=The link has been copied!");

@@ -39,6 +39,7 @@ TEST_F(Befriending, ARequestIsWithdrawnAskedAgainAndAccepted) {
     jun.Tap("UINotificationPopup/backButton");
     mina.WaitFor("=Junseokie accepted your friend request");
     mina.WaitFor("friendListAlertImage");
+    mina.WaitFor("UILobbyUserProfilePopup/sendMessageButton");
     mina.Shot("friends-request-accepted");
 
     mina.Tap("UILobbyUserProfilePopup/exitButton");

@@ -159,6 +159,7 @@ void UILeaderBoard::OnClick_ChartTypeButton(int number) {
 void UILeaderBoard::SwitchStarRanking(bool open) {
     starRanking->SetShown(open);
     showsStarPanel = open;
+    showsCloseButton = !open;
 }
 
 void UILeaderBoard::OnClick_Crown() { fandom::OpenHallOfFameSeasons(); }

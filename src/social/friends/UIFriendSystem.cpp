@@ -37,7 +37,10 @@ QColor FriendContentData::StateColor() const {
     }
 }
 
-void UIFriendSystem::Open() { UIInstance::Instance()->ShowPopupUI<UIFriendSystem>(ePopupType::FriendSystem); }
+// The avatar may walk while the list is open; the camera stays.
+void UIFriendSystem::Open() {
+    UIInstance::Instance()->ShowPopupUI<UIFriendSystem>(ePopupType::FriendSystem, {.cantMove = true});
+}
 
 void UIFriendSystem::Init() {
     isMoreLoading = true;

@@ -137,10 +137,11 @@ void UIProfileImageConfirmPopup::Init(const UIData& InData) {
 void UIProfileImageConfirmPopup::OnClick_Cancel() { UIInstance::Instance()->ClosePopupUI(); }
 
 void UIProfileImageConfirmPopup::OnClick_Confirm() {
+    // The cover goes up first: an upload that cannot start answers at once, and its answer takes the cover down.
+    UIInstance::Instance()->ShowUIWaitingForReceiveData();
     CDNInstance::Instance()->UploadUserProfileImage(
         GameInstance::Instance()->MIDX, ininfo.profileTexture, this,
         [this](bool isSuccess, const QString& key) { OnImageUpload(isSuccess, key); });
-    UIInstance::Instance()->ShowUIWaitingForReceiveData();
 }
 
 void UIProfileImageConfirmPopup::OnImageUpload(bool isSuccess, const QString& /*key*/) {

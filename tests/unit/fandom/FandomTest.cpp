@@ -1,6 +1,9 @@
 #include <QLocale>
 
+#include "app/Core.h"
 #include "app/GameInstance.h"
+#include "data/TableManager.h"
+#include "fandom/stars/StarDatasManager.h"
 #include "app/QuovaraEventManager.h"
 #include "fandom/events/PointBoards.h"
 #include "fandom/halloffame/UIHallOfFramePopup.h"
@@ -8,6 +11,7 @@
 #include "fandom/leaderboard/LobbyLeaderboard.h"
 #include "fandom/leaderboard/RankPanels.h"
 #include "fandom/leaderboard/UILeaderBoard.h"
+#include "fandom/leaderboard/UIStarRanking.h"
 #include "fandom/points/UICheckInPopup.h"
 #include "fandom/points/VitaMeter.h"
 #include "net/ResponseListener.h"
@@ -229,6 +233,23 @@ TEST_F(Fandom, ThePagerTurnsPastHalfAPageOrByAFlickAndShowsANewPagesListsFromThe
     EXPECT_NEAR(pager.Step(0.5) - 0.5, 0.05, 1e-9) << "10% of the way each frame";
     pager.TabClick(7, 1);
     EXPECT_EQ(pager.targetIndex.value(), 2) << "no such tab";
+}
+
+TEST_F(Fandom, TheStarPanelRoundsAScoreAndShowsNoneForOneThatIsNoNumber) {
+    TableManager::Instance()->LoadAll();
+    Core::System().StarDatasManager->Load();
+    QuovaraEventManager::Instance()->SetEventStatus(eEventStatus::InProgress);
+    UIStarRanking panel;
+    const std::pair<double, const char*> cases[]{
+        {1234567, "1,234,567"}, {12.6, "13"}, {std::nan(""), "-"}, {HUGE_VAL, "-"}};
+    for (const auto& [score, shown] : cases) {
+        panel.SetInfo(Object()
+                          .PutInt(FLAG_STAR_INDEX, 1)
+                          .PutText(FLAG_STAR_NAME, "Arcoira")
+                          .PutDouble(FLAG_STAR_SCORE, score)
+                          .PutLong(FLAG_STAR_RANK, 1));
+        EXPECT_EQ(panel.points.value(), shown) << score;
+    }
 }
 
 TEST_F(Fandom, RefusedRepliesChangeNothing) {

@@ -41,7 +41,12 @@ protected:
                                        .PutLong(FLAG_FRIEND_ONLINE_COUNT, 3));
     }
     UIFriendSystem& OpenWindow() {
+        std::optional<bool> mayMove;
+        QObject listener;
+        QObject::connect(&UIInstance::Instance()->events, &UIEvents::MoveAllowed, &listener,
+                         [&](bool allowed) { mayMove = allowed; });
         friends::OpenFriendSystem();
+        EXPECT_EQ(mayMove, true) << "the avatar may walk while the window is open";
         EXPECT_EQ(Pages(), QList<qint32>{1});
         return *UIInstance::Instance()->GetPopup<UIFriendSystem>();
     }
@@ -131,6 +136,13 @@ TEST_F(FriendScreens, SearchRowsOfAnOlderWordAreDropped) {
     EXPECT_FALSE(window.isSearch.value());
     EXPECT_EQ(window.tmp_friendContentData->Count(), 20) << "the full list is back as it was";
     EXPECT_TRUE(window.search_FriendContentData->Count() == 0);
+
+    // A word the server will not search for (it takes up to 50 characters) ends in the empty list.
+    window.OnValueChange(QString(55, 'p'));
+    EXPECT_TRUE(window.isMoreLoading.value());
+    Arrive(PACKET_FRIEND_LIST_SEARCH, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "long"));
+    EXPECT_FALSE(window.isMoreLoading.value()) << "no loading dots for ever";
+    EXPECT_FALSE(window.search_FriendContentData->canLoadMore.value());
 }
 
 TEST_F(FriendScreens, BadRowsAreSkippedAndTheRestShown) {
@@ -283,6 +295,13 @@ TEST_F(FriendScreens, TheOwnProfileClosesTheOtherThenTakesTheScoresAndShowsTheCh
     Arrive(PACKET_STAR_SCORE, Object().PutDouble(FLAG_STAR_SCORE, 12345).PutLong(FLAG_STAR_RANK, 2));
     EXPECT_EQ(own->eventstarScore.value(), "12,345") << "the score goes to the window that asks now";
     EXPECT_EQ(own->eventstarRank.value(), "2");
+    Arrive(PACKET_STAR_SCORE, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "no such star"));
+    EXPECT_EQ(own->eventstarScore.value(), "12,345") << "a refusal is no score of 0";
+    game.myStarName = "Lunavelle";
+    own->UpdateStarInfo(1, "Lunavelle", "Moonpetals", "", "");
+    Arrive(PACKET_MEMBER_TAG, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "no"));
+    EXPECT_EQ(game.myStarName, "Lunavelle") << "a refused change of star keeps the star";
+    EXPECT_EQ(own->ultimateStarText.value(), "Lunavelle");
     own->UpdateEventStarInfo(3, "Kitewright", "Kites", "", 4, 1234567, "");
     EXPECT_EQ(own->eventstarScore.value(), "1234567");
 

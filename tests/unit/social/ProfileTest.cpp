@@ -48,7 +48,9 @@ TEST_F(ProfileTest, OnlyTheLastUserDataCallbackRunsOnceAndARefusalGivesNone) {
     Arrive(Packet::PACKET_USER_DATA, Object().PutText("userName", "Jun").PutLong("userId", 6));
     profile::Send_PACKET_USER_DATA(7, note("third"));
     Arrive(Packet::PACKET_USER_DATA, Object().PutText(FLAG_ERROR_CODE, "E798"));
-    EXPECT_EQ(calls, (QStringList{"second:Jun", "third:none"}));
+    profile::Send_PACKET_USER_DATA(8, note("fourth"));
+    Arrive(Packet::PACKET_USER_DATA, Object().PutInt("userName", 5).PutLong("userId", 8));  // a damaged record
+    EXPECT_EQ(calls, (QStringList{"second:Jun", "third:none", "fourth:none"}));
 }
 
 TEST_F(ProfileTest, TheCutOutIsTheFrameScaledAsTheCanvasInTheMiddle) {
