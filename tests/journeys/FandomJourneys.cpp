@@ -121,6 +121,7 @@ TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
     annie.Shot("event-revealed-soon");
     annie.Tap("UIRevealedSoonPopup/okButton");
     bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == false; });
+    bobby.Tap("UIRevealedSoonPopup/okButton");
     backend.Admin({"event", "2"});
     annie.Do({"pass", "1"});
     EXPECT_FALSE(annie.Has("UIRevealedSoonPopup")) << "once a run";
