@@ -2,9 +2,8 @@
 
 #include "app/Core.h"
 #include "app/GameInstance.h"
-#include "data/TableManager.h"
-#include "fandom/stars/StarDatasManager.h"
 #include "app/QuovaraEventManager.h"
+#include "data/TableManager.h"
 #include "fandom/events/PointBoards.h"
 #include "fandom/halloffame/UIHallOfFramePopup.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
@@ -14,6 +13,7 @@
 #include "fandom/leaderboard/UIStarRanking.h"
 #include "fandom/points/UICheckInPopup.h"
 #include "fandom/points/VitaMeter.h"
+#include "fandom/stars/StarDatasManager.h"
 #include "net/ResponseListener.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
