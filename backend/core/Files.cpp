@@ -1,6 +1,7 @@
 #include "core/Files.h"
 
 #include "core/Failure.h"
+#include "protocol/Tables.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -20,29 +21,12 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         throw Failure(QString("cannot write %1: %2").arg(path, file.errorString()));
 }
 
-namespace {
-
-/// A comma splits where the quotes still ahead of it are even in number, as the app reads a table's line.
-QStringList SplitOutsideQuotes(const QString& line) {
-    QStringList fields{QString()};
-    qsizetype quotesAhead = line.count('"');
-    for (const QChar character : line) {
-        if (character == '"') --quotesAhead;
-        if (character == ',' && quotesAhead % 2 == 0)
-            fields.append(QString());
-        else
-            fields.last().append(character);
-    }
-    return fields;
-}
-
-}  // namespace
-
 QList<QStringList> ReadTable(const QString& path, QChar separator) {
     QList<QStringList> rows;
     for (const QString& line : QString::fromUtf8(ReadFile(path)).split('\n').mid(1)) {
         if (line.trimmed().isEmpty()) continue;
-        rows.append(separator == ',' ? SplitOutsideQuotes(line.trimmed()) : line.trimmed().split(separator));
+        // Comma-separated tables are the app's, and read by its rules.
+        rows.append(separator == ',' ? protocol::SplitTableLine(line.trimmed()) : line.trimmed().split(separator));
         for (QString& field : rows.last()) field = field.trimmed();
     }
     return rows;

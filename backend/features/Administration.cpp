@@ -1,5 +1,6 @@
 #include "features/Fandoms.h"
 #include "features/Friends.h"
+#include "protocol/Limits.h"
 
 namespace backend {
 namespace {
@@ -7,9 +8,9 @@ namespace {
 using namespace protocol;
 
 constexpr int candidatePage = 30;
-constexpr qsizetype maxSearchWord = 50;
-constexpr qsizetype minBlockedWord = 3;
-constexpr qsizetype maxBlockedWord = 15;
+constexpr qsizetype maxSearchWord = Limit::searchWord;
+constexpr qsizetype minBlockedWord = Limit::blockedWordMin;
+constexpr qsizetype maxBlockedWord = Limit::blockedWordMax;
 constexpr qsizetype maxBlockedWords = 100;
 constexpr qsizetype maxInvited = 100;
 constexpr int talkerInvitation = 3;

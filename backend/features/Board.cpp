@@ -11,16 +11,17 @@
 #include <QRegularExpression>
 
 #include <set>
+#include "protocol/Limits.h"
 
 namespace backend {
 namespace {
 
 using namespace protocol;
 
-constexpr qsizetype maxPost = 2000;
-constexpr qsizetype maxStarText = 2000;
-constexpr qsizetype maxReply = 300;
-constexpr qsizetype maxTitle = 60;
+constexpr qsizetype maxPost = Limit::boardPost;
+constexpr qsizetype maxStarText = Limit::boardStarText;
+constexpr qsizetype maxReply = Limit::boardReply;
+constexpr qsizetype maxTitle = Limit::voteTitle;
 constexpr qsizetype maxChoices = 5;
 constexpr qsizetype maxBodyText = 16 * 1024;
 constexpr int suggestedFans = 12;
@@ -455,6 +456,9 @@ void Board::Create(const Request& request) {
         if (!text.trimmed().isEmpty()) choices.append({text, picture});
     }
     if (choices.size() > maxChoices) throw Failure("a vote has at most five choices");
+    // Rows sent make a vote: one that keeps fewer than two choices is refused, not saved as another kind of post.
+    if (!request.params.GetObjectArray(Flag::FLAG_CHAT_BOARD_VOTE).isEmpty() && choices.size() < 2)
+        throw Failure("a vote has at least two choices that are not blank");
     const int kind = choices.size() >= 2 ? Vote : body.picture.isEmpty() ? Normal : Pic;
     if (kind == Pic) CheckPicture(server, writer.midx, body.picture);
     if (kind != Vote) choices.clear();

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <deque>
+#include "protocol/Limits.h"
 
 namespace backend {
 namespace {
@@ -23,8 +24,8 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int defaultMaximum = 1000;
-constexpr qsizetype maxTitle = 40;
-constexpr qsizetype maxBody = 4096;
+constexpr qsizetype maxTitle = Limit::chatPartyTitle;
+constexpr qsizetype maxBody = Limit::chatMessage;
 constexpr qsizetype maxListedUpdates = 100;
 constexpr qsizetype keptMessages = 10'000;
 constexpr auto reactionGap = 500ms;

@@ -11,13 +11,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include "protocol/Limits.h"
 
 namespace backend {
 namespace {
 
 using protocol::Object;
 
-constexpr qsizetype maxText = 1000;
+constexpr qsizetype maxText = Limit::directMessage;
 /// A body longer than this cannot hold a text of 1,000 characters, however it is escaped.
 constexpr qsizetype maxBody = 8 * maxText;
 constexpr int friendPage = 20;

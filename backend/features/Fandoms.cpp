@@ -16,13 +16,24 @@ const Star& StarOfRoom(const Request& request) {
     return *room->star;
 }
 
-void ReplyWithRole(Server& server, const Request& request) {
-    const Member member = server.members.Get(request.session.midx);
+Object RoleOf(const Server& server, const Member& member) {
     const Star* star = member.roleStar ? server.catalogue.FindStar(*member.roleStar) : nullptr;
-    request.Reply(Object()
-                      .PutInt(Flag::FLAG_USER_ADMIN_TYPE, static_cast<int>(member.role))
-                      .PutText(Flag::FLAG_STAR_NAME, star ? star->name : QString())
-                      .PutText(Flag::FLAG_FANDOM_NAME, star ? star->fandom : QString()));
+    return Object()
+        .PutInt(Flag::FLAG_USER_ADMIN_TYPE, static_cast<int>(member.role))
+        .PutText(Flag::FLAG_STAR_NAME, star ? star->name : QString())
+        .PutText(Flag::FLAG_FANDOM_NAME, star ? star->fandom : QString());
+}
+
+void ReplyWithRole(Server& server, const Request& request) {
+    request.Reply(RoleOf(server, server.members.Get(request.session.midx)));
+}
+
+/// Tells a signed-in member's app its role as it is now. Answers whether the member was signed in.
+bool PushRole(Server& server, Midx midx) {
+    Session* session = server.game.SessionOf(midx);
+    if (!session) return false;
+    session->Push(Packet::PACKET_USER_ADMIN_INFO, RoleOf(server, server.members.Get(midx)));
+    return true;
 }
 
 /// A missing role would read as 0, the ambassador's.
@@ -103,10 +114,19 @@ QString SetRole(Server& server, const QStringList& arguments) {
     const Member member = server.members.Get(arguments[0]);
     const auto role = static_cast<Role>(ParseChoice(arguments[1], {"ambassador", "co-creator", "moderator", "none"}));
     if (!member.HasCharacter() || !member.star) throw Failure("the member has not completed sign-up");
-    server.members.SetRole(member.midx, role,
-                           arguments.size() > 2 ? server.ParseStar(arguments[2]).index : *member.star);
+    const Star* own = server.catalogue.FindStar(*member.star);
+    if (arguments.size() <= 2 && !own) throw Failure("the member's star is not in the catalogue");
+    const Star& star = arguments.size() > 2 ? server.ParseStar(arguments[2]) : *own;
+    // A star has one ambassador: the one before loses the role.
+    const Member before = role == Role::Ambassador ? Ambassador(server, star) : Member();
+    server.members.SetRole(member.midx, role, star.index);
     RefreshRooms(server);
-    return {};
+    if (before.midx && before.midx != member.midx) PushRole(server, before.midx);
+    const QString what = role == Role::Normal
+                             ? QString("%1 has no role now").arg(member.name)
+                             : QString("%1 is now %2's %3").arg(member.name, star.name, arguments[1].toLower());
+    return what + (PushRole(server, member.midx) ? "; their app was told"
+                                                 : "; their app learns it when it next enters the lobby");
 }
 
 QString SetEventStar(Server& server, const QStringList& arguments) {

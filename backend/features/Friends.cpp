@@ -1,5 +1,6 @@
 #include "features/Friends.h"
 
+#include "protocol/Limits.h"
 #include "protocol/Message.h"
 
 namespace backend {
@@ -9,7 +10,7 @@ using namespace protocol;
 
 constexpr int friendPage = 20;
 constexpr int suggestionPage = 20;
-constexpr qsizetype maxSearchWord = 50;
+constexpr qsizetype maxSearchWord = Limit::searchWord;
 constexpr qsizetype maxReportSubject = 2048;
 constexpr int friendRequestNotice = 1;
 constexpr int friendAcceptedNotice = 3;
@@ -210,7 +211,10 @@ void Unblock(Server& server, const Request& request) {
     const Member other = Other(server, request, Flag::FLAG_USER_MIDX);
     if (!Blocks(server, self, other.midx)) throw Failure("not blocked");
     server.database.Run("DELETE FROM blocks WHERE blocker = ? AND blocked = ?", {self, other.midx});
-    request.Reply(Object().PutLong(Flag::FLAG_USER_MIDX, other.midx));
+    // A block kept the friendship, so what is left is told: the card would otherwise show a friend as a stranger.
+    request.Reply(Object()
+                      .PutLong(Flag::FLAG_USER_MIDX, other.midx)
+                      .PutInt(Flag::FLAG_USER_RELATION, static_cast<int>(CallerRelation(server, self, other.midx))));
 }
 
 void CancelRequest(Server& server, const Request& request) {

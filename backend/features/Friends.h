@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Server.h"
+#include "protocol/Limits.h"
 
 namespace backend {
 
@@ -76,7 +77,7 @@ struct Report {
     QString subject;
 };
 inline constexpr int reportReasons = 5;
-inline constexpr qsizetype maxReportComment = 200;
+inline constexpr qsizetype maxReportComment = Limit::reportComment;
 /// Keeps a report. Throws Failure, keeping nothing, for a reason outside 1 to 5, a comment over 200 characters, a
 /// reported member who does not exist or is the reporter, or a user report without a member.
 void FileReport(Server& server, const Report& report);

@@ -41,14 +41,19 @@ Object& PutEventStar(Server& server, Midx midx, Object& reply) {
 void ReplyWithCard(Server& server, const Request& request) {
     const Member member = Subject(server, request.params.GetLong(Flag::FLAG_USER_MIDX));
     const Star* star = StarOf(server, member);
-    request.Reply(Object()
+    Object card = Object()
                       .PutLong(Flag::FLAG_USER_MIDX, member.midx)
                       .PutText(Flag::FLAG_USER_NAME, member.name)
                       .PutText(Flag::FLAG_FANDOM_NAME, star ? star->fandom : QString())
                       .PutText(Flag::FLAG_STAR_NAME, star ? star->name : QString())
                       .PutInt(Flag::FLAG_STAR_INDEX, star ? star->index : 0)
                       .PutInt(Flag::FLAG_USER_RELATION,
-                              static_cast<int>(CallerRelation(server, request.session.midx, member.midx))));
+                              static_cast<int>(CallerRelation(server, request.session.midx, member.midx)));
+    // The card shows the event star only where the keys are there, so they are left out while none is chosen.
+    const std::optional<int> eventStar = EventStar(server, member.midx);
+    if (const Star* chosen = eventStar ? server.catalogue.FindStar(*eventStar) : nullptr)
+        card.PutText(Flag::FLAG_EVENT_STAR_NAME, chosen->name).PutInt(Flag::FLAG_EVENT_STAR_INDEX, chosen->index);
+    request.Reply(card);
 }
 
 void ReplyWithLooks(Server& server, const Request& request) {

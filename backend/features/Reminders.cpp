@@ -5,6 +5,7 @@
 #include "features/Streaming.h"
 
 #include <QTimer>
+#include "protocol/Limits.h"
 
 namespace backend {
 namespace {
@@ -19,8 +20,8 @@ constexpr qint64 leadGraceMs = 60'000;
 constexpr qint64 farthestMs = 90LL * 86'400'000;
 /// A plan that its creator has not started is dropped a day after its time.
 constexpr qint64 keptAfterDueMs = 86'400'000;
-constexpr qsizetype maxTitle = 40;
-constexpr qsizetype maxPreview = 4096;
+constexpr qsizetype maxTitle = Limit::reminderTitle;
+constexpr qsizetype maxPreview = Limit::reminderPreview;
 constexpr qsizetype reminderPage = 10;
 constexpr int accepted = 0;
 constexpr int refused = 1;
@@ -84,7 +85,7 @@ void CheckPlan(Server& server, qint64 dueMs, const QString& title, const QString
     const qsizetype characters = title.toUcs4().size();
     if (characters < 1 || characters > maxTitle)
         throw Failure(QString("a title has 1 to 40 characters, not %1").arg(characters));
-    if (preview.size() > maxPreview) throw Failure("a preview has at most 4,096 characters");
+    if (preview.size() > maxPreview) throw Failure(QString("a preview has at most %1 characters").arg(maxPreview));
 }
 
 Object Describe(Server& server, const Reminder& reminder, Midx viewer) {

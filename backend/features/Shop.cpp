@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "features/Fandoms.h"
 #include "protocol/Message.h"
+#include "protocol/Tables.h"
 
 #include <QTimer>
 
@@ -36,12 +37,7 @@ Window ReadWindow(const Server& server) {
         qWarning() << "the shop stays shut:" << failure.what();
     }
     const QStringList row = rows.value(0);
-    // A time written without its zone is UTC, as the app reads it.
-    const auto at = [&](int column) {
-        QDateTime time = QDateTime::fromString(row.value(column), Qt::ISODate);
-        if (time.timeSpec() == Qt::LocalTime) time.setTimeSpec(Qt::UTC);
-        return time.toUTC();
-    };
+    const auto at = [&](int column) { return ReadTableTime(row.value(column)); };
     return {at(1), at(2), at(3), at(4)};
 }
 

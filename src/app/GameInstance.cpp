@@ -17,7 +17,6 @@
 #include "ui/UIInstance.h"
 #include "ui/loading/LoadingInstance.h"
 #include "ui/popups/TapExitPopup.h"
-#include "ui/popups/UIErrorPopup.h"
 #include "ui/popups/UIQuovaraNotice.h"
 #include "world/directory/RoomLists.h"
 #include "world/rooms/PartyMaister.h"
@@ -108,7 +107,14 @@ void GameInstance::ResponseData(qint64 midx, const QString& name, const QString&
 }
 
 void GameInstance::OnFrame() {
-    if (!engine::Input::Get().IsBackHeld() || bFirstLogin || bOpenTapExit) return;
+    const engine::Input& input = engine::Input::Get();
+    // A screen with a way back takes the key; holding it anywhere else asks whether to quit.
+    if (input.WasBackPressed() && UIInstance::Instance()->GoBack()) isBackTaken = true;
+    if (!input.IsBackHeld()) {
+        isBackTaken = false;
+        return;
+    }
+    if (isBackTaken || bFirstLogin || bOpenTapExit) return;
     if (UIInstance::Instance()->IsOpen(ePopupType::UIWebview)) return;
     UIInstance::Instance()->Create<TapExitPopup>("TapExitPopup");
     bOpenTapExit = true;
@@ -119,5 +125,5 @@ void GameInstance::OnPause(bool paused) {
     const auto& client = ServerInstance::Instance()->sfxInstance;
     const bool connectionLost = client && !client->IsConnected();
     if (!resumed || IsAssetDownload || !connectionLost) return;
-    UIErrorPopup::Open("Connection was lost", [] { Logger::Log("Connection was lost", LogLevel::DEBUG); });
+    ServerInstance::ShowConnectionLost();
 }

@@ -50,6 +50,7 @@ public:
     bool bFirstLogin = true;
     bool bFirstSignup = false;
     bool bOpenTapExit = false;
+    bool isBackTaken = false;  // until the back key is let go, by the screen that went back
     bool bPaused = false;
     QString appUUID;
     const std::unique_ptr<class ImageDownloadController> imageDownloadController;
@@ -86,6 +87,8 @@ public:
     QString partyRoomFandomName;
     QString partyRoomAmbassadorName;
     qint64 ambassadorMidx = 0;
+    // The reminder that the party room's streaming last announced.
+    std::shared_ptr<const struct PartyReminderInfo> StreamingPartyReminderInfo;
     const std::unique_ptr<class PartyInfoContainer> PartyInfoContainer;
     QVector3D InitPos;
     std::optional<QVector3D> lastLobbyPos;

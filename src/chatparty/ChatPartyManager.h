@@ -89,7 +89,7 @@ public:
     QPointer<class CurrentChat> CurrentChat;
 
     bool bLinkFollowed = false;  // the link that opened the app has been asked for
-    // A kick that came while a move was under way, done when it ends.
+    // A kick came while a move was under way; it is done when the move ends, if that is in the party it came from.
     bool pendingKick = false;
 
 private:

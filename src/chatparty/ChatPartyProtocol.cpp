@@ -18,10 +18,12 @@
 #include "net/ServerInstance.h"
 #include "party/PartyInfoContainer.h"
 #include "platform/Share.h"
+#include "protocol/Refusal.h"
 #include "social/dm/PrivateChatScreens.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
 #include "ui/kit/Markup.h"
+#include "ui/popups/ComingSoon.h"
 #include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
@@ -40,6 +42,17 @@ void ShowNotice(const QString& desc) {
     P_UINoticePopup::InInfo info;
     info.desc = desc;
     UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, info);
+}
+
+// The room's data holds once the move has joined it: a refused move keeps the party the user is in, and however the
+// move ends, its data is not left for a later one.
+void JoinChatParty(ChattingInfo info) {
+    Hub().joiningInfo = std::move(info);
+    if (!Rooms().TryJoinRoom(eQuovaraStates::Chatting, Hub().joiningInfo->ChatID)) {
+        Hub().joiningInfo.reset();
+        return;
+    }
+    Rooms().AddTransitionEndEvent([] { Hub().joiningInfo.reset(); });
 }
 
 void RECEIVE_PACKET_STAR_CHAT_ENTER(const Object& reply) {
@@ -66,9 +79,7 @@ void RECEIVE_PACKET_STAR_CHAT_ENTER(const Object& reply) {
     }
     if (result != 0) return;
     TrackEvent("Chat_Party In");
-    // The room's data holds once the move has joined it: a refused move keeps the party the user is in.
-    Hub().joiningInfo = ChattingInfo(reply);
-    Rooms().TryJoinRoom(eQuovaraStates::Chatting, Hub().joiningInfo->ChatID);
+    JoinChatParty(ChattingInfo(reply));
 }
 
 void RECIEVE_PACKET_STAR_CHAT_CREATE(const Object& reply) {
@@ -81,8 +92,7 @@ void RECIEVE_PACKET_STAR_CHAT_CREATE(const Object& reply) {
         ShowNotice(why.isEmpty() ? "The Chat Party could not be opened." : why);
         return;
     }
-    Hub().joiningInfo = ChattingInfo(reply);
-    Rooms().TryJoinRoom(eQuovaraStates::Chatting, Hub().joiningInfo->ChatID);
+    JoinChatParty(ChattingInfo(reply));
 }
 
 void ReceiveNotice(const Object& data, const QString& command) {
@@ -165,15 +175,22 @@ void RECIEVE_PACKET_CHAT_NOTI_MUTE_USER(const Object& data) {
 
 void RECIEVE_PACKET_CHAT_NOTI_KICK_USER(const Object&) {
     if (Hub().chattingInfo.ChatID.isEmpty()) return;
-    // A move that is under way ends first; the kick follows it.
-    if (Rooms().isTransitioningRoom) {
-        Hub().pendingKick = true;
-        return;
-    }
-    KickOut();
+    if (!Rooms().isTransitioningRoom) return KickOut();
+    // A move that is under way ends first. Once out of the party, the user has nothing more to leave.
+    if (std::exchange(Hub().pendingKick, true)) return;
+    Rooms().AddTransitionEndEvent([chatId = Hub().chattingInfo.ChatID] {
+        Hub().pendingKick = false;
+        if (Rooms().CurrentRoomType() == RoomType::StarChat && Hub().chattingInfo.ChatID == chatId)
+            KickOut();
+        else
+            Logger::Log("The kick from " + chatId + " came as the user left it");
+    });
 }
 
 void RECIEVE_PACKET_PICTURE_LIST(const Object& data) {
+    // A refusal lists nothing: the photos held stay.
+    if (protocol::IsRefusal(data))
+        return Logger::Log("The photo list was refused: " + data.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::WARN);
     auto photos = std::make_unique<::ChatPartyPhotoInfo>();
     photos->Parse(data);
     Hub().ChatPartyPhotoInfo = std::move(photos);
@@ -233,21 +250,17 @@ void RECIEVE_PACKET_CHAT_DEEP_LINK_SHARE(const Object& data) {
 
 void RECIEVE_PACKET_REPORT_CHAT_IMAGE(const Object& data) {
     Logger::Log(data.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::INFO);
+    if (protocol::IsRefusal(data)) return ShowToast(data.GetText(Flag::FLAG_ERROR_MESSAGE));
     if (Hub().Screen()) UIReportCompletePopup::Open();
 }
 
 }  // namespace
 
 void KickOut() {
-    Hub().pendingKick = false;
     UIInstance::Instance()->ExitPopupUI(true);
     Rooms().TryJoinRoom(eQuovaraStates::Partyroom, Hub().chattingInfo.StarName);
     Rooms().AddLoadSceneCompleteEvent(
         [] { UIInstance::Instance()->ShowPopupUI<UIChatBanUserPopup>(ePopupType::ChatBanUser); });
-}
-
-void AfterChatPartyEntered() {
-    if (Hub().pendingKick) KickOut();
 }
 
 void Send_PACKET_CHAT_PARTY_ENTRANCE() { Server().ExtensionSend(Packet::PACKET_CHAT_PARTY_ENTRANCE); }
@@ -346,7 +359,10 @@ void LinkedToChatRoom() {
 
 void DoInitListener_PACKET_CHATPARTY(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_CHAT, RECIEVE_PACKET_CHAT);
-    listeners.Add(Packet::PACKET_CHAT_KICK_USER, [](const Object&) {});
+    listeners.Add(Packet::PACKET_CHAT_KICK_USER, [](const Object& data) {
+        if (data.Contains(Flag::FLAG_RESULT))
+            Logger::Log("Kick result: " + QString::number(data.GetInt(Flag::FLAG_RESULT)), LogLevel::DEBUG);
+    });
     listeners.Add(Packet::PACKET_CHAT_MUTE_USER, [](const Object&) {});
     listeners.Add(Packet::PACKET_CHAT_NOTI_MUTE_USER, RECIEVE_PACKET_CHAT_NOTI_MUTE_USER);
     listeners.Add(Packet::PACKET_PICTURE_LIST, RECIEVE_PACKET_PICTURE_LIST);

@@ -33,9 +33,6 @@ void LinkedToChatRoom();
 // Leaves the chat party for its star's party room, and says why.
 void KickOut();
 
-// The move into a chat party has ended: what waited for it happens now.
-void AfterChatPartyEntered();
-
 void DoInitListener_PACKET_CHATPARTY(ResponseListenerContainer& listeners);
 void DoInitListener_PACKET_CHAT_USER_RELATION(ResponseListenerContainer& listeners);
 

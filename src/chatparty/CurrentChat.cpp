@@ -56,18 +56,19 @@ void CurrentChat::CheckLink(int messageIndex) {
     // The answer goes to the message that was asked about, whichever row shows it by then; never while a row is
     // being filled.
     engine::After(this, 0, [this, link] {
-        LinkPreview::Load(link->textMessage, this, [this, link](const std::optional<LinkPreview::OgMeta>& meta) {
-            link->SetbCheckURL(true);
-            link->SetIsAvailableURL(meta.has_value());
-            if (meta) {
-                link->SetOGTitle(meta->title);
-                link->SetOGDesc(meta->description);
-                link->SetOGImage(meta->image);
-                link->SetOGUrl(meta->url);
-            }
-            const int index = ChatMessages().IndexOf(link.get());
-            if (index >= 0) OnUrlLoadCompleted(index + 1);
-        });
+        LinkPreview::Load(LinkPreview::LinkIn(link->textMessage), this,
+                          [this, link](const std::optional<LinkPreview::OgMeta>& meta) {
+                              link->SetbCheckURL(true);
+                              link->SetIsAvailableURL(meta.has_value());
+                              if (meta) {
+                                  link->SetOGTitle(meta->title);
+                                  link->SetOGDesc(meta->description);
+                                  link->SetOGImage(meta->image);
+                                  link->SetOGUrl(meta->url);
+                              }
+                              const int index = ChatMessages().IndexOf(link.get());
+                              if (index >= 0) OnUrlLoadCompleted(index + 1);
+                          });
     });
 }
 
@@ -93,8 +94,8 @@ void CurrentChat::OnHold_Picture(int messageIndex) {
     UIInstance::Instance()->ShowPopupUI<UIPicOptionPopup>(ePopupType::PicOption, info);
 }
 
-void CurrentChat::OnClick_URL(const QString& url) {
-    const QUrl address = QUrl::fromUserInput(url.trimmed());
+void CurrentChat::OnClick_URL(const QString& text) {
+    const QUrl address(LinkPreview::LinkIn(text), QUrl::StrictMode);
     if (address.scheme() != "http" && address.scheme() != "https") return;
     UIWebview::Show(address.toString());
 }

@@ -79,7 +79,8 @@ public:
     Q_INVOKABLE void CheckLink(int messageIndex);  // a link's row has come into view
     Q_INVOKABLE void ShowImagePopup(int messageIndex);
     Q_INVOKABLE void OnHold_Picture(int messageIndex);
-    Q_INVOKABLE void OnClick_URL(const QString& url);
+    // Opens the first web link in the text.
+    Q_INVOKABLE void OnClick_URL(const QString& text);
 
     // The longer side of a photo that is sent is at most this many pixels.
     static QImage ResizePhoto(const QImage& picture);

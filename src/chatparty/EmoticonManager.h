@@ -4,8 +4,10 @@
 #include <QImage>
 
 #include "app/Singleton.h"
+#include "data/TableManager.h"
 
-// The frames of the chat emoticons, each loaded when it is first shown. The emoticon table must be there by then.
+// The frames of the chat emoticons, all made from the emoticon table when the instance is, at start-up; rows and
+// previews play from these shared lists. The table must be there by then.
 class EmoticonManager : public Singleton<EmoticonManager> {
 public:
     static constexpr int EmoticonCount = 55;
@@ -15,9 +17,15 @@ public:
         QImage sprite;
     };
 
-    // None for a number that is no emoticon's.
-    const QList<DelaySprite>& Frames(int number);
+    // Empty for a number that is no emoticon's, or one the table has no rows for.
+    const QList<DelaySprite>& Frames(int number) const;
+    // Builds and keeps one emoticon's list.
+    void LoadEmoticon(int number);
+    // In the order of their Index, ties in table order. A frame whose image is missing shows none for its delay.
+    static QList<DelaySprite> MakeFrames(TableManager::Emoticons rows);
 
 private:
-    QHash<int, QList<DelaySprite>> AnimationSprites;  // by emoticon number, once shown
+    void Initialized() override;
+
+    QHash<int, QList<DelaySprite>> AnimationSprites;  // by emoticon number
 };

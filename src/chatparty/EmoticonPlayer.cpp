@@ -11,6 +11,11 @@ void EmoticonPlayer::SetNumber(int value) {
     Play();
 }
 
+void EmoticonPlayer::Show(int value) {
+    if (value != number) return SetNumber(value);
+    Play();
+}
+
 void EmoticonPlayer::Play() {
     player.Stop();
     // A recycled row never keeps the emoticon of the message it showed before.
@@ -23,8 +28,11 @@ engine::Routine EmoticonPlayer::EmoticonPlay(int emoticon) {
     const QList<EmoticonManager::DelaySprite> frames = EmoticonManager::Instance()->Frames(emoticon);
     for (const EmoticonManager::DelaySprite& frame : frames) {
         SetImage(frame.sprite);
-        co_await engine::NextFrame();  // even a frame without a delay is seen
-        if (frame.delay > 0) co_await engine::Seconds(frame.delay);
+        // Even a frame without a delay is seen.
+        if (frame.delay > 0)
+            co_await engine::Seconds(frame.delay);
+        else
+            co_await engine::NextFrame();
     }
 }
 

@@ -16,6 +16,8 @@ public:
     void SetNumber(int value);
     // From the first frame again.
     Q_INVOKABLE void Play();
+    // That emoticon from its first frame, also when it is the one shown.
+    Q_INVOKABLE void Show(int value);
 
 signals:
     void numberChanged();

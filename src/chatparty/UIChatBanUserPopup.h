@@ -12,6 +12,7 @@ public:
         QString BanDesc;
     };
 
+    void Init() override;
     void Init(const UIData& InData) override;
 
     VIEW_PROPERTY(QString, BanDesc);

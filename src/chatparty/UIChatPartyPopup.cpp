@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -18,6 +19,7 @@
 #include "chatparty/options/ChatOptionPopups.h"
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "data/TableManager.h"
+#include "engine/Clips.h"
 #include "engine/Clock.h"
 #include "engine/Display.h"
 #include "engine/Preferences.h"
@@ -25,6 +27,7 @@
 #include "fandom/points/VitaPoints.h"
 #include "media/CDNInstance.h"
 #include "media/Pictures.h"
+#include "net/ServerInstance.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "ui/UIInstance.h"
@@ -92,17 +95,33 @@ void UIChatPartyPopup::Release() {
 
 void UIChatPartyPopup::SetChatRoomInfo() {
     titleText = " " + Hub().chattingInfo.ChatTitle;
+    emit titleSet();
     SetStartPointBoard();
+    QList<double> members;  // as layouts read numbers
+    for (const auto& user : Hub().chattingUserListInfo.chatUserInfoMap) members.append(double(user.midx));
+    Faces->Refill(members);
 }
 
 void UIChatPartyPopup::InitCreatorRoomSetting() {
     GameInstance& game = *GameInstance::Instance();
     if (Hub().chattingInfo.ChatID.isEmpty() || !game.bCreatingRoom) return;
     game.bCreatingRoom = false;
-    // The share link of a new room is the app's own link to it.
+    chatparty::Send_PACKET_CHAT_DEEP_LINK(ShareLinkOf(Hub().chattingInfo), Hub().chattingInfo.ChatID);
+}
+
+// The share link of a new room is the app's own link to it, with the title as the screen shows it and the room's
+// description, which the app that opens it keeps.
+QString UIChatPartyPopup::ShareLinkOf(const ChattingInfo& room) {
+    QUrlQuery query;
+    const auto put = [&query](const QString& key, const QString& value) {
+        query.addQueryItem(key, QString::fromUtf8(QUrl::toPercentEncoding(value)));
+    };
+    put("chatRoomTitle", " " + room.ChatTitle);
+    put("chatRoomIndex", room.ChatID);
+    if (!room.Infomation.isEmpty()) put("chatRoomDesc", room.Infomation);
     QUrl link("quovara://open");
-    link.setQuery("chatRoomIndex=" + QUrl::toPercentEncoding(Hub().chattingInfo.ChatID));
-    chatparty::Send_PACKET_CHAT_DEEP_LINK(link.toString(), Hub().chattingInfo.ChatID);
+    link.setQuery(query);
+    return link.toString(QUrl::FullyEncoded);
 }
 
 void UIChatPartyPopup::DoInitScrollView() {
@@ -177,7 +196,8 @@ void UIChatPartyPopup::InputFieldOnvalueChange(const QString& text) {
 }
 
 void UIChatPartyPopup::SendChatMsg(int _emoticonNum) {
-    if (!CheckCanSendMessage()) return;
+    // Without a connection the line would go nowhere: it stays in the field.
+    if (!CheckCanSendMessage() || !ServerInstance::Instance()->IsLoggedIn()) return;
     ChatInputData input;
     input.emoNum = _emoticonNum;
     input.chatMessage = inputText.value();
@@ -280,14 +300,15 @@ void UIChatPartyPopup::AnalyticsTrackEmo(int _type, int _group) {
 
 void UIChatPartyPopup::OnClick_Reaction(int num) {
     if (num < 1 || num > 4) return;
-    if (!canReact) return emit reaction(num, true);
+    // During the cool-down a reaction is only shown here.
+    if (!canReact) return ShowReaction(num);
     chatparty::SendReaction(num);
     canReact = false;
     // The cool-down belongs to this screen: a new screen starts without one.
     engine::After(this, ReactionCoolDown, [this] { canReact = true; });
 }
 
-void UIChatPartyPopup::ShowReaction(int kind) { emit reaction(kind, false); }
+void UIChatPartyPopup::ShowReaction(int kind) { reactions.GetReactionObject(kind); }
 
 // The point board and the timers
 
@@ -320,7 +341,33 @@ void UIChatPartyPopup::SetTotalTimerConvert(qint64 seconds) {
 }
 
 void UIChatPartyPopup::SetPointConvert(int pointType) {
-    if (pointType == static_cast<int>(VitaPointType::TimePoint)) emit pointGained();
+    if (pointType == static_cast<int>(VitaPointType::TimePoint)) FiveMinPointAni();
+}
+
+void UIChatPartyPopup::OnClick_NoticeBtn() {
+    noticeOpen = true;
+    noticeMove.Stop();
+    if (View())
+        engine::Guard(
+            [this] { noticeMove = engine::StartRoutine(this, engine::PlayClip(View(), "Notice_InAnimation")); });
+}
+
+// The bar slides away first, and only then gives way to its button.
+void UIChatPartyPopup::OnClick_CloseNotice() {
+    noticeMove.Stop();
+    if (!View()) return (void)(noticeOpen = false);
+    engine::Guard([this] { noticeMove = engine::StartRoutine(this, CloseNotice()); });
+}
+
+engine::Routine UIChatPartyPopup::CloseNotice() {
+    co_await engine::PlayClip(View(), "Notice_OutAnimation");
+    noticeOpen = false;
+}
+
+void UIChatPartyPopup::FiveMinPointAni() {
+    if (!View()) return;
+    for (const char* clip : {"5minPoint", "5minPoint_text"})
+        engine::Guard([&] { engine::StartRoutine(this, engine::PlayClip(View(), clip)); });
 }
 
 // Achievements

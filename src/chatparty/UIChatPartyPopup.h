@@ -2,7 +2,9 @@
 
 #include <QQuickItem>
 
+#include "chatparty/ChatPartyData.h"
 #include "chatparty/CurrentChat.h"
+#include "chatparty/ReactionContainer.h"
 #include "chatparty/messages/ChatRow.h"
 #include "ui/kit/RowModel.h"
 
@@ -23,6 +25,8 @@ class UIChatPartyPopup : public CurrentChat {
     Q_OBJECT
     QML_SCREEN
     Q_PROPERTY(ChatRowModel* Rows MEMBER Rows CONSTANT)
+    Q_PROPERTY(RowModel* Faces MEMBER Faces CONSTANT)
+    Q_PROPERTY(RowModel* Reactions READ Reactions CONSTANT)
     // Where the confetti goes while it is to stay over the popups
     Q_PROPERTY(QQuickItem* rootCanvas READ RootCanvas CONSTANT)
 
@@ -51,13 +55,21 @@ public:
     // Builds the message list anew, as when a conversation that lay over it closes.
     void OnReflushInit() { DoInitScrollView(); }
     void ShowReaction(int kind);
+    RowModel* Reactions() const { return reactions.Bubbles; }
+    // A bubble's flight has ended.
+    Q_INVOKABLE void ReturnReactionObject(int bubble) { reactions.ReturnReactionObject(bubble); }
     void SwitchEventState(bool eventOn);
     void SetFiveMinuteTimerConvert(qint64 seconds);
     void SetTotalTimerConvert(qint64 seconds);
     void SetPointConvert(int pointType);
+    void FiveMinPointAni();
+    // The bar of the pinned post comes back, or goes away to its button.
+    Q_INVOKABLE void OnClick_NoticeBtn();
+    Q_INVOKABLE void OnClick_CloseNotice();
     void SetStartPointBoard();
     void PlayConfetti(const std::shared_ptr<ChatMsgAchievementPointNotice>& notice);
     static bool Check_Permission_High();
+    static QString ShareLinkOf(const ChattingInfo& room);
     static QQuickItem* RootCanvas();
     static UIChatPartyPopup* Open();
 
@@ -80,6 +92,7 @@ public:
     void RECIEVE_PACKET_IMAGE_UUID(const QString& id, int type);
 
     ChatRowModel* const Rows = new ChatRowModel(this);
+    RowModel* const Faces = new RowModel(this);  // the member indexes of who is in the party, for the lounge's row
 
     VIEW_PROPERTY(QString, titleText);
     VIEW_PROPERTY(QString, newMessageName);  // the new-message notice, shown while not empty
@@ -98,14 +111,14 @@ public:
     VIEW_PROPERTY(double, footerLift);
     VIEW_PROPERTY(bool, otherButtonsOn){true};
     VIEW_PROPERTY(bool, isReactionButtonOn){true};
+    VIEW_PROPERTY(bool, noticeOpen){true};
 
     bool canReact = true;
     KeyboardState keyboardState = KeyboardState::None;
 
 signals:
-    void reaction(int kind, bool local);
-    void pointGained();
     void deselectInput();
+    void titleSet();
 
 private:
     const ChatMsgContainer& ChatMessages() const override;
@@ -116,9 +129,12 @@ private:
     ChatRow BuildRow(int rowIndex) const;
     void InitCreatorRoomSetting();
     void StopConfetti();
+    engine::Routine CloseNotice();
     void DoKeyboardHeightChange(double h);
     void UpdateMessageInputPosition(double h);
 
+    ReactionContainer reactions{this};
+    engine::RoutineHandle noticeMove;
     std::shared_ptr<ChatMsgAchievementPointNotice> confettiNotice;  // the notice whose animation the confetti times
     engine::RoutineHandle keyboardWait;                             // until the keyboard's height is known
 };

@@ -14,10 +14,15 @@ Item {
 
     Connections {
         target: root.popup
-        function onScrollToEnd() { list.positionViewAtEnd() }
-        function onReaction(kind: int, local: bool) { bubbles.rise(kind) }
-        function onPointGained() { pointBoard.pulse() }
+        function onScrollToEnd() {
+            list.sticking = true
+            list.positionViewAtEnd()
+        }
         function onDeselectInput() { field.focus = false }
+        function onTitleSet() {
+            title.x = 0
+            if (titleMarquee.running) titleMarquee.restart()
+        }
     }
 
     // The header over the lounge
@@ -57,8 +62,9 @@ Item {
                     color: Theme.surface
                     elide: Text.ElideNone
                     text: root.popup.titleText
-                    // A title longer than its place runs by like a marquee.
+                    // A title longer than its place runs by like a marquee, from its resting place again each time it is set.
                     NumberAnimation on x {
+                        id: titleMarquee
                         running: title.implicitWidth > titleMask.width
                         from: 0
                         to: -(title.implicitWidth + titleMask.width / 2)
@@ -83,17 +89,43 @@ Item {
                 onClicked: root.popup.OnClick_UserList()
             }
         }
+        // Who is here, along the foot of the lounge
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 200
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Qt.alpha(Theme.ink, 0.7) }
+            }
+        }
+        ListView {
+            id: faces
+            objectName: "facesList"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 24; leftMargin: 32; rightMargin: 32 }
+            height: 96
+            orientation: ListView.Horizontal
+            spacing: 16
+            clip: true
+            model: root.popup.Faces
+            delegate: RemotePicture {
+                required property real row
+                required property int index
+                objectName: "face" + index
+                width: 96
+                height: 96
+                midx: row
+            }
+        }
         PointBoard {
             id: pointBoard
             screen: root.popup
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: faces.top; bottomMargin: 16 }
         }
     }
 
     component PointBoard: Rectangle {
         id: board
         property UIChatPartyPopup screen
-        function pulse() { boardPulse.restart() }
         objectName: "pointBoard"
         width: content.implicitWidth + 64
         height: 96
@@ -101,17 +133,34 @@ Item {
         color: Theme.chip
         scale: 1
 
+        // The five minutes' points: the heart beats and the points won float up from the board.
         SequentialAnimation {
-            id: boardPulse
-            NumberAnimation { target: board; property: "scale"; to: 1.12; duration: Theme.slow }
-            NumberAnimation { target: board; property: "scale"; to: 1; duration: Theme.slow }
+            objectName: "5minPoint"
+            NumberAnimation { target: heart; property: "scale"; to: 1.5; duration: Theme.slow; easing.type: Easing.OutBack }
+            NumberAnimation { target: heart; property: "scale"; to: 1; duration: Theme.slow; easing.type: Easing.InOutQuad }
+        }
+        ParallelAnimation {
+            objectName: "5minPoint_text"
+            NumberAnimation { target: floatingPoints; property: "y"; from: -8; to: -88; duration: 900; easing.type: Easing.OutQuad }
+            NumberAnimation { target: floatingPoints; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InQuad }
+        }
+        BodyText {
+            id: floatingPoints
+            objectName: "textPointAni"
+            x: content.x + points.x
+            opacity: 0
+            color: Theme.gold
+            font.weight: Font.Bold
+            style: Text.Outline
+            styleColor: Qt.alpha(Theme.ink, 0.6)
+            text: board.screen.pointText
         }
         RowLayout {
             id: content
             anchors.centerIn: parent
             spacing: 24
 
-            Icon { name: "favorite"; size: 44; color: Theme.pink }
+            Icon { id: heart; objectName: "iconPointAni"; name: "favorite"; size: 44; color: Theme.pink }
             BodyText {
                 objectName: "onUserCountText"
                 visible: board.screen.isEventCheck
@@ -119,6 +168,7 @@ Item {
                 text: board.screen.onUserCountText
             }
             BodyText {
+                id: points
                 objectName: "pointText"
                 visible: board.screen.isEventCheck
                 color: Theme.gold
@@ -164,6 +214,19 @@ Item {
             anchors { fill: parent; topMargin: 8 }
             spacing: 0
             model: root.popup.Rows
+            // A row that grows once it has come (a photo loading, a link's card filling) is followed while the list
+            // is at its end, until the user moves the list away from there.
+            // Only for content taller than any followed yet: positioning makes rows, whose estimated heights move the
+            // content up and down again, and following each of those moves would never end.
+            property bool sticking: true
+            property real followedHeight
+            onMovementStarted: sticking = false
+            onMovementEnded: sticking = atYEnd
+            onContentHeightChanged: {
+                if (!sticking || contentHeight <= followedHeight + 1) return
+                followedHeight = contentHeight
+                positionViewAtEnd()
+            }
             // What lies below the top of the view
             onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
@@ -192,24 +255,69 @@ Item {
             }
         }
 
-        // The pinned post of the star's notice board
+        // The pinned post of the star's notice board: a bar that can be put away to a button, and brought back
         Rectangle {
+            id: noticeBar
             objectName: "noticeBar"
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
-            visible: BoardNotice.pinnedID !== ""
+            readonly property real home: 24
+            x: home
+            y: 24
+            width: parent.width - 48
+            visible: BoardNotice.pinnedID !== "" && root.popup.noticeOpen
             height: 104
             radius: 32
             color: Theme.surface
             border { width: 3; color: Theme.line }
 
+            NumberAnimation {
+                objectName: "Notice_InAnimation"
+                target: noticeBar; property: "x"; from: -noticeBar.width; to: noticeBar.home
+                duration: Theme.slow; easing.type: Easing.OutCubic
+            }
+            NumberAnimation {
+                objectName: "Notice_OutAnimation"
+                target: noticeBar; property: "x"; from: noticeBar.home; to: -noticeBar.width
+                duration: Theme.slow; easing.type: Easing.InCubic
+            }
             RowLayout {
-                anchors { fill: parent; leftMargin: 32; rightMargin: 32 }
+                anchors { fill: parent; leftMargin: 32; rightMargin: 8 }
                 spacing: 16
                 Icon { name: "push_pin"; color: Theme.pink }
-                BodyText { objectName: "noticeText"; Layout.fillWidth: true; elide: Text.ElideRight; maximumLineCount: 1; text: BoardNotice.pinnedText }
-                Icon { name: "chevron_right"; color: Theme.muted }
+                // A text wider than its mask runs through it, 100 units a second, from its right edge to past its left.
+                Item {
+                    id: noticeMask
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    BodyText {
+                        id: noticeText
+                        objectName: "noticeText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideNone
+                        text: BoardNotice.pinnedText
+                    }
+                    NumberAnimation {
+                        id: noticeMarquee
+                        target: noticeText; property: "x"
+                        from: noticeMask.width; to: -noticeText.width
+                        duration: noticeText.width / 100 * 1000
+                        loops: Animation.Infinite
+                        running: noticeBar.visible && noticeText.width > noticeMask.width
+                        onRunningChanged: if (!running) noticeText.x = 0
+                    }
+                    TapHandler { onTapped: BoardNotice.Open() }
+                }
+                IconButton { objectName: "closeNoticeButton"; text: "Hide"; glyph: "close"; onClicked: root.popup.OnClick_CloseNotice() }
             }
-            TapHandler { onTapped: BoardNotice.Open() }
+        }
+        IconButton {
+            objectName: "noticeButton"
+            x: 24
+            y: 24
+            visible: BoardNotice.pinnedID !== "" && !root.popup.noticeOpen
+            text: "Notice"
+            glyph: "campaign"
+            onClicked: root.popup.OnClick_NoticeBtn()
         }
 
         // Newer messages below
@@ -250,27 +358,16 @@ Item {
             screen: root.popup
         }
 
-        // Reactions rise from the bottom edge
+        // Reactions rise from the bottom edge, each bubble from its own place about the area's middle
         Item {
             id: bubbles
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 120 }
             width: 200
             height: parent.height
-            property int next: 0
-            property int launched: 0
-            property var shots: []  // what each bubble of the pool was last sent up with
-
-            function rise(kind: int) {
-                const updated = shots.slice()
-                updated[next] = { kind: kind, number: ++launched }
-                shots = updated
-                next = (next + 1) % pool.count
-            }
 
             Repeater {
-                id: pool
-                model: 12
-                ReactionRise { travel: bubbles.height; shot: bubbles.shots[index] ?? null }
+                model: root.popup.Reactions
+                ReactionRise { travel: bubbles.height; centre: bubbles.width / 2 }
             }
         }
     }
@@ -278,25 +375,33 @@ Item {
     component ReactionRise: Text {
         id: rising
         required property int index
-        property int kind
+        required property var row
         property real travel
-        property var shot
+        property real centre
+        property int flown: 0
 
-        onShotChanged: if (shot) {
-            kind = shot.kind
-            x = 30 + Math.random() * 140
+        // A new flight number sends the bubble up again; at the end it goes back to rest.
+        onRowChanged: if (row.flight > flown) {
+            flown = row.flight
+            flight.restart()
+        }
+        Component.onCompleted: if (row.flight > 0) {
+            flown = row.flight
             flight.restart()
         }
 
+        objectName: "reactionBubble"
+        x: centre + row.x - width / 2
         visible: flight.running
         font.family: Theme.iconFont
         font.pixelSize: 88
         textFormat: Text.PlainText
-        color: [Theme.pink, Theme.pink, Theme.gold, Theme.primary, Theme.mint][kind] ?? Theme.pink
-        text: ["", "favorite", "sign_language", "sentiment_very_satisfied", "sentiment_very_dissatisfied"][kind] ?? ""
+        color: [Theme.pink, Theme.pink, Theme.gold, Theme.primary, Theme.mint][row.kind] ?? Theme.pink
+        text: ["", "favorite", "sign_language", "sentiment_very_satisfied", "sentiment_very_dissatisfied"][row.kind] ?? ""
 
         ParallelAnimation {
             id: flight
+            onFinished: root.popup.ReturnReactionObject(rising.index)
             NumberAnimation { target: rising; property: "y"; from: rising.travel - 120; to: rising.travel * 0.25; duration: 1800; easing.type: Easing.OutQuad }
             NumberAnimation { target: rising; property: "opacity"; from: 1; to: 0; duration: 1800; easing.type: Easing.InQuad }
             NumberAnimation { target: rising; property: "scale"; from: 0.6; to: 1.3; duration: 1800 }
@@ -362,7 +467,7 @@ Item {
                     Layout.fillWidth: true
                     implicitHeight: 100
                     fill: Theme.tint
-                    maximumLength: 300
+                    maximumLength: Limits.chatMessage
                     placeholderText: "Say something nice…"
                     text: root.popup.inputText
                     onTextEdited: root.popup.InputFieldOnvalueChange(text)

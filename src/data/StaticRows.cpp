@@ -4,6 +4,7 @@
 #include "app/Format.h"
 #include "data/Parse.h"
 #include "data/StaticTableManager.h"
+#include "protocol/Tables.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ QString MemberName(const QStringList& names, Enum member) {
 
 // ISO 8601, also with slashes in the date, or RFC 2822. Without a zone it is UTC.
 QDateTime ReadDateTime(const QString& field) {
-    const QString text = field.trimmed().replace('/', '-');
-    for (const char* missing : {"Z", "T00:00Z", ""})
-        if (const auto time = QDateTime::fromString(text + missing, Qt::ISODate); time.isValid()) return time.toUTC();
-    if (const auto time = QDateTime::fromString(text, Qt::RFC2822Date); time.isValid()) return time.toUTC();
+    if (const QDateTime time = protocol::ReadTableTime(field); time.isValid()) return time;
     throw engine::Error("'" + field + "' is not a date and time");
 }
 

@@ -6,6 +6,7 @@
 #include "data/Parse.h"
 #include "data/StaticTableManager.h"
 #include "platform/Files.h"
+#include "protocol/Tables.h"
 
 namespace {
 
@@ -53,18 +54,7 @@ engine::Future<bool> TableLoader::Run(const TableVerionData& table) {
     return result;
 }
 
-QStringList TableLoader::SplitFields(const QString& line) {
-    QStringList fields{QString()};
-    qsizetype quotesAhead = line.count('"');
-    for (const QChar character : line) {
-        if (character == '"') --quotesAhead;
-        if (character == ',' && quotesAhead % 2 == 0)
-            fields.append(QString());
-        else
-            fields.last() += character;
-    }
-    return fields.replaceInStrings("\\n", "\n");
-}
+QStringList TableLoader::SplitFields(const QString& line) { return protocol::SplitTableLine(line); }
 
 engine::Future<bool> TableLoaderManager::Run(const QList<TableVerionData>& tables) {
     if (tables.isEmpty()) return engine::Future<bool>::Resolved(true);

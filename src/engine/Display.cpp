@@ -1,15 +1,8 @@
 #include "engine/Display.h"
 
-#include <QScreen>
-
 #include "engine/Loop.h"
 
 namespace engine {
-namespace {
-
-bool IsTall(QSizeF size) { return size.height() > size.width(); }
-
-}  // namespace
 
 QRectF Letterbox(QSizeF screen, double aspect) {
     if (screen.isEmpty()) return {0, 0, 1, 1};
@@ -41,14 +34,7 @@ Display::Display()
 }
 
 void Display::SetReferenceResolution(QSizeF size) {
-    const bool turns = IsTall(size) != IsTall(reference);
     reference = size;
-    if (turns && window.windowState() == Qt::WindowNoState) {
-        if (IsTall(size)) wideSize = window.size();
-        const QSize room = window.screen()->availableSize() * 0.9;
-        const QSize turned = wideSize.transposed();
-        window.resize(IsTall(size) ? turned.scaled(turned.boundedTo(room), Qt::KeepAspectRatio) : wideSize);
-    }
     Arrange();
 }
 

@@ -27,7 +27,8 @@ public:
     QQuickItem* CoverLayer() const { return coverLayer; }
 
     QSizeF ReferenceResolution() const { return reference; }
-    // A change between wide and tall also turns the window, as a phone would turn.
+    // The window keeps its size and place on a change between wide and tall: the viewport (SetViewport) letterboxes
+    // the canvas in it.
     void SetReferenceResolution(QSizeF size);
     void SetViewport(const QRectF& fractions);
 
@@ -54,7 +55,6 @@ private:
     QQuickItem* coverLayer;
     QSizeF reference{1920, 1080};
     QRectF viewport{0, 0, 1, 1};
-    QSize wideSize;
 };
 
 }  // namespace engine

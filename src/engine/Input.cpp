@@ -34,7 +34,9 @@ void MoveFocus(QQuickItem* from, bool forward) {
 
 }  // namespace
 
-bool Input::HoldsModal(const QQuickItem* item) {
+// The walk meets the web view's inner items, whose classes carry no type information: the sanitizer's check of
+// member calls would fail on them whatever the call.
+__attribute__((no_sanitize("vptr"))) bool Input::HoldsModal(const QQuickItem* item) {
     if (!item->isVisible()) return false;
     if (item->size() == Display::Get().ReferenceResolution() && item->property("blocksInput").toBool()) return true;
     return std::ranges::any_of(item->childItems(), HoldsModal);
@@ -42,7 +44,10 @@ bool Input::HoldsModal(const QQuickItem* item) {
 
 Input::Input() {
     Display::Get().Window().installEventFilter(this);
-    connect(&Loop::Get(), &Loop::FrameBegan, this, [this] { pressed = std::exchange(arrived, {}); });
+    connect(&Loop::Get(), &Loop::FrameBegan, this, [this] {
+        pressed = std::exchange(arrived, {});
+        backTyped = std::exchange(backTypedArrived, false);
+    });
 }
 
 QVector2D Input::Stick() const {
@@ -77,6 +82,7 @@ bool Input::eventFilter(QObject*, QEvent* event) {
         arrived.insert(key->key());
     } else if (key->key() == Qt::Key_Escape) {
         focused->setFocus(false);
+        backTypedArrived = true;
         return true;
     }
     return isCovered;

@@ -24,7 +24,8 @@ public:
     bool WasPressed(Qt::Key key) const { return pressed.contains(key); }
 
     bool IsBackHeld() const { return IsHeld(Qt::Key_Escape); }
-    bool WasBackPressed() const { return WasPressed(Qt::Key_Escape); }
+    // Also when it was pressed in a text field, which it leaves: the screen's way back may take it.
+    bool WasBackPressed() const { return WasPressed(Qt::Key_Escape) || backTyped; }
 
     // WASD and the arrows as a joystick: x to the right, y forward, of length 0 or 1. At rest under a modal item.
     QVector2D Stick() const;
@@ -35,6 +36,8 @@ private:
     QSet<int> held;
     QSet<int> pressed;
     QSet<int> arrived;  // pressed since this frame began; the next one sees them
+    bool backTyped = false;
+    bool backTypedArrived = false;
 };
 
 }  // namespace engine

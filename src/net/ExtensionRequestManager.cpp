@@ -58,8 +58,8 @@ engine::Routine ExtensionRequestManager::Watch() {
 }
 
 void ExtensionRequestManager::ShowNoReply() {
-    UIErrorPopup::Open(ServerInstance::Instance()->IsConnected ? "The server did not answer. Please try again."
-                                                               : "Connection was lost");
+    if (!ServerInstance::Instance()->IsConnected) return ServerInstance::ShowConnectionLost();
+    UIErrorPopup::Open("The server did not answer. Please try again.");
 }
 
 void ExtensionRequestManager::End() {

@@ -14,22 +14,36 @@ using protocol::Object;
 
 void ReconnectionState::OnBegin() {
     ServerInstance& server = *ServerInstance::Instance();
-    UIInstance& ui = *UIInstance::Instance();
-    server.isReconnecting = true;
     // No transition has left the old room, and its avatar must not publish on the new connection.
     presence::LeaveField();
 
-    const auto giveUp = [&ui](const EventArgs&) { ui.CloseUIWaitingForReceiveData(); };
-    server.ConnectErrorHandler.Subscribe(this, giveUp);
-    server.LoginErrorHandler.Subscribe(this, giveUp);
+    const auto failed = [this](const EventArgs&) { ReportFailure(); };
+    server.ConnectErrorHandler.Subscribe(this, failed);
+    server.LoginErrorHandler.Subscribe(this, failed);
     server.LoginSuccessHandler.Subscribe(this, [](const EventArgs&) {
         Logger::Log("::: Reconnect Success~!");
         AuthInstance::Instance()->SendLogin();
     });
-    server.Connect();
+    Attempt();
+}
 
+void ReconnectionState::Attempt() {
+    ServerInstance& server = *ServerInstance::Instance();
+    UIInstance& ui = *UIInstance::Instance();
+    server.isReconnecting = true;
+    server.Connect();
     if (ui.GetPopup<UIErrorPopup>()) ui.ClosePopupUI<UIErrorPopup>();
     ui.ShowUIWaitingForReceiveData();
+}
+
+// The server could not be reached, or refused the zone login, or the new connection broke before the room was back.
+void ReconnectionState::ReportFailure() {
+    UIInstance& ui = *UIInstance::Instance();
+    ui.CloseUIWaitingForReceiveData();
+    if (ui.GetPopup<UIErrorPopup>()) ui.ClosePopupUI<UIErrorPopup>();  // its OK would not try again
+    UIErrorPopup::Open("Could not connect to the server. Tap OK to try again.", [this] {
+        if (ServerInstance::IsInReconnection()) Attempt();
+    });
 }
 
 bool ReconnectionState::OnEnd(const State&) {
@@ -61,7 +75,12 @@ void RECIEVE_PACKET_RECONNECTION(const Object& packet) {
     Rooms().isTransitioningRoom = false;
 
     Logger::Log(Format("state is : {0}", packet.GetInt(Flag::FLAG_STATE)));
-    if (packet.GetInt(Flag::FLAG_RESULT) != 1) return Logger::Log("Reconnect impossible");
+    // A server that has forgotten the room, as one that has started again has, still lets the user in: to the lobby.
+    const auto toLobby = [] { return (void)Rooms().TryJoinRoom(eQuovaraStates::Lobby, {}); };
+    if (packet.GetInt(Flag::FLAG_RESULT) != 1) {
+        Logger::Log("Reconnect impossible");
+        return toLobby();
+    }
 
     const QString name = packet.GetText(Flag::FLAG_ROOM_NAME);
     switch (static_cast<RoomType>(packet.GetInt(Flag::FLAG_ROOM_TYPE))) {
@@ -69,10 +88,8 @@ void RECIEVE_PACKET_RECONNECTION(const Object& packet) {
     case RoomType::PartyRoom:
         TakePosition(packet, game.lastPartyRoomPos);
         return (void)Rooms().TryJoinRoom(eQuovaraStates::Partyroom, name);
-    case RoomType::Lobby:
-        TakePosition(packet, game.lastLobbyPos);
-        return (void)Rooms().TryJoinRoom(eQuovaraStates::Lobby, {});
-    default: return Logger::Log("Room Type is None");
+    case RoomType::Lobby: TakePosition(packet, game.lastLobbyPos); return toLobby();
+    default: Logger::Log("Room Type is None"); return toLobby();
     }
 }
 

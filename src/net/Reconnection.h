@@ -4,8 +4,8 @@
 
 class ResponseListenerContainer;
 
-// Connects and signs in again, and returns to the room that the server remembers. ServerInstance::DoReconnect enters
-// it.
+// Connects and signs in again, and returns to the room that the server remembers, or to the lobby when it remembers
+// none. ServerInstance::DoReconnect enters it; a failed attempt is reported, and its OK tries again.
 class ReconnectionState : public QuovaraState {
 public:
     ReconnectionState() : QuovaraState("ReconnectionState", eQuovaraStates::Reconnection) {}
@@ -13,6 +13,8 @@ public:
 private:
     void OnBegin() override;
     bool OnEnd(const State& newState) override;
+    void Attempt();
+    void ReportFailure();
 };
 
 namespace net {

@@ -52,10 +52,18 @@ void ServerInstance::Connect() {
     sfxInstance->Connect(Host, TcpPort);
 }
 
-void ServerInstance::DoReconnect() {
+bool ServerInstance::CanReconnect() {
     using enum eQuovaraStates;
     const eQuovaraStates state = GameInstance::Instance()->GetCurrentState();
-    if (state == Lobby || state == Chatting || state == Partyroom) GameInstance::Instance()->Next(Reconnection);
+    return state == Lobby || state == Chatting || state == Partyroom;
+}
+
+void ServerInstance::DoReconnect() {
+    if (CanReconnect()) GameInstance::Instance()->Next(eQuovaraStates::Reconnection);
+}
+
+bool ServerInstance::IsInReconnection() {
+    return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Reconnection;
 }
 
 void ServerInstance::SubscribeToClient() {
@@ -107,9 +115,10 @@ void ServerInstance::OnConnection(const platform::ConnectionEvent& event) {
         return;
     }
     isConnecting = false;
-    sfxInstance->RemoveAllEventListeners();
+    sfxInstance.reset();  // so that the next Connect tries afresh
     ConnectErrorHandler.Raise({});
-    ShowConnectionFailed();
+    // The Reconnection state tells of its own failures, and lets the user try again.
+    if (!IsInReconnection()) ShowConnectionFailed();
 }
 
 void ServerInstance::OnLogin(const platform::LoginEvent& event) {
@@ -122,10 +131,11 @@ void ServerInstance::OnLogin(const platform::LoginEvent& event) {
 void ServerInstance::OnLoginError(const platform::ErrorEvent& event) {
     Logger::Log("The zone login was refused: " + event.errorMessage, LogLevel::ERROR);
     IsConnected = isConnecting = false;
-    sfxInstance->Disconnect();
     sfxInstance->RemoveAllEventListeners();
+    sfxInstance->Disconnect();
+    sfxInstance.reset();  // so that the next Connect tries afresh
     LoginErrorHandler.Raise({});
-    ShowConnectionFailed();
+    if (!IsInReconnection()) ShowConnectionFailed();
 }
 
 void ServerInstance::OnConnectionLost(const platform::ConnectionLostEvent& event) {
@@ -138,10 +148,23 @@ void ServerInstance::OnConnectionLost(const platform::ConnectionLostEvent& event
     if (reason == platform::DisconnectionReason::manual) return;
 
     ConnectErrorHandler.Raise({});
-    if (!UIInstance::Instance()->bInitLoadObjects) return;
+    if (IsInReconnection() || !UIInstance::Instance()->bInitLoadObjects) return;
     LoadingInstance::Instance()->ShowLoadingHide();
-    const QString text = Format("Connection was lost; reason is: {0}", reason);
-    UIErrorPopup::Open(text, [text] { Logger::Log(text, LogLevel::DEBUG); });
+    // What waits on a screen for the server waits no longer: the reconnection closes it all anyway.
+    if (CanReconnect()) UIInstance::Instance()->ExitPopupUI(false);
+    ShowConnectionLost(reason);
+}
+
+void ServerInstance::ShowConnectionLost(const QString& reason) {
+    // The library's own reason says only that the socket closed; the server's reasons are words for people.
+    QString text = reason.isEmpty() || reason == platform::DisconnectionReason::unknown
+                       ? QString("Connection was lost.")
+                       : Format("Connection was lost: {0}.", reason);
+    if (CanReconnect()) text += " Tap OK to connect again.";
+    UIErrorPopup::Open(text, [text] {
+        Logger::Log(text, LogLevel::DEBUG);
+        Instance()->DoReconnect();
+    });
 }
 
 engine::Routine ServerInstance::KeepAlive() {

@@ -25,6 +25,8 @@ public:
     void Connect();
     // Enters the Reconnection state, from a room's state only.
     void DoReconnect();
+    static bool CanReconnect();
+    static bool IsInReconnection();
     // Throws for a type that has no host.
     void SetHostType(eServerType type);
     void SetHostAdress(const QString& address) { Host = address; }
@@ -34,6 +36,8 @@ public:
     bool IsLoggedIn() const { return IsConnected && !isConnecting; }
     // Tells the user that the app cannot go on; its OK quits.
     static void ShowConnectionFailed();
+    // Tells the user that the connection was lost; in a room, its OK reconnects.
+    static void ShowConnectionLost(const QString& reason = {});
 
     // Requests go to the room joined last, or to the zone. Without a connection they are dropped.
     void ExtensionSend(const QString& cmd, protocol::Object packet = {}, PacketProcessor* packetProcessor = nullptr,

@@ -4,7 +4,9 @@
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "party/PartyroomManager.h"
+#include "party/list/PartyListData.h"
 #include "party/video/UIStreamingListPopup.h"
+#include "protocol/Refusal.h"
 #include "ui/UIInstance.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -20,8 +22,8 @@ StreamingPartyController* Controller() { return Room().Party.get(); }
 
 // The backend refuses these without an answer; one that says no anyway must not read as a party or a line.
 bool IsRefusal(const QString& command, const Object& reply) {
-    if (!reply.Contains(Flag::FLAG_ERROR_CODE)) return false;
-    qWarning() << "A refusal of" << command << "is skipped:" << reply.GetInt(Flag::FLAG_ERROR_CODE);
+    if (!protocol::IsRefusal(reply)) return false;
+    qWarning() << "A refusal of" << command << "is skipped:" << reply.GetText(Flag::FLAG_ERROR_CODE);
     return true;
 }
 
@@ -41,8 +43,9 @@ void RECIEVE_PACKET_PARTY_ROOM_INFO(const Object& reply) {
     game.partyRoomAmbassadorName = reply.GetText(Flag::FLAG_USER_NAME);
     game.ambassadorMidx = reply.GetLong(Flag::FLAG_USER_MIDX);
     const int type = reply.GetInt(Flag::FLAG_ACTIVE_TYPE);
-    Room().SetInitializeInfo_StreamingState(type == int(StreamingState::PartyOn) ? StreamingState::PartyOn
-                                                                                 : StreamingState::None);
+    const bool known = type >= int(StreamingState::None) && type <= int(StreamingState::PartyOn);
+    if (!known) qWarning() << "A party room of the unknown streaming state" << type << "is taken as none";
+    Room().SetInitializeInfo_StreamingState(known ? StreamingState(type) : StreamingState::None);
 }
 
 void RECIEVE_PACKET_STREAMING_PLAY(const Object& reply) {
@@ -116,8 +119,8 @@ void RECIEVE_PACKET_STREAMING_SCREEN_CHAT(const Object& reply) {
 }
 
 void RECIEVE_PACKET_STREAMING_REMINDER_INFO(const Object& reply) {
-    // Reminders are announced only: nothing on screen changes for one.
     if (!reply.GetBool(Flag::FLAG_SUCCESS)) return;
+    Game().StreamingPartyReminderInfo = std::make_shared<const PartyReminderInfo>(reply);
     if (Room().CurrentState != StreamingState::OnlyReminder) Room().SetStreamingState(StreamingState::OnlyReminder);
 }
 
@@ -125,8 +128,8 @@ void RECIEVE_PACKET_STREAMING_ACHIEVEMENT_POPUP(const Object& reply) {
     const qint64 minutes = reply.GetLong(Flag::FLAG_ACHIEVEMENT_MINUTES);
     StreamingPartyController* party = Controller();
     if (!party) return;
-    // The minutes were taken as 32 bits; more than that is no party's, and less than an hour is no milestone.
-    if (minutes < 60 || minutes > std::numeric_limits<qint32>::max()) {
+    // The minutes are taken as 32 bits; a count outside them, or below none, is no party's.
+    if (minutes < 0 || minutes > std::numeric_limits<qint32>::max()) {
         qWarning() << "An hour show for" << minutes << "minutes is skipped";
         return;
     }

@@ -382,10 +382,11 @@ void PartyroomManager::StreamingZoneColliderExitCallback() {
 void PartyroomManager::UpdateStreamingJoiningAdminList() {
     const platform::RoomPtr room = ServerInstance::Instance()->LastJoinedRoom();
     if (!room || !room->variables.Contains(protocol::RoomVariable::StreamingAdminList)) return;
-    StreamingJoiningAdminInfoContainer.admins.clear();
+    // A value of the wrong kind keeps the list read before.
     engine::Guard([&] {
-        for (const qint64 midx : room->variables.GetLongArray(protocol::RoomVariable::StreamingAdminList))
-            StreamingJoiningAdminInfoContainer.admins.insert(midx, eAdminType::CoCreator);
+        const auto admins = room->variables.GetLongArray(protocol::RoomVariable::StreamingAdminList);
+        StreamingJoiningAdminInfoContainer.admins.clear();
+        for (const qint64 midx : admins) StreamingJoiningAdminInfoContainer.admins.insert(midx, eAdminType::CoCreator);
     });
 }
 

@@ -156,6 +156,9 @@ public:
     // A gain of points, for the room's vita meter.
     void CreatePointLog(VitaPointType type, qint64 points);
 
+    // The administrators joining the party, from the room's "StreamingAdminList".
+    void UpdateStreamingJoiningAdminList();
+
     StreamingPartyInfo::StreamingPartyInitializeInfo Initializer;
     RoomAdminInfo::AdminInfoMap StreamingJoiningAdminInfoContainer;
     QPointer<StreamingZoneCollider> ZoneCollider;
@@ -175,7 +178,6 @@ private:
     void StreamingZoneColliderEnterCallback();
     void StreamingZoneColliderExitCallback();
     bool CheckIsLastAdminJoiningStreaming(qint64 midx);
-    void UpdateStreamingJoiningAdminList();
 };
 
 namespace GameInstanceStreaming {

@@ -77,7 +77,10 @@ void FriendManager::RECIEVE_PACKET_FRIEND_BLOCK_DELETE(const protocol::Object& p
     if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) return;
     friends::RefreshBlockList();
     friends::SetBlocked(midx, false);
-    friends::SetCardRelation(midx, eFLAG_USER_RELATION::EMPTY);
+    // A friendship outlives a block; the reply says what is left, where it does.
+    const bool isTold = packet.Contains(FLAG_USER_RELATION);
+    friends::SetCardRelation(midx, isTold ? static_cast<eFLAG_USER_RELATION>(packet.GetInt(FLAG_USER_RELATION))
+                                          : eFLAG_USER_RELATION::EMPTY);
 }
 
 void FriendManager::RECIEVE_PACKET_FRIEND_BLOCK_ADD(const protocol::Object& packet) {

@@ -2,11 +2,13 @@
 
 #include "app/GameInstance.h"
 #include "app/Logger.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ServerInstance.h"
 #include "social/QuoviteManager.h"
 #include "social/dm/PrivateChatProtocol.h"
 #include "social/dm/PrivateChatScreens.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "world/rooms/PartyMaister.h"
 
 void PrivateChatMessageController::ReceiveChatInfo(ChatMsgPtr chat) {
@@ -91,6 +93,9 @@ void PrivateChatManager::TryOpenPrivateChat(qint64 midx) {
     opening = true;
     targetMidx = midx;
     UIInstance::Instance()->ShowUIWaitingForReceiveData();
+    // Replies for another member, or none at all, leave the opening to this.
+    openingDeadline = engine::After(UIInstance::Instance(), ExtensionRequestManager::ReplyTimeout,
+                                    [] { PartyMaister::PrivateChat().FailOpening("no reply in time"); });
     if (UIInstance::Instance()->GetPopup<UIPrivateChatListPopup>()) return CheckPrivateChatList();
     dm::Send_PACKET_PRIVATECHAT_LIST_WaitingForResponse([] { PartyMaister::PrivateChat().CheckPrivateChatList(); });
 }
@@ -140,7 +145,15 @@ void PrivateChatManager::ReceiveHistory(std::unique_ptr<ChatMsgView::PrivateChat
 
 void PrivateChatManager::StopOpening() {
     if (!std::exchange(opening, false)) return;
+    openingDeadline.Stop();
     UIInstance::Instance()->CloseUIWaitingForReceiveData();
+}
+
+void PrivateChatManager::FailOpening(const QString& why) {
+    if (!opening) return;
+    Logger::Log("The conversation did not open: " + why, LogLevel::WARN);
+    StopOpening();
+    ShowToast("The conversation could not be opened. Please try again.");
 }
 
 ChatMsgView::PrivateChatData* PrivateChatManager::GetCurrentChatData() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "chatparty/ChatPartyData.h"
+#include "engine/Routine.h"
 #include "social/dm/PrivateChatModel.h"
 #include "social/dm/PrivateChatParser.h"
 #include "ui/ePopupType.h"
@@ -57,6 +58,8 @@ struct PrivateChatManager {
     void ReceiveHistory(std::unique_ptr<ChatMsgView::PrivateChatData> data);
     // The opening stops: a refusal, a lost connection.
     void StopOpening();
+    // The opening stops and the user is told: a reply that cannot be read, or none in time.
+    void FailOpening(const QString& why);
     bool IsOpening() const { return opening; }
 
     ChatMsgView::PrivateChatData* GetCurrentChatData();
@@ -82,4 +85,5 @@ struct PrivateChatManager {
 
 private:
     bool opening = false;  // the waiting indicator is up for targetMidx
+    engine::RoutineHandle openingDeadline;
 };

@@ -64,6 +64,8 @@ class UIPopupBase : public UIBase {
 public:
     // Closes the current popup, whichever that is.
     Q_INVOKABLE virtual void ExitPopup();
+    // The back key, while this is the current popup: true when it went back as its own back button does.
+    virtual bool GoBack() { return false; }
 
     // A popup opened with a record keeps this first value unless it sets its own.
     ePopupType CurrentType = ePopupType::SignUpTokenAccess;

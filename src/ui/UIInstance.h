@@ -59,6 +59,8 @@ public:
     bool IsOpen(ePopupType type) const { return GetPopup(type) != nullptr; }
     ePopupType CurrentType() const { return mPopupUI ? mPopupUI->CurrentType : ePopupType::None; }
     bool IsExistPopup() const { return !mPopupStack.isEmpty(); }
+    // Hands the back key to the current popup; true when it went back.
+    bool GoBack() const { return mPopupUI && mPopupUI->GoBack(); }
     bool IsShowSpeechBuuble() const { return mPopupUI == nullptr; }
     bool ShowPopupException(ePopupType type) const;
 

@@ -74,6 +74,7 @@ TEST_F(Board, OnlyAdministratorsPostAndOnlyWhatTheyMayLeavesTheBoardAsItWas) {
         {"a picture outside the board's folder", amy, Body("pic", "ChatNoticeImage/../x"), {}},
         {"an address for a picture", amy, Body("pic", "http://example.org/a.png"), {}},
         {"a choice's unissued picture", amy, Body("vote"), {Choice("a", others), Choice("b")}},
+        {"a vote with one choice that is not blank", amy, Body("vote"), {Choice("red"), Choice(" "), Choice("")}},
         {"a body that is not an object", amy, "[\"comment\"]", {}},
         {"a numeric comment", amy, "{\"comment\": 5}", {}},
     };

@@ -116,6 +116,10 @@ TEST_F(Rooms, TheJoinChainsAreAnsweredFromWhatIsStored) {
     bobby.Enter(partyRoom);
     alice.Enter("Lobby");
 
+    // Each change of role is pushed to the signed-in member: Bobby's own, then its loss to Alice.
+    EXPECT_EQ(bobby.Await(PACKET_USER_ADMIN_INFO).GetInt(FLAG_USER_ADMIN_TYPE), 0);
+    EXPECT_EQ(bobby.Await(PACKET_USER_ADMIN_INFO).GetInt(FLAG_USER_ADMIN_TYPE), 3);
+    EXPECT_EQ(alice.Await(PACKET_USER_ADMIN_INFO).GetText(FLAG_STAR_NAME), partyRoom);
     EXPECT_EQ(alice.Request(PACKET_USER_ADMIN_INFO).GetText(FLAG_STAR_NAME), partyRoom);
     EXPECT_EQ(bobby.Request(PACKET_USER_ADMIN_INFO).GetInt(FLAG_USER_ADMIN_TYPE), 3);
     const QList<Object> portals = alice.Request(PACKET_LOBBY_PARTY_ROOM_LIST).GetObjectArray(FLAG_LIST);

@@ -167,3 +167,32 @@ TEST_F(Shop, TheHistoryIsTheNewestTwenty) {
 }
 
 }  // namespace
+
+// The shipped tables are the app's, so the server reads them by the app's rules: a comma inside quotes is no
+// separator, and a time without a zone is UTC wherever the server runs.
+TEST(ShopTables, AQuotedCommaAndATimeWithoutAZoneReadAsTheAppReadsThem) {
+    const support::Backend backend({}, {"TZ=Etc/GMT-14"});
+    backend.ReplaceCdnFile("ContentData/FandomShopCatalogue.txt",
+                           "id,name,description,caution,product_id,currency_item_id,price,sorting_index,show_card\n"
+                           "3,\"Plaza Billboard, large\",d,c,1003,1,120000,3,2\n");
+    const auto at = [](qint64 seconds) {
+        return QDateTime::currentDateTimeUtc().addSecs(seconds).toString("yyyy-MM-ddTHH:mm:ss");
+    };
+    // Purchases begin in an hour's time by UTC; read as the server's own time they would have begun 13 hours ago.
+    backend.ReplaceCdnFile("ContentData/FandomShopOperation.txt",
+                           "id,open,close,begin,end\n1," + at(-86400).toUtf8() + ',' + at(2 * 86400).toUtf8() + ',' +
+                               at(3600).toUtf8() + ',' + at(86400).toUtf8() + '\n');
+    Bot alice(backend, "Alice", {"--star", "2"});
+    backend.Admin({"role", "Alice", "ambassador"});
+    backend.Admin({"vita", "Lunavelle", "200000"});
+    EXPECT_EQ(alice.Request(PACKET_FANDOMSHOP_STATUS).GetInt(FLAG_STATUS), 1) << "open, but not for purchases yet";
+
+    backend.Admin({"clock", "+3660"});
+    const Object reply = alice.Request(PACKET_FANDOMSHOP_PURCHASE, Object()
+                                                                       .PutText(FLAG_STAR_NAME, "Lunavelle")
+                                                                       .PutText(FLAG_DATA_VERSION, "1")
+                                                                       .PutLong(FLAG_CATALOGUE_ID, billboardId));
+    EXPECT_TRUE(reply.GetBool(FLAG_SUCCESS));
+    EXPECT_EQ(reply.GetLong(FLAG_VITAPOINTS), 200'000 - billboardPrice) << "the price is the seventh field";
+    EXPECT_THAT(backend.Admin({"purchases"}).toStdString(), testing::HasSubstr("\"Plaza Billboard, large\""));
+}

@@ -52,17 +52,20 @@ const Command drag("drag", "ITEM DX DY [SECONDS]: drag from its centre, and rest
                        co_await engine::NextFrame();
                    });
 
-const Command wheel("wheel", "ITEM NOTCHES: turn the wheel over it; negative scrolls down", [](Call& call) -> Routine {
-    QPoint at;
-    co_await Reach(call.Text(0), at);
-    const int notches = static_cast<int>(call.Number(1));
-    for (int turned = 0; turned < std::abs(notches); ++turned) {
-        QWheelEvent event(at, Window()->mapToGlobal(at), {}, {0, notches < 0 ? -120 : 120}, Qt::NoButton, {},
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(Window(), &event);
-        co_await engine::NextFrame();
-    }
-});
+const Command wheel("wheel",
+                    "ITEM NOTCHES [DX DY]: turn the wheel over it, or that far from its centre; negative scrolls down",
+                    [](Call& call) -> Routine {
+                        QPoint at;
+                        co_await Reach(call.Text(0), at);
+                        at += Pixels(call.Number(2, 0), call.Number(3, 0));
+                        const int notches = static_cast<int>(call.Number(1));
+                        for (int turned = 0; turned < std::abs(notches); ++turned) {
+                            QWheelEvent event(at, Window()->mapToGlobal(at), {}, {0, notches < 0 ? -120 : 120},
+                                              Qt::NoButton, {}, Qt::NoScrollPhase, false);
+                            QCoreApplication::sendEvent(Window(), &event);
+                            co_await engine::NextFrame();
+                        }
+                    });
 
 // One key event for each letter, to whatever has the keyboard.
 void TypeLetters(const QString& text) {

@@ -52,6 +52,17 @@ const Command handled("handled", ": the server commands that have a handler", []
 const Command reconnect("reconnect", ": enter the Reconnection state, which no screen does",
                         [](Call&) { ServerInstance::Instance()->DoReconnect(); });
 
+// Until the app is out of the Reconnection state, in a room and still; answers the room.
+engine::Routine BackInARoom(Call& call) {
+    co_await WaitOut([] {
+        if (GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Reconnection)
+            return QString("The app is reconnecting");
+        if (Rooms().isTransitioningRoom) return QString("A room change is under way");
+        return Rooms().GetCurrentRoomInfo().myRoomName.isEmpty() ? QString("There is no room") : QString();
+    });
+    call.result = Rooms().GetCurrentRoomInfo().myRoomName;
+}
+
 const Command rejoin("rejoin", ": reconnect, wait until the app is back in a room and still, and answer the room",
                      [](Call& call) -> engine::Routine {
                          ServerInstance::Instance()->DoReconnect();
@@ -60,14 +71,11 @@ const Command rejoin("rejoin", ": reconnect, wait until the app is back in a roo
                              return state() == eQuovaraStates::Reconnection ? QString()
                                                                             : "The state is " + NameOf(state());
                          });
-                         co_await WaitOut([&] {
-                             if (state() == eQuovaraStates::Reconnection) return QString("The app is reconnecting");
-                             if (Rooms().isTransitioningRoom) return QString("A room change is under way");
-                             return Rooms().GetCurrentRoomInfo().myRoomName.isEmpty() ? QString("There is no room")
-                                                                                      : QString();
-                         });
-                         call.result = Rooms().GetCurrentRoomInfo().myRoomName;
+                         co_await BackInARoom(call);
                      });
+
+const Command back("back-in-room", ": wait until the app is back in a room and still, and answer the room",
+                   BackInARoom);
 
 }  // namespace
 }  // namespace driver

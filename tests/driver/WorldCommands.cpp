@@ -91,6 +91,10 @@ const Command avatars("avatars", ": the same of every avatar, by name", [](Call&
 
 const Command where("where", "THING: its place", [](Call& call) { call.result = Describe(Thing(call.Text(0))); });
 
+const Command thingProperty("thing", "THING PROPERTY: that property of it", [](Call& call) {
+    call.result = QJsonValue::fromVariant(Thing(call.Text(0)).property(qPrintable(call.Text(1))));
+});
+
 const Command camera("camera", ": its place, angles and zoom", [](Call& call) {
     const CameraMove* rig = Game().CameraMove;
     if (!rig) throw engine::Error("There is no camera rig.");

@@ -53,16 +53,18 @@ TEST_F(Boards, APinnedVoteIsAnsweredLikedAndRepliedToAndTheReplyDeletedByHolding
     bobby.Tap("noticeBar");
     bobby.WaitFor("UIChatNotice/voteTitle");
     EXPECT_EQ(bobby.Read("voteTitle"), "Encore");
+    EXPECT_EQ(bobby.Read("participantText"), "0 participants") << "the count shows before anyone votes";
+    bobby.Shot("board-vote");
     bobby.Tap("choice0");
     bobby.Tap("UIChatNotice/voteButton");
     bobby.WaitFor("=Vote again");
-    EXPECT_EQ(bobby.Read("participants"), "1 participants");
+    EXPECT_EQ(bobby.Read("participantText"), "1 participants");
     bobby.Tap("UIChatNotice/voteButton");
     bobby.WaitFor("=Touch to vote");
     bobby.Tap("choice2");
     bobby.Tap("UIChatNotice/voteButton");
     bobby.WaitFor("=Vote again");
-    EXPECT_EQ(bobby.Read("participants"), "1 participants") << "one vote each, changed";
+    EXPECT_EQ(bobby.Read("participantText"), "1 participants") << "one vote each, changed";
     bobby.Tap("likeButton");
     bobby.Until({"read", "likeCount"}, [](const QJsonValue& count) { return count == "1"; });
 
@@ -109,14 +111,14 @@ TEST_F(Boards, RulesAreSavedAsWrittenAndReadLiterally) {
     amber.Tap("UIChatNoticeEditRules/okButton");
     amber.Shot("board-rules-confirm");
     amber.Tap("UIChatNoticeEditPopup/okButton");
-    amber.WaitFor("rulesBlock/=<b>x</b>");
+    amber.WaitFor("rulesLayout/=<b>x</b>");
     amber.Tap("rulesEdit");
     EXPECT_EQ(amber.Read("UIChatNoticeEditRules/inputField"), "<b>x</b>") << "a second edit starts from the saved text";
     amber.Tap("UIChatNoticeEditRules/backButton");
 
     OpenBoard(bobby);
     bobby.Tap("boardTabs/tab0");
-    bobby.WaitFor("rulesBlock/=<b>x</b>");
+    bobby.WaitFor("rulesLayout/=<b>x</b>");
     EXPECT_FALSE(bobby.Has("rulesEdit")) << "a member cannot edit";
     bobby.Shot("board-info");
 }

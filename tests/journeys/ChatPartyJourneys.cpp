@@ -154,18 +154,22 @@ TEST_F(ChatParties, AModeratorDeletesMutesAndKicksAndTheKickedReturnsOnceLifted)
     mona.Tap("=Bobby");
     mona.Tap("slot10");
     ArriveIn(bobby, star);
-    bobby.WaitFor("ChatBanUserPopup");
+    bobby.WaitFor("=An administrator has removed you from this Chat Party.");
+    bobby.Shot("chat-party-removed");
     bobby.Tap("ChatBanUserPopup/okButton");
     bobby.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return bobby.Has("joinButton"); });
     bobby.Tap("joinButton");
-    bobby.WaitFor("ChatBanUserPopup");
+    bobby.WaitFor("=An administrator has removed you from this Chat Party.");
     bobby.Tap("ChatBanUserPopup/okButton");
 
     mona.Tap("userListButton");
     mona.Shot("chat-party-participants");
     mona.Tap("settingButton");
     mona.Tap("blocked_Bobby");
+    mona.WaitFor("kickSelectImage");  // opened on the member's own state
     mona.Tap("unblockButton");
+    mona.WaitFor("unblockSelectImage");
+    EXPECT_FALSE(mona.Has("kickSelectImage"));
     mona.Tap("confirmButton");
     mona.WaitGone("blocked_Bobby");
     WalkIn(bobby);
@@ -178,6 +182,62 @@ TEST_F(ChatParties, AModeratorDeletesMutesAndKicksAndTheKickedReturnsOnceLifted)
     bobby.Tap("P_UINoticePopup/okButton");
     EXPECT_EQ(bobby.Do({"state"}), "Chatting");
     bobby.WaitFor("UIChatPartyPopup");
+}
+
+TEST_F(ChatParties, AKickDuringAMoveTakesEffectWhenItEndsInThePartyAndIsForgottenOtherwise) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    Open(amber, "Night owls");
+    ArriveInParty(amber);
+    App& bobby = InPartyRoom("Bobby");
+    const auto kick = [&] {
+        amber.Tap("userListButton");
+        amber.Tap("user_Bobby");
+        amber.Tap("slot10");
+        amber.WaitFor("~Bobby Left the Chat Party.");
+        amber.Do({"pass", "0.5"});
+    };
+    const auto unblock = [&] {
+        amber.Tap("settingButton");
+        amber.Tap("blocked_Bobby");
+        amber.Tap("unblockButton");
+        amber.Tap("confirmButton");
+        amber.WaitGone("blocked_Bobby");
+        amber.Tap("UIChatBlockManagePopup/exitButton");
+        amber.Tap("UIChatPartyUserListPopup/closeButton");
+    };
+
+    // Kicked while his way in waits for the server: once the wait is over, he is put out to the party room.
+    backend.Admin({"fault", "PACKET_BOARD_NOTI_SEND", "ignore"});
+    bobby.Until({"tapthing", "ChatPartyEntrance"}, [&](const QJsonValue&) { return bobby.Has("joinButton"); });
+    bobby.Tap("joinButton");
+    amber.WaitFor("~Bobby Joined chat!");
+    ASSERT_EQ(bobby.Do({"state"}), "Chatting+") << "the move in is still under way";
+    kick();
+    backend.Admin({"fault", "PACKET_BOARD_NOTI_SEND", "off"});
+    bobby.Do({"speed", "10"});  // through the wait for the answer that never comes
+    ArriveIn(bobby, star);
+    bobby.Do({"speed", "1"});
+    bobby.WaitFor("ChatBanUserPopup");
+    EXPECT_TRUE(bobby.Has("MainHUD"));
+    bobby.Shot("chat-party-kicked-on-the-way-in");
+    bobby.Tap("ChatBanUserPopup/okButton");
+    unblock();
+
+    // Kicked while he leaves by himself: he is out already, and the kick is not kept for his next visit.
+    WalkIn(bobby);
+    bobby.Do({"speed", "0.05"});  // the cover comes down slowly, and he is still in the party meanwhile
+    bobby.Tap("exitButton");
+    bobby.Tap("UIChatCheckExitPopup/okButton");
+    ASSERT_EQ(bobby.Do({"state"}), "Chatting+");
+    kick();
+    bobby.Do({"speed", "1"});
+    ArriveIn(bobby, star);
+    unblock();
+    WalkIn(bobby);
+    bobby.Do({"pass", "2"});
+    EXPECT_EQ(bobby.Do({"state"}), "Chatting");
+    EXPECT_TRUE(bobby.Has("UIChatPartyPopup")) << "he stays in the party he was let back into";
+    EXPECT_FALSE(bobby.Has("ChatBanUserPopup"));
 }
 
 TEST_F(ChatParties, InAnEventTheBoardCountsAndAnHourIsCelebrated) {
@@ -317,8 +377,9 @@ TEST_F(ChatParties, LinksShowTheirCardsAndPhotosGoRoundWhole) {
     amber.Tap("mPicImage");
     amber.WaitFor("UIChatImagePopup");
     EXPECT_EQ(amber.Read("userNameText"), "Bobby");
-    Pinch(amber, "middleArea", 200, 1000);
-    EXPECT_GT(amber.Do({"read", "middleArea", "zoom"}).toDouble(), 1.5) << "two fingers apart zoom in";
+    // A pinch is measured in the window's pixels, so how far it zooms depends on the window's size.
+    Pinch(amber, "middleArea", 200, 1400);
+    EXPECT_GT(amber.Do({"read", "middleArea", "zoom"}).toDouble(), 1.1) << "two fingers apart zoom in";
     amber.Tap("downloadButton");
     amber.WaitFor("checkImage");
     amber.Tap("downloadButton");

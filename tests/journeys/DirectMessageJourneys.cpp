@@ -85,6 +85,10 @@ TEST_F(DirectMessages, FiveKindsArriveInOrderWithTheBadgeAndTheAlbum) {
     amy.Tap("UIPrivateChatPopup/emoticonButton");
     Say(amy, "www.example.test");
     amy.WaitFor("UIPrivateChatPopup/=www.example.test");
+    // A refused character leaves the field at once, and the field still empties once a line is sent.
+    Say(amy, QString::fromUtf8("ok\u2605"));
+    amy.WaitFor("UIPrivateChatPopup/=ok");
+    EXPECT_EQ(amy.Do({"read", "UIPrivateChatPopup/inputField", "text"}).toString(), "") << "sent text stays behind";
     SendPhoto(amy, {3000, 1500});
     amy.Until({"read", "mPicImage", "isLoaded"}, [](const QJsonValue& loaded) { return loaded.toBool(); });
     amy.Shot("dm-conversation");
@@ -199,7 +203,11 @@ TEST_F(DirectMessages, MuteUnreadAndDeleteAConversation) {
     bob->Tap("UIPrivateChatDeletePopup/okButton");
     bob->WaitFor("UIPrivateChatListPopup/messageListView/emptyState");
 
-    amy->Tap("UIPrivateChatPopup/backButton");
+    // Esc goes back as the back button does, from the field too, and asks nothing.
+    amy->Type("UIPrivateChatPopup/inputField", "draft");
+    amy->Key("Esc");
+    amy->WaitGone("UIPrivateChatPopup");
+    EXPECT_FALSE(amy->Has("TapExitPopup"));
     amy->Tap("UIPrivateChatListPopup/clearButton");
     amy->WaitFor("privateChatContent0/=quiet");
     amy->Tap("privateChatContent0");
@@ -208,6 +216,10 @@ TEST_F(DirectMessages, MuteUnreadAndDeleteAConversation) {
     bob->Tap("privateChatContent0");
     bob->WaitFor("UIPrivateChatPopup/=back again");
     EXPECT_FALSE(bob->Has("UIPrivateChatPopup/=first")) << "only what came after the delete";
+    bob->Key("Esc");
+    bob->WaitGone("UIPrivateChatPopup");
+    bob->WaitFor("UIPrivateChatListPopup");
+    EXPECT_FALSE(bob->Has("TapExitPopup"));
 }
 
 TEST_F(DirectMessages, UnfriendAskAgainAcceptThenBlockAndReport) {
@@ -230,8 +242,9 @@ TEST_F(DirectMessages, UnfriendAskAgainAcceptThenBlockAndReport) {
     amy->Tap("UIPrivateChatPopup/menuButton");
     amy->Tap("UIPrivateChatMenuPopup/addFriendButton");
     amy->Tap("UIPrivateChatMenuPopup/friendContent");
-    amy->WaitFor("UIPrivateChatUserOptionPopup/PendingFriend");
-    amy->Tap("UIPrivateChatUserOptionPopup/closeButton");
+    // The pending request's button only closes the options.
+    amy->Tap("UIPrivateChatUserOptionPopup/PendingFriend");
+    amy->WaitGone("UIPrivateChatUserOptionPopup");
     amy->Tap("UIPrivateChatMenuPopup/closeButton");
 
     bob->Tap("UIPrivateChatPopup/profileImage");

@@ -144,7 +144,8 @@ QString Journey::MakeAccountHolder(const QString& name) {
         app.Until({"preference", "MIDX"}, [](const QJsonValue& text) { return text != ""; }).toString();
     app.Quit();
 
-    const Object looks = support::Bot(backend, "Template").character;
+    if (accountLooks.IsEmpty()) accountLooks = support::Bot(backend, "Template").character;
+    const Object looks = accountLooks;
     support::Bot member(backend, support::MemberKey{.accessKey = backend.Admin({"key", midx}).section(' ', 1)});
     member.Request(Packet::PACKET_MEMBER_BIRTH, Object().PutText(FLAG_BIRTH, "20000101"));
     member.Request(Packet::PACKET_MEMBER_TAG, looks);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "protocol/Object.h"
 #include "support/App.h"
 #include "support/Backend.h"
 
@@ -122,4 +123,5 @@ protected:
 
 private:
     std::list<App> apps;
+    protocol::Object accountLooks;  // what every account holder is made to look like
 };

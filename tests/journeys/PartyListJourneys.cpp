@@ -311,6 +311,9 @@ TEST_F(PartyList, AReminderTheServerDidNotKeepDoesNotReadAsScheduled) {
     ambassador.Tap("chatPartyCreateBtn");
     ambassador.WaitFor("UICreateChatParty");
     EXPECT_FALSE(ambassador.Has("P_UINoticePopup"));
+    ambassador.Until({"read", "UICreateChatParty/timeText"},
+                     [](const QJsonValue& text) { return text.toString().endsWith(" KST"); });
+    ambassador.Shot("chat-party-create-time");
 }
 
 }  // namespace

@@ -145,9 +145,6 @@ TEST_P(CutConnection, NeverLeavesTheCoverUp) {
     if (cut.kind == Cut::KillBackend) backend.Kill();
     app.WaitGone("Transition");
     EXPECT_THAT(app.Read("ErrorDesc"), testing::StartsWith("Connection was lost"));
-    app.Tap("okButton");
-    // One popup tells of the loss, not one for each request that it cut short.
-    EXPECT_FALSE(app.Has("UIErrorPopUp"));
     EXPECT_TRUE(app.Do({"room"}).isString());
     EXPECT_FALSE(app.Has("Transition"));
     if (cut.kind != Cut::KillBackend) {
@@ -156,12 +153,15 @@ TEST_P(CutConnection, NeverLeavesTheCoverUp) {
         EXPECT_THAT(backend.Log().toStdString(), testing::HasSubstr(struck)) << "the fault never struck";
     }
 
-    // Nothing of the broken move is left to stand in the way of the next one.
+    // The popup's OK reconnects, and nothing of the broken move is left to stand in the way of the next one. One popup
+    // told of the loss, not one for each request that it cut short.
     if (cut.kind == Cut::KillBackend)
         backend.Restart();
     else
         backend.Admin({"fault", cut.step, "off"});
-    if (app.Do({"rejoin"}) != cut.where) app.Do(JoinOf(cut.where));
+    app.Tap("okButton");
+    if (app.Do({"back-in-room"}) != cut.where) app.Do(JoinOf(cut.where));
+    EXPECT_FALSE(app.Has("UIErrorPopUp"));
     ArriveIn(app, cut.where);
 }
 

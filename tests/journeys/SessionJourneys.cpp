@@ -74,10 +74,11 @@ TEST_F(Session, ANoticeScrollsForEveryoneAndAStoppedBackendIsReported) {
 
     backend.Stop();
     for (App* app : {&minji, &haruto})
-        EXPECT_THAT(app->Read("ErrorDesc"), StartsWith("Connection was lost; reason is: "));
+        EXPECT_EQ(app->Read("ErrorDesc"), "Connection was lost: the server is shutting down. Tap OK to connect again.");
     minji.Shot("connection-lost");
     minji.Tap("okButton");
-    minji.WaitGone("UIErrorPopUp");
+    minji.WaitFor("=Could not connect to the server. Tap OK to try again.");
+    EXPECT_FALSE(minji.Has("UIWaitingForReceiveData"));
 }
 
 TEST_F(Session, ReconnectionLeadsBackToTheSameSpotOfTheSameRoom) {

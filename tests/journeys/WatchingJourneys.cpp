@@ -102,7 +102,7 @@ TEST_F(Watching, AnAmbassadorListsAVideoAndStartsAPartyThatAMemberJoinsInStep) {
     ambassador.Shot("streaming-preview");
     ambassador.Tap("OKBtn");
     ambassador.Until({"count", "StreamingContent"}, [](const QJsonValue& rows) { return rows.toInt() == 1; });
-    EXPECT_EQ(ambassador.Read("VideoURL"), "https://clipsy.test/watch?v=qvStarlit01");
+    EXPECT_EQ(ambassador.Read("VideoURL"), "clipsy.test · qvStarlit01") << "the short link was made the site's own";
     backend.Admin({"streaming-add", room, "qvNeonTide2"});
     ambassador.Until({"count", "StreamingContent"}, [](const QJsonValue& rows) { return rows.toInt() == 2; });
     ambassador.Shot("streaming-list");

@@ -3,10 +3,18 @@
 #include <QSettings>
 
 #include "app/GameInstance.h"
+#include "app/signin/MemberProtocol.h"
 #include "app/signin/UIAccessPopup.h"
 #include "app/state/QuovaraFSM.h"
+#include "chatparty/ChatPartyManager.h"
+#include "chatparty/ChatPartyProtocol.h"
+#include "net/ExtensionRequestManager.h"
 #include "platform/Settings.h"
+#include "ui/popups/L_NoticePopup.h"
+#include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/SimplePopups.h"
+#include "ui/popups/UIErrorPopup.h"
+#include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 void RoundTrip::SetUp() {
@@ -38,9 +46,32 @@ std::unique_ptr<support::Bot> RoundTrip::Member(const QString& name, const QStri
     return std::make_unique<support::Bot>(backend, name, options);
 }
 
+QList<support::MemberKey> RoundTrip::Friends(int count, const QString& prefix) const {
+    QList<support::MemberKey> members;
+    QStringList names{myName};
+    for (int i = 0; i < count; ++i) {
+        names.append(prefix + QString::number(i).rightJustified(2, '0'));
+        members.append(backend.AddMember(names.last()));
+    }
+    backend.Admin(QStringList{"friend"} + names);
+    return members;
+}
+
 support::Bot& RoundTrip::Peer() {
     if (!peer) peer = Member("Otherfan");
     return *peer;
+}
+
+void RoundTrip::OpenChatParty(const QString& title) {
+    Admin({"role", myName, "ambassador"});
+    member::Send_PACKET_USER_ADMIN_INFO();
+    Await(Packet::PACKET_USER_ADMIN_INFO);
+    chatparty::SendCreateStarChat(title);
+    ASSERT_TRUE(RunUntil([] {
+        return Rooms().CurrentRoomType() == RoomType::StarChat && !Rooms().isTransitioningRoom &&
+               PartyMaister::ChatParty().Screen();
+    })) << "the chat party";
+    Settle();
 }
 
 qsizetype RoundTrip::Find(const QString& command) const {
@@ -76,13 +107,32 @@ void RoundTrip::Settle() {
     inbox.removeIf([](const platform::ExtensionResponseEvent& event) { return event.cmd == Packet::PACKET_PONG; });
 }
 
+QString RoundTrip::Toast() {
+    const auto* toast = Ui().GetPopup<L_NoticePopup>();
+    return toast ? toast->descText.value() : QString();
+}
+
+QString RoundTrip::Notice() {
+    const auto* notice = Ui().GetPopup<P_UINoticePopup>();
+    return notice ? notice->desc.value() : QString();
+}
+
+QString RoundTrip::Error() {
+    const auto* error = Ui().GetPopup<UIErrorPopup>();
+    return error ? error->ErrorDesc.value() : QString();
+}
+
+void RoundTrip::PassReplyTimeout() { Pass(ExtensionRequestManager::ReplyTimeout + 1); }
+
 bool RoundTrip::IsWaiting() { return Ui().GetPopup<UIWaitingForReceiveData>() != nullptr; }
 
 TEST_P(Replies, Row) {
+    const ConsoleCapture console;
     GetParam().act(*this);
     Settle();
     GetParam().expect(*this);
     EXPECT_FALSE(IsWaiting()) << "the waiting indicator is still up";
+    EXPECT_THAT(console.Text(), testing::Not(testing::HasSubstr("Unhandled error"))) << "a handler failed";
 }
 
 std::string ReplyCaseName(const testing::TestParamInfo<ReplyCase>& info) { return info.param.name; }

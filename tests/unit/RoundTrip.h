@@ -14,6 +14,10 @@
 // A second member is a headless client of the same backend, so that a test sees what reaches another user.
 class RoundTrip : public AppTest {
 public:
+    using AppTest::Frames;
+    using AppTest::Pass;
+    using AppTest::RunUntil;
+
     void SetUp() override;
 
     // The member's options, as those of support::Backend::AddMember; a fixture that needs others overrides this.
@@ -21,11 +25,15 @@ public:
 
     // Any admin command of the backend, with its output: Admin({"role", MyName(), "ambassador"}).
     QString Admin(const QStringList& words) const { return backend.Admin(words); }
+    // Members past sign-up, named by `prefix` and a number, who are friends of the app's member.
+    QList<support::MemberKey> Friends(int count, const QString& prefix = "Friend") const;
     // Another member past sign-up, signed in and logged in to the zone; `options` are those of AddMember.
     std::unique_ptr<support::Bot> Member(const QString& name, const QStringList& options = {"--star", "3"}) const;
     // The second member, "Otherfan", a fan of the same star, made on first use.
     support::Bot& Peer();
 
+    // Makes the member the star's ambassador and opens a chat party as the app does; returns once the user is in it.
+    void OpenChatParty(const QString& title = "Round trip");
     // Sends a request as the app does and waits for the reply under `reply` (the same name unless given), which the
     // app's handler has taken by the time this returns.
     protocol::Object Request(const QString& command, protocol::Object params = {}, const QString& reply = {});
@@ -33,12 +41,19 @@ public:
     protocol::Object Await(const QString& command);
     // Returns once the backend has answered all that the app has sent so far and the app has handled the answers.
     void Settle();
+    // All that has come and not been waited for, oldest first; none of it is waited for after this.
+    QList<platform::ExtensionResponseEvent> TakeArrivals() { return std::exchange(inbox, {}); }
     // Whether anything under that name has come and not been waited for.
     bool HasArrived(const QString& command) const;
 
     static ServerInstance& Server() { return *ServerInstance::Instance(); }
     static UIInstance& Ui() { return *UIInstance::Instance(); }
     static bool IsWaiting();  // the waiting indicator covers the app
+    static QString Toast();   // the toast's text, if one shows
+    static QString Notice();  // the text of the notice with an OK, if one is open
+    static QString Error();   // the text of the error popup, if one is open
+    // Lets the time pass that any reply is given, and a little more.
+    static void PassReplyTimeout();
     QString MyName() const { return myName; }
     qint64 MyMidx() const { return me.midx; }
 
@@ -55,7 +70,7 @@ private:
 };
 
 // A row of the table of replies: what the user does and what they are left with once the backend has answered. After
-// every row the waiting indicator must be down.
+// every row the waiting indicator must be down, and no handler may have failed.
 struct ReplyCase {
     std::string name;  // names the test: letters and digits only
     std::function<void(RoundTrip&)> act;

@@ -2,8 +2,10 @@
 
 #include "app/GameInstance.h"
 #include "app/signin/CharacterReply.h"
+#include "chatparty/entrance/ChatPartyEntrance.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
+#include "party/list/UIPartyListPopup.h"
 #include "ui/UIInstance.h"
 #include "ui/hud/UIMainHUD.h"
 #include "ui/hud/UIMenuList.h"
@@ -47,6 +49,9 @@ void RECIEVE_PACKET_USER_ADMIN_INFO(const Object& packet) {
     game.UserType = hasRole ? static_cast<UserType>(type) : UserType::Normal;
     game.StarNameOfUserType = star;
     game.FandomNameOfUserType = fandom;
+    // The server also sends it when the role changes: what is open takes it at once.
+    if (auto* list = UIInstance::Instance()->GetPopup<UIPartyListPopup>()) list->TakeRole();
+    if (ChatPartyEntrance* door = ChatPartyEntrance::Current()) door->TakeRole();
 }
 
 }  // namespace

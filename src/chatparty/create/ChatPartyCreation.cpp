@@ -61,6 +61,7 @@ void UICreateChatParty::OnClick_Next() {
     UICreateRoomConfirmPopup::Ininfo info;
     info.roomName = titleText;
     UIInstance::Instance()->ShowPopupUI<UICreateRoomConfirmPopup>(ePopupType::CreateRoomConfirm, info);
+    asking = true;
 }
 
 void UICreateChatParty::CreationSent() {
@@ -70,6 +71,7 @@ void UICreateChatParty::CreationSent() {
 
 void UICreateChatParty::CreationRefused() {
     sent = false;
+    asking = false;
     OnValueChange(titleText);
 }
 
@@ -79,6 +81,7 @@ void UICreateRoomConfirmPopup::Init(const UIData& InData) {
 }
 
 void UICreateRoomConfirmPopup::OnClick_OK() {
+    confirmed = true;
     GameInstance::Instance()->bCreatingRoom = true;
     // A scheduled chat party is opened now, under its own id and title, and its subscribers are told.
     const PartyStatusInfo& status = Parties().PartyStatusInfo;
@@ -91,6 +94,11 @@ void UICreateRoomConfirmPopup::OnClick_OK() {
         Parties().UpdateCreatPartyStatus(PartyType::Chat, PartyStatus::Created);
     }
     ExitPopup();
+}
+
+void UICreateRoomConfirmPopup::Release() {
+    // Once sent, the form stays hidden until the chat party opens in its place.
+    if (auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>(); form && !confirmed) form->asking = false;
 }
 
 #include "moc_ChatPartyCreation.cpp"

@@ -40,6 +40,7 @@ public:
     VIEW_PROPERTY(QString, informationLabel);
     VIEW_PROPERTY(QString, rulesLabel);
     VIEW_PROPERTY(QString, timeText);
+    VIEW_PROPERTY(bool, asking);  // while the confirmation stands in for the form
 
 private:
     QDateTime currentTime;
@@ -59,6 +60,10 @@ public:
     void Init(const UIData& InData) override;
     Q_INVOKABLE void OnClick_OK();
     Q_INVOKABLE void OnClick_Cancel() { ExitPopup(); }
+    void Release() override;
 
     VIEW_PROPERTY(QString, roomName);
+
+private:
+    bool confirmed = false;
 };

@@ -6,6 +6,8 @@ DialogCard {
     id: root
     required property UICreateChatParty popup
 
+    // One card at a time: the confirmation takes the form's place.
+    visible: !root.popup.asking
     picture: "Images/Spots/Star"
 
     TitleText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: "Open a Chat Party" }
@@ -16,10 +18,17 @@ DialogCard {
         color: Theme.primary
         text: root.popup.starNameText
     }
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.popup.timeText !== ""
+        spacing: 8
+        Icon { name: "schedule"; color: Theme.muted; size: 40 }
+        CaptionText { objectName: "timeText"; text: root.popup.timeText }
+    }
     InputField {
         objectName: "titleIF"
         Layout.fillWidth: true
-        maximumLength: 40
+        maximumLength: Limits.chatPartyTitle
         placeholderText: "Give your Chat Party a title"
         text: root.popup.titleText
         onTextEdited: root.popup.OnValueChange(text)

@@ -13,10 +13,19 @@ ChatPartyEntrance* ChatPartyEntrance::Current() { return engine::IsAlive(current
 
 void ChatPartyEntrance::OnStart() {
     current = this;
+    TakeRole();
     if (trigger)
         connect(trigger, &engine::Trigger::entered, this, [this](const SceneObject* visitor) {
             if (PlayerController::IsOn(visitor)) OnClick_Join();
         });
+}
+
+void ChatPartyEntrance::TakeRole() {
+    const GameInstance& game = *GameInstance::Instance();
+    const bool mayStart = (game.UserType == UserType::Ambassador || game.UserType == UserType::CoCreator) &&
+                          game.StarNameOfUserType == game.partyRoomStarName;
+    closedHint = mayStart ? "Start one from the party list"
+                          : "The fandom's ambassador or a co-creator starts one from the party list";
 }
 
 void ChatPartyEntrance::SetInfo(const ChatPartyEnteranceData& data) {

@@ -30,12 +30,15 @@ public:
     void SetInfo(const ChatPartyEnteranceData& data);
     void SwitchUI(eChatPartyEntranceType type);
     Q_INVOKABLE void OnClick_Join() const;
+    // Under the closed sign: who may start a chat party here, for the role the user has now.
+    void TakeRole();
 
     ChatPartyEnteranceData enteranceData;
     VIEW_PROPERTY(int, face);  // the look: 0 closed, 1 reserved, 2 on air
     VIEW_PROPERTY(QString, titleText);
     VIEW_PROPERTY(QString, reminderText);
     VIEW_PROPERTY(QString, talkerCountText);
+    VIEW_PROPERTY(QString, closedHint);
 
 private:
     void OnStart() override;

@@ -18,6 +18,7 @@ ChatPartyEntrance {
             title: root.titleText
             reminder: root.reminderText
             count: root.talkerCountText
+            hint: root.closedHint
         }
 
         Collider { size: Qt.vector3d(2.1, 1.4, 0.2) }

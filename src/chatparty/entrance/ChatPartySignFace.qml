@@ -8,6 +8,7 @@ Rectangle {
     property string title
     property string reminder
     property string count
+    property string hint
     readonly property bool onAir: face === 2
 
     width: 630
@@ -71,6 +72,16 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.muted
             text: "No chat party right now"
+        }
+        BodyText {
+            objectName: "closedHint"
+            width: parent.width
+            visible: root.face === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: 30
+            color: Theme.line
+            text: root.hint
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gumbo.h>
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "engine/Routine.h"
@@ -53,6 +54,14 @@ const GumboNode* FindHead(const GumboNode& node) {
 }
 
 }  // namespace
+
+QString LinkIn(const QString& text) {
+    static const QRegularExpression link(R"((?:https?://|www\.)[^\s<>"]+)", QRegularExpression::CaseInsensitiveOption);
+    QString found = link.match(text).captured();
+    while (!found.isEmpty() && QStringLiteral(".,;:!?)]}'\"").contains(found.back())) found.chop(1);
+    if (found.startsWith("www.", Qt::CaseInsensitive)) found.prepend("http://");
+    return found;
+}
 
 OgMeta ReadOgMeta(const QByteArray& html, const QUrl& page) {
     OgMeta meta;

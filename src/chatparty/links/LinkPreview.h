@@ -22,6 +22,11 @@ struct OgMeta {
 
 inline constexpr qint64 maxPageBytes = 1 << 20;
 
+// The first web link in a chat text, whole, with its port, path and query: from "http://", "https://" or "www." to the
+// next space, without the punctuation that ends a sentence. An address that starts with "www." gets "http://". Empty
+// when the text holds none.
+QString LinkIn(const QString& text);
+
 // Reads the `og:` properties of the meta elements in the page's head, as plain text, with addresses taken from the
 // page's own. Nothing on the page runs.
 OgMeta ReadOgMeta(const QByteArray& html, const QUrl& page = {});

@@ -6,6 +6,7 @@
 #include "app/GameInstance.h"
 #include "app/Logger.h"
 #include "chatparty/ChatPartyManager.h"
+#include "chatparty/messages/ChatMsgInfo.h"
 #include "chatparty/messages/ChatPartyModel.h"
 #include "media/PictureAddress.h"
 #include "protocol/Commands.h"
@@ -59,7 +60,9 @@ QString KindOf(const ChatMsg& message, bool own) {
     case eMsgType::EmoticonWithText: kind = "ChatMsgItemEmoticonWithText"; break;
     case eMsgType::URL: kind = "ChatMsgItemURL"; break;
     case eMsgType::Enter:
-    case eMsgType::Leave: return "ChatMsgItemNoti";
+    case eMsgType::Leave:
+    case eMsgType::Ban:
+    case eMsgType::Mute: return "ChatMsgItemNoti";
     case eMsgType::Achievement: return "ChatMsgItemAchievement";
     default: return {};
     }
@@ -93,6 +96,16 @@ void SetDisplayFlags(ChatMsg& message, const ChatMsgContainer& messages, int i) 
 void FillText(ChatRow& row, const ChatMsg& message, const QString& text) {
     row.hidden = message.hide != 0;
     row.text = row.hidden ? "deleted message" : text;
+}
+
+// A link whose card is not shown, deleted or not found, keeps the compact bubble of a text.
+void SetBubble(ChatRow& row) {
+    const ChatMsgInfo::Padding padding = ChatMsgInfo::Of(row.kind);
+    const bool isLink = row.kind.startsWith("ChatMsgItemURL");
+    row.padding = isLink && !row.card ? padding.second : padding.padding;
+    row.widePadding = isLink ? row.padding : padding.second;
+    if (row.kind.startsWith("ChatMsgItemEmoticon") && !row.kind.contains("WithText"))
+        row.bubble = ChatMsgInfo::EmoticonBubble(row.kind == "ChatMsgItemEmoticon");
 }
 
 Output MTV_PACKET_CHAT(const IParseInputData& input, const IParseHelper* context) {
@@ -182,10 +195,15 @@ ChatRow MakeChatRow(ChatMsg& message, const ChatMsgContainer& messages, int posi
         row.text = message.senderName + " Joined chat!";
     } else if (message.msgType == eMsgType::Leave) {
         row.text = message.senderName + " Left the Chat Party.";
+    } else if (message.msgType == eMsgType::Ban) {
+        row.text = message.senderName + " has been kicked out.";
+    } else if (message.msgType == eMsgType::Mute) {
+        row.text = message.senderName + " has been muted.";
     } else if (const auto* notice = dynamic_cast<const ChatMsgAchievementPointNotice*>(&message)) {
         row.text = AchievementText(*notice);
         row.celebrating = notice->isAniPlay;
     }
+    SetBubble(row);
     return row;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 // One row of a chat's message list, as the model-to-view step fills it. `kind` names the row's template.
@@ -29,6 +31,9 @@ struct ChatRow {
     Q_PROPERTY(QString ogImage MEMBER ogImage)
     Q_PROPERTY(QString ogUrl MEMBER ogUrl)
     Q_PROPERTY(bool celebrating MEMBER celebrating)
+    Q_PROPERTY(QPointF padding MEMBER padding)
+    Q_PROPERTY(QPointF widePadding MEMBER widePadding)
+    Q_PROPERTY(QSizeF bubble MEMBER bubble)
 
 public:
     QString kind = "PaddingObject";
@@ -43,14 +48,18 @@ public:
     bool own = false;
     bool continued = false;  // a run of one sender goes on: no name, no picture
     bool hidden = false;
-    QColor color;
-    int mark = -1;      // the sender's role: 0 host, 1 co-creator, 2 moderator, -1 none
-    int emoticon = 0;   // 1 to 55; 0 shows none
-    QString picture;    // "ChatImage/<id>", or empty
-    bool card = false;  // the link's preview is shown
+    QColor color = Qt::white;  // the bubble's; the sender's in a party, the pair's in a conversation
+    int mark = -1;             // the sender's role: 0 host, 1 co-creator, 2 moderator, -1 none
+    int emoticon = 0;          // 1 to 55; 0 shows none
+    QString picture;           // "ChatImage/<id>", or empty
+    bool card = false;         // the link's preview is shown
     QString ogTitle;
     QString ogDesc;
     QString ogImage;
     QString ogUrl;
     bool celebrating = false;  // an achievement whose animation runs
+    // The bubble: its content plus `padding`, or `widePadding` for text that wraps; or `bubble`, where that is given.
+    QPointF padding;
+    QPointF widePadding;
+    QSizeF bubble;
 };

@@ -10,9 +10,9 @@ DialogCard {
     TitleText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: "Restriction" }
     Repeater {
         model: [
-            { state: 1, text: "Mute", name: "muteButton" },
-            { state: 2, text: "Kick out", name: "kickButton" },
-            { state: 0, text: "Lift the restriction", name: "unblockButton" }
+            { state: 1, text: "Mute", name: "muteButton", mark: "muteSelectImage" },
+            { state: 2, text: "Kick out", name: "kickButton", mark: "kickSelectImage" },
+            { state: 0, text: "Lift the restriction", name: "unblockButton", mark: "unblockSelectImage" }
         ]
         ListRow {
             id: choice
@@ -23,7 +23,12 @@ DialogCard {
             text: modelData.text
             onClicked: root.popup.OnClick_SelectButton(modelData.state)
 
-            Icon { visible: root.popup.selected === choice.modelData.state; name: "check_circle"; color: Theme.primary }
+            Icon {
+                objectName: choice.modelData.mark
+                visible: root.popup.selected === choice.modelData.state
+                name: "check_circle"
+                color: Theme.primary
+            }
         }
     }
     RowLayout {

@@ -42,7 +42,14 @@ Scrim {
                     width: users.width
                     text: row.UserName
                     subtitle: row.MeMark ? "You" : ""
-                    leading: RemotePicture { width: 96; height: 96; source: user.row.ProfileImage }
+                    leading: RemotePicture {
+                        objectName: "profileImage"
+                        width: 96
+                        height: 96
+                        radius: 48
+                        midx: user.row.ProfileImage === "" ? Number(user.row.midxText) : 0
+                        source: user.row.ProfileImage
+                    }
                     onClicked: root.popup.OnClick_User(row.midxText)
 
                     Rectangle {

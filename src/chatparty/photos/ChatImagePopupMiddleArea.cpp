@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTouchEvent>
+#include <QWheelEvent>
 #include <cmath>
+
+#include "engine/Display.h"
 
 namespace {
 
@@ -11,6 +14,12 @@ double SquaredDistance(const QList<QPointF>& touches) {
     if (touches.size() < 2) return 0;
     const QPointF apart = touches[1] - touches[0];
     return QPointF::dotProduct(apart, apart);
+}
+
+// A pinch is measured on the screen, so the same fingers zoom alike on any window.
+double SquaredPixels(const QList<QPointF>& touches, const QQuickItem& area) {
+    const double scale = engine::Display::Exists() ? engine::Display::Get().PixelsPerUnit(area) : 1;
+    return SquaredDistance(touches) * scale * scale;
 }
 
 // Positions are clamped to exactly the limits, so a small tolerance only absorbs rounding.
@@ -53,7 +62,7 @@ void ChatImagePopupMiddleArea::PointerDown(const QList<QPointF>& touches, QPoint
             CanSnap = false;
             canZoom = true;
         }
-        defaultDistance = SquaredDistance(touches);
+        defaultDistance = SquaredPixels(touches, *this);
     } else if (count == 1) {
         CanSnap = InitCanSnap(count);
         if (CanSnap) {
@@ -73,7 +82,7 @@ bool ChatImagePopupMiddleArea::InitCanSnap(int fingers) const {
 
 void ChatImagePopupMiddleArea::PointerUp(const QList<QPointF>& touches, bool tap) {
     if (touches.size() > 1) {
-        defaultDistance = SquaredDistance(touches);
+        defaultDistance = SquaredPixels(touches, *this);
     } else {
         canZoom = false;
         CanSnap = false;
@@ -131,27 +140,26 @@ void ChatImagePopupMiddleArea::Drag(const QList<QPointF>& touches, QPointF movem
 
 void ChatImagePopupMiddleArea::DoZoom(const QList<QPointF>& touches) {
     if (touches.size() < 2) return;
-    const double d = SquaredDistance(touches);
+    const double d = SquaredPixels(touches, *this);
     Place(std::clamp(zoom + (d - defaultDistance) / zoomSpeed, minZoomSize, maxZoomSize), position);
     defaultDistance = d;
 }
 
-void ChatImagePopupMiddleArea::DoMove(QPointF movement) {
-    QPointF at = position;
-    const QSizeF scaled = pictureSize * zoom;
-    if (scaled.width() > width()) {
-        const double limit = (scaled.width() - width()) / 2;
-        at.setX(std::clamp(at.x() + movement.x(), -limit, limit));
-    } else {
-        at.setX(0);
-    }
-    if (scaled.height() > height()) {
-        const double limit = (scaled.height() - height()) / 2;
-        at.setY(std::clamp(at.y() + movement.y(), -limit, limit));
-    } else {
-        at.setY(0);
-    }
-    Place(zoom, at);
+void ChatImagePopupMiddleArea::DoMove(QPointF movement) { Place(zoom, Clamped(zoom, position + movement)); }
+
+QPointF ChatImagePopupMiddleArea::Clamped(double scale, QPointF at) const {
+    const QSizeF scaled = pictureSize * scale;
+    const double x = std::max((scaled.width() - width()) / 2, 0.);
+    const double y = std::max((scaled.height() - height()) / 2, 0.);
+    return {std::clamp(at.x(), -x, x), std::clamp(at.y(), -y, y)};
+}
+
+void ChatImagePopupMiddleArea::WheelZoom(double notches, QPointF at) {
+    if (pictureSize.isEmpty() || !fingers.isEmpty()) return;
+    StopAnimation();
+    const double scale = std::clamp(zoom * std::pow(wheelZoomRate, notches), minZoomSize, maxZoomSize);
+    const QPointF fromCentre = at - QPointF(width() / 2, height() / 2);
+    Place(scale, Clamped(scale, fromCentre - (fromCentre - position) * (scale / zoom)));
 }
 
 void ChatImagePopupMiddleArea::DoubleTapZoom(QPointF at) {
@@ -243,7 +251,14 @@ void ChatImagePopupMiddleArea::touchEvent(QTouchEvent* event) {
 // The mouse is a finger of its own, numbered apart from the touch screen's.
 constexpr int MouseFinger = -1;
 
-void ChatImagePopupMiddleArea::mousePressEvent(QMouseEvent* event) { Press(MouseFinger, event->position()); }
+void ChatImagePopupMiddleArea::mousePressEvent(QMouseEvent* event) {
+    Press(MouseFinger, event->position());
+    // A mouse has no second finger to tell panning from swiping: on a zoomed photo it pans.
+    if (zoom != minZoomSize && fingers.size() == 1) {
+        CanSnap = false;
+        SetScrolling(false);
+    }
+}
 void ChatImagePopupMiddleArea::mouseMoveEvent(QMouseEvent* event) { Move(MouseFinger, event->position()); }
 void ChatImagePopupMiddleArea::mouseReleaseEvent(QMouseEvent*) { Release(MouseFinger); }
 
@@ -252,5 +267,10 @@ void ChatImagePopupMiddleArea::touchUngrabEvent() {
 }
 
 void ChatImagePopupMiddleArea::mouseUngrabEvent() { Release(MouseFinger); }
+
+void ChatImagePopupMiddleArea::wheelEvent(QWheelEvent* event) {
+    WheelZoom(event->angleDelta().y() / 120., event->position());
+    event->accept();
+}
 
 #include "moc_ChatImagePopupMiddleArea.cpp"

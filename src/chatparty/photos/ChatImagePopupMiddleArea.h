@@ -10,7 +10,8 @@ QSizeF FitInViewer(QSizeF picture, QSizeF view);
 
 // The viewer's swipe-and-zoom area. It lies over the row of photos and takes every touch: one finger swipes the row
 // to another photo (the layout moves the row by `follow` and snaps it at `released`) or pans a zoomed photo, two
-// fingers pinch, and a double tap zooms in about the tapped point or back out. A mouse counts as one finger.
+// fingers pinch, and a double tap zooms in about the tapped point or back out. A mouse counts as one finger, but on a
+// zoomed photo it always pans, and its wheel zooms about the pointer.
 class ChatImagePopupMiddleArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -25,12 +26,13 @@ class ChatImagePopupMiddleArea : public QQuickItem {
 public:
     enum class SnappingStatus { None = 0, Snapping = 1, ImageDragInSnapping = 2 };
 
-    static constexpr double zoomSpeed = 1000000;  // squared distance per unit of scale
+    static constexpr double zoomSpeed = 1000000;  // squared pixels between the fingers per unit of scale
     static constexpr double minZoomSize = 1;
     static constexpr double maxZoomSize = 4;
     static constexpr double doubleTapZoomRate = 2;
     static constexpr double doubleTapZoomSpeed = 0.5;
     static constexpr double doubleTapZoomWaitTime = 0.5;
+    static constexpr double wheelZoomRate = 1.25;  // a notch's
 
     explicit ChatImagePopupMiddleArea(QQuickItem* parent = nullptr);
 
@@ -44,6 +46,8 @@ public:
     void PointerDown(const QList<QPointF>& touches, QPointF at);
     void Drag(const QList<QPointF>& touches, QPointF movement);
     void PointerUp(const QList<QPointF>& touches, bool tap);
+    // The wheel turned by so many notches over `at`: the point of the photo under it stays there.
+    void WheelZoom(double notches, QPointF at);
 
     Q_INVOKABLE static QSizeF Fit(QSizeF picture, QSizeF view) { return FitInViewer(picture, view); }
     // The row has come to rest on a photo; another photo starts unzoomed.
@@ -63,6 +67,7 @@ private:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void touchUngrabEvent() override;
     void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent* event) override;
     // One finger's press, move or release, whichever device it came from.
     void Press(int finger, QPointF at);
     void Move(int finger, QPointF at);
@@ -73,6 +78,8 @@ private:
     double XValue() const { return (pictureSize.width() * zoom - width()) / 2; }
     void DoZoom(const QList<QPointF>& touches);
     void DoMove(QPointF movement);
+    // The offset nearest to `at` at which a photo at that scale still covers the view where it can.
+    QPointF Clamped(double scale, QPointF at) const;
     void DoubleTapZoom(QPointF at);
     void StopAnimation();
     void SetScrolling(bool on);

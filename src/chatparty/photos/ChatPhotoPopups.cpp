@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "chatparty/UIChatPartyPopup.h"
@@ -18,12 +19,14 @@
 namespace {
 
 constexpr char Album[] = "Quov_Gallery";
+const QStringList PictureFiles{"*.png", "*.jpg", "*.jpeg"};
+QString lastFolder;  // where the file chooser was last, for the run
 
 ChatPhotoContent ContentOf(const ChatPartyPhotoInfo::PhotoInfo& photo) {
     return {photo.photoURL, photo.userName, photo.messageID, photo.midx};
 }
 
-// The viewer and the options report a picture alike: its key, who sent it, and its message.
+// The viewer reports a picture by its key, who sent it, and its message.
 void ReportPicture(const QString& photoURL, qint64 sender, const QString& messageID) {
     UIReportPopup::ReportData report;
     report.photoURL = photoURL;
@@ -149,10 +152,13 @@ void UIChatImagePopup::OnClick_Download() {
     saving = true;
     checkImage = false;
     failImage = false;
-    SavePhoto(photoInfos[current].photoURL, this, [this](bool saved) {
-        saving = false;
-        checkImage = saved;
-        failImage = !saved;
+    UIInstance::Instance()->ShowUIWaitingForReceiveData();
+    SavePhoto(photoInfos[current].photoURL, UIInstance::Instance(), [viewer = QPointer(this)](bool saved) {
+        UIInstance::Instance()->CloseUIWaitingForReceiveData();
+        if (!viewer) return;
+        viewer->saving = false;
+        viewer->checkImage = saved;
+        viewer->failImage = !saved;
     });
 }
 
@@ -180,10 +186,12 @@ void UIPicOptionPopup::OnClick_Save() {
     });
 }
 
+// A held picture is reported as its message.
 void UIPicOptionPopup::OnClick_Report() {
-    const InInfo info = ininfo;
+    UIReportPopup::ReportData report;
+    report.messageID = ininfo.msgID;
     ExitPopup();
-    ReportPicture(info.photoURL, info.midx, info.msgID);
+    UIReportPopup::Open(report);
 }
 
 // The picker
@@ -192,7 +200,8 @@ void UIGalleryPickerPopup::Init(const UIData& InData) {
     CurrentType = ePopupType::GalleryPicker;
     picked = dynamic_cast<const InInfo&>(InData).picked;
     QFileInfoList found;
-    QDirIterator files(platform::Profile::Get().PathOf("Gallery"), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(platform::Profile::Get().PathOf("Gallery"), PictureFiles, QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) found.append(QFileInfo(files.next()));
     std::ranges::sort(found, std::greater{}, &QFileInfo::lastModified);
     QStringList urls;
@@ -205,6 +214,46 @@ void UIGalleryPickerPopup::OnClick_File(const QString& file) {
     const Picked then = picked;
     ExitPopup();
     if (then) then(QUrl(file).toLocalFile());
+}
+
+void UIGalleryPickerPopup::OnClick_Cancel() {
+    if (!browsing) return ExitPopup();
+    browsing = false;
+}
+
+void UIGalleryPickerPopup::OnClick_Browse() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    Show(QDir(lastFolder).exists() && !lastFolder.isEmpty() ? lastFolder
+         : QDir(pictures).exists()                          ? pictures
+                                                            : QDir::homePath());
+    browsing = true;
+}
+
+void UIGalleryPickerPopup::OnClick_Entry(int index) {
+    const QVariantMap entry = Entries->At<QVariantMap>(index);
+    if (entry.isEmpty()) return;
+    if (entry["isFolder"].toBool()) return Show(entry["path"].toString());
+    OnClick_File(QUrl::fromLocalFile(entry["path"].toString()).toString());
+}
+
+void UIGalleryPickerPopup::OnClick_Up() {
+    QDir above(folder);
+    if (above.cdUp()) Show(above.absolutePath());
+}
+
+void UIGalleryPickerPopup::Show(const QString& path) {
+    const QDir here(path);
+    QVariantList rows;
+    const auto add = [&](const QFileInfoList& found, bool isFolder) {
+        for (const QFileInfo& info : found)
+            rows.append(
+                QVariantMap{{"name", info.fileName()}, {"path", info.absoluteFilePath()}, {"isFolder", isFolder}});
+    };
+    add(here.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase), true);
+    add(here.entryInfoList(PictureFiles, QDir::Files, QDir::Name | QDir::IgnoreCase), false);
+    Entries->Reset(rows);
+    lastFolder = here.absolutePath();
+    folder = lastFolder;
 }
 
 #include "moc_ChatPhotoPopups.cpp"

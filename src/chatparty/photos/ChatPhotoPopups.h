@@ -112,6 +112,7 @@ class UIGalleryPickerPopup : public UIPopupBase {
     Q_OBJECT
     QML_SCREEN
     Q_PROPERTY(RowModel* Files MEMBER Files CONSTANT)
+    Q_PROPERTY(RowModel* Entries MEMBER Entries CONSTANT)
 
 public:
     using Picked = std::function<void(const QString& file)>;
@@ -121,11 +122,22 @@ public:
 
     void Init(const UIData& InData) override;
     Q_INVOKABLE void OnClick_File(const QString& file);
-    Q_INVOKABLE void OnClick_Cancel() { ExitPopup(); }
+    // Back: out of the file chooser to the gallery, or out of the gallery.
+    Q_INVOKABLE void OnClick_Cancel();
+    // The file chooser, for a picture from anywhere on the computer: its folders and its PNG and JPEG files.
+    Q_INVOKABLE void OnClick_Browse();
+    Q_INVOKABLE void OnClick_Entry(int index);
+    Q_INVOKABLE void OnClick_Up();
 
-    RowModel* const Files = new RowModel(this);  // of file URLs, for the layout's images
+    VIEW_PROPERTY(bool, browsing);
+    VIEW_PROPERTY(QString, folder);
+
+    RowModel* const Files = new RowModel(this);    // of file URLs, for the layout's images
+    RowModel* const Entries = new RowModel(this);  // of the chooser's folder: name, path and whether a folder
 
 private:
+    void Show(const QString& path);
+
     Picked picked;
 };
 

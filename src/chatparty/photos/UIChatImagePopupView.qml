@@ -17,7 +17,6 @@ Rectangle {
     InputBlocker {}
     ListView {
         id: photos
-        readonly property PhotoRow shown: currentItem as PhotoRow
         objectName: "photoList"
         anchors { fill: parent; topMargin: root.topSpace; bottomMargin: root.bottomSpace }
         orientation: ListView.Horizontal
@@ -55,7 +54,6 @@ Rectangle {
         id: area
         objectName: "middleArea"
         anchors.fill: photos
-        pictureSize: photos.shown ? photos.shown.fitted : Qt.size(0, 0)
         onFollow: dx => photos.contentX = Math.max(0, Math.min(photos.contentWidth - photos.width, photos.contentX - dx))
         onReleased: if (scrolling || photos.contentX !== photos.currentIndex * photos.width) photos.snap()
     }
@@ -66,6 +64,8 @@ Rectangle {
         required property int index
         readonly property bool isShown: ListView.isCurrentItem
         readonly property size fitted: area.Fit(picture.textureSize, Qt.size(width, height))
+        // The area zooms and pans the photo shown, at its size.
+        Binding { when: row.isShown; target: area; property: "pictureSize"; value: row.fitted }
 
         objectName: "ChatPhotoRawImage" + index
         width: photos.width

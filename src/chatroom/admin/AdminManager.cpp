@@ -5,11 +5,14 @@
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/admin/AdminPopups.h"
 #include "chatroom/info/UISmartInfoBoard.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
+#include "protocol/Refusal.h"
 #include "social/friends/FriendScreens.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 
 int AdminManager::FreePlaces() const {
     if (addAdminType == 1) return std::max(0, chatroom::kCocreatorMax - coCreatorCount);
@@ -49,7 +52,10 @@ void AdminManager::SwitchNormalFriendList() {
 }
 
 void AdminManager::Request() {
-    Requested();
+    Requested([] {
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteAdminPopup>()) picker->UpdateUI();
+        ExtensionRequestManager::ShowNoReply();
+    });
     if (isSearchMode)
         chatroom::REQUEST_PACKET_SUGGEST_ADMIN_SEARCH(searchPage, searchWord);
     else
@@ -57,7 +63,12 @@ void AdminManager::Request() {
 }
 
 void AdminManager::Receive(const protocol::Object& reply, bool isSearch) {
-    if (!Accept(reply, isSearch)) return;
+    if (!Accept(reply, isSearch)) {
+        if (!protocol::IsRefusal(reply)) return;
+        ShowToast(PagedSearch::RefusedText);
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteAdminPopup>()) picker->UpdateUI();
+        return;
+    }
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     (isSearch ? searchfriendList : friendList).append(rows);
     if (isSearch == isSearchMode) UpdateUI();

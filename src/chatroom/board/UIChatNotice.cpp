@@ -11,12 +11,16 @@
 #include "chatroom/board/BoardNotice.h"
 #include "chatroom/board/BoardPopups.h"
 #include "chatroom/board/UIChatNoticeWrite.h"
+#include "chatroom/info/UISmartInfoBoard.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "protocol/Refusal.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -75,7 +79,11 @@ void UIChatNotice::Activate() {
     Object list;
     board::PutStarName(list);
     Send(Packet::PACKET_NOTICE_BOARD_LIST, list);
-    board::Send_PACKET_PARTY_ROOM_INFO_DETAIL();
+    engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (!listLoading) return;
+        listLoading = false;
+        ExtensionRequestManager::ShowNoReply();
+    });
     currentStarName = chatroom::StarOfRoom();
     canWrite = IsOverModerator();
     canSwipe = chatroom::isAdmin();
@@ -264,11 +272,11 @@ void UIChatNotice::RECIEVE_PACKET_NOTICE_BOARD_VIEW(const Object& data) {
     voteCover = ownChoice.isEmpty();
     voteButtonEnabled = true;
     voteButtonText = bVote.value() ? "Vote again" : "Touch to vote";
-    participantsShown = !ownChoice.isEmpty();
+    participantsShown = false;
     int total = 0;
     for (const board::VoteInfo& choice : std::as_const(parsed)) total += choice.count;
-    participantsText = Format("{0} participants", total);
-    if (!ownChoice.isEmpty()) SetVotePercent(total);
+    // A vote shows how many took part from the start, before the user's own choice too.
+    if (postType.value() == int(board::eChatAnnounceType::Vote)) SetVotePercent(total);
     liked = data.GetInt(Flag::FLAG_CHAT_BOARD_LIKE_TYPE) == 1;
     likeCountText = QLocale(QLocale::English).toString(std::max(0, data.GetInt(Flag::FLAG_CHAT_BOARD_LIKE_COUNT)));
     infoShown = false;
@@ -444,13 +452,15 @@ void MoveToSmartInfoboardNotice() { chatroom::Send_PACKET_SMART_INFO(2); }
 void OpenInfoBoard() { chatroom::Send_PACKET_SMART_INFO(1); }
 
 void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const Object& data) {
+    if (protocol::IsRefusal(data)) return ShowToast(data.GetText(Flag::FLAG_ERROR_MESSAGE));
     if (!data.GetText(Flag::FLAG_CHAT_BOARD_REPLY_ID).isEmpty()) UIReportCompletePopup::Open();
 }
 
 void DoInitListener_Board(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_REPORT_NOTICE_BOARD_REPLY, RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY);
     listeners.Add(Packet::PACKET_PARTY_ROOM_INFO_DETAIL, [](const Object& data) {
-        if (UIChatNotice* page = UIChatNotice::Active())
+        const auto* infoBoard = UIInstance::Instance()->GetPopup<UISmartInfoBoard>();
+        if (UIChatNotice* page = infoBoard ? infoBoard->BoardPage() : nullptr)
             page->SetDesc(data.GetText(Flag::FLAG_CHAT_INFOMATION), data.GetText(Flag::FLAG_CHAT_RULES));
     });
     listeners.Add(Packet::PACKET_BOARD_NOTI_SEND, [](const Object& data) {

@@ -24,7 +24,7 @@ FullPage {
             objectName: "inputField"
             width: parent.width
             placeholderText: "Write here"
-            maximumLength: 2000
+            maximumLength: Limits.boardStarText
             text: root.popup.startText
             onTextChanged: root.popup.OnValueChange(text)
         }

@@ -44,14 +44,16 @@ Item {
                 spacing: 32
 
                 TextBlock {
-                    objectName: "aboutBlock"
+                    objectName: "aboutLayout"
+                    bodyName: "aboutDesc"
                     heading: "About"
                     body: root.panel.aboutText
                     editName: "aboutEdit"
                     onEdit: root.panel.OnClick_AboutEdit()
                 }
                 TextBlock {
-                    objectName: "rulesBlock"
+                    objectName: "rulesLayout"
+                    bodyName: "rulesDesc"
                     heading: "Rules"
                     body: root.panel.rulesText
                     editName: "rulesEdit"
@@ -181,7 +183,7 @@ Item {
                     objectName: "commentIF"
                     Layout.fillWidth: true
                     placeholderText: "Write a reply"
-                    maximumLength: 300
+                    maximumLength: Limits.boardReply
                 }
                 IconButton {
                     objectName: "commentSendBtn"
@@ -199,10 +201,12 @@ Item {
         property string heading
         property string body
         property string editName
+        property string bodyName
         signal edit
 
         Layout.fillWidth: true
-        implicitHeight: Math.max(blockColumn.implicitHeight + 96, 400)
+        // A margin of 244 around the text, which counts as at least 400 high.
+        implicitHeight: Math.max(blockBody.implicitHeight, 400) + 244
 
         ColumnLayout {
             id: blockColumn
@@ -215,7 +219,7 @@ Item {
                 TitleText { Layout.fillWidth: true; text: block.heading }
                 IconButton { objectName: block.editName; visible: root.panel.canWrite; text: "Edit " + block.heading; glyph: "edit"; onClicked: block.edit() }
             }
-            BodyText { objectName: block.objectName + "Desc"; Layout.fillWidth: true; wrapMode: Text.Wrap; text: block.body }
+            BodyText { id: blockBody; objectName: block.bodyName; Layout.fillWidth: true; wrapMode: Text.Wrap; text: block.body }
         }
     }
 
@@ -355,7 +359,7 @@ Item {
                     }
                 }
             }
-            CaptionText { objectName: "participants"; visible: root.panel.participantsShown; text: root.panel.participantsText }
+            CaptionText { objectName: "participantText"; visible: root.panel.participantsShown; text: root.panel.participantsText }
             Item {
                 Layout.fillWidth: true
                 implicitHeight: voteButton.implicitHeight

@@ -131,7 +131,7 @@ void UIChatNoticeWrite::OnClick_OK(const QString& text, bool pin, const QString&
     if (text.isEmpty()) return ShowNotice("Text is empty");
     if (type == eChatAnnounceType::Vote && title.isEmpty()) return ShowNotice("Please input vote title.");
     if (type == eChatAnnounceType::Vote &&
-        std::ranges::count_if(rows, [](const ChatVoteContent& row) { return !row.desc.isEmpty(); }) < 2)
+        std::ranges::count_if(rows, [](const ChatVoteContent& row) { return !row.desc.trimmed().isEmpty(); }) < 2)
         return ShowNotice("Please set 2 or more items.");
     QList<Object> vote;
     if (type == eChatAnnounceType::Vote)
@@ -332,7 +332,7 @@ void UIChatNoticeWrite::DeleteContent(int index) {
 
 void UIChatNoticeWrite::SetChoiceText(int index, const QString& text) {
     const int at = RowOf(index);
-    if (at < 0) return;
+    if (voteLocked.value() || at < 0) return;
     auto row = voteRows->At<ChatVoteContent>(at);
     row.desc = text.left(board::kTitleLength);
     voteRows->Set(at, row);

@@ -35,7 +35,7 @@ FullPage {
                 objectName: "inputField"
                 Layout.fillWidth: true
                 placeholderText: "What would you like to tell your fandom?"
-                maximumLength: 2000
+                maximumLength: Limits.boardPost
                 text: root.popup.startText
                 onActiveFocusChanged: activeFocus ? root.popup.OnBegineEdit() : root.popup.OnEndEdit()
             }
@@ -69,7 +69,7 @@ FullPage {
                     spacing: 24
                     RowLayout {
                         Layout.fillWidth: true
-                        InputField { id: titleIF; objectName: "titleIF"; Layout.fillWidth: true; placeholderText: "Vote title"; maximumLength: 60; text: root.popup.startTitle }
+                        InputField { id: titleIF; objectName: "titleIF"; Layout.fillWidth: true; placeholderText: "Vote title"; maximumLength: Limits.voteTitle; readOnly: root.popup.voteLocked; text: root.popup.startTitle }
                         IconButton { objectName: "exitButton"; visible: !root.popup.voteLocked; text: "Remove vote"; glyph: "close"; onClicked: root.popup.ExitPicOrVote() }
                     }
                     Repeater {
@@ -85,7 +85,8 @@ FullPage {
                                 objectName: "descText"
                                 Layout.fillWidth: true
                                 placeholderText: "Choice " + (choice.index + 1)
-                                maximumLength: 60
+                                maximumLength: Limits.voteTitle
+                                readOnly: root.popup.voteLocked
                                 text: choice.row.desc
                                 onTextEdited: root.popup.SetChoiceText(choice.row.index, text)
                             }

@@ -22,10 +22,10 @@ Rectangle {
         width: 230
         Row {
             spacing: 8
-            Icon { anchors.verticalCenter: parent.verticalCenter; name: figure.glyph; size: 28; color: Theme.gold }
-            CaptionText { id: caption; font.pixelSize: 22; color: Theme.line }
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: figure.glyph; size: 36; color: Theme.gold }
+            CaptionText { id: caption; font.pixelSize: 32; color: Theme.line }
         }
-        TitleText { id: number; width: parent.width; font.pixelSize: 40; elide: Text.ElideRight; color: Theme.surface }
+        TitleText { id: number; width: parent.width; font.pixelSize: 48; elide: Text.ElideRight; color: Theme.surface }
     }
 
     Column {
@@ -60,7 +60,7 @@ Rectangle {
     CaptionText {
         anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
         visible: root.board.IsNearPlayer
-        font.pixelSize: 22
+        font.pixelSize: 28
         color: Theme.gold
         text: "Tap to see more"
     }

@@ -129,7 +129,7 @@ void UISmartInfoBoard::Init(const UIData& InData) {
         if (index == starIndex) RefreshStarImage();
     });
     chatroom::Send_PACKET_SMART_INFO_DETAIL();
-    // About and Rules are asked by the board's page when its tab shows, which is when their answer has a place.
+    board::Send_PACKET_PARTY_ROOM_INFO_DETAIL();
     chatroom::Send_PACKET_ADMIN_INFO();
     OnClick_TapButtons(1);
     if (auto* tabs = View() ? View()->findChild<QQuickItem*>("tabs") : nullptr)
@@ -257,6 +257,11 @@ namespace chatroom {
 namespace {
 
 void RECIEVE_PACKET_SMART_INFO(const protocol::Object& data) {
+    // A refusal carries no figures: the scene's board keeps its own, and no popup opens on nothing.
+    if (data.Contains(Flag::FLAG_ERROR_CODE)) {
+        Logger::Log("PACKET_SMART_INFO refused: " + data.GetText(Flag::FLAG_ERROR_CODE), LogLevel::ERROR);
+        return;
+    }
     const int type = data.GetInt(Flag::FLAG_TYPE);
     UISmartInfoBoard::Ininfo info;
     info.membershipCount = data.GetInt(Flag::FLAG_MEMBERSHIP);

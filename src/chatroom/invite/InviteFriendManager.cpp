@@ -6,8 +6,10 @@
 #include "chatparty/UIChatPartyPopup.h"
 #include "chatroom/invite/InvitePopups.h"
 #include "chatroom/invite/UIInviteChatNoti.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "protocol/Commands.h"
+#include "protocol/Refusal.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/FriendScreens.h"
 #include "ui/UIInstance.h"
@@ -40,7 +42,10 @@ void InviteFriendManager::SwitchNormalFriendList() {
 }
 
 void InviteFriendManager::Request() {
-    Requested();
+    Requested([] {
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>()) picker->Refresh();
+        ExtensionRequestManager::ShowNoReply();
+    });
     if (isSearchMode)
         friends::Send_PACKET_SUGGEST_FRIEND_SEARCH(searchPage, searchWord);
     else
@@ -48,7 +53,12 @@ void InviteFriendManager::Request() {
 }
 
 void InviteFriendManager::Receive(const protocol::Object& reply, bool isSearch) {
-    if (!Accept(reply, isSearch)) return;
+    if (!Accept(reply, isSearch)) {
+        if (!protocol::IsRefusal(reply)) return;
+        ShowToast(PagedSearch::RefusedText);
+        if (auto* picker = UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>()) picker->Refresh();
+        return;
+    }
     const QList<FriendInfo> rows = friends::ReadFriends(reply.GetObjectArray(Flag::FLAG_USER_LIST));
     QList<SuggestFriendInfo>& list = isSearch ? searchfriendList : friendList;
     for (const FriendInfo& info : rows) list.append({info, IsSelected(info.MIDX), {}});
@@ -128,6 +138,7 @@ namespace {
 
 using protocol::Object;
 
+constexpr const char* InvitationRefusedText = "Your friends could not be invited.";
 QPointer<UIChatPartyPopup> suggestedScreen;  // the chat party's screen of the visit that had its suggestion
 
 // The role each invitation offers, by its push
@@ -140,6 +151,8 @@ void RECIEVE_PACKET_INVITE_FRIEND(const Object& reply) {
     // Only the picker closes: whatever else lies on top stays.
     UIInstance& ui = *UIInstance::Instance();
     if (!ui.GetPopup<UIChatInviteFriendPopup>()) return;
+    // Nobody was invited: the picker stays, with the choice, so that the user may change it.
+    if (protocol::IsRefusal(reply)) return ShowToast(InvitationRefusedText);
     ui.ClosePopupUI<UIChatInviteFriendPopup>();
     const qsizetype count = reply.GetLongArray(Flag::FLAG_MIDX_LIST).size();
     ShowToast(count == 1 ? "Your friend is invited!" : QString("%1 friends are invited!").arg(count));

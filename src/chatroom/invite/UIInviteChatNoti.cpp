@@ -10,6 +10,7 @@
 #include "fandom/leaderboard/UILeaderBoard.h"
 #include "protocol/Commands.h"
 #include "protocol/Keys.h"
+#include "protocol/Refusal.h"
 #include "social/profile/ProfilePopups.h"
 #include "ui/UIInstance.h"
 #include "world/rooms/PartyMaister.h"
@@ -28,6 +29,8 @@ UIInviteChatNoti* UIInviteChatNoti::Current(bool isPortrait) {
 }
 
 void UIInviteChatNoti::Receive(const protocol::Object& data, int permission) {
+    // The answer to an invitation comes back under the invitation's own name when it is refused.
+    if (protocol::IsRefusal(data)) return Logger::Log("A refusal is no invitation", LogLevel::INFO);
     UIInstance& ui = *UIInstance::Instance();
     const bool isPortrait = ui.GetScreenType() == eScreenType::Portrait;
     const bool isOverProfile = !GameInstance::Instance()->CurrentLeaderboard.isNull() ||

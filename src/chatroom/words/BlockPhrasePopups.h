@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Limits.h"
 #include "ui/UIBase.h"
 #include "ui/kit/RowModel.h"
 
@@ -10,8 +11,8 @@ class UIBlockPhrasePopup : public UIPopupBase {
     Q_PROPERTY(RowModel* blockPhraseContents MEMBER blockPhraseContents CONSTANT)
 
 public:
-    static constexpr int MinWord = 3;
-    static constexpr int MaxWord = 15;
+    static constexpr qsizetype MinWord = Limit::blockedWordMin;
+    static constexpr qsizetype MaxWord = Limit::blockedWordMax;
 
     void Init() override;
     void CreateContent(const QString& word);

@@ -31,6 +31,7 @@ DialogCard {
             Layout.fillWidth: true
             glyph: "edit"
             placeholderText: "A word to hide"
+            // Longer than a word may be, so that the editor can say why a long one is refused.
             maximumLength: 40
             text: root.popup.inputText
             onTextEdited: root.popup.OnInputChanged(text)

@@ -10,6 +10,7 @@
 #include "party/list/PartyListUIManager.h"
 #include "party/list/ReminderProtocol.h"
 #include "party/list/UIPartyListPopup.h"
+#include "protocol/Limits.h"
 #include "ui/QVCamera.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
@@ -46,7 +47,7 @@ void UICreatePartyReminder::Init(const UIData& InData) {
     DoInitExpirtDateTime(inInfo.info->DateTime());
     titleIF = inInfo.info->FLAG_CHAT_TITLE;
     infoIF = inInfo.info->FLAG_PREVIEW;
-    infoCountText = QString::number(infoIF.value().size()) + "/500";
+    infoCountText = QString::number(infoIF.value().size()) + "/" + QString::number(Limit::reminderPreview);
 }
 
 void UICreatePartyReminder::Release() {
@@ -110,7 +111,7 @@ void UICreatePartyReminder::OnTimeChanged(int hour, int minute, bool final) {
 void UICreatePartyReminder::OnValueChange(const QString& title, const QString& preview) {
     titleIF = title;
     infoIF = preview;
-    infoCountText = QString::number(preview.size()) + "/500";
+    infoCountText = QString::number(preview.size()) + "/" + QString::number(Limit::reminderPreview);
     nextButton = !inputFieldTime.value().isEmpty() && !title.isEmpty() && !preview.isEmpty();
 }
 

@@ -81,7 +81,7 @@ FullPage {
                 id: titleField
                 objectName: "titleIF"
                 Layout.fillWidth: true
-                maximumLength: 40
+                maximumLength: Limits.reminderTitle
                 placeholderText: root.popup.nameTitle
                 text: root.popup.titleIF
                 onTextEdited: root.popup.OnValueChange(text, infoField.text)
@@ -95,7 +95,7 @@ FullPage {
                 id: infoField
                 objectName: "infoIF"
                 Layout.fillWidth: true
-                maximumLength: 500
+                maximumLength: Limits.reminderPreview
                 placeholderText: root.popup.preivewTitle
                 text: root.popup.infoIF
                 onTextEdited: root.popup.OnValueChange(titleField.text, text)

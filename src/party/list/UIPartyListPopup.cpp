@@ -40,9 +40,7 @@ void UIPartyListPopup::Init() {
     });
     _oldScreenType = static_cast<int>(Ui().GetScreenType());
     Ui().ChangeScreen(eScreenType::Portrait);
-    const ::UserType role = GameInstance::Instance()->UserType;
-    bCreator = role == ::UserType::Ambassador || role == ::UserType::CoCreator;
-    activationCreateBtn = bCreator;
+    TakeRole();
     SetTime(0);
     RefreshLiveList();
     RefreshReminderList();
@@ -58,6 +56,14 @@ void UIPartyListPopup::Init() {
         co_await engine::NextFrame();
         showsRows = true;
     });
+}
+
+void UIPartyListPopup::TakeRole() {
+    const ::UserType role = GameInstance::Instance()->UserType;
+    bCreator = role == ::UserType::Ambassador || role == ::UserType::CoCreator;
+    needsRole = !bCreator;
+    activationCreateBtn = bCreator && !isReminderTab;
+    reminderCreateBtn = bCreator && isReminderTab;
 }
 
 void UIPartyListPopup::Release() {

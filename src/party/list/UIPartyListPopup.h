@@ -21,6 +21,8 @@ public:
     void Init() override;
     void Release() override;
 
+    // The create buttons, or the word that creating needs a role, for the role the user has now.
+    void TakeRole();
     // The server's time, once a second while the list is open.
     void UpdateTimer(qint64 myTimeStamp);
     // Fills the shown reminder rows again from their records.
@@ -62,6 +64,7 @@ public:
     VIEW_PROPERTY(bool, isReminderTab);
     VIEW_PROPERTY(bool, activationCreateBtn);
     VIEW_PROPERTY(bool, reminderCreateBtn);
+    VIEW_PROPERTY(bool, needsRole);
     VIEW_PROPERTY(bool, liveEmpty);
     VIEW_PROPERTY(bool, reminderEmpty);
     VIEW_PROPERTY(bool, liveCanLoadMore){true};

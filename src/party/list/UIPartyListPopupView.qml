@@ -52,6 +52,16 @@ FullPage {
             onSelected: index => index === 0 ? root.popup.OnClick_Activation() : root.popup.ChangeReminderTap()
         }
 
+        CaptionText {
+            objectName: "roleHint"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 984
+            visible: root.popup.needsRole
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "Starting a chat party or a streaming party needs a role in your star's fandom: ambassador or co-creator."
+        }
+
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

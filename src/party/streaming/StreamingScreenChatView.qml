@@ -31,7 +31,7 @@ StreamingScreenChat {
                     radius: 11
                     color: root.isActiveLook ? Theme.danger : Theme.muted
                 }
-                TitleText { text: root.isActiveLook ? "Live Party Chat" : "Live Party Chat · off air"; color: Theme.surface; font.pixelSize: 48 }
+                TitleText { text: root.isActiveLook ? "Live Party Chat" : "Live Party Chat · off air"; color: Theme.surface; font.pixelSize: 60 }
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; top: header.bottom; margins: 40; topMargin: 24 }
@@ -57,17 +57,17 @@ StreamingScreenChat {
 
                     Rectangle {
                         visible: line.row.badge !== ""
-                        width: 52
-                        height: 52
-                        radius: 26
+                        width: 64
+                        height: 64
+                        radius: 32
                         color: Theme.gold
-                        Icon { anchors.centerIn: parent; name: line.row.badge; size: 36; color: Theme.ink }
+                        Icon { anchors.centerIn: parent; name: line.row.badge; size: 44; color: Theme.ink }
                     }
                     RichText {
                         objectName: "ScreenChatText"
-                        width: line.width - (line.row.badge !== "" ? 62 : 0)
+                        width: line.width - (line.row.badge !== "" ? 74 : 0)
                         color: Theme.surface
-                        font.pixelSize: 40
+                        font.pixelSize: 54
                         markup: line.row.markup
                     }
                 }

@@ -36,7 +36,7 @@ Rectangle {
                 CaptionText { text: root.row.isPaused ? "Paused" : "Now playing"; color: Theme.pink; font.weight: Font.DemiBold }
             }
             BodyText { objectName: "VideoTitle"; Layout.fillWidth: true; text: root.row.title; elide: Text.ElideRight; font.weight: Font.DemiBold }
-            CaptionText { objectName: "VideoURL"; Layout.fillWidth: true; text: root.row.url; elide: Text.ElideMiddle }
+            CaptionText { objectName: "VideoURL"; Layout.fillWidth: true; text: root.row.source; elide: Text.ElideMiddle }
         }
     }
     MouseArea {

@@ -81,8 +81,9 @@ void UIStreamingListPopup::OnDataSourceLoadMoreFinished() {
 void UIStreamingListPopup::ShowRows() {
     QList<StreamingContentRow> shown;
     for (const Entry& entry : std::as_const(streamingContentData))
-        // The still is always the site's own for the id, whatever address the entry names.
-        shown.append({entry.index, entry.VideoTitle, entry.VideoURL,
+        // The still is always the site's own for the id, whatever address the entry names; the line under the title
+        // names the video by its site and id rather than by a whole address.
+        shown.append({entry.index, entry.VideoTitle, QUrl(entry.VideoURL).host() + " · " + entry.YoutubeID,
                       platform::VideoSite::StillUrl(entry.YoutubeID).toString(), entry.isPlaying || entry.isPaused,
                       entry.isPaused});
     rows->Reset(shown);

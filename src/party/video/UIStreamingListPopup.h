@@ -9,14 +9,14 @@ struct StreamingContentRow {
     Q_GADGET
     Q_PROPERTY(int index MEMBER index)
     Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(QString source MEMBER source)
     Q_PROPERTY(QString thumbnail MEMBER thumbnail)
     Q_PROPERTY(bool isPlaying MEMBER isPlaying)
     Q_PROPERTY(bool isPaused MEMBER isPaused)
 
 public:
     int index = 0;
-    QString title, url, thumbnail;
+    QString title, source, thumbnail;  // the source: the site and the video's id
     bool isPlaying = false;
     bool isPaused = false;
 };

@@ -97,16 +97,28 @@ void RECEIVE_PACKET_PRIVATECHAT_LIST(const Object& data) {
         if (ListScreen()) UIInstance::Instance()->CloseUIWaitingForReceiveData();
         return;
     }
-    Parser::Output made =
-        Hub().Parse(ParserType::SRVtoMODEL, Packet::PACKET_PRIVATECHAT_LIST, PrivateChatModel::PRIVATECHAT_LIST(data));
+    Parser::Output made;
+    try {
+        made = Hub().Parse(ParserType::SRVtoMODEL, Packet::PACKET_PRIVATECHAT_LIST,
+                           PrivateChatModel::PRIVATECHAT_LIST(data));
+    } catch (const protocol::TypeError& error) {
+        Hub().FailOpening(QString("an unreadable list: ") + error.what());
+        if (UIPrivateChatListPopup* screen = ListScreen()) screen->InitScrollView();  // the rows held, if any
+        return;
+    }
     if (auto* list = dynamic_cast<PrivateChatListInfo*>(made.get())) Hub().SetPrivateChatListInfo(std::move(*list));
     if (UIPrivateChatListPopup* screen = ListScreen()) screen->InitScrollView();
 }
 
 void RECEIVE_PACKET_PRIVATECHAT_MESSAGE_LIST(const Object& data) {
     if (Refused(data, "PACKET_PRIVATECHAT_MESSAGE_LIST")) return Hub().StopOpening();
-    Parser::Output made = Hub().Parse(ParserType::SRVtoMODEL, Packet::PACKET_PRIVATECHAT_MESSAGE_LIST,
-                                      PrivateChatModel::PRIVATECHAT_MESSAGE_LIST(data));
+    Parser::Output made;
+    try {
+        made = Hub().Parse(ParserType::SRVtoMODEL, Packet::PACKET_PRIVATECHAT_MESSAGE_LIST,
+                           PrivateChatModel::PRIVATECHAT_MESSAGE_LIST(data));
+    } catch (const protocol::TypeError& error) {
+        return Hub().FailOpening(QString("an unreadable history: ") + error.what());
+    }
     auto* history = dynamic_cast<ChatMsgView::PrivateChatData*>(made.get());
     if (!history) return Hub().StopOpening();
     made.release();
@@ -174,8 +186,10 @@ void RECEIVE_PACKET_DM_FRIEND_LIST(const Object& data) {
 }
 
 void RECIEVE_PACKET_DM_NOT_NOTI(const Object& data) {
-    if (auto* row = Hub().privateChatListInfo.getChatUserInfoMap(data.GetLong(FLAG_USER_MIDX)))
-        row->SetUnnotiFlag(data.GetInt(FLAG_UNNOTI_FLAG));
+    auto* row = Hub().privateChatListInfo.getChatUserInfoMap(data.GetLong(FLAG_USER_MIDX));
+    if (!row) return;
+    row->SetUnnotiFlag(data.GetInt(FLAG_UNNOTI_FLAG));
+    if (UIPrivateChatListPopup* screen = ListScreen()) screen->ReflushItem();  // its muted mark
 }
 
 void RECIEVE_PACKET_UNREAD_MESSAGE(const Object&) {

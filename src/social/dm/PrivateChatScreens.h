@@ -115,6 +115,10 @@ public:
     qint64 PeerMidx() const { return ininfo.Midx; }
 
     Q_INVOKABLE void OnClick_Exit();
+    bool GoBack() override {
+        OnClick_Exit();
+        return true;
+    }
     Q_INVOKABLE void OnClick_Menu();
     Q_INVOKABLE void OnClick_Emoticon();
     Q_INVOKABLE void CloseEmoticon();

@@ -67,8 +67,13 @@ Item {
             function followEnd() { if (sticking) positionViewAtEnd() }
             currentIndex: -1
             onMovementStarted: sticking = false
-            onContentHeightChanged: followEnd()
-            onContentYChanged: root.popup.ScrollOnValueChange(originY + contentHeight - contentY - height)
+            onMovementEnded: sticking = atYEnd
+            onContentHeightChanged: {
+                followEnd()
+                root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
+            }
+            // What lies below the top of the view, also as the rows' measured heights change it
+            onContentYChanged: root.popup.ScrollOnValueChange(contentHeight - (contentY - originY))
             onHeightChanged: if (!root.popup.bScrollUpside) positionViewAtEnd()
 
             delegate: DelegateChooser {
@@ -193,13 +198,14 @@ Item {
                     Layout.fillWidth: true
                     implicitHeight: 100
                     fill: Theme.tint
-                    maximumLength: 1000
+                    maximumLength: Limits.directMessage
                     placeholderText: "Write a message…"
                     text: root.popup.inputText
                     onTextEdited: {
                         root.popup.InputFieldOnvalueChange(text)
-                        // Refused characters do not stay in the field.
-                        if (text !== root.popup.inputText) text = root.popup.inputText
+                        // Refused characters do not stay in the field, which stays bound to the kept text.
+                        if (text !== root.popup.inputText)
+                            text = Qt.binding(() => root.popup.inputText)
                     }
                     onAccepted: root.popup.SendInputfieldText()
                     onActiveFocusChanged: activeFocus ? root.popup.OnBegineEdit() : root.popup.OnEndEdit()

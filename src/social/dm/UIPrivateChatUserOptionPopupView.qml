@@ -43,7 +43,6 @@ BottomSheet {
                 Layout.preferredWidth: 1
                 implicitHeight: 120
                 fill: Theme.tint
-                enabled: modelData !== 2
                 text: look[0]
                 leading: Icon { name: option.look[1]; color: Theme.primary }
                 onClicked: root.popup["OnClick_" + option.look[2]]()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Limits.h"
 #include "ui/UIBase.h"
 
 // The report form, which decides from its record, and from whether a chat party is open, what is reported.
@@ -16,7 +17,7 @@ public:
         QString replyID;
     };
     static constexpr int reasonCount = 5;
-    static constexpr qsizetype maxComment = 200;
+    static constexpr qsizetype maxComment = Limit::reportComment;
 
     static void Open(const ReportData& data);
 

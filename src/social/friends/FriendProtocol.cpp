@@ -79,13 +79,8 @@ void RECIEVE_PACKET_FRIEND_BLOCK_LIST(const Object& packet) {
 }
 
 void RECIEVE_PACKET_FRIEND_LIST_SEARCH(const Object& packet) {
-    UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>();
-    if (window && IsRefused(packet)) {
-        // A refusal names no word: the search shown ends with what it has.
-        Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
-        return window->ResponseSearchFriend(window->inputText, {});
-    }
-    if (window) {
+    if (UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>()) {
+        if (IsRefused(packet)) return window->SearchRefused();
         window->ResponseSearchFriend(packet.GetText(FLAG_SEARCH_WORD),
                                      ReadFriends(packet.GetObjectArray(FLAG_USER_LIST)));
     }

@@ -2,11 +2,14 @@
 
 #include "app/Format.h"
 #include "app/util/ColorUtils.h"
+#include "chatroom/PagedSearch.h"
+#include "net/ExtensionRequestManager.h"
 #include "social/PrivateChatManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/profile/ProfileProtocol.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "world/rooms/PartyMaister.h"
 
 namespace {
@@ -43,9 +46,14 @@ void UIFriendSystem::Open() {
 }
 
 void UIFriendSystem::Init() {
-    isMoreLoading = true;
+    AwaitPage();
     FriendManager::Instance()->friendListProcesser.REQUEST_PACKET_FRIEND_LIST(1);
     friends::Send_PACKET_FRIEND_BLOCK_LIST();
+    engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (isBlockListLoaded) return;
+        isBlockListLoaded = true;
+        ExtensionRequestManager::ShowNoReply();
+    });
     CurrentType = ePopupType::FriendSystem;
     SwitchingList(eButtonType::FriendList);
 }
@@ -107,6 +115,24 @@ void UIFriendSystem::ResponseSearchFriend(const QString& word, const QList<Frien
     isMoreLoading = false;
 }
 
+void UIFriendSystem::SearchRefused() {
+    if (!isMoreLoading) return;
+    isMoreLoading = false;
+    if (isSearch) --searchPageNum;
+    ShowToast(PagedSearch::RefusedText);
+}
+
+void UIFriendSystem::AwaitPage() {
+    isMoreLoading = true;
+    noPage.Stop();
+    noPage = engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (!isMoreLoading) return;
+        isMoreLoading = false;
+        if (isSearch) --searchPageNum;
+        ExtensionRequestManager::ShowNoReply();
+    });
+}
+
 void UIFriendSystem::OnClickBackBtn() { UIInstance::Instance()->ClosePopupUI(); }
 
 void UIFriendSystem::OnValueChange(const QString& text) {
@@ -115,13 +141,15 @@ void UIFriendSystem::OnValueChange(const QString& text) {
     search_FriendContentData->Remove(0, search_FriendContentData->Count());
     searchPageNum = 0;
     isSearch = !text.isEmpty();
-    isMoreLoading = isSearch.value();
-    if (isSearch) friends::REQUEST_PACKET_FRIEND_LIST_SEARCH(searchPageNum++, text);
+    isMoreLoading = false;
+    if (!isSearch) return;
+    AwaitPage();
+    friends::REQUEST_PACKET_FRIEND_LIST_SEARCH(searchPageNum++, text);
 }
 
 void UIFriendSystem::OnDragAction() {
     if (isMoreLoading || !Shown().canLoadMore) return;
-    isMoreLoading = true;
+    AwaitPage();
     if (isSearch) return friends::REQUEST_PACKET_FRIEND_LIST_SEARCH(searchPageNum++, inputText);
     // Pages count from 1; after a removal the page that holds the next friend is asked again. A friend blocked from
     // here keeps the row, but the server's pages leave it out.

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "engine/Routine.h"
 #include "social/FriendManager.h"
 #include "ui/UIBase.h"
 #include "ui/kit/PagedRowModel.h"
@@ -58,6 +59,8 @@ public:
     void ParseBlockData(const protocol::Object& reply);
     // Search rows for `word`; those of an older word are dropped.
     void ResponseSearchFriend(const QString& word, const QList<FriendInfo>& page);
+    // A refused page ends the loading and says so; the next pull asks it again.
+    void SearchRefused();
 
     Q_INVOKABLE void OnClick_FriendList() { SwitchingList(eButtonType::FriendList); }
     Q_INVOKABLE void OnClick_BlockUserList() { SwitchingList(eButtonType::BlockList); }
@@ -95,9 +98,12 @@ public:
 
 private:
     void SwitchingList(eButtonType type);
+    // Shows the loading dots until a page comes, or for as long as any reply is given.
+    void AwaitPage();
     void ShowCounts();
     PagedRowModel& Shown() const { return isSearch ? *search_FriendContentData : *tmp_friendContentData; }
 
+    engine::RoutineHandle noPage;
     qint64 totalFriendCount = 0;
     qint64 onlineFriendCount = 0;
     int searchPageNum = 0;

@@ -2,6 +2,7 @@
 
 #include "app/analytics/Analytics.h"
 #include "chatparty/ChatPartyProtocol.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ServerInstance.h"
 #include "social/friends/FriendProtocol.h"
 #include "ui/UIInstance.h"
@@ -18,6 +19,11 @@ QString ChatroomInviteContent::InviteText() const {
 
 void UINotification::Init(const UIData& InData) {
     friends::Send_PACKET_CHATROOM_NOTI_LIST();
+    engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (isInviteListLoaded) return;
+        isInviteListLoaded = true;
+        ExtensionRequestManager::ShowNoReply();
+    });
     CurrentType = ePopupType::Notification;
     notificationInfo = dynamic_cast<const NotificationInfo&>(InData);
     ParseNotiList(notificationInfo.NotiList);

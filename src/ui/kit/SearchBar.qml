@@ -7,7 +7,7 @@ InputField {
 
     glyph: "search"
     rightPadding: 104
-    maximumLength: 60
+    maximumLength: Limits.searchWord
 
     IconButton {
         objectName: "clearButton"

@@ -19,6 +19,9 @@ FullPage {
             glyph: "public"
             placeholderText: "An address"
             text: root.popup.address
+            // Unless it is being edited, the address shows from its start, where its site is.
+            onTextChanged: if (!activeFocus) cursorPosition = 0
+            onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
             onAccepted: root.popup.SubmitURL(text)
         },
         IconButton { objectName: "shareButton"; text: "Share"; glyph: "share"; onClicked: root.popup.OnClick_Share() },

@@ -5,13 +5,19 @@ import QtWebEngine
 WebEngineView {
     id: view
     property bool autoPlay
+    // Pages are drawn at the window's own scale, not the canvas's: their text is as large as in a browser.
+    property real pageZoom: 1
 
     signal pageStarted(string address)
     signal pageFinished
     signal closeRequested
 
+    objectName: "webPage"
     anchors.fill: parent
     NumberAnimation on opacity { from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic }
+
+    onPageZoomChanged: view.zoomFactor = view.pageZoom
+    Component.onCompleted: view.zoomFactor = view.pageZoom
 
     profile: WebEngineProfile {
         offTheRecord: true
@@ -31,6 +37,8 @@ WebEngineView {
     onLoadingChanged: loading => {
         if (loading.status === WebEngineView.LoadStartedStatus) view.pageStarted(loading.url.toString())
         else view.pageFinished()
+        // A new site starts at its own zoom.
+        view.zoomFactor = view.pageZoom
     }
     onWindowCloseRequested: view.closeRequested()
 }

@@ -1,6 +1,7 @@
 #include "ui/web/WebViewController.h"
 
 #include "app/ResInstance.h"
+#include "engine/Display.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ bool WebViewController::Open(const QString& url, QQuickItem* rect, OnPageStarted
     connect(view, SIGNAL(pageStarted(QString)), this, SLOT(OnPageStarted(QString)));
     connect(view, SIGNAL(pageFinished()), this, SLOT(OnPageFinished()));
     connect(view, SIGNAL(closeRequested()), this, SLOT(OnShouldClose()));
+    const auto fit = [view] {
+        const double pixelsPerUnit = engine::Display::Get().PixelsPerUnit(*view);
+        if (pixelsPerUnit > 0) view->setProperty("pageZoom", std::clamp(1 / pixelsPerUnit, 0.25, 5.0));
+    };
+    fit();
+    connect(&engine::Display::Get(), &engine::Display::Resized, view, fit);
     view->setProperty("url", address);
     return true;
 }

@@ -97,7 +97,8 @@ void UIMainChat::OnTextEdited(const QString& text) {
 
 void UIMainChat::OnSendMessage() {
     QGuiApplication::inputMethod()->commit();  // a syllable that is still being composed
-    if (inputText.value().isEmpty()) return;
+    // Without a connection the line would go nowhere: it stays in the field.
+    if (inputText.value().isEmpty() || !ServerInstance::Instance()->IsLoggedIn()) return;
     if (PartyMaister::Partyroom().IsJoiningStreaming) {
         PartyMaister::Partyroom().SubmitLiveChat(inputText);
     } else if (!GameInstance::Instance()->bChatting) {

@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "fandom/eventstar/UIChooseEventStar.h"
+#include "net/ExtensionRequestManager.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/SimplePopups.h"
@@ -27,10 +28,21 @@ void PartyroomListPopup::Open() {
 void PartyroomListPopup::ResetList_Default() {
     partyroomContentInfoList->Restart();
     if (!isSearching) LoadingStatus = WaitRefresh;
+    AwaitPage();
     directory::Send_PACKET_PARTY_ROOM_LIST(partyroomContentInfoList->TakePageNumber());
 }
 
+void PartyroomListPopup::AwaitPage() {
+    noPage.Stop();
+    noPage = engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (LoadingStatus != WaitLoad && LoadingStatus != WaitRefresh) return;
+        LoadingStatus = None;
+        ExtensionRequestManager::ShowNoReply();
+    });
+}
+
 void PartyroomListPopup::LoadMoreDataList() {
+    AwaitPage();
     const int page = ListInForce().TakePageNumber();
     if (isSearching)
         directory::Send_PACKET_PARTY_ROOM_LIST_SEARCH(inputText, page);

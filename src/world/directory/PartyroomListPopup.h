@@ -46,9 +46,12 @@ private:
         return isSearching ? *partyroomContentInfoSearchList : *partyroomContentInfoList;
     }
     void LoadMoreDataList();
+    // Shows the loading tip until a page comes, or for as long as any reply is given.
+    void AwaitPage();
     void AddContents(PagedRowModel& list, const PartyroomData::PartyroomInfoContainer& page);
 
     static constexpr int LoadingTipItemWidth = 400;
     static constexpr double SearchDelay = 0.5;
     engine::RoutineHandle TickingTimeRoutine;
+    engine::RoutineHandle noPage;
 };

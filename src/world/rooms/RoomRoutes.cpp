@@ -173,10 +173,7 @@ class ChatPartyRoute final : public RoomRoute {
         }};
     }
 
-    void AfterPacketsReceived() const override {
-        engine::Clock::Get().targetFrameRate = 60;
-        chatparty::AfterChatPartyEntered();
-    }
+    void AfterPacketsReceived() const override { engine::Clock::Get().targetFrameRate = 60; }
 
     PacketRequestContainer Leave() const override {
         UIInstance::Instance()->ClosePopupUI<UIChatPartyPopup>();

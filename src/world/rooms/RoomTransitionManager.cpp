@@ -178,6 +178,7 @@ void RoomTransitionManager::EndTransition() {
     LoadingInstance::Instance()->ShowLoadingHide();
     LoadingInstance::Instance()->EndLoadingTransition();
     isTransitioningRoom = false;
+    while (!transitionEndEventQueue.isEmpty()) engine::Guard(transitionEndEventQueue.dequeue());
 }
 
 void RoomTransitionManager::Fail(const QString& text) {

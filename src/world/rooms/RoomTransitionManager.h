@@ -17,6 +17,8 @@ public:
     bool TryJoinRoom(eQuovaraStates state, const QString& roomName = {});
     // Runs once, after the next room's scene has loaded.
     void AddLoadSceneCompleteEvent(std::function<void()> action) { sceneLoadingEventQueue.append(std::move(action)); }
+    // Runs once, when the move under way has ended, whichever room it ended in.
+    void AddTransitionEndEvent(std::function<void()> action) { transitionEndEventQueue.append(std::move(action)); }
 
     // For the states: the old one starts the transition, the new one asks to join.
     void StartRoomTransition(eQuovaraStates next = eQuovaraStates::Lobby);
@@ -46,6 +48,7 @@ private:
     void Fail(const QString& text);
 
     QQueue<std::function<void()>> sceneLoadingEventQueue;
+    QQueue<std::function<void()>> transitionEndEventQueue;
     RoomInfo currentRoomInfo;
     QString JoiningRoomName;
     RoomType joiningType = RoomType::None;

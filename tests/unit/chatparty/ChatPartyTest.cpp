@@ -1,9 +1,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQuickItem>
 
 #include "app/QuovaraEventManager.h"
 #include "chatparty/ChatPartyManager.h"
 #include "chatparty/ChatPartyPopups.h"
+#include "chatparty/EmoticonManager.h"
 #include "chatparty/EmoticonPlayer.h"
 #include "chatparty/UIChatPartyPopup.h"
 #include "chatparty/create/ChatPartyCreation.h"
@@ -15,9 +18,12 @@
 #include "chatparty/photos/ChatPicture.h"
 #include "chatparty/welcome/WelcomePopups.h"
 #include "chatroom/BlockWordListInfo.h"
+#include "data/TableManager.h"
+#include "engine/Resources.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
 #include "party/PartyInfoContainer.h"
+#include "platform/DeepLinks.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "social/friends/FriendProtocol.h"
@@ -131,6 +137,14 @@ TEST_F(ChatParty, TheKeyboardLiftsTheFooterOnceItTellsItsHeightAndThePickerTakes
     screen.OnEndEdit();
     EXPECT_EQ(screen.footerLift.value(), 0);
     EXPECT_TRUE(screen.otherButtonsOn.value());
+}
+
+TEST_F(ChatParty, WithoutAConnectionALineStaysInTheField) {
+    UIChatPartyPopup& screen = Screen();
+    screen.InputFieldOnvalueChange("anyone there?");
+    screen.OnClick_SendInputfieldText();
+    EXPECT_EQ(screen.inputText.value(), "anyone there?");
+    EXPECT_TRUE(screen.isSendButtonOn.value());
 }
 
 TEST_F(ChatParty, TheWelcomeNamesTheEventFandomOnlyForAnEventStarsFan) {
@@ -290,11 +304,23 @@ TEST_F(ChatParty, RowsFollowTheRunsOfSendersAndTheirTimes) {
     EXPECT_EQ(RowOf(0).color, RowOf(1).color);
     EXPECT_NE(RowOf(0).color, RowOf(2).color);
 
+    // Notices of a kick and a mute read as the others do; no flow makes them.
+    for (const eMsgType kind : {eMsgType::Ban, eMsgType::Mute}) {
+        auto notice = std::make_shared<ChatMsgEnterNotice>(ChatPartyModel::CHATPARTY_NOTI(
+            Object().PutLong(Flag::FLAG_USER_MIDX, 8).PutText(Flag::FLAG_USER_NAME, "Cy")));
+        notice->msgType = kind;
+        Hub().ReceiveChat(notice, eChatChannelType::ChatParty);
+    }
+    EXPECT_EQ(RowOf(5).kind, "ChatMsgItemNoti");
+    EXPECT_EQ(RowOf(5).text, "Cy has been kicked out.");
+    EXPECT_EQ(RowOf(6).text, "Cy has been muted.");
+
     // A new message changes the row of the one before it.
     Push(7, R"({"text":"e"})", "e", minute + 71'000);
-    ASSERT_EQ(screen.Rows->Count(), 8);
-    EXPECT_FALSE(RowOf(4).showTime);
-    EXPECT_EQ(RowOf(5).kind, "ChatMsgItemTextNoName");
+    Push(7, R"({"text":"f"})", "f", minute + 72'000);
+    ASSERT_EQ(screen.Rows->Count(), 11);
+    EXPECT_FALSE(RowOf(7).showTime);
+    EXPECT_EQ(RowOf(8).kind, "ChatMsgItemTextNoName");
 }
 
 TEST_F(ChatParty, TheFirstSixSendersGetSixColours) {
@@ -353,8 +379,11 @@ TEST_F(ChatParty, TheBoardAndTheTimersReadAsTheServerCountsThem) {
 TEST_F(ChatParty, ThePhaseAndTheTimePointReachTheBoardWhileChatting) {
     Load(SceneDefine::ChatParty);
     UIChatPartyPopup& screen = Screen();
-    int animations = 0;
-    QObject::connect(&screen, &UIChatPartyPopup::pointGained, [&] { ++animations; });
+    // The clips of a time point: the board's heart, and the points won.
+    QObject* heart = screen.View()->findChild<QObject*>("5minPoint");
+    QObject* points = screen.View()->findChild<QObject*>("5minPoint_text");
+    ASSERT_TRUE(heart && points);
+    const auto animating = [&] { return heart->property("running").toBool() && points->property("running").toBool(); };
     const auto gain = [](VitaPointType type) {
         Dispatch(Packet::PACKET_VITA_METER_POINT_LOG,
                  Object()
@@ -364,13 +393,13 @@ TEST_F(ChatParty, ThePhaseAndTheTimePointReachTheBoardWhileChatting) {
     {
         const InState elsewhere(eQuovaraStates::Partyroom);
         gain(VitaPointType::TimePoint);
-        EXPECT_EQ(animations, 0) << "the party room's gains are not the chat party's";
+        EXPECT_FALSE(animating()) << "the party room's gains are not the chat party's";
     }
     const InState chatting(eQuovaraStates::Chatting);
     gain(VitaPointType::AchievementPoint);
-    EXPECT_EQ(animations, 0) << "only the time point animates";
+    EXPECT_FALSE(animating()) << "only the time point animates";
     gain(VitaPointType::TimePoint);
-    EXPECT_EQ(animations, 1);
+    EXPECT_TRUE(animating()) << "the heart and the points won";
 
     const std::pair<int, bool> phases[]{{1, true}, {2, false}, {1, true}, {3, false}, {1, true}, {4, false}};
     for (const auto& [phase, eventOn] : phases) {
@@ -381,7 +410,7 @@ TEST_F(ChatParty, ThePhaseAndTheTimePointReachTheBoardWhileChatting) {
     UIInstance::Instance()->ExitPopupUI(true);
     gain(VitaPointType::TimePoint);
     Dispatch(Packet::PACKET_EVENT_STATUS, Object().PutInt(Flag::FLAG_TYPE, 1));
-    EXPECT_EQ(animations, 1) << "a closed screen hears nothing";
+    EXPECT_FALSE(Hub().Screen()) << "a closed screen hears nothing, and nothing opens it";
 }
 
 TEST_F(ChatParty, MarksBecomeTheirTextsAndOthersShowNothing) {
@@ -451,6 +480,151 @@ TEST_F(ChatParty, AnUnknownEmoticonLeavesARecycledRowBlank) {
     player.SetNumber(56);
     Frames(2);
     EXPECT_TRUE(player.Image().value<QImage>().isNull()) << "the row's old emoticon is gone";
+}
+
+// A message row as the chat's list lays it out, 1080 wide.
+class MessageBubble : public ChatParty {
+protected:
+    std::unique_ptr<QQuickItem> Show(const ChatRow& row) {
+        QQmlComponent component(&engine::Resources::Get().Qml());
+        component.setData("import Quovara\nChatMessageRow { width: 1080 }", {});
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"row", QVariant::fromValue(row)}, {"screen", QVariant::fromValue<QObject*>(&Screen())}})));
+        EXPECT_TRUE(item) << component.errorString().toStdString();
+        if (item) item->setParentItem(UIInstance::GetRootCanvas());
+        Frames(1);
+        return item;
+    }
+    static QQuickItem& Part(const QQuickItem& root, const QString& name) {
+        auto* found = root.findChild<QQuickItem*>(name);
+        if (!found) throw std::runtime_error("the row has no " + name.toStdString());
+        return *found;
+    }
+    static QSizeF Size(const QQuickItem& item) { return item.size(); }
+    static double TextWidth(const QQuickItem& row) { return Part(row, "mMsgText").implicitWidth(); }
+    static double TextHeight(const QQuickItem& row) { return Part(row, "mMsgText").height(); }
+};
+
+TEST_F(MessageBubble, ABubbleIsItsContentPlusItsTemplatesPadding) {
+    game.MIDX = 9;
+    const QString longLine = QString("so many words ").repeated(8);
+    Push(7, R"({"text":"hi"})", "a");
+    Push(7, R"({"text":"there"})", "b");
+    Push(9, R"({"text":"mine"})", "c");
+    Push(9, R"({"text":"mine again"})", "d");
+    Push(7, QString(R"({"text":"%1"})").arg(longLine), "e");
+    Push(9, QString(R"({"text":"%1"})").arg(longLine), "f");
+    Push(7, R"({"text":"www.quovara.invalid/a"})", "g");
+    Push(7, Body(3, "with a word"), "h");
+
+    const auto named = Show(RowOf(0));
+    const QQuickItem& nameLabel = Part(*named, "userName");
+    EXPECT_EQ(Size(Part(*named, "backgroundImage")),
+              QSizeF(133 + std::max(nameLabel.implicitWidth(), TextWidth(*named)), 77 + TextHeight(*named)));
+    const auto continued = Show(RowOf(1));
+    EXPECT_EQ(Size(Part(*continued, "backgroundImage")),
+              QSizeF(110 + TextWidth(*continued), 60 + TextHeight(*continued)));
+    EXPECT_FALSE(Part(*continued, "userName").isVisible());
+
+    // Own bubbles stand at the right edge; one that continues a run is 20 narrower and 20 further in.
+    const auto own = Show(RowOf(2));
+    const QQuickItem& ownBubble = Part(*own, "backgroundImage");
+    EXPECT_EQ(Size(ownBubble), QSizeF(133 + TextWidth(*own), 60 + TextHeight(*own)));
+    EXPECT_EQ(ownBubble.x() + ownBubble.width(), 1080 - 32);
+    const auto ownAgain = Show(RowOf(3));
+    const QQuickItem& ownAgainBubble = Part(*ownAgain, "backgroundImage");
+    EXPECT_EQ(ownAgainBubble.width(), 133 - 20 + TextWidth(*ownAgain));
+    EXPECT_EQ(ownAgainBubble.x() + ownAgainBubble.width(), 1080 - 32 - 20);
+
+    // Text wider than 600 wraps at 600, and the first of a run then pads as a wide text does.
+    const auto wide = Show(RowOf(4));
+    ASSERT_GT(TextWidth(*wide), 600);
+    EXPECT_EQ(Part(*wide, "mMsgText").width(), 600);
+    EXPECT_EQ(Size(Part(*wide, "backgroundImage")), QSizeF(133 + 600, 60 + TextHeight(*wide)));
+    const auto ownWide = Show(RowOf(5));
+    EXPECT_EQ(Size(Part(*ownWide, "backgroundImage")), QSizeF(133 + 600, 60 + TextHeight(*ownWide)));
+
+    // A link not found yet keeps the compact bubble; an emoticon with text is at least 300 across.
+    const auto link = Show(RowOf(6));
+    EXPECT_EQ(Size(Part(*link, "backgroundImage")),
+              QSizeF(133 + std::max(500.0, TextWidth(*link)), 77 + TextHeight(*link)));
+    EXPECT_FALSE(Part(*link, "URLRect").isVisible());
+    const auto both = Show(RowOf(7));
+    EXPECT_EQ(Size(Part(*both, "backgroundImage")),
+              QSizeF(110 + std::max(300.0, TextWidth(*both)), 375 + TextHeight(*both)));
+}
+
+TEST_F(MessageBubble, AnEmoticonsBubbleIsFixedAndAnOwnRunMovesItsEmoticon) {
+    game.MIDX = 9;
+    Push(7, R"({"emo":2})", "a");
+    Push(7, R"({"emo":2})", "b");
+    Push(9, R"({"emo":2})", "c");
+    Push(9, R"({"emo":2})", "d");
+    const auto other = Show(RowOf(1));
+    EXPECT_EQ(Size(Part(*other, "backgroundImage")), QSizeF(410, 350));
+    const auto own = Show(RowOf(2));
+    EXPECT_EQ(Size(Part(*own, "backgroundImage")), QSizeF(410, 350));
+    const auto ownAgain = Show(RowOf(3));
+    EXPECT_EQ(Size(Part(*ownAgain, "backgroundImage")), QSizeF(390, 350));
+    EXPECT_EQ(Part(*ownAgain, "mAnimatedImage").x() - Part(*own, "mAnimatedImage").x(), 10);
+    EXPECT_EQ(Part(*own, "mAnimatedImage").y(), 25);
+}
+
+TEST_F(MessageBubble, OwnBubblesTakeTheSendersColourInAPartyAndPinkInAConversation) {
+    game.MIDX = 9;
+    Push(9, R"({"text":"mine"})", "a");
+    const auto party = Show(RowOf(0));
+    EXPECT_EQ(Part(*party, "backgroundImage").property("color").value<QColor>(),
+              Hub().Message->GetChatBubbleColorByMIDX(9));
+    ChatRow conversation = RowOf(0);
+    conversation.color = QColor("#ffe8ff");
+    const auto direct = Show(conversation);
+    EXPECT_EQ(Part(*direct, "backgroundImage").property("color").value<QColor>(), QColor("#ffe8ff"));
+}
+
+TEST_F(MessageBubble, ANamelessPictureShowsLoadingDotsUntilItsPictureHasCome) {
+    game.MIDX = 9;
+    Push(7, R"({"text":"look"})", "a");
+    Push(7, R"({"pic":"ChatImage/00000000-0000-4000-8000-000000000001"})", "b");
+    const auto picture = Show(RowOf(1));
+    EXPECT_TRUE(Part(*picture, "LoadingDots").isVisible());
+    EXPECT_FALSE(picture->findChild<QObject*>("pictureTap")->property("enabled").toBool())
+        << "no viewer and no options for a picture that is not there yet";
+    EXPECT_EQ(Size(Part(*picture, "backgroundImage")), QSizeF(110 + 450, 60 + 450)) << "the whole box, meanwhile";
+}
+
+TEST_F(ChatParty, FramesGoByTheirIndexAndAMissingImageShowsNoneForItsDelay) {
+    const auto row = [](int index, const QString& path, float delay) {
+        auto made = std::make_shared<Table::ChatEmoticonInfo>();
+        made->Group = 1;
+        made->Index = index;
+        made->ImagePath = path;
+        made->Delay = delay;
+        return Table::Row<Table::ChatEmoticonInfo>(made);
+    };
+    const auto frames = EmoticonManager::MakeFrames(
+        {row(3, "Images/Emoticons/RZ01_2", 0.3F), row(1, "Images/Emoticons/RZ01_0", 0.1F),
+         row(2, "Images/Emoticons/Nowhere", 0.2F), row(1, "Images/Emoticons/RZ01_1", 0.15F)});
+    ASSERT_EQ(frames.size(), 4);
+    EXPECT_THAT((QList<float>{frames[0].delay, frames[1].delay, frames[2].delay, frames[3].delay}),
+                ElementsAre(0.1F, 0.15F, 0.2F, 0.3F))
+        << "by Index, ties in table order";
+    EXPECT_FALSE(frames[0].sprite.isNull());
+    EXPECT_TRUE(frames[2].sprite.isNull()) << "the missing image is no frame's, and nothing throws";
+    EXPECT_FALSE(frames[3].sprite.isNull());
+}
+
+TEST_F(ChatParty, EveryEmoticonOfTheTableIsReadyFromTheStartAndAShowRestartsIt) {
+    for (const auto& button : TableManager::Instance()->GetChatEmoticonInfos())
+        EXPECT_FALSE(EmoticonManager::Instance()->Frames(button->Group).isEmpty()) << button->Group;
+
+    EmoticonPlayer player;
+    player.Show(1);
+    const QImage first = player.Image().value<QImage>();
+    Pass(0.16);
+    ASSERT_NE(player.Image().value<QImage>(), first) << "on its second frame";
+    player.Show(1);
+    EXPECT_EQ(player.Image().value<QImage>(), first) << "a row filled again with the same emoticon plays it anew";
 }
 
 TEST_F(ChatParty, ARowShowsItsOwnMessageWhateverChatIsOnTop) {
@@ -524,6 +698,21 @@ TEST_F(ChatParty, AnAcceptedEnterChangesTheRoomOnlyOnceTheMoveHasJoinedIt) {
     Dispatch(Packet::PACKET_STAR_CHAT_ENTER, Object().PutInt(Flag::FLAG_RESULT, 2));
     EXPECT_EQ(Hub().joiningInfo->ChatID, "chat-9") << "a result of 2 does nothing";
     Hub().joiningInfo.reset();
+
+    // A move that cannot begin leaves no room data for a later one.
+    Rooms().isTransitioningRoom = true;
+    Dispatch(Packet::PACKET_STAR_CHAT_ENTER, Object().PutInt(Flag::FLAG_RESULT, 0).PutText(Flag::FLAG_UID, "chat-8"));
+    Rooms().isTransitioningRoom = false;
+    EXPECT_FALSE(Hub().joiningInfo);
+}
+
+TEST_F(ChatParty, ARefusedPhotoListKeepsThePhotosHeld) {
+    Hub().ChatPartyPhotoInfo = std::make_unique<ChatPartyPhotoInfo>();
+    Hub().ChatPartyPhotoInfo->Add({"ChatImage/p1", "Bo", "m1", 7, 0});
+    Dispatch(Packet::PACKET_PICTURE_LIST,
+             Object().PutText(Flag::FLAG_ERROR_CODE, "E1").PutText(Flag::FLAG_ERROR_MESSAGE, "not in a chat party"));
+    ASSERT_TRUE(Hub().ChatPartyPhotoInfo);
+    EXPECT_TRUE(Hub().ChatPartyPhotoInfo->GetPhotoInfo("m1"));
 }
 
 TEST_F(ChatParty, ARefusedCreateUndoesWhatTheConfirmationDid) {
@@ -721,12 +910,79 @@ TEST(ChatPictures, AMessagesPictureKeepsItsAspectWithinItsBox) {
     EXPECT_EQ(FillCell({500, 1000}, 350), QSizeF(350, 700));
 }
 
-TEST_F(ChatParty, AKickDuringAMoveWaitsForItsEnd) {
-    Rooms().isTransitioningRoom = true;
-    Dispatch(Packet::PACKET_CHAT_NOTI_KICK_USER, Object());
-    EXPECT_TRUE(Hub().pendingKick) << "the kick is kept, not lost to the move";
-    Rooms().isTransitioningRoom = false;
-    Hub().pendingKick = false;
+TEST_F(ChatParty, EachKindOfReactionReusesItsRestingBubblesWhereTheyWere) {
+    UIChatPartyPopup& screen = Screen();
+    const RowModel& bubbles = *screen.Reactions();
+    const auto bubble = [&](int row) { return bubbles.At<ReactionBubble>(row); };
+    screen.ShowReaction(1);
+    screen.ShowReaction(1);
+    screen.ShowReaction(2);
+    ASSERT_EQ(bubbles.Count(), 3) << "two hearts in the air at once, and a clap";
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_GE(bubble(row).x, ReactionContainer::lowestX);
+        EXPECT_LE(bubble(row).x, ReactionContainer::highestX);
+    }
+    const double firstX = bubble(0).x;
+    screen.ReturnReactionObject(0);
+    screen.ShowReaction(3);
+    EXPECT_EQ(bubbles.Count(), 4) << "a resting heart is no smile";
+    screen.ShowReaction(1);
+    EXPECT_EQ(bubbles.Count(), 4) << "the resting heart goes up again";
+    EXPECT_EQ(bubble(0).x, firstX);
+    EXPECT_EQ(bubble(0).flight, 5) << "the fifth bubble sent up";
+    screen.ShowReaction(1);
+    EXPECT_EQ(bubbles.Count(), 5) << "none rests: a new one";
+}
+
+TEST(ChatPartyShareLink, CarriesTheRoomTheTitleAsShownAndTheDescriptionToTheAppItOpens) {
+    ChattingInfo room;
+    room.ChatID = "chat9";
+    room.ChatTitle = "Late & loud?";
+    room.Infomation = "Bring snacks = joy";
+    const platform::LinkData opened = platform::ReadDeepLink(UIChatPartyPopup::ShareLinkOf(room));
+    EXPECT_EQ(opened.metadata.value("chatRoomIndex").toString(), "chat9");
+    EXPECT_EQ(opened.metadata.value("chatRoomTitle").toString(), " Late & loud?");
+    EXPECT_EQ(opened.metadata.value("chatRoomDesc").toString(), "Bring snacks = joy");
+    room.Infomation.clear();
+    EXPECT_FALSE(platform::ReadDeepLink(UIChatPartyPopup::ShareLinkOf(room)).metadata.contains("chatRoomDesc"));
+}
+
+TEST_F(ChatParty, ALongTitleRunsFromItsRestingPlaceEachTimeItIsSet) {
+    Hub().chattingInfo.ChatTitle = QString("A very long name for a party ").repeated(3);
+    UIChatPartyPopup& screen = Screen();
+    screen.SetChatRoomInfo();
+    auto* title = screen.View()->findChild<QQuickItem*>("titleText");
+    ASSERT_TRUE(title);
+    Pass(1);
+    ASSERT_LT(title->x(), 0) << "it runs";
+    screen.SetChatRoomInfo();
+    Frames(1);
+    EXPECT_GT(title->x(), -20) << "from the start again";
+}
+
+TEST_F(ChatParty, ThePinnedPostsBarSlidesAwayToItsButtonAndBack) {
+    UIChatPartyPopup& screen = Screen();
+    QObject* in = screen.View()->findChild<QObject*>("Notice_InAnimation");
+    QObject* out = screen.View()->findChild<QObject*>("Notice_OutAnimation");
+    ASSERT_TRUE(in && out);
+    screen.OnClick_CloseNotice();
+    EXPECT_TRUE(out->property("running").toBool());
+    EXPECT_TRUE(screen.noticeOpen.value()) << "the bar is seen going";
+    Pass(1);
+    EXPECT_FALSE(screen.noticeOpen.value());
+    screen.OnClick_NoticeBtn();
+    EXPECT_TRUE(screen.noticeOpen.value());
+    EXPECT_TRUE(in->property("running").toBool());
+}
+
+TEST_F(ChatParty, APictureReportIsCompleteOnlyWhenNotRefused) {
+    Screen();
+    Dispatch(
+        Packet::PACKET_REPORT_CHAT_IMAGE,
+        Object().PutText(Flag::FLAG_ERROR_CODE, "E798").PutText(Flag::FLAG_ERROR_MESSAGE, "That is your own picture."));
+    EXPECT_FALSE(UIInstance::Instance()->IsOpen(ePopupType::ReportComplete));
+    Dispatch(Packet::PACKET_REPORT_CHAT_IMAGE, Object().PutText(Flag::FLAG_ERROR_MESSAGE, ""));
+    EXPECT_TRUE(UIInstance::Instance()->IsOpen(ePopupType::ReportComplete));
 }
 
 TEST_F(ChatParty, AUserScrolledUpIsToldOfAnothersMessageButNotOfNotices) {

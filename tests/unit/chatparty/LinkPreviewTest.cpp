@@ -46,3 +46,16 @@ TEST(LinkPreview, APageWithoutHeadOrOfNoHtmlGivesNothing) {
         EXPECT_EQ(meta.url, "");
     }
 }
+
+TEST(LinkPreview, TheLinkInATextIsTakenWholeFromWhereItStartsToTheNextSpace) {
+    const std::pair<QString, QString> cases[] = {
+        {"look at http://127.0.0.1:9934/cdn/Pages/kittens.html, so cute!",
+         "http://127.0.0.1:9934/cdn/Pages/kittens.html"},
+        {"(see https://a.test/p?q=1&r=2)", "https://a.test/p?q=1&r=2"},
+        {"WWW.a.test/x.", "http://WWW.a.test/x"},
+        {"https://a.test/\"><b>", "https://a.test/"},
+        {"no link here", ""},
+        {"ftp://a.test/file", ""},
+    };
+    for (const auto& [text, link] : cases) EXPECT_EQ(LinkPreview::LinkIn(text), link) << text.toStdString();
+}

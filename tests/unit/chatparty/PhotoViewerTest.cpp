@@ -1,4 +1,6 @@
 #include "chatparty/photos/ChatImagePopupMiddleArea.h"
+#include "engine/Display.h"
+#include "ui/UIInstance.h"
 #include "unit/AppTest.h"
 
 namespace {
@@ -41,14 +43,19 @@ TEST(PhotoViewerFit, APictureTakesTheWholeWidthUnlessThatMakesItTooTall) {
 }
 
 TEST_F(PhotoViewer, APinchZoomsBetweenOneAndFour) {
+    area.setParentItem(UIInstance::GetRootCanvas());
     const QPointF left(400, 500);
     area.PointerDown({left}, left);
     area.PointerDown({left, {600, 500}}, {600, 500});
     area.Drag({left, {1000, 500}}, {200, 0});
-    EXPECT_DOUBLE_EQ(area.Zoom(), 1 + (600.0 * 600 - 200 * 200) / ChatImagePopupMiddleArea::zoomSpeed);
-    area.Drag({left, {3000, 500}}, {1000, 0});
+    // Measured in pixels of the window, which is not as large as the canvas.
+    const double pixels = engine::Display::Get().PixelsPerUnit(area);
+    ASSERT_NE(pixels, 1);
+    EXPECT_DOUBLE_EQ(area.Zoom(),
+                     1 + (600.0 * 600 - 200 * 200) * pixels * pixels / ChatImagePopupMiddleArea::zoomSpeed);
+    area.Drag({left, {6000, 500}}, {4000, 0});
     EXPECT_EQ(area.Zoom(), 4);
-    area.Drag({left, {401, 500}}, {-1300, 0});
+    area.Drag({left, {401, 500}}, {-5599, 0});
     EXPECT_EQ(area.Zoom(), 1);
     EXPECT_FALSE(area.Scrolling()) << "two fingers never swipe";
 }
@@ -117,6 +124,22 @@ TEST_F(PhotoViewer, AnotherPhotoStartsUnzoomed) {
     area.OnSnapItemFinished(false);
     EXPECT_EQ(area.Zoom(), 2);
     area.OnSnapItemFinished(true);
+    EXPECT_EQ(area.Zoom(), 1);
+    EXPECT_EQ(area.Offset(), QPointF(0, 0));
+}
+
+TEST_F(PhotoViewer, TheWheelZoomsAboutThePointerBetweenOneAndFour) {
+    // The photo's point under the pointer, 250 right of the middle, stays under it; the photo stays as high as the
+    // view allows, so it stays in the middle upright.
+    area.WheelZoom(1, {750, 500});
+    EXPECT_DOUBLE_EQ(area.Zoom(), 1.25);
+    EXPECT_EQ(area.Offset(), QPointF(250 - 250 * 1.25, 0));
+    area.WheelZoom(20, {750, 500});
+    EXPECT_EQ(area.Zoom(), 4);
+    EXPECT_EQ(area.Offset(), QPointF(250 - 250 * 4, 0));
+    area.WheelZoom(1, {0, 500});
+    EXPECT_EQ(area.Offset(), QPointF(250 - 250 * 4, 0)) << "no further than four";
+    area.WheelZoom(-30, {100, 100});
     EXPECT_EQ(area.Zoom(), 1);
     EXPECT_EQ(area.Offset(), QPointF(0, 0));
 }

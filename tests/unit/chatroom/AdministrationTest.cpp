@@ -1,18 +1,22 @@
 #include "app/GameInstance.h"
 #include "chatparty/ChatPartyManager.h"
 #include "chatroom/BlockWordListInfo.h"
+#include "chatroom/RoomAdminInfo.h"
 #include "chatroom/admin/AdminManager.h"
 #include "chatroom/admin/AdminPopups.h"
 #include "chatroom/info/MaskImage.h"
 #include "chatroom/info/UISmartInfoBoard.h"
 #include "chatroom/invite/InviteFriendManager.h"
+#include "chatroom/invite/InvitePopups.h"
 #include "chatroom/invite/UIInviteChatNoti.h"
 #include "chatroom/words/BlockPhrasePopups.h"
 #include "net/ResponseListener.h"
 #include "protocol/Commands.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/L_NoticePopup.h"
 #include "unit/AppTest.h"
 #include "unit/app/InState.h"
+#include "unit/net/ConnectedApp.h"
 #include "world/rooms/PartyMaister.h"
 
 using protocol::Object;
@@ -34,6 +38,13 @@ Object Page(const QList<Object>& users, int page, const QString& word = {}) {
     return reply;
 }
 
+// The invitation picker's pages repeat the search word but not the page.
+Object Suggestions(const QList<Object>& users, const QString& word = {}) {
+    Object reply = Object().PutObjectArray(Flag::FLAG_USER_LIST, users);
+    if (!word.isNull()) reply.PutText(Flag::FLAG_SEARCH_WORD, word);
+    return reply;
+}
+
 QList<qint64> Midxs(const QList<NoticeEditContent>& places) {
     QList<qint64> shown;
     for (const NoticeEditContent& place : places) shown.append(place.midx);
@@ -45,6 +56,69 @@ protected:
     ~Administration() override { UIInstance::Instance()->ExitPopupUI(true); }
     GameInstance& game = *GameInstance::Instance();
 };
+
+class AdminRequests : public ConnectedApp {
+protected:
+    void TearDown() override {
+        PartyMaister::ChatParty().ChatRoomAdminInfos.reset();
+        PartyMaister::ChatParty().chattingInfo = {};
+        ConnectedApp::TearDown();
+    }
+};
+
+TEST_F(AdminRequests, TheListsComeInOrderAnyEntryCountsAndRequestsNeedAStar) {
+    GameInstance& game = *GameInstance::Instance();
+    game.MIDX = 9;
+    game.ambassadorMidx = 1;
+    game.partyRoomStarName = "Nova";
+    const auto as = [](Object user, int permission) {
+        return user.PutInt(Flag::FLAG_CHAT_USER_PERMISSION, permission);
+    };
+    ResponseListener::Instance()->Dispatch(
+        Packet::PACKET_ADMIN_INFO, Object()
+                                       .PutObject(Flag::FLAG_AMBASSADOR, as(User(1, "Amb"), 0))
+                                       .PutObjectArray(Flag::FLAG_CHAT_CHANGE_MODER, {as(User(5, "Mo"), 2)})
+                                       .PutObjectArray(Flag::FLAG_CHAT_CHANGE_COCREATOR, {as(User(6, "Co"), 1)}));
+    QList<qint64> order;
+    for (const auto& admin : PartyMaister::ChatParty().ChatRoomAdminInfos->adminInfos) order.append(admin.midx);
+    EXPECT_THAT(order, ElementsAre(6, 5, 1)) << "co-creators, moderators, the ambassador";
+    EXPECT_FALSE(chatroom::isAdmin());
+    ResponseListener::Instance()->Dispatch(Packet::PACKET_CHAT_PERMISSION, as(User(9, "Me"), 3));
+    EXPECT_TRUE(chatroom::isAdmin()) << "any entry counts, a talker's too";
+    EXPECT_FALSE(chatroom::IsAmbassador());
+    game.ambassadorMidx = 9;
+    EXPECT_TRUE(chatroom::IsAmbassador());
+
+    {
+        InState chatting(eQuovaraStates::Chatting);
+        PartyMaister::ChatParty().chattingInfo.Ambassador = 1;
+        EXPECT_FALSE(chatroom::IsAmbassador()) << "inside a chat party, the party's ambassador";
+        EXPECT_TRUE(chatroom::isExistStarName()) << "an empty star name counts inside a chat party";
+        chatroom::Send_PACKET_ADMIN_UPDATE({5, 6}, 2, 0);
+        const QList<Object> sent = Requests(Packet::PACKET_ADMIN_UPDATE);
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].GetText(Flag::FLAG_STAR_NAME), "");
+        const QList<Object> rows = sent[0].GetObjectArray(Flag::FLAG_USER_LIST);
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[1].GetLong(Flag::FLAG_USER_MIDX), 6);
+        EXPECT_EQ(rows[1].GetInt(Flag::FLAG_USER_ADMIN_TYPE), 2);
+        EXPECT_EQ(rows[1].GetInt(Flag::FLAG_TYPE), 0);
+    }
+    game.partyRoomStarName = "";
+    EXPECT_FALSE(chatroom::isExistStarName());
+    chatroom::Send_PACKET_ADMIN_UPDATE({5}, 1, 1);
+    chatroom::Send_PACKET_ADMIN_INFO();
+    EXPECT_TRUE(Requests().isEmpty()) << "no star, no request";
+
+    RoomAdminInfo::AdminInfoMap present;
+    EXPECT_FALSE(present.CheckIsLastAdmin(9)) << "nobody present";
+    present.admins.insert(4, eAdminType::CoCreator);
+    EXPECT_FALSE(present.CheckIsLastAdmin(9)) << "another is present";
+    present.admins.insert(9, eAdminType::CoCreator);
+    EXPECT_FALSE(present.CheckIsLastAdmin(9)) << "two are present";
+    present.admins.remove(4);
+    EXPECT_TRUE(present.CheckIsLastAdmin(9));
+}
 
 TEST_F(Administration, TheRosterFillsOnePlacePerMemberAndKindInOrder) {
     chatroom::SmartInfoBoardRoster roster;
@@ -177,13 +251,57 @@ TEST_F(Administration, OnlyTheNewestSearchFillsThePickerAndAnEmptyPageIsAskedAga
     EXPECT_TRUE(admins.isWaiting) << "the search is still on its way";
 }
 
+TEST_F(Administration, PagesThatDoNotNameThemselvesAreTakenAndARefusalEndsTheWait) {
+    // The invitation picker's server answers without the page's number.
+    InviteFriendManager& invitations = chatroom::Invitations();
+    invitations.Open();
+    invitations.Receive(Object().PutObjectArray(Flag::FLAG_USER_LIST, {User(1, "Ann")}), false);
+    invitations.NextPage();
+    EXPECT_TRUE(invitations.isWaiting);
+    invitations.Receive(Object().PutObjectArray(Flag::FLAG_USER_LIST, {User(2, "Bo")}), false);
+    EXPECT_EQ(invitations.friendList.size(), 2) << "the second page";
+    EXPECT_FALSE(invitations.isWaiting);
+    invitations.Receive(Object().PutObjectArray(Flag::FLAG_USER_LIST, {User(3, "Cy")}), false);
+    EXPECT_EQ(invitations.friendList.size(), 2) << "a second answer to one request adds nothing";
+
+    // An invitation refused whole keeps the picker and its choice, and says nobody was invited.
+    ASSERT_TRUE(UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>());
+    invitations.Toggle(2);
+    ResponseListener::Instance()->Dispatch(Packet::PACKET_INVITE_FRIEND,
+                                           Object().PutText(Flag::FLAG_ERROR_CODE, "E1").PutInt(Flag::FLAG_RESULT, 1));
+    EXPECT_TRUE(UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>());
+    EXPECT_EQ(invitations.selectFriendList.size(), 1);
+    const auto* told = UIInstance::Instance()->GetPopup<L_NoticePopup>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->descText.value(), "Your friends could not be invited.");
+    invitations.UnSelectAll();
+    UIInstance::Instance()->ExitPopupUI(true);
+
+    // A refused search (too long a word) and a refused first page leave their lists as they were, waiting no more.
+    const Object refusal = Object().PutText(Flag::FLAG_ERROR_CODE, "E1").PutText(Flag::FLAG_ERROR_MESSAGE, "no");
+    AdminManager& admins = chatroom::Admins();
+    admins.FirstSearchPage(QString(55, 'x'));
+    ASSERT_TRUE(admins.isWaiting);
+    admins.Receive(refusal, true);
+    EXPECT_FALSE(admins.isWaiting);
+    admins.NextPage();
+    EXPECT_TRUE(admins.isWaiting) << "the next pull asks again";
+    admins.SwitchNormalFriendList();
+    admins.FirstPage();
+    admins.Receive(refusal, false);
+    EXPECT_FALSE(admins.isWaiting);
+    admins.NextPage();
+    EXPECT_TRUE(admins.isWaiting) << "a refusal ends no list: the next pull asks again";
+    EXPECT_FALSE(UIInstance::Instance()->GetPopup<UIChatInviteAdminPopup>()) << "nor does it open the picker";
+}
+
 TEST_F(Administration, TheInvitationChoiceGoesByMemberIndexAcrossBothLists) {
     InviteFriendManager& invitations = chatroom::Invitations();
     EXPECT_TRUE(invitations.IsAllSelected()) << "nothing shown and nothing chosen counts as all";
     invitations.Open();
-    invitations.Receive(Page({User(1, "Bobby"), User(2, "Cora"), User(3, "Cosmo")}, 0), false);
+    invitations.Receive(Suggestions({User(1, "Bobby"), User(2, "Cora"), User(3, "Cosmo")}), false);
     invitations.FirstSearchPage("co");
-    invitations.Receive(Page({User(2, "Cora"), User(3, "Cosmo")}, 0, "co"), true);
+    invitations.Receive(Suggestions({User(2, "Cora"), User(3, "Cosmo")}, "co"), true);
     invitations.SelectAll();
     invitations.Toggle(3);  // the chip's X
     invitations.SwitchNormalFriendList();
@@ -197,7 +315,7 @@ TEST_F(Administration, TheInvitationChoiceGoesByMemberIndexAcrossBothLists) {
     EXPECT_FALSE(invitations.friendList[2].selected) << "the chip's X left Cosmo out of the other list too";
 
     invitations.FirstSearchPage("bob");
-    invitations.Receive(Page({User(1, "Bobby")}, 0, "bob"), true);
+    invitations.Receive(Suggestions({User(1, "Bobby")}, "bob"), true);
     EXPECT_TRUE(invitations.searchfriendList[0].selected) << "a result that is chosen arrives marked";
     invitations.UnSelectAll();
 }

@@ -6,6 +6,7 @@
 #include "chatroom/board/BoardPopups.h"
 #include "chatroom/board/UIChatNotice.h"
 #include "chatroom/board/UIChatNoticeWrite.h"
+#include "chatroom/info/UISmartInfoBoard.h"
 #include "engine/Resources.h"
 #include "platform/Device.h"
 #include "ui/kit/PagedRowModel.h"
@@ -232,6 +233,8 @@ TEST_F(BoardPage, VotingSendsOnceAndBarsGrowToTheirShares) {
     Arrive(PACKET_NOTICE_BOARD_VIEW, View("v", 2, {}, {Choice("x", "X", 0), Choice("y", "Y", 0)}));
     EXPECT_EQ(page.voteButtonText.value(), "Touch to vote");
     EXPECT_TRUE(page.voteCover.value());
+    EXPECT_TRUE(page.participantsShown.value()) << "the count shows before anyone votes";
+    EXPECT_EQ(page.participantsText.value(), "0 participants");
     page.OnClick_VoteButton();
     EXPECT_TRUE(Requests(PACKET_NOTICE_BOARD_VOTE).isEmpty()) << "nothing picked, nothing sent";
     page.OnClick_Content("y");
@@ -373,6 +376,10 @@ TEST_F(BoardEditor, ChecksComeInOrderAndAVoteSendsEveryRow) {
     editor.SetChoiceText(0, "red");
     editor.OnClick_OK("text", false, "Colour?");
     EXPECT_EQ(Shown(), "Please set 2 or more items.");
+    editor.SetChoiceText(1, " \t");
+    editor.OnClick_OK("text", false, "Colour?");
+    EXPECT_EQ(Shown(), "Please set 2 or more items.") << "a blank choice is no choice, as the server counts it";
+    editor.SetChoiceText(1, "");
     editor.SetChoiceText(2, "blue");
     for (int i = 0; i < 5; ++i) editor.OnClick_AddButton();
     EXPECT_EQ(editor.voteRows->Count(), 5) << "five at most";
@@ -436,8 +443,85 @@ TEST_F(BoardEditor, ARefusedChangeKeepsTheText) {
     EXPECT_FALSE(IsOpen(ePopupType::ChatNoticeWrite)) << "an emptied text leaves without asking";
 }
 
+TEST_F(BoardPage, TheInfoBoardAsksForItsTextsAsItOpensAndTakesThemOnAnyTab) {
+    Arrive(PACKET_PARTY_ROOM_INFO_DETAIL, Object().PutText(FLAG_CHAT_INFOMATION, "nowhere to go"));
+    auto* infoBoard =
+        UIInstance::Instance()->ShowPopupUI<UISmartInfoBoard>(ePopupType::SmartInfoBoard, UISmartInfoBoard::Ininfo{});
+    ASSERT_TRUE(infoBoard && infoBoard->BoardPage());
+    QStringList asked;
+    for (const Object& request : Requests()) {
+        const QString command = request.GetText(FLAG_COMMAND);
+        if (command == PACKET_SMART_INFO_DETAIL || command == PACKET_PARTY_ROOM_INFO_DETAIL ||
+            command == PACKET_ADMIN_INFO) {
+            asked.append(command);
+            EXPECT_EQ(request.GetText(FLAG_STAR_NAME), "Nova") << command.toStdString();
+        }
+    }
+    EXPECT_EQ(asked, QStringList({PACKET_SMART_INFO_DETAIL, PACKET_PARTY_ROOM_INFO_DETAIL, PACKET_ADMIN_INFO}));
+    Arrive(PACKET_PARTY_ROOM_INFO_DETAIL,
+           Object().PutText(FLAG_CHAT_INFOMATION, "About us").PutText(FLAG_CHAT_RULES, "be kind"));
+    EXPECT_EQ(infoBoard->BoardPage()->aboutText.value(), "About us") << "the first tab shows, the board's waits";
+
+    // Each text block is the text's height, at least 400, and a margin of 244.
+    Arrive(PACKET_PARTY_ROOM_INFO_DETAIL, Object()
+                                              .PutText(FLAG_CHAT_INFOMATION, "One line")
+                                              .PutText(FLAG_CHAT_RULES, QStringList(30, "A rule").join('\n')));
+    Frames(2);
+    QQuickItem* page = infoBoard->BoardPage()->View();
+    ASSERT_TRUE(page);
+    const auto height = [&](const char* name) {
+        const auto* item = page->findChild<QQuickItem*>(name);
+        return item ? item->height() : -1;
+    };
+    ASSERT_LT(height("aboutDesc"), 400);
+    EXPECT_DOUBLE_EQ(height("aboutLayout"), 644);
+    ASSERT_GT(height("rulesDesc"), 400);
+    EXPECT_DOUBLE_EQ(height("rulesLayout"), height("rulesDesc") + 244);
+    UIInstance::Instance()->ClosePopupUI(infoBoard);
+}
+
+TEST_F(BoardPage, ARefusedFigureReplyOpensNoInfoBoard) {
+    Arrive(PACKET_SMART_INFO, Object().PutInt(FLAG_TYPE, 1).PutText(FLAG_ERROR_CODE, "E1").PutInt(FLAG_RESULT, 1));
+    EXPECT_FALSE(IsOpen(ePopupType::SmartInfoBoard)) << "a refusal is no figures";
+    Arrive(PACKET_SMART_INFO, Object().PutInt(FLAG_TYPE, 1).PutInt(FLAG_COUNT, 3).PutText(FLAG_GRADE, "B"));
+    auto* infoBoard = UIInstance::Instance()->GetPopup<UISmartInfoBoard>();
+    ASSERT_TRUE(infoBoard);
+    UIInstance::Instance()->ClosePopupUI(infoBoard);
+}
+
+TEST_F(BoardEditor, AVoteUnderChangeKeepsItsTitleAndChoices) {
+    UIChatNoticeWrite::InInfo info;
+    info.boardID = "v";
+    info.desc = "Pick one";
+    info.announceType = board::eChatAnnounceType::Vote;
+    info.voteTitle = "Colour?";
+    info.voteInfo = {{"red", {}}, {"blue", {}}};
+    auto* editor = UIInstance::Instance()->ShowPopupUI<UIChatNoticeWrite>(ePopupType::ChatNoticeWrite, info);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->voteLocked.value());
+    editor->SetChoiceText(0, "green");
+    EXPECT_EQ(editor->voteRows->At<ChatVoteContent>(0).desc, "red") << "a posted vote's choices stay";
+    // The choice rows are a repeater's, found through the item tree.
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name)) return found;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    for (const char* name : {"titleIF", "descText"}) {
+        const QQuickItem* field = find(editor->View(), name);
+        ASSERT_TRUE(field) << name;
+        EXPECT_TRUE(field->property("readOnly").toBool()) << name;
+    }
+    UIInstance::Instance()->ClosePopupUI(editor);
+}
+
 TEST_F(BoardEditor, AboutAndRulesAskBeforeSavingAndTheTextsArrivePlain) {
-    UIChatNotice& page = Open();
+    auto* infoBoard =
+        UIInstance::Instance()->ShowPopupUI<UISmartInfoBoard>(ePopupType::SmartInfoBoard, UISmartInfoBoard::Ininfo{});
+    ASSERT_TRUE(infoBoard && infoBoard->BoardPage());
+    UIChatNotice& page = *infoBoard->BoardPage();
+    page.Activate();
     Arrive(PACKET_PARTY_ROOM_INFO_DETAIL,
            Object().PutText(FLAG_CHAT_INFOMATION, "<b>x</b>").PutText(FLAG_CHAT_RULES, "be kind"));
     EXPECT_EQ(page.aboutText.value(), "<b>x</b>");
@@ -461,7 +545,7 @@ TEST_F(BoardEditor, AboutAndRulesAskBeforeSavingAndTheTextsArrivePlain) {
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].GetText(FLAG_CHAT_INFOMATION), "new about");
     EXPECT_EQ(sent[0].GetText(FLAG_STAR_NAME), "Nova");
-    page.Dispose();
+    UIInstance::Instance()->ClosePopupUI(infoBoard);
 }
 
 TEST_F(BoardPage, ThePinnedPostReachesTheNoticeBarWhichOpensTheInfoBoardOnIt) {

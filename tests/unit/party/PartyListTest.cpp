@@ -367,11 +367,16 @@ TEST_F(PartyListRequests, AScheduledChatPartyIsOpenedUnderItsOwnIdAndTheServersT
     auto* form = UIInstance::Instance()->GetPopup<UICreateChatParty>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->timeText.value(), "01.01 10:05 AM KST");
+    const auto* line = form->View()->findChild<QQuickItem*>("timeText");
+    ASSERT_NE(line, nullptr) << "the form shows the server's time";
+    EXPECT_EQ(line->property("text").toString(), "01.01 10:05 AM KST");
+    EXPECT_FALSE(line->isVisible()) << "the sent form waits hidden behind its confirmation";
 
     Arrive(Packet::PACKET_STAR_CHAT_CREATE, Object().PutInt(Flag::FLAG_RESULT, 1));
     EXPECT_EQ(Status().FLAG_CHAT_PARTY_TYPE, PartyStatus::NotCreate) << "a refusal undoes the guess";
     EXPECT_FALSE(GameInstance::Instance()->bCreatingRoom);
     EXPECT_TRUE(form->nextButton.value());
+    EXPECT_TRUE(line->isVisible()) << "the refused form shows again, with the server's time";
 }
 
 TEST_F(PartyListRequests, ACreatorsNoticeOfAnUnknownKindStartsNothing) {

@@ -1,11 +1,13 @@
 #include <QBuffer>
 #include <QJsonDocument>
 
+#include "app/GameInstance.h"
 #include "engine/graphics/Particles.h"
 #include "fandom/points/VitaMeter.h"
 #include "fandom/points/VitaPoints.h"
 #include "net/ResponseListener.h"
 #include "party/PartyroomManager.h"
+#include "party/list/PartyListData.h"
 #include "party/streaming/StreamingScreen.h"
 #include "party/streaming/StreamingScreenChat.h"
 #include "party/streaming/StreamingViews.h"
@@ -26,6 +28,7 @@
 #include "unit/AppTest.h"
 #include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
+#include "unit/net/ConnectedApp.h"
 #include "unit/world/SceneTest.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -123,8 +126,8 @@ TEST_F(StreamingPointBoard, FollowsThePhaseAndPassesGainsToTheMeterWhileInTheRoo
     EXPECT_EQ(meter.LogsMade(), 1) << "closed controls pass nothing on";
 }
 
-// An hour show runs the sparks, the hologram and the board; the board refuses hours that are no milestone, and less
-// than an hour or more minutes than 32 bits hold start nothing.
+// An hour show runs the sparks, the hologram and the board; the board refuses hours that are no milestone; less than an
+// hour is hour 0, and minutes below none or beyond 32 bits start nothing.
 TEST_F(StreamingPointBoard, AnHourShowStartsOnlyAtAMilestone) {
     auto* board = engine::Find<StreamingPointBoardView>();
     auto* hologram = engine::Find<StreamingStageHoloView>();
@@ -132,8 +135,8 @@ TEST_F(StreamingPointBoard, AnHourShowStartsOnlyAtAMilestone) {
     struct Case {
         qint64 minutes;
         bool hologramPlays, boardShows;
-    } const cases[] = {{59, false, false}, {0, false, false}, {qint64{1} << 40, false, false},
-                       {120, true, false}, {60, true, true},  {600, true, true}};
+    } const cases[] = {{59, true, true},   {0, true, true},  {-1, false, false}, {qint64{1} << 40, false, false},
+                       {120, true, false}, {60, true, true}, {600, true, true}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.minutes);
         Dispatch(Packet::PACKET_STREAMING_ACHIEVEMENT_POPUP,
@@ -141,12 +144,72 @@ TEST_F(StreamingPointBoard, AnHourShowStartsOnlyAtAMilestone) {
         EXPECT_EQ(hologram->trigger.value(), test.hologramPlays ? "10H" : "Basic");
         EXPECT_EQ(board->achievementShown.value(), test.boardShows);
         if (test.boardShows) {
-            EXPECT_FALSE(board->achievementText.value().startsWith("0 "));
+            EXPECT_EQ(board->achievementText.value().startsWith("0 "), test.minutes < 60);
         }
         Pass(16);
         EXPECT_EQ(hologram->trigger.value(), "Basic");
         EXPECT_FALSE(board->achievementShown.value());
     }
+}
+
+TEST_F(StreamingPointBoard, TheRoomsStreamingStateIsTakenAsSentAndAnAnnouncedReminderIsKept) {
+    PartyroomManager& room = PartyMaister::Partyroom();
+    const std::pair<int, StreamingState> states[]{{2, StreamingState::OnlyReminder},
+                                                  {3, StreamingState::PartyOn},
+                                                  {1, StreamingState::None},
+                                                  {7, StreamingState::None}};
+    for (const auto& [sent, taken] : states) {
+        Dispatch(Packet::PACKET_PARTY_ROOM_INFO, protocol::Object()
+                                                     .PutInt(Flag::FLAG_STAR_INDEX, 3)
+                                                     .PutText(Flag::FLAG_STAR_NAME, "VOLTHERRA")
+                                                     .PutText(Flag::FLAG_FANDOM_NAME, "Volts")
+                                                     .PutText(Flag::FLAG_USER_NAME, "Annabel")
+                                                     .PutLong(Flag::FLAG_USER_MIDX, 4)
+                                                     .PutInt(Flag::FLAG_ACTIVE_TYPE, sent));
+        EXPECT_EQ(room.Initializer.InitialStreamingState, taken) << sent;
+    }
+
+    GameInstance::Instance()->StreamingPartyReminderInfo = nullptr;
+    Dispatch(Packet::PACKET_STREAMING_REMINDER_INFO, protocol::Object().PutBool(Flag::FLAG_SUCCESS, false));
+    EXPECT_FALSE(GameInstance::Instance()->StreamingPartyReminderInfo);
+    EXPECT_NE(room.CurrentState, StreamingState::OnlyReminder);
+    Dispatch(Packet::PACKET_STREAMING_REMINDER_INFO, protocol::Object()
+                                                         .PutBool(Flag::FLAG_SUCCESS, true)
+                                                         .PutInt(Flag::FLAG_PARTY_TYPE, 1)
+                                                         .PutText(Flag::FLAG_UID, "plan-7")
+                                                         .PutText(Flag::FLAG_STAR_NAME, "VOLTHERRA")
+                                                         .PutText(Flag::FLAG_CHAT_TITLE, "Movie night")
+                                                         .PutLong(Flag::FLAG_TIMESTAMP, 1'900'000'000'000));
+    ASSERT_TRUE(GameInstance::Instance()->StreamingPartyReminderInfo);
+    EXPECT_EQ(GameInstance::Instance()->StreamingPartyReminderInfo->FLAG_UID, "plan-7");
+    EXPECT_EQ(GameInstance::Instance()->StreamingPartyReminderInfo->FLAG_CHAT_TITLE, "Movie night");
+    EXPECT_EQ(room.CurrentState, StreamingState::OnlyReminder);
+    GameInstance::Instance()->StreamingPartyReminderInfo = nullptr;
+
+    // The backend's refusals carry their code as text.
+    const ConsoleCapture console;
+    Dispatch(Packet::PACKET_STREAMING_PAUSE, protocol::Object().PutText(Flag::FLAG_ERROR_CODE, "E800"));
+    EXPECT_THAT(console.Text(), testing::HasSubstr("is skipped: \"E800\""));
+}
+
+using StreamingAdmins = ConnectedApp;
+
+TEST_F(StreamingAdmins, ADamagedListOfJoiningAdministratorsKeepsTheOneReadBefore) {
+    Write(protocol::MakeMessage(protocol::Op::RoomJoined)
+              .PutInt(protocol::Field::id, 3)
+              .PutText(protocol::Field::name, "VOLTHERRA")
+              .PutObject(protocol::Field::variables, protocol::Object().PutLongArray("StreamingAdminList", {5})));
+    ASSERT_TRUE(RunUntil([] { return Server().LastJoinedRoom() != nullptr; }));
+    PartyroomManager& room = PartyMaister::Partyroom();
+    room.UpdateStreamingJoiningAdminList();
+    ASSERT_TRUE(room.StreamingJoiningAdminInfoContainer.admins.contains(5));
+
+    Write(protocol::MakeMessage(protocol::Op::RoomVariables)
+              .PutObject(protocol::Field::variables, protocol::Object().PutText("StreamingAdminList", "not a list")));
+    ASSERT_TRUE(RunUntil(
+        [] { return Server().LastJoinedRoom()->variables.Get("StreamingAdminList").If<QString>() != nullptr; }));
+    room.UpdateStreamingJoiningAdminList();
+    EXPECT_TRUE(room.StreamingJoiningAdminInfoContainer.admins.contains(5)) << "the list read before stands";
 }
 
 // The sparks and paper of an hour show begin with it, loop for 15 s, and then each ends the life it is in.

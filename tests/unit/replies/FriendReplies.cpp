@@ -1,5 +1,8 @@
+#include "protocol/Limits.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendProtocol.h"
+#include "social/friends/UIFriendSystem.h"
+#include "social/friends/UINotification.h"
 #include "unit/RoundTrip.h"
 
 namespace {
@@ -35,6 +38,72 @@ const ReplyCase cases[]{
          EXPECT_TRUE(app.Await(PACKET_ADD_FRIEND).GetBool(FLAG_FLAG));
      },
      [](RoundTrip& app) { EXPECT_EQ(FriendsOf(app.Peer()), QList<qint64>{app.MyMidx()}); }},
+    {"ASearchAsLongAsTheFieldTakesIsAnswered",
+     [](RoundTrip& app) {
+         app.Friends(1, QString(13, u'a'));
+         UIFriendSystem::Open();
+         app.Settle();
+         auto* field = app.Ui().GetPopup<UIFriendSystem>()->View()->findChild<QQuickItem*>("inputField");
+         ASSERT_TRUE(field);
+         field->setProperty("text", QString(Limit::searchWord + 9, u'a'));
+         EXPECT_EQ(field->property("text").toString().size(), Limit::searchWord);
+         app.Await(PACKET_FRIEND_LIST_SEARCH);
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
+         EXPECT_EQ(app.Toast(), "");
+     }},
+    {"AnUnansweredSearchEndsItsLoadingDotsInTime",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_FRIEND_LIST_SEARCH, "ignore"});
+         UIFriendSystem::Open();
+         app.Settle();
+         app.Ui().GetPopup<UIFriendSystem>()->OnValueChange("pal");
+         app.Settle();
+         EXPECT_TRUE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
+    {"AnUnansweredBlockListEndsItsLoadingDotsInTime",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_FRIEND_BLOCK_LIST, "ignore"});
+         UIFriendSystem::Open();
+         app.Settle();
+         app.Ui().GetPopup<UIFriendSystem>()->OnClick_BlockUserList();
+         EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isBlockListLoaded.value());
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_TRUE(app.Ui().GetPopup<UIFriendSystem>()->isBlockListLoaded.value());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
+    {"AnUnansweredListOfInvitationsEndsItsLoadingDotsInTime",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_CHATROOM_NOTI_LIST, "ignore"});
+         friends::SendRequestFriendList();  // the HUD's inbox button
+         app.Await(PACKET_LIST_REQUEST_FRIEND);
+         ASSERT_TRUE(app.Ui().GetPopup<UINotification>());
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_TRUE(app.Ui().GetPopup<UINotification>()->isInviteListLoaded.value());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
+    {"ARefusedSearchEndsItsLoadingDotsAndSaysSo",
+     [](RoundTrip& app) {
+         app.Friends(1);
+         UIFriendSystem::Open();
+         app.Settle();
+         app.Ui().GetPopup<UIFriendSystem>()->OnValueChange(QString(51, u'x'));
+         app.Await(PACKET_FRIEND_LIST_SEARCH);
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
+         EXPECT_EQ(app.Toast(), "Friends could not be loaded. Please try again.");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Friends, Replies, testing::ValuesIn(cases), ReplyCaseName);

@@ -3,6 +3,7 @@
 
 #include "app/GameInstance.h"
 #include "chatparty/UIChatPartyPopup.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
@@ -13,6 +14,7 @@
 #include "social/dm/PrivateChatScreens.h"
 #include "ui/hud/UIMainHUD.h"
 #include "ui/hud/UIMenuList.h"
+#include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "unit/net/ConnectedApp.h"
 #include "world/rooms/PartyMaister.h"
@@ -79,6 +81,7 @@ protected:
     }
     static UIPrivateChatPopup* Screen() { return UIInstance::Instance()->GetPopup<UIPrivateChatPopup>(); }
     static bool Waiting() { return IsOpen(ePopupType::UIWaitingForReceiveData); }
+    static UIPrivateChatListPopup* ListScreen() { return UIInstance::Instance()->GetPopup<UIPrivateChatListPopup>(); }
     static QStringList Ids() {
         QStringList ids;
         for (const ChatMsgPtr& message : Hub().GetCurrentChatData()->msgList) ids << message->cidx;
@@ -159,6 +162,84 @@ TEST_F(DirectMessages, OnlyTheAskedHistoryOpensAndTheIndicatorNeverStays) {
     }
 }
 
+TEST_F(DirectMessages, AnOpeningThatGetsNoReplyItCanUseEndsInTimeAndSaysSo) {
+    Object unreadable = Object().PutLong(FLAG_USER_MIDX, 2).PutText(FLAG_DM_CONTENTS_LIST, "not a list");
+    const struct {
+        const char* what;
+        std::function<void()> reply;
+        double wait;  // seconds until it ends
+    } cases[] = {
+        {"no history", [] {}, ExtensionRequestManager::ReplyTimeout},
+        {"another member's history", [] { History(3, {}); }, ExtensionRequestManager::ReplyTimeout},
+        {"an unreadable history", [&] { Arrive(PACKET_PRIVATECHAT_MESSAGE_LIST, unreadable); }, 0},
+    };
+    for (const auto& [what, reply, wait] : cases) {
+        Hub().TryOpenPrivateChat(2);
+        List({Row(2, R"({"text":"x"})", 5)});
+        reply();
+        if (wait > 0) {
+            Pass(wait - 1);
+            EXPECT_TRUE(Waiting()) << what << ": a slow reply may still come";
+            Pass(1.5);
+        }
+        EXPECT_FALSE(Waiting()) << what;
+        EXPECT_FALSE(Hub().IsOpening()) << what;
+        EXPECT_FALSE(Screen()) << what;
+        auto* told = UIInstance::Instance()->GetPopup<L_NoticePopup>();
+        ASSERT_TRUE(told) << what;
+        EXPECT_EQ(told->descText.value(), "The conversation could not be opened. Please try again.");
+        UIInstance::Instance()->ClosePopupUI(told);
+    }
+
+    // A peer without a row is asked for by member data: data for someone else leaves it to the same end.
+    Hub().TryOpenPrivateChat(5);
+    List({Row(2, R"({"text":"x"})", 5)});
+    ASSERT_EQ(Requests(PACKET_USER_DATA).size(), 1);
+    Arrive(PACKET_USER_DATA, Object().PutText("userName", "Jun").PutLong("userId", 6));
+    Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
+    EXPECT_FALSE(Waiting());
+    EXPECT_FALSE(Hub().IsOpening());
+
+    // Once a conversation has opened, the time runs out on nothing.
+    Open(2, {Message(2, R"({"text":"hi"})", "a")});
+    Pass(ExtensionRequestManager::ReplyTimeout + 0.5);
+    EXPECT_FALSE(UIInstance::Instance()->GetPopup<L_NoticePopup>());
+    EXPECT_TRUE(Screen());
+}
+
+TEST_F(DirectMessages, TheListCountsAsScrolledUpByWhatLiesBelowTheTopOfTheView) {
+    QList<Object> history;
+    const QString line = QString("la ").repeated(200);
+    for (int i = 0; i < 80; ++i) history.append(Message(2, QString(R"({"text":"%1"})").arg(line), QString::number(i)));
+    Open(2, history);
+    Frames(3);
+    auto* list = Screen()->View()->findChild<QQuickItem*>("messageListView");
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->height(), 100);
+    const double content = list->property("contentHeight").toDouble();
+    ASSERT_GT(content, 2700);
+    list->setProperty("sticking", false);
+    // The list learns its rows' heights as it moves, so its height and place change as it goes there: it is moved
+    // until what lies below the top of the view falls in the range asked for.
+    const auto belowTop = [&] {
+        return list->property("contentHeight").toDouble() -
+               (list->property("contentY").toDouble() - list->property("originY").toDouble());
+    };
+    const auto moveInto = [&](double low, double high) {
+        for (int i = 0; i < 20 && !(belowTop() > low && belowTop() < high); ++i) {
+            list->setProperty("contentY", list->property("originY").toDouble() +
+                                              list->property("contentHeight").toDouble() - (low + high) / 2);
+            Frames(1);
+        }
+        ASSERT_TRUE(belowTop() > low && belowTop() < high) << belowTop();
+    };
+    // More than 2,500 below the top, less than 2,500 below the bottom
+    moveInto(2500, 2500 + list->height());
+    EXPECT_TRUE(Screen()->bScrollUpside.value());
+    moveInto(list->height(), 2500);
+    EXPECT_FALSE(Screen()->bScrollUpside.value());
+}
+
 TEST_F(DirectMessages, PushesReachOnlyTheirConversationAndNeverMakeMemberZero) {
     Open(2, {Message(2, R"({"text":"hi"})", "a")});
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Pushed(3, 3, R"({"text":"from three"})", "b"));
@@ -179,6 +260,8 @@ TEST_F(DirectMessages, PushesReachOnlyTheirConversationAndNeverMakeMemberZero) {
 
     // With the list open, pushes fold into it; one that names no peer changes nothing.
     UIInstance::Instance()->ClosePopupUI(Screen());
+    UIInstance::Instance()->CreateMainHUD();
+    UIMenuList& menu = *UIInstance::Instance()->MainHUD->menuList;
     Hub().ShowPopup(ePopupType::PrivateChatList);
     List({Row(2, R"({"emo":3,"text":"hi"})", 5)});
     Object noPeer = Pushed(4, 4, R"({"text":"lost"})", "d");
@@ -187,10 +270,41 @@ TEST_F(DirectMessages, PushesReachOnlyTheirConversationAndNeverMakeMemberZero) {
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Refusal());
     const auto& rows = Hub().privateChatListInfo.chatUserInfoMap;
     ASSERT_EQ(rows.size(), 1);
+    const RowModel& shown = *ListScreen()->messageListView;
+    Arrive(PACKET_DM_NOT_NOTI, Object().PutLong(FLAG_USER_MIDX, 2).PutInt(FLAG_UNNOTI_FLAG, 1));
+    EXPECT_TRUE(shown.At<PrivateChatContent>(0).muted) << "the row shows it is muted at once";
+    Arrive(PACKET_DM_NOT_NOTI, Object().PutLong(FLAG_USER_MIDX, 2).PutInt(FLAG_UNNOTI_FLAG, 0));
+    EXPECT_FALSE(shown.At<PrivateChatContent>(0).muted);
     EXPECT_EQ(rows[0].message, "Emoticon") << "the list reply's preview of an emoticon with text";
     Arrive(PACKET_PRIVATECHAT_MESSAGE, Pushed(2, 2, R"({"emo":3,"text":"hi"})", "e"));
     EXPECT_EQ(rows[0].message, "hi") << "a push previews its text";
-    EXPECT_FALSE(UIInstance::Instance()->MainHUD && UIInstance::Instance()->MainHUD->menuList->dmAlert.value());
+    EXPECT_FALSE(menu.dmAlert.value()) << "the open list shows it, so the badge stays off";
+
+    // Without the list, only an unread message with notices on lights the badge.
+    UIInstance::Instance()->ClosePopupUI<UIPrivateChatListPopup>();
+    const struct {
+        const char* what;
+        QString key;
+        bool lights;
+    } badges[] = {
+        {"read", FLAG_MESSAGE_READ, false},
+        {"muted", FLAG_UNNOTI_FLAG, false},
+        {"no sender", FLAG_USER_MIDX, false},
+        {"unread", {}, true},
+    };
+    for (const auto& [what, key, lights] : badges) {
+        menu.dmAlert = false;
+        Object pushed = Pushed(2, 2, R"({"text":"again"})", QString("f-") + what);
+        if (key == FLAG_USER_MIDX)
+            pushed.PutLong(key, 0);
+        else if (key == FLAG_MESSAGE_READ)
+            pushed.PutByte(key, 1);
+        else if (!key.isEmpty())
+            pushed.PutInt(key, 1);
+        Arrive(PACKET_PRIVATECHAT_MESSAGE, pushed);
+        EXPECT_EQ(menu.dmAlert.value(), lights) << what;
+    }
+    UIInstance::Instance()->DestoryMainHUD();
 }
 
 TEST_F(DirectMessages, ListPreviewsAndOrder) {

@@ -1,6 +1,7 @@
 #include "app/GameInstance.h"
 #include "chatparty/ChatPartyManager.h"
 #include "chatparty/UIChatPartyPopup.h"
+#include "chatparty/photos/ChatPhotoPopups.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
@@ -73,6 +74,24 @@ TEST_F(FriendDialogs, TheRecordAndAnOpenChatPartyChooseTheReport) {
     EXPECT_EQ(Report(About(7, "m1")), QStringList{PACKET_REPORT_MESSAGE});
     EXPECT_EQ(Report(About(7, {}, {}, "r1")), QStringList{PACKET_REPORT_NOTICE_BOARD_REPLY});
     EXPECT_EQ(Report(About(7)), QStringList{PACKET_REPORT_USER});
+}
+
+TEST_F(FriendDialogs, AHeldPictureIsReportedAsItsMessage) {
+    PartyMaister::ChatParty().CurrentChat = engine::MakeGuarded<UIChatPartyPopup>(&receiver);
+    UIPicOptionPopup::InInfo held;
+    held.msgID = "m9";
+    held.midx = 7;
+    held.photoURL = "ChatImage/p9";
+    UIInstance::Instance()->ShowPopupUI<UIPicOptionPopup>(ePopupType::PicOption, held);
+    UIInstance::Instance()->GetPopup<UIPicOptionPopup>()->OnClick_Report();
+    EXPECT_FALSE(IsOpen(ePopupType::PicOption));
+    UIReportPopup& popup = *UIInstance::Instance()->GetPopup<UIReportPopup>();
+    popup.OnClick_Button(1);
+    popup.OnClick_Send();
+    const QList<Object> sent = Requests();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetText(FLAG_COMMAND), PACKET_REPORT_MESSAGE);
+    EXPECT_EQ(sent[0].GetText(FLAG_MESSAGE_IDX), "m9");
 }
 
 TEST_F(FriendDialogs, ReportRepliesConfirmUnlessRefused) {

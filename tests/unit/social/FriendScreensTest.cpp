@@ -137,12 +137,13 @@ TEST_F(FriendScreens, SearchRowsOfAnOlderWordAreDropped) {
     EXPECT_EQ(window.tmp_friendContentData->Count(), 20) << "the full list is back as it was";
     EXPECT_TRUE(window.search_FriendContentData->Count() == 0);
 
-    // A word the server will not search for (it takes up to 50 characters) ends in the empty list.
+    // A word the server will not search for (it takes up to 50 characters) ends the wait; the page may be asked again.
     window.OnValueChange(QString(55, 'p'));
     EXPECT_TRUE(window.isMoreLoading.value());
     Arrive(PACKET_FRIEND_LIST_SEARCH, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "long"));
     EXPECT_FALSE(window.isMoreLoading.value()) << "no loading dots for ever";
-    EXPECT_FALSE(window.search_FriendContentData->canLoadMore.value());
+    window.OnDragAction();
+    EXPECT_EQ(Requests(PACKET_FRIEND_LIST_SEARCH).last().GetInt(FLAG_PAGE), 0);
 }
 
 TEST_F(FriendScreens, BadRowsAreSkippedAndTheRestShown) {

@@ -77,12 +77,18 @@ TEST_F(Hud, OnlyAnothersLineRaisesTheBadgeAndOnlyWhileTheChatIsClosed) {
 
 TEST_F(Hud, TheFieldSendsToTheLiveChatWhileJoiningAndEmptiesEitherWay) {
     UIMainChat& chat = *Main().mainChat;
+    chat.OnTextEdited("hello");
+    chat.OnSendMessage();
+    EXPECT_EQ(chat.inputText.value(), "hello") << "without a connection the line stays";
+
+    ServerInstance::Instance()->IsConnected = true;  // as far as the field can tell, signed in
     for (const bool isStreaming : {true, false}) {
         chat.OnTextEdited("hello");
         PartyMaister::Partyroom().IsJoiningStreaming = isStreaming;
         chat.OnSendMessage();
         EXPECT_EQ(chat.inputText.value(), "");
     }
+    ServerInstance::Instance()->IsConnected = false;
 }
 
 TEST_F(Hud, ABubbleFollowsItsAvatarForThreeSecondsAndOutlivesItUnseen) {

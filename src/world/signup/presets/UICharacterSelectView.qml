@@ -58,7 +58,7 @@ PodiumBackdrop {
             objectName: "customButton"
             width: 560
             visible: root.popup.canConfirm
-            text: "Customise this one"
+            text: "Customize this one"
             glyph: "auto_awesome"
             onClicked: root.popup.OnClick_CustomButton()
         }

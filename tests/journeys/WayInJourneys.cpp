@@ -1,0 +1,186 @@
+#include <QDir>
+#include <QImage>
+
+#include "journeys/Journey.h"
+
+namespace {
+
+constexpr char room[] = "Lunavelle";
+
+class WayIn : public Journey {
+protected:
+    // What the closed chat-party door says under its sign.
+    static std::string Hint(App& app) {
+        return app.Do({"thing", "ChatPartyEntrance", "closedHint"}).toString().toStdString();
+    }
+};
+
+TEST_F(WayIn, ARoleGivenWhileSignedInOpensTheWayToStartingPartiesAtOnce) {
+    backend.AddMember("Carmody", {"--star", "2"});
+    EXPECT_EQ(backend.Admin({"role", "Carmody", "co-creator"}),
+              "Carmody is now Lunavelle's co-creator; their app learns it when it next enters the lobby");
+
+    App& app = InPartyRoom("Bellamy", {}, {.star = room, .starIndex = "2"});
+    EXPECT_EQ(Hint(app), "The fandom's ambassador or a co-creator starts one from the party list");
+    app.Shot("door-closed-without-role");
+    app.Do({"look", "Portal7"});
+    app.Shot("party-room-portal");
+    app.Tap("partyListBtn");
+    app.WaitFor("UIPartyListPopup");
+    EXPECT_FALSE(app.Has("activationCreateBtn"));
+    EXPECT_TRUE(app.Has("roleHint"));
+    app.Shot("party-list-without-role");
+
+    EXPECT_EQ(backend.Admin({"role", "Bellamy", "ambassador"}),
+              "Bellamy is now Lunavelle's ambassador; their app was told");
+    app.WaitFor("activationCreateBtn");
+    EXPECT_FALSE(app.Has("roleHint"));
+    app.Tap("tab1");
+    app.WaitFor("reminderCreateBtn");
+    app.Tap("UIPartyListPopup/backButton");
+    app.WaitGone("UIPartyListPopup");
+    EXPECT_EQ(Hint(app), "Start one from the party list");
+
+    // The streaming party starts from the big screen in the same run.
+    backend.Admin({"streaming-add", room, "qvNeonTide2"});
+    app.Do({"walk", "InsideStreamingZonePoint"});
+    app.Do({"tapthing", "StreamingScreen"});
+    app.Tap("StreamingPartyBtn");
+    app.WaitFor("StreamingContent");
+    app.Tap("StartBtn");
+    app.Tap("okButton");
+    app.Until({"read", "TitleText"}, [](const QJsonValue& title) { return title == "The Streaming Party has begun!"; });
+    EXPECT_TRUE(backend.Admin({"streaming", room}).contains("qvNeonTide2"))
+        << backend.Admin({"streaming", room}).toStdString();
+
+    // Taking the role away is told too.
+    EXPECT_EQ(backend.Admin({"role", "Bellamy", "none"}), "Bellamy has no role now; their app was told");
+    app.Until({"thing", "ChatPartyEntrance", "closedHint"},
+              [](const QJsonValue& hint) { return hint.toString().startsWith("The fandom's"); });
+}
+
+TEST_F(WayIn, AnEmptyGalleryOffersTheComputersPicturesThroughAFileChooser) {
+    const QString home = folder.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home + "/Pictures/Trips"));
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor("#ffb38f"));
+    ASSERT_TRUE(picture.save(home + "/Pictures/Trips/beach.jpg"));
+    QFile notes(home + "/Pictures/Trips/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+
+    App& amy = SignedIn("Amberlynn", QStringList(), {.environment = {"HOME=" + home}});
+    SignedIn("Bobbyjoe");
+    backend.Admin({"friend", "Amberlynn", "Bobbyjoe"});
+    amy.Tap("dmBtn");
+    amy.Type("searchInputfield", "bobby");
+    amy.Tap("searchFriend0");
+    amy.WaitFor("UIPrivateChatPopup/=Bobbyjoe");
+    amy.Tap("UIPrivateChatPopup/imageButton");
+    amy.WaitFor("UIGalleryPickerPopup/emptyState");
+    amy.Shot("gallery-empty");
+
+    amy.Tap("browseEmptyButton");
+    EXPECT_EQ(amy.Read("folderText"), (home + "/Pictures  ·  folders, PNG and JPEG").toStdString());
+    amy.Tap("entry0");
+    amy.WaitFor("entry0/=beach.jpg");
+    EXPECT_FALSE(amy.Has("entry1")) << "only pictures are offered";
+    amy.Shot("gallery-file-chooser");
+    amy.Tap("backButton");
+    amy.WaitFor("browseEmptyButton");
+    amy.Tap("browseEmptyButton");
+    amy.WaitFor("entry0/=beach.jpg");  // where it was last
+    amy.Tap("entry0");
+    amy.Tap("P_UINoticePopup/okButton");
+    amy.Until({"read", "mPicImage", "isLoaded"}, [](const QJsonValue& loaded) { return loaded.toBool(); });
+}
+
+TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    amber.Tap("partyListBtn");
+    amber.Tap("activationCreateBtn");
+    amber.Tap("chatPartyCreateBtn");
+    amber.Type("titleIF", "Night owls");
+    amber.Tap("nextButton");
+    amber.WaitFor("UICreateRoomConfirmPopup");
+    amber.Shot("chat-party-confirm");
+    amber.Tap("UICreateRoomConfirmPopup/okButton");
+    ArriveInChatParty(amber);
+    for (const auto& [name, colour] : {std::pair{"first", "#ff8fb1"}, {"second", "#8fd3ff"}}) {
+        PutInGallery(amber, name, QColor(colour), {2048, 1000});
+        amber.Tap("photoButton");
+        amber.Tap("file0");
+        amber.Tap("P_UINoticePopup/okButton");
+        amber.Until({"read", "mPicImage#" + QString::number(name == std::string("first") ? 0 : 1), "isLoaded"},
+                    [](const QJsonValue& loaded) { return loaded.toBool(); });
+    }
+    amber.Tap("mPicImage");
+    amber.WaitFor("UIChatImagePopup");
+    const auto left = [&] { return amber.Do({"read", "ChatPhotoRawImage0/currentChatImage", "x"}).toDouble(); };
+    const double unzoomed = left();
+
+    // Three notches 200 right of the middle: the photo's point there stays under the pointer (give or take the
+    // window's whole pixels, each near three units of the canvas here); zooming about the middle would move it 0.
+    amber.Do({"wheel", "middleArea", "3", "200", "0"});
+    const double zoom = amber.Do({"read", "middleArea", "zoom"}).toDouble();
+    EXPECT_NEAR(zoom, 1.25 * 1.25 * 1.25, 1e-6);
+    EXPECT_NEAR(left() - unzoomed, -200 * (zoom - 1), 8);
+    amber.Shot("viewer-wheel-zoomed");
+
+    // A drag to the left pans the photo; it does not slide on to the next one.
+    const double before = left();
+    amber.Do({"drag", "middleArea", "-300", "0"});
+    EXPECT_LT(left(), before - 100);
+    EXPECT_EQ(amber.Do({"read", "middleArea", "zoom"}).toDouble(), zoom);
+    amber.Do({"pass", "0.5"});
+    EXPECT_EQ(amber.Do({"read", "photoList", "currentIndex"}).toInt(), 0);
+
+    // Unzoomed, the same drag goes on to the next photo.
+    amber.Do({"wheel", "middleArea", "-5"});
+    amber.Do({"drag", "middleArea", "-500", "0"});
+    amber.Until({"read", "photoList", "currentIndex"}, [](const QJsonValue& index) { return index.toInt() == 1; });
+}
+
+TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrowsAndOpensTheLinksInItsSentences) {
+    App& amber = InPartyRoom("Annabel", "ambassador");
+    OpenChatParty(amber, "Night owls");
+    App& bobby = InPartyRoom("Bobby");
+    WalkIn(bobby);
+    for (int line = 1; line <= 6; ++line) {
+        bobby.Type("ChatInputField", QString("line %1").arg(line));
+        bobby.Tap("sendButton");
+    }
+    amber.WaitFor("=line 6");
+
+    PutInGallery(bobby, "tall", QColor("#8fd3ff"), {600, 900});
+    bobby.Tap("photoButton");
+    bobby.Tap("file0");
+    bobby.Tap("P_UINoticePopup/okButton");
+    amber.Until({"read", "mPicImage", "isLoaded"}, [](const QJsonValue& loaded) { return loaded.toBool(); });
+    amber.Do({"pass", "0.3"});
+    EXPECT_TRUE(amber.Do({"read", "chatScrollView", "atYEnd"}).toBool()) << "the photo's row shows whole";
+    amber.Shot("chat-party-photo-followed");
+
+    bobby.Type("ChatInputField", backend.Setting("cdn/url") + "/Pages/kittens.html");
+    bobby.Tap("sendButton");
+    amber.WaitFor("URLRect/TitleText");
+    amber.Do({"pass", "0.3"});
+    EXPECT_TRUE(amber.Do({"read", "chatScrollView", "atYEnd"}).toBool()) << "the link's card shows whole";
+    amber.Shot("chat-party-link-followed");
+
+    // A link inside a sentence gets its card; one whose page does not answer opens from its text.
+    bobby.Type("ChatInputField", "look: " + backend.Setting("cdn/url") + "/Pages/kittens.html, so cute");
+    bobby.Tap("sendButton");
+    amber.WaitFor("URLRect#1/TitleText");
+    bobby.Type("ChatInputField", "and http://127.0.0.1:1/gone too");
+    bobby.Tap("sendButton");
+    amber.Tap("=and http://127.0.0.1:1/gone too");
+    amber.WaitFor("UIWebview");
+    EXPECT_EQ(amber.Do({"read", "LinkIF", "cursorPosition"}).toInt(), 0) << "the address shows from its site on";
+    // The canvas is 1920 high in a window 720 high: a page is drawn larger than the canvas's units, not at their size.
+    EXPECT_GT(amber.Do({"read", "webPage", "zoomFactor"}).toDouble(), 1.5);
+    amber.Shot("web-view-unanswered");
+    amber.Tap("UIWebview/exitButton");
+    amber.WaitGone("UIWebview");
+}
+
+}  // namespace
