@@ -13,6 +13,7 @@ constexpr int suggestionPage = 20;
 constexpr qsizetype maxSearchWord = Limit::searchWord;
 constexpr qsizetype maxReportSubject = 2048;
 constexpr int friendRequestNotice = 1;
+constexpr int friendAcceptedNotice = 3;
 enum class Cancel { ByOther = 0, Own = 1 };
 
 /// SQLite takes a null QString as NULL.
@@ -68,6 +69,18 @@ Object FriendRow(Server& server, Midx viewer, Midx midx, const QString& name) {
         .PutText(Flag::FLAG_USER_NAME, name)
         .PutInt(Flag::FLAG_USER_ONLINE, where.online)
         .PutText(Flag::FLAG_USER_LOCATION, where.location);
+}
+
+/// Tells a member whose request was just accepted: the new friend's row, as an accept's reply has it, and a notice.
+void NoticeAccepted(Server& server, Midx requester, Midx accepter) {
+    const QString name = server.members.Get(accepter).name;
+    Push(server, requester, Packet::PACKET_ADD_FRIEND,
+         FriendRow(server, requester, accepter, name).PutBool(Flag::FLAG_FLAG, true));
+    Push(server, requester, Packet::PACKET_NOTI_MESSAGE,
+         Object()
+             .PutLong(Flag::FLAG_USER_MIDX, accepter)
+             .PutInt(Flag::FLAG_NOTI_TYPE, friendAcceptedNotice)
+             .PutText(Flag::FLAG_NOTI_MESSAGE, name + " accepted your friend request"));
 }
 
 struct Friend {
@@ -132,8 +145,7 @@ void RequestFriend(Server& server, const Request& request) {
         // The two requests cross: both asked, so both are friends.
         Befriend(server, self, target.midx);
         request.Reply(Object().PutLong(Flag::FLAG_USER_TO_MIDX, target.midx));
-        Push(server, target.midx, Packet::PACKET_ADD_FRIEND,
-             FriendRow(server, target.midx, self, me.name).PutBool(Flag::FLAG_FLAG, true));
+        NoticeAccepted(server, target.midx, self);
         return;
     }
     server.database.Run("INSERT INTO friend_requests VALUES (?, ?, ?)",
@@ -160,6 +172,7 @@ void AnswerRequest(Server& server, const Request& request) {
     else
         server.database.Run("DELETE FROM friend_requests WHERE sender = ? AND target = ?", {requester.midx, self});
     request.Reply(FriendRow(server, self, requester.midx, requester.name).PutBool(Flag::FLAG_FLAG, accept));
+    if (accept) NoticeAccepted(server, requester.midx, self);
 }
 
 void Unfriend(Server& server, const Request& request) {
@@ -172,10 +185,11 @@ void Unfriend(Server& server, const Request& request) {
     Push(server, other.midx, Packet::PACKET_FRIEND_DELETE, Object().PutLong(Flag::FLAG_USER_MIDX, self));
 }
 
-/// A block keeps a friendship and drops the requests between the two.
+/// A block keeps a friendship and drops the requests between the two; the other's inbox loses the blocker's.
 void Block(Server& server, const Request& request) {
     const Midx self = request.session.midx;
     const Member other = Other(server, request, Flag::FLAG_USER_MIDX);
+    const bool hadAsked = HasAsked(server, self, other.midx);
     server.database.Transaction([&] {
         server.database.Run("INSERT OR IGNORE INTO blocks VALUES (?, ?, ?)",
                             {self, other.midx, server.clock.Now().toSecsSinceEpoch()});
@@ -184,6 +198,12 @@ void Block(Server& server, const Request& request) {
             {self, other.midx, other.midx, self});
     });
     request.Reply(Object().PutLong(Flag::FLAG_USER_MIDX, other.midx));
+    if (hadAsked)
+        Push(server, other.midx, Packet::PACKET_FRIEND_RQUEST_CANCEL,
+             Object()
+                 .PutInt(Flag::FLAG_FLAG, static_cast<int>(Cancel::ByOther))
+                 .PutLong(Flag::FLAG_USER_FROM_MIDX, self)
+                 .PutLong(Flag::FLAG_USER_TO_MIDX, other.midx));
 }
 
 void Unblock(Server& server, const Request& request) {
@@ -213,22 +233,28 @@ void CancelRequest(Server& server, const Request& request) {
     Push(server, target.midx, Packet::PACKET_FRIEND_RQUEST_CANCEL, answer(Cancel::ByOther));
 }
 
-/// Accepts (FLAG_TYPE 0) or ignores (1) the requests of all the members listed, or of none when one has not asked.
+/// Accepts (FLAG_TYPE 0) or ignores (1) the requests of the members listed. A member listed who has no request
+/// waiting (withdrawn, or dropped by a block, while the inbox was open) is passed over, so that the others are
+/// answered.
 void AnswerAll(Server& server, const Request& request) {
     const Midx self = request.session.midx;
     const QList<qint64> requesters = request.params.GetLongArray(Flag::FLAG_USER_LIST);
     const int type = request.params.GetInt(Flag::FLAG_TYPE);
     if (type != 0 && type != 1) throw Failure("no such answer");
+    QList<Midx> accepted;
     server.database.Transaction([&] {
         for (const qint64 requester : requesters) {
-            if (!HasAsked(server, requester, self)) throw Failure("no request from " + QString::number(requester));
-            if (type == 0)
+            if (!HasAsked(server, requester, self)) continue;
+            if (type == 0) {
                 BefriendWithin(server, self, requester);
-            else
+                accepted.append(requester);
+            } else {
                 server.database.Run("DELETE FROM friend_requests WHERE sender = ? AND target = ?", {requester, self});
+            }
         }
     });
     request.Reply();
+    for (const Midx requester : accepted) NoticeAccepted(server, requester, self);
 }
 
 // Lists
@@ -485,6 +511,19 @@ void FileReport(Server& server, const Report& report) {
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
         {server.clock.Now().toSecsSinceEpoch(), report.reporter, report.reported, static_cast<int>(report.kind),
          report.reason, NotNull(report.subject), NotNull(report.comment)});
+}
+
+void NoticeWaitingRequests(Server& server, Session& session) {
+    const qint64 waiting =
+        server.database.Scalar("SELECT COUNT(*) FROM friend_requests WHERE target = ?", {session.midx}).toLongLong();
+    if (waiting == 0) return;
+    session.Push(
+        Packet::PACKET_NOTI_MESSAGE,
+        Object()
+            .PutLong(Flag::FLAG_USER_MIDX, session.midx)
+            .PutInt(Flag::FLAG_NOTI_TYPE, friendRequestNotice)
+            .PutText(Flag::FLAG_NOTI_MESSAGE, waiting == 1 ? QStringLiteral("A friend request is waiting")
+                                                           : QString("%1 friend requests are waiting").arg(waiting)));
 }
 
 void AddFriends(Server& server) {

@@ -32,6 +32,8 @@ RelationCode Relation(Server& server, Midx self, Midx other);
 RelationCode CallerRelation(Server& server, Midx self, Midx other);
 
 bool AreFriends(Server& server, Midx one, Midx other);
+/// Lights the app's alerts when friend requests came in while the member was away.
+void NoticeWaitingRequests(Server& server, Session& session);
 bool Blocks(Server& server, Midx blocker, Midx blocked);
 
 /// Where a member is, as friend lists say it: the state 0 offline, 1 lobby, 2 chat party, 3 party room, and a text.

@@ -1,4 +1,5 @@
 #include "Server.h"
+#include "features/Friends.h"
 
 namespace backend {
 namespace {
@@ -59,7 +60,11 @@ QString ListMembers(Server& server, const QStringList&) {
 }  // namespace
 
 void AddMemberInfo(Server& server) {
-    const auto replyWithNotice = [&server](const Request& request) { request.Reply(Notice(server)); };
+    // The app asks for the banner at its first lobby entry after signing in, with its menu on screen.
+    const auto replyWithNotice = [&server](const Request& request) {
+        request.Reply(Notice(server));
+        NoticeWaitingRequests(server, request.session);
+    };
     server.commands.Add(Packet::PACKET_QUOVARA_NOTICE, {replyWithNotice});
     server.commands.Add(Packet::PACKET_WORD_BLOCK_LIST, {server.Bind(ReplyWithBlockedWords)});
     server.commands.Add(Packet::PACKET_CS_EXTERNALID, {server.Bind(SetPushId), Commands::Silently});

@@ -1,6 +1,7 @@
 #include "data/StaticTableManager.h"
 
 #include "app/Core.h"
+#include "app/Logger.h"
 #include "data/TableLoader.h"
 
 namespace {
@@ -9,6 +10,10 @@ engine::Routine CheckAndLoad(bool isOnlyUpdateTable, engine::Future<bool> result
     TableVersionChecker& checker = *Core::System().TableVersionChecker;
     const auto check = checker.Run();
     const bool isChecked = co_await check;
+    // A reload without the version file says nothing, so that nobody goes on with the tables as they were; only the
+    // start-up load, which must go on, hears of it.
+    if (!isChecked && isOnlyUpdateTable)
+        co_return Logger::Log("The table versions could not be fetched", LogLevel::WARN);
     if (!isChecked) co_return result.Resolve(false);
     const auto list = isOnlyUpdateTable ? checker.GetUpdateTableList() : checker.GetAllTableList();
     const auto loading = TableLoaderManager::Run(list);

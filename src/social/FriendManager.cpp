@@ -76,6 +76,7 @@ void FriendManager::RECIEVE_PACKET_FRIEND_BLOCK_DELETE(const protocol::Object& p
     Logger::Log(Format("RECIEVE_PACKET_FRIEND_BLOCK_DELETE {0}", midx));
     if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) return;
     friends::RefreshBlockList();
+    friends::SetBlocked(midx, false);
     // A friendship outlives a block; the reply says what is left, where it does.
     const bool isTold = packet.Contains(FLAG_USER_RELATION);
     friends::SetCardRelation(midx, isTold ? static_cast<eFLAG_USER_RELATION>(packet.GetInt(FLAG_USER_RELATION))
@@ -86,5 +87,6 @@ void FriendManager::RECIEVE_PACKET_FRIEND_BLOCK_ADD(const protocol::Object& pack
     const qint64 midx = packet.GetLong(FLAG_USER_MIDX);
     Logger::Log(Format("RECIEVE_PACKET_FRIEND_BLOCK_ADD {0}", midx));
     if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) return;
+    friends::SetBlocked(midx, true);
     friends::SetCardRelation(midx, eFLAG_USER_RELATION::BLOCK);
 }

@@ -55,12 +55,54 @@ TEST_F(Friends, ARequestReachesItsTargetAndAnAcceptMakesBothFriends) {
     const Object accepted = Answer(bobby, alice, true);
     EXPECT_EQ(accepted.GetLong(FLAG_USER_MIDX), alice.midx);
     EXPECT_TRUE(accepted.GetBool(FLAG_FLAG));
+    const Object row = alice.Await(PACKET_ADD_FRIEND);
+    EXPECT_EQ(row.GetLong(FLAG_USER_MIDX), bobby.midx) << "the asker's card learns of its new friend";
+    EXPECT_TRUE(row.GetBool(FLAG_FLAG));
+    const Object told = alice.Await(PACKET_NOTI_MESSAGE);
+    EXPECT_EQ(told.GetInt(FLAG_NOTI_TYPE), 3);
+    EXPECT_EQ(told.GetLong(FLAG_USER_MIDX), bobby.midx);
+    EXPECT_EQ(told.GetText(FLAG_NOTI_MESSAGE), "Bobby accepted your friend request");
     EXPECT_EQ(FriendsOf(alice), QList{bobby.midx});
     const Object list = bobby.Request(PACKET_FRIEND_LIST, Object().PutInt(FLAG_PAGE, 1));
     EXPECT_EQ(list.GetLong(FLAG_COUNT), 1);
     EXPECT_EQ(list.GetLong(FLAG_FRIEND_ONLINE_COUNT), 1);
     EXPECT_EQ(list.GetObjectArray(FLAG_USER_LIST)[0].GetInt(FLAG_USER_ONLINE), 1);
     EXPECT_TRUE(RequestsTo(bobby).isEmpty());
+}
+
+TEST_F(Friends, AcceptAllPassesOverARequestABlockDroppedAndTellsTheAccepted) {
+    Bot carol(backend, "Carol");
+    Ask(carol, alice);
+    Ask(bobby, alice);
+    bobby.Request(PACKET_FRIEND_BLOCK_ADD, On(alice));
+    const Object dropped = alice.Await(PACKET_FRIEND_RQUEST_CANCEL);
+    EXPECT_EQ(dropped.GetInt(FLAG_FLAG), 0) << "her open inbox loses the blocker's row";
+    EXPECT_EQ(dropped.GetLong(FLAG_USER_FROM_MIDX), bobby.midx);
+
+    // An inbox that still lists him.
+    EXPECT_FALSE(
+        Refused(alice.Request(PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT,
+                              Object().PutLongArray(FLAG_USER_LIST, {bobby.midx, carol.midx}).PutInt(FLAG_TYPE, 0))));
+    EXPECT_EQ(FriendsOf(alice), QList{carol.midx});
+    EXPECT_EQ(carol.Await(PACKET_NOTI_MESSAGE).GetText(FLAG_NOTI_MESSAGE), "Alice accepted your friend request");
+    EXPECT_TRUE(RequestsTo(alice).isEmpty());
+}
+
+TEST_F(Friends, RequestsThatCameInWhileAwayLightTheAlertsAtTheFirstLobbyEntry) {
+    Bot carol(backend, "Carol");
+    Ask(carol, alice);
+    Ask(bobby, alice);
+    for (Bot* bot : {&alice, &carol}) {
+        bot->Sync();
+        bot->inbox.clear();
+        bot->Request(PACKET_QUOVARA_NOTICE);
+        bot->Sync();
+    }
+    const Object notice = alice.Await(PACKET_NOTI_MESSAGE);
+    EXPECT_EQ(notice.GetInt(FLAG_NOTI_TYPE), 1);
+    EXPECT_EQ(notice.GetText(FLAG_NOTI_MESSAGE), "2 friend requests are waiting");
+    EXPECT_FALSE(std::ranges::any_of(carol.inbox, [](const auto& event) { return event.cmd == PACKET_NOTI_MESSAGE; }))
+        << "nothing waits for her";
 }
 
 TEST_F(Friends, AnIgnoreOrAWithdrawalLeavesNoRequest) {
@@ -102,9 +144,9 @@ TEST_F(Friends, RequestsThatNobodyMayMakeAreRefusedAndKeepNothing) {
         {"a request to nobody", alice.Request(PACKET_REQUEST_FRIEND, Object().PutLong(FLAG_USER_TO_MIDX, 99999))},
         {"accepting what nobody asked", Answer(alice, bobby, true)},
         {"accepting member 0", alice.Request(PACKET_ADD_FRIEND, Object().PutBool(FLAG_FLAG, true))},
-        {"accepting all of strangers",
+        {"answering all in no known way",
          alice.Request(PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT,
-                       Object().PutLongArray(FLAG_USER_LIST, {carol.midx, bobby.midx}).PutInt(FLAG_TYPE, 0))},
+                       Object().PutLongArray(FLAG_USER_LIST, {carol.midx}).PutInt(FLAG_TYPE, 2))},
         {"a cancel naming another requester",
          bobby.Request(PACKET_FRIEND_RQUEST_CANCEL,
                        Object().PutLong(FLAG_USER_FROM_MIDX, alice.midx).PutLong(FLAG_USER_TO_MIDX, bobby.midx))},
@@ -112,7 +154,7 @@ TEST_F(Friends, RequestsThatNobodyMayMakeAreRefusedAndKeepNothing) {
         {"a wrong-typed member", alice.Request(PACKET_FRIEND_BLOCK_ADD, Object().PutText(FLAG_USER_MIDX, "1"))},
     };
     for (const auto& [what, reply] : cases) EXPECT_TRUE(Refused(reply)) << what.toStdString();
-    EXPECT_EQ(RequestsTo(alice), QList{carol.midx}) << "the refused accept-all kept nothing";
+    EXPECT_EQ(RequestsTo(alice), QList{carol.midx}) << "the refused answer-all kept it";
     EXPECT_EQ(RequestsTo(bobby), QList{alice.midx});
     EXPECT_TRUE(FriendsOf(alice).isEmpty());
 }

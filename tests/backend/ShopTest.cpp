@@ -67,6 +67,17 @@ TEST_F(Shop, TheAmbassadorsFandomPaysAndEveryoneSeesTheRedemption) {
     EXPECT_EQ(Balance(bobby, "Lunavelle"), 80'000);
 }
 
+TEST_F(Shop, AQuotedCommaStaysInItsFieldAndTheRightColumnIsCharged) {
+    backend.ReplaceCdnFile("ContentData/FandomShopCatalogue.txt",
+                           "id,name,description,caution,product_id,currency_item_id,price,sorting_index,show_card\n"
+                           "7,\"Stage, Deluxe\",\"Lights, sound\",,1007,1,50000,7,0\n");
+    const Object reply = Buy(alice, qint64{7});
+    EXPECT_TRUE(reply.GetBool(FLAG_SUCCESS));
+    EXPECT_EQ(reply.GetLong(FLAG_VITAPOINTS), 150'000);
+    EXPECT_THAT(backend.Admin({"purchases", "Lunavelle"}).toStdString(),
+                testing::HasSubstr("\"Stage, Deluxe\"\t50000"));
+}
+
 TEST_F(Shop, ARefusedPurchaseSaysWhyAndSpendsNothing) {
     backend.ReplaceCdnFile("ContentData/FandomShopCatalogue.txt",
                            "id,name,description,caution,product_id,currency_item_id,price,sorting_index,show_card\n"

@@ -109,12 +109,19 @@ TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
     EXPECT_EQ(annie.Do({"chart-board"})["stars"].toArray().first(), "Aurelio Vayne");
     annie.Do({"stand", "0", "-9", "180"});
     annie.Shot("lobby-chart-board", 1);
+    // The board's own switch shows the female chart.
+    annie.Do({"tapsurface", "lobbyLeaderboard", "0.85", "0.08"});
+    annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["gender"] == 1; });
+    annie.Shot("lobby-chart-board-female", 1);
+    annie.Do({"tapsurface", "lobbyLeaderboard", "0.85", "0.08"});
+    annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["gender"] == 0; });
 
     backend.Admin({"event", "2"});
     annie.WaitFor("UIRevealedSoonPopup");
     annie.Shot("event-revealed-soon");
     annie.Tap("UIRevealedSoonPopup/okButton");
     bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == false; });
+    bobby.Tap("UIRevealedSoonPopup/okButton");
     backend.Admin({"event", "2"});
     annie.Do({"pass", "1"});
     EXPECT_FALSE(annie.Has("UIRevealedSoonPopup")) << "once a run";
@@ -123,10 +130,15 @@ TEST_F(Fandom, ThePhasesChangeTheLobbysScreenAndTheMeter) {
     annie.WaitFor("UIResultAreInPopup");
     annie.Shot("event-results-are-in");
     annie.Tap("UIResultAreInPopup/okButton");
+    bobby.WaitFor("UIResultAreInPopup/attendButton");
+    bobby.Tap("UIResultAreInPopup/okButton");
     annie.Until({"videos"}, [](const QJsonValue& videos) { return videos["countVideo"]["frames"].toInt() > 0; });
 
     backend.Admin({"event", "1"});
     bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["shown"] == true; });
+    backend.Admin({"vita", "Arcoira", "1600000"});
+    bobby.Until({"vita-meter"}, [](const QJsonValue& meter) { return meter["total"] == "1,600,000"; });
+    bobby.Shot("vita-meter-gauge", 1);
     annie.Until({"chart-board"}, [](const QJsonValue& board) { return board["shown"] == true; });
 
     // A tap on the board's leader asks for its details; with no chart or profile open the answer is dropped, so the
@@ -161,6 +173,8 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.Until({"chart-board"}, [&](const QJsonValue& board) { return board["stars"].toArray().last() != last; });
     EXPECT_LT(reordering.elapsed(), 5500);
 
+    annie.Do({"stand", "0", "-9", "180"});
+    annie.Shot("lobby-chart-board-rows", 1);
     const QJsonArray female = annie.Do({"chart-board", "toggle"})["stars"].toArray();
     EXPECT_EQ(female.size(), 10) << "no male leftovers";
 
@@ -181,6 +195,7 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.Tap("=Kitewright");
     annie.WaitFor("UILeaderBoard/starRanking/descText");
     pagerAt(0.5);
+    EXPECT_FALSE(annie.Has("UILeaderBoard/buttonClose")) << "the star panel goes back by its own button";
     annie.Shot("chart-star-panel");
     annie.Tap("UILeaderBoard/starRanking/copyLinkButton");
     annie.WaitFor("=The link has been copied!");
@@ -189,6 +204,13 @@ TEST_F(Fandom, TheChartFiltersSearchesAndShowsAStar) {
     annie.WaitGone("UILeaderBoard/starRanking");
     annie.Tap("UILeaderBoard/buttonClose");
     annie.WaitGone("UILeaderBoard");
+
+    // The star lists reached by their tab, with the search closed, show the server's results too.
+    annie.Tap("leaderBoardBtn");
+    annie.Tap("UILeaderBoard/chartTypeButtons/tab2");
+    annie.Tap("UILeaderBoard/starTabs/tab1");
+    annie.Type("searchInputfield", "Kite");
+    annie.WaitFor("=Kitewright");
 }
 
 TEST_F(Fandom, ANewcomerByALinkIsToastedItsPointsOnceAndClaimsTheMissionOnce) {

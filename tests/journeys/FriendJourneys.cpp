@@ -37,6 +37,10 @@ TEST_F(Befriending, ARequestIsWithdrawnAskedAgainAndAccepted) {
     jun.Tap("UINotificationPopup/requestRow0/acceptButton");
     jun.WaitGone("UINotificationPopup/requestRow0");
     jun.Tap("UINotificationPopup/backButton");
+    mina.WaitFor("=Junseokie accepted your friend request");
+    mina.WaitFor("friendListAlertImage");
+    mina.WaitFor("UILobbyUserProfilePopup/sendMessageButton");
+    mina.Shot("friends-request-accepted");
 
     mina.Tap("UILobbyUserProfilePopup/exitButton");
     mina.WaitGone("UILobbyUserProfilePopup");
@@ -50,6 +54,17 @@ TEST_F(Befriending, ARequestIsWithdrawnAskedAgainAndAccepted) {
         app->WaitFor(QString("UIFriendSystemPopup/friendRow0/=") + other);
     }
     mina.Shot("friends-window");
+}
+
+TEST_F(Befriending, ARequestMadeWhileAwayLightsTheAlerts) {
+    const support::MemberKey key = backend.AddMember("Minaflower");
+    support::Bot cho(backend, "Choirboy77");
+    cho.Request(Packet::PACKET_REQUEST_FRIEND, protocol::Object().PutLong(Flag::FLAG_USER_TO_MIDX, key.midx));
+    App& mina = SignedIn("Minaflower", key);
+    mina.WaitFor("noticeAlertImage");
+    mina.Shot("friends-alert-waiting");
+    mina.Tap("noticeBtn");
+    mina.WaitFor("UINotificationPopup/requestRow0/=Choirboy77");
 }
 
 TEST_F(Befriending, FortyFiveFriendsPageSearchAndLoseOne) {
@@ -92,8 +107,14 @@ TEST_F(Befriending, ABlockedMemberIsReportedAndUnblocked) {
     App& mina = SignedIn("Minaflower");
     App& cho = SignedIn("Choirboy77");
     OpenCard(mina, cho, "Choirboy77");
+    // Her request, open in his inbox, goes with her block.
+    mina.Tap("UILobbyUserProfilePopup/requestButton");
+    cho.Tap("noticeBtn");
+    cho.WaitFor("UINotificationPopup/requestRow0/=Minaflower");
     mina.Tap("UILobbyUserProfilePopup/blockButton");
     mina.WaitFor("UILobbyUserProfilePopup/unblockButton");
+    cho.WaitGone("UINotificationPopup/requestRow0");
+    cho.Tap("UINotificationPopup/backButton");
 
     OpenCard(cho, mina, "Minaflower");
     cho.Tap("UILobbyUserProfilePopup/requestButton");
@@ -148,6 +169,11 @@ TEST_F(Befriending, TheOwnProfileShowsTheStarAndCopiesItsLink) {
     mina.Do({"drag", "UIMyProfilePopup/touchPanel", "200", "0"});
     mina.Tap("UIMyProfilePopup/copyLinkButton");
     mina.WaitFor("=The link has been copied!");
+    // Outside an event the event star's card says so, and its info button tells what comes.
+    mina.WaitGone("=The link has been copied!");
+    mina.WaitFor("UIMyProfilePopup/=No event right now");
+    mina.Tap("UIMyProfilePopup/eventStarInfoBtn");
+    mina.WaitFor("=Event coming soon!");
     mina.Tap("UIMyProfilePopup/profileEditButton");
     mina.WaitFor("UICharacterProfileImageSettingPopup/poseButton1");
     mina.Tap("UICharacterProfileImageSettingPopup/poseButton1");

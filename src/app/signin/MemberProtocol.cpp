@@ -9,11 +9,14 @@
 #include "ui/UIInstance.h"
 #include "ui/hud/UIMainHUD.h"
 #include "ui/hud/UIMenuList.h"
+#include "ui/popups/ComingSoon.h"
 
 using protocol::Object;
 
 namespace member {
 namespace {
+
+constexpr qint32 FriendAcceptedNotice = 3;
 
 void RECIEVE_PACKET_QUOVARA_NOTICE(const Object& packet) {
     const qint64 seconds = std::max<qint64>(packet.GetLong(Flag::FLAG_TIME), 0);
@@ -25,8 +28,13 @@ void RECIEVE_PACKET_NOTI_MESSAGE(const Object& packet) {
     Logger::Log(Format("RECIEVE_PACKET_NOTI_MESSAGE{0} - {1}", packet.GetLong(Flag::FLAG_USER_MIDX),
                        packet.GetText(Flag::FLAG_NOTI_MESSAGE)));
     UIMainHUD* hud = UIInstance::Instance()->MainHUD;
-    if (hud && QList{1, 4, 5, 10}.contains(packet.GetInt(Flag::FLAG_NOTI_TYPE)))
-        hud->menuList->TurnOnAlert(UIMenuList::eAlertList::notice);
+    const qint32 type = packet.GetInt(Flag::FLAG_NOTI_TYPE);
+    if (hud && QList{1, 4, 5, 10}.contains(type)) hud->menuList->TurnOnAlert(UIMenuList::eAlertList::notice);
+    // A request of the user's accepted: the new friend is in the friends window.
+    if (type == FriendAcceptedNotice) {
+        ShowToast(packet.GetText(Flag::FLAG_NOTI_MESSAGE));
+        if (hud) hud->menuList->TurnOnAlert(UIMenuList::eAlertList::friendList);
+    }
 }
 
 void RECIEVE_PACKET_USER_ADMIN_INFO(const Object& packet) {

@@ -3,6 +3,7 @@
 #include "app/Core.h"
 #include "app/Logger.h"
 #include "app/QuovaraEventManager.h"
+#include "engine/Clock.h"
 #include "fandom/centre/UIQuoviteCenterPopup.h"
 #include "fandom/shop/FandomShopController.h"
 #include "net/ResponseListener.h"
@@ -96,10 +97,11 @@ void QuoviteCenter::DoGetQuoviteCenterMenuData() {
     menu.AddQuoviteCenterMenuData(Entry(0, open, "Points shop", false));
     menu.AddQuoviteCenterMenuData(Entry(1, open, "Event rewards", true, UserType::Normal, -1));
     menu.AddQuoviteCenterMenuData(Entry(2, open, "Ambassador rewards", false, UserType::Ambassador));
-    menu.AddQuoviteCenterMenuData(Entry(3, open, "Weekend market", true, UserType::Normal,
-                                        QDateTime::currentDateTimeUtc().addDays(2).toMSecsSinceEpoch()));
-    menu.AddQuoviteCenterMenuData(Entry(4, open, "Flash sale", true, UserType::Normal,
-                                        QDateTime::currentDateTimeUtc().addSecs(3600).toMSecsSinceEpoch()));
+    const QDateTime now = engine::Clock::Get().UtcNow();
+    menu.AddQuoviteCenterMenuData(
+        Entry(3, open, "Weekend market", true, UserType::Normal, now.addDays(2).toMSecsSinceEpoch()));
+    menu.AddQuoviteCenterMenuData(
+        Entry(4, open, "Flash sale", true, UserType::Normal, now.addSecs(3600).toMSecsSinceEpoch()));
 }
 
 void QuoviteCenter::DoSetQuoviteCenterMenuData() {

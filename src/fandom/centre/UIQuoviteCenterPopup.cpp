@@ -53,7 +53,9 @@ void QuoviteCenterMenuButton::OnPause(bool paused) {
 
 void UIQuoviteCenterPopup::Init(const UIData& InData) {
     CurrentType = ePopupType::UIQuoviteCenterPopup;
-    const auto& data = dynamic_cast<const Ininfo&>(InData);
+    const auto* input = dynamic_cast<const Ininfo*>(&InData);
+    if (!input) return Logger::Log("The centre's menu opened without its entries", LogLevel::WARN);
+    const Ininfo& data = *input;
     if (pool.isEmpty())
         for (int i = 0; i < PoolSize; ++i) pool.append(new QuoviteCenterMenuButton(this));
     for (const auto& entry : data.quoviteCenterMenuDatas) {

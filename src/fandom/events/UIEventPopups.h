@@ -31,7 +31,7 @@ class UIResultAreInPopup : public UIPopupBase {
 
 public:
     void Init() override;
-    Q_INVOKABLE void OnClick_Attend() {}
+    Q_INVOKABLE void OnClick_Attend() {}  // the next event's attendance is not taken yet
     Q_INVOKABLE void OnClick_Close() { ExitPopup(); }
 
     VIEW_PROPERTY(QString, descText){"The results are in! See who topped the Quov Chart."};

@@ -20,4 +20,11 @@ MessageDialog {
         wrapMode: Text.Wrap
         text: root.popup.nextText
     }
+    SecondaryButton {
+        objectName: "attendButton"
+        Layout.alignment: Qt.AlignHCenter
+        glyph: "event_available"
+        text: "Attend"
+        onClicked: root.popup.OnClick_Attend()
+    }
 }

@@ -23,7 +23,9 @@ void FillStarRanks(const QList<LeaderboardInfo>& list, RowModel& tops, RowModel&
     }
 }
 
-LobbyLeaderboard::LobbyLeaderboard() {
+LobbyLeaderboard::LobbyLeaderboard() : toggleStarGender(engine::MakeGuarded<ToggleStarGender>(this)) {
+    toggleStarGender->Init(Gender());
+    connect(toggleStarGender, &ToggleStarGender::Tapped, this, &LobbyLeaderboard::OnClickToggleStarGender);
     starRankTop->Reset(QList<StarRankRow>(TopSlots));
     uIStarRankContents->Reset(QList<StarRankRow>(Rows));
     // The chart screen that the board leads to is read ahead, so that its first opening is quick.
@@ -46,6 +48,7 @@ void LobbyLeaderboard::Fill(const QList<LeaderboardInfo>& list) {
 
 void LobbyLeaderboard::OnClickToggleStarGender() {
     starGender = Gender() == StarGender::Male ? 1 : 0;
+    toggleStarGender->Switch(Gender());
     Fill(GameInstance::Instance()->leaderBoardRankManager->GetRankListWithStarGender(Gender()));
 }
 

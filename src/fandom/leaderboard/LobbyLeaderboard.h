@@ -3,6 +3,7 @@
 #include "engine/ViewProperty.h"
 #include "engine/graphics/Surface.h"
 #include "fandom/leaderboard/LeaderboardInfo.h"
+#include "fandom/stars/ToggleStarGender.h"
 #include "ui/kit/RowModel.h"
 
 // The chart on the lobby's big screen: three top slots and twelve rows, rewritten in place, of a gender of its own.
@@ -11,6 +12,7 @@ class LobbyLeaderboard : public engine::Surface {
     QML_ELEMENT
     Q_PROPERTY(RowModel* starRankTop MEMBER starRankTop CONSTANT)
     Q_PROPERTY(RowModel* uIStarRankContents MEMBER uIStarRankContents CONSTANT)
+    Q_PROPERTY(ToggleStarGender* toggleStarGender MEMBER toggleStarGender CONSTANT)
 
 public:
     static constexpr int TopSlots = 3;
@@ -31,6 +33,8 @@ public:
 
     RowModel* const starRankTop = new RowModel(this);
     RowModel* const uIStarRankContents = new RowModel(this);
+    // The board's male/female switch; its layout is part of the board's.
+    ToggleStarGender* const toggleStarGender;
 
 private:
     void Fill(const QList<LeaderboardInfo>& list);

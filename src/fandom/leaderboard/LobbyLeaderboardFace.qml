@@ -10,12 +10,14 @@ Rectangle {
     width: 960
     height: 540
 
-    // A tap on the big screen, in this item's pixels: the slot or row under it asks for its star.
+    // A tap on the big screen, in this item's pixels: the switch turns the board's gender, and the slot or row under
+    // it asks for its star.
     function tapAt(point: point) {
         let starName = ""
         for (let item = root; item; ) {
             const local = root.mapToItem(item, point.x, point.y)
             item = item.childAt(local.x, local.y)
+            if (item === genderSwitch) return root.board.OnClickToggleStarGender()
             if (item && item.row !== undefined && item.row.shown) starName = item.row.starName
         }
         root.board.OnClick_Button(starName)
@@ -26,7 +28,16 @@ Rectangle {
     }
 
     TitleText { x: 32; y: 20; text: "Quov Chart"; color: Theme.surface; font.pixelSize: 40 }
-    CaptionText { objectName: "boardGender"; anchors { right: parent.right; rightMargin: 32 } y: 30; text: root.board.starGender === 0 ? "Male stars" : "Female stars"; color: Theme.gold }
+    ToggleStarGenderView {
+        id: genderSwitch
+        objectName: "toggleStarGender"
+        panel: root.board.toggleStarGender
+        anchors { right: parent.right; rightMargin: 24 }
+        y: 14
+        scale: 0.7
+        transformOrigin: Item.TopRight
+        fill: Qt.alpha(Theme.surface, 0.18)
+    }
 
     Column {
         anchors.centerIn: parent
@@ -81,20 +92,28 @@ Rectangle {
             Rectangle {
                 id: line
                 required property var row
-                width: 232
+                width: 240
                 height: 64
                 radius: 16
                 color: Qt.alpha(Theme.surface, 0.1)
                 opacity: line.row.shown ? 1 : 0
                 Row {
-                    anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
-                    spacing: 8
-                    CaptionText { width: 36; anchors.verticalCenter: parent.verticalCenter; text: line.row.ranking; color: Theme.gold; font.pixelSize: 24 }
+                    anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+                    spacing: 6
+                    CaptionText { width: 30; anchors.verticalCenter: parent.verticalCenter; text: line.row.ranking; color: Theme.gold; font.pixelSize: 22; horizontalAlignment: Text.AlignHCenter }
+                    RemotePicture { width: 48; height: 48; anchors.verticalCenter: parent.verticalCenter; starIndex: line.row.starIndex; path: "Images/LeaderBoardImages/UI_img_ProfileDefault_001" }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 164
-                        CaptionText { width: parent.width; text: line.row.starName; color: Theme.surface; elide: Text.ElideRight; font.pixelSize: 22 }
-                        CaptionText { width: parent.width; text: line.row.score; color: Theme.line; font.pixelSize: 18 }
+                        width: 140
+                        CaptionText { width: parent.width; text: line.row.starName; color: Theme.surface; elide: Text.ElideRight; font.pixelSize: 18; font.weight: Font.DemiBold }
+                        CaptionText { width: parent.width; text: line.row.fandomName; color: Theme.line; elide: Text.ElideRight; font.pixelSize: 14 }
+                        CaptionText {
+                            width: parent.width
+                            text: line.row.toFirstPlaceScore === "-" ? line.row.score : line.row.score + " · " + line.row.toFirstPlaceScore + " to 1st"
+                            color: Theme.gold
+                            elide: Text.ElideRight
+                            font.pixelSize: 14
+                        }
                     }
                 }
             }

@@ -114,7 +114,8 @@ void UILeaderBoard::FilterEventStars(const QString& text) {
 
 void UILeaderBoard::SetSearchResult(const QStringList& names) {
     leaderboardSearchContents->Reset(QStringList());
-    if (!bOpenSearchWindow || CurrentTab() != StarTab::AllStars) return;
+    // The search bar is on the star-lists page, however that page was reached (the search button, its tab, a swipe).
+    if (page != StarListsPage || CurrentTab() != StarTab::AllStars) return;
     leaderboardSearchContents->Reset(names);
 }
 
@@ -158,6 +159,7 @@ void UILeaderBoard::OnClick_ChartTypeButton(int number) {
 void UILeaderBoard::SwitchStarRanking(bool open) {
     starRanking->SetShown(open);
     showsStarPanel = open;
+    showsCloseButton = !open;
 }
 
 void UILeaderBoard::OnClick_Crown() { fandom::OpenHallOfFameSeasons(); }

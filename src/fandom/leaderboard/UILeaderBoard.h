@@ -96,7 +96,8 @@ public:
     VIEW_PROPERTY(bool, hasEventTab);
     VIEW_PROPERTY(bool, bOpenSearchWindow);
     VIEW_PROPERTY(bool, showsStarPanel);
-    VIEW_PROPERTY(int, page);  // 0 the chart, 1 the star panel, 2 the star lists
+    VIEW_PROPERTY(bool, showsCloseButton){true};  // not over the star panel, which has its back button
+    VIEW_PROPERTY(int, page);                     // 0 the chart, 1 the star panel, 2 the star lists
     VIEW_PROPERTY(QString, searchText);
     VIEW_PROPERTY(bool, showsTimer);
     VIEW_PROPERTY(QString, timerText);
@@ -111,6 +112,8 @@ public:
     NestedScrollManager* const pager = new NestedScrollManager(this);
 
 private:
+    static constexpr int StarListsPage = 2;
+
     void FillChart();
     void FilterEventStars(const QString& text);
     void ChooseTab(StarTab tab);

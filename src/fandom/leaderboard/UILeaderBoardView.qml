@@ -54,7 +54,7 @@ FullPage {
         BodyText { objectName: "timerText"; visible: root.panel.showsTimer; text: "Next chart in " + root.panel.timerText; color: Theme.muted },
         IconButton { objectName: "crownButton"; text: "Hall of fame"; glyph: "emoji_events"; ink: Theme.gold; onClicked: root.panel.OnClick_Crown() },
         IconButton { objectName: "searchButton"; text: "Search stars"; glyph: root.panel.bOpenSearchWindow ? "leaderboard" : "search"; onClicked: root.panel.SwitchSearchWindow() },
-        IconButton { objectName: "buttonClose"; text: "Close"; glyph: "close"; onClicked: root.panel.OnClickExit() }
+        IconButton { objectName: "buttonClose"; visible: root.panel.showsCloseButton; text: "Close"; glyph: "close"; onClicked: root.panel.OnClickExit() }
     ]
 
     ListView {

@@ -1,5 +1,7 @@
 #include "fandom/leaderboard/UIStarRanking.h"
 
+#include <cmath>
+
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
 #include "app/analytics/Analytics.h"
+#include "engine/Clock.h"
 #include "engine/Display.h"
 #include "fandom/FandomProtocol.h"
 #include "fandom/leaderboard/UILeaderboardImageSubmitPopup.h"
@@ -59,7 +62,8 @@ void UIStarRanking::SetInfo(const protocol::Object& reply) {
             "Every signup you bring, {0} earns\n500 bonus points! Share {0}'s link\nand bring your {1} "
             "friends!",
             star, fandom);
-        points = QLocale().toString(static_cast<qint64>(reply.GetDouble(Flag::FLAG_STAR_SCORE)));
+        const double score = reply.GetDouble(Flag::FLAG_STAR_SCORE);
+        points = std::isfinite(score) ? QLocale().toString(score, 'f', 0) : QStringLiteral("-");
         ranking = QString::number(reply.GetLong(Flag::FLAG_STAR_RANK));
     } else {
         descText = Format(
@@ -97,7 +101,7 @@ void UIStarRanking::OnClick_CopyLink() {
 void UIStarRanking::OnClick_Share() {
     share = engine::StartRoutine(this, [this]() -> engine::Routine {
         co_await engine::EndOfFrame();
-        const QString fileName = Format("{0}_{1}", "quovara", QDateTime::currentSecsSinceEpoch());
+        const QString fileName = Format("{0}_{1}", "quovara", engine::Clock::Get().UtcNow().toSecsSinceEpoch());
         platform::SharePicture(engine::Display::Get().Window().grabWindow(), fileName, ShareMessage(), {});
         TrackEvent("Star Link Shared_QuovChart", {{"Type", "Quov Chart"}});
         fandom::Toast("Copied! Paste it wherever you like.");
@@ -115,7 +119,8 @@ void UIStarRanking::SendAllFandom() {
 
 void UIStarRanking::OnClikck_JoinPartyRoom() {
     const QString star = starName;
-    if (star.isEmpty()) return;
+    // A join that cannot start (already there, a move under way) leaves the chart where it is, with its notice.
+    if (star.isEmpty() || !Rooms().CanJoinRoom(star)) return;
     UIInstance::Instance()->HideLeaderBoardUI(eLeaderBoardType::LeaderBoard);
     UIInstance::Instance()->ExitPopupUI(true);
     Rooms().TryJoinRoom(eQuovaraStates::Partyroom, star);

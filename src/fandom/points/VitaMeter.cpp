@@ -22,6 +22,20 @@ void VitaMeterView::SetVitaPoint(qint64 points) {
     totalVitaPointText = QLocale().toString(points);
     vitaPointForMillionText = DoGetVitaPointForMillion(points);
     fillRate = static_cast<float>(static_cast<double>(points % million) / static_cast<double>(million));
+    DoSetGagueFillImagePos();
+}
+
+void VitaMeterView::InitGauge(float bottomImageHeight, float backgroundHeight, float fillHeight) {
+    fillMinPosY = bottomImageHeight;
+    fillMaxPosY = backgroundHeight;
+    fillDistance = backgroundHeight - bottomImageHeight;
+    fillImageHeight = fillHeight;
+    DoSetGagueFillImagePos();
+}
+
+// With the rate at 0 the fill's top meets the bottom piece's, and the gauge shows empty; at 1 it meets the top.
+void VitaMeterView::DoSetGagueFillImagePos() {
+    fillImagePosY = fillDistance * fillRate + fillMinPosY - fillImageHeight / 2;
 }
 
 QString VitaMeterView::DoGetVitaPointForMillion(qint64 points) {

@@ -40,6 +40,8 @@ public:
     explicit VitaMeterView(QObject* parent = nullptr);
 
     void SetVitaPoint(qint64 points);
+    // The gauge's travel, from its layout: the bottom piece's height, the background's and the fill picture's.
+    Q_INVOKABLE void InitGauge(float bottomImageHeight, float backgroundHeight, float fillImageHeight);
     void CreatePointLog(int type, qint64 points);
     // "1 M"; from a thousand millions, "1 B" and the millions on the next line.
     QString DoGetVitaPointForMillion(qint64 points);
@@ -48,6 +50,10 @@ public:
     VIEW_PROPERTY(QString, totalVitaPointText){"0"};
     VIEW_PROPERTY(QString, vitaPointForMillionText){"0 M"};
     VIEW_PROPERTY(float, fillRate);
+    VIEW_PROPERTY(float, fillMinPosY);
+    VIEW_PROPERTY(float, fillMaxPosY);
+    VIEW_PROPERTY(float, fillDistance);
+    VIEW_PROPERTY(float, fillImagePosY);  // the fill picture's middle, up from the gauge's bottom
     VIEW_PROPERTY(int, pointChangeAnim);  // moves on when the millions change
     VIEW_PROPERTY(bool, isShown){true};
 
@@ -55,6 +61,9 @@ public:
 
 private:
     void DoCheckPointForMillionChange(qint32 millions);
+    void DoSetGagueFillImagePos();
+
+    float fillImageHeight = 0;
 
     bool isInit = false;
     qint32 currentPointForMillion = 0;

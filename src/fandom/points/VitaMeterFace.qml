@@ -23,17 +23,31 @@ Rectangle {
         x: 40; y: 40
         width: 72; height: 320
         radius: 36
+        clip: true
         color: Qt.alpha(Theme.surface, 0.15)
+        Component.onCompleted: root.meter.InitGauge(bottomImage.height, height, fillImage.height)
+        // The fill picture slides up behind the bottom piece; its middle is placed from the gauge's bottom.
         Rectangle {
+            id: fillImage
             objectName: "gaugeFillImageRect"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: Math.max(radius * 2, parent.height * root.meter.fillRate)
-            radius: 36
+            width: parent.width
+            height: parent.height
+            y: parent.height - root.meter.fillImagePosY - height / 2
             gradient: Gradient {
                 GradientStop { position: 0; color: Theme.mint }
                 GradientStop { position: 1; color: Theme.primary }
             }
-            Behavior on height { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+            Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        }
+        Rectangle {
+            id: bottomImage
+            objectName: "bottomImageRect"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 40
+            radius: 36
+            color: Theme.primary
+            Rectangle { width: parent.width; height: parent.height / 2; color: parent.color }
         }
     }
     Column {

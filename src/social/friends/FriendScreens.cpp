@@ -31,6 +31,10 @@ void RemoveFriend(qint64 midx) {
     if (UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>()) window->DeleteFriend(midx);
 }
 
+void SetBlocked(qint64 midx, bool blocked) {
+    if (UIFriendSystem* window = UIInstance::Instance()->GetPopup<UIFriendSystem>()) window->SetBlocked(midx, blocked);
+}
+
 void SetCardRelation(qint64 midx, eFLAG_USER_RELATION relation) {
     UILobbyUserProfilePopup* card = UIInstance::Instance()->GetPopup<UILobbyUserProfilePopup>();
     if (card && card->Midx() == midx) card->SetButton(static_cast<int>(relation));

@@ -14,6 +14,8 @@ QList<FriendInfo> ReadFriends(const QList<protocol::Object>& array);
 void ShowFriendPage(const protocol::Object& packet);
 // A friend removed from the friends window.
 void RemoveFriend(qint64 midx);
+// A member blocked or unblocked, for the friends window's paging.
+void SetBlocked(qint64 midx, bool blocked);
 // The buttons of the lobby user card, when it shows that member.
 void SetCardRelation(qint64 midx, eFLAG_USER_RELATION relation);
 // Asks the friends window's blocked users again.

@@ -40,7 +40,10 @@ QColor FriendContentData::StateColor() const {
     }
 }
 
-void UIFriendSystem::Open() { UIInstance::Instance()->ShowPopupUI<UIFriendSystem>(ePopupType::FriendSystem); }
+// The avatar may walk while the list is open; the camera stays.
+void UIFriendSystem::Open() {
+    UIInstance::Instance()->ShowPopupUI<UIFriendSystem>(ePopupType::FriendSystem, {.cantMove = true});
+}
 
 void UIFriendSystem::Init() {
     AwaitPage();
@@ -62,14 +65,25 @@ void UIFriendSystem::AddPage(const QList<FriendInfo>& page) {
 }
 
 void UIFriendSystem::DeleteFriend(qint64 midx) {
-    const std::optional<int> row = Find(*tmp_friendContentData, midx);
-    if (!row) return;
-    const bool wasOnline = tmp_friendContentData->At<ContentData>(*row).IsOnline();
-    tmp_friendContentData->Remove(*row, 1);
-    if (const std::optional<int> found = Find(*search_FriendContentData, midx))
-        search_FriendContentData->Remove(*found, 1);
+    // The friend may be shown only among the search results, on a page of the full list not loaded yet.
+    const std::optional<int> listed = Find(*tmp_friendContentData, midx);
+    const std::optional<int> found = Find(*search_FriendContentData, midx);
+    if (!listed && !found) return;
+    const bool wasOnline =
+        (listed ? tmp_friendContentData->At<ContentData>(*listed) : search_FriendContentData->At<ContentData>(*found))
+            .IsOnline();
+    if (listed) tmp_friendContentData->Remove(*listed, 1);
+    if (found) search_FriendContentData->Remove(*found, 1);
+    unlistedRows.remove(midx);
     SetFriendCount(std::max<qint64>(totalFriendCount - 1, 0),
                    std::max<qint64>(onlineFriendCount - (wasOnline ? 1 : 0), 0));
+}
+
+void UIFriendSystem::SetBlocked(qint64 midx, bool blocked) {
+    if (!blocked)
+        unlistedRows.remove(midx);
+    else if (Find(*tmp_friendContentData, midx))
+        unlistedRows.insert(midx);
 }
 
 void UIFriendSystem::SetFriendCount(qint64 total, qint64 online) {
@@ -137,9 +151,11 @@ void UIFriendSystem::OnDragAction() {
     if (isMoreLoading || !Shown().canLoadMore) return;
     AwaitPage();
     if (isSearch) return friends::REQUEST_PACKET_FRIEND_LIST_SEARCH(searchPageNum++, inputText);
-    // Pages count from 1; after a removal the page that holds the next friend is asked again.
+    // Pages count from 1; after a removal the page that holds the next friend is asked again. A friend blocked from
+    // here keeps the row, but the server's pages leave it out.
+    const qsizetype onServersPages = tmp_friendContentData->Count() - unlistedRows.size();
     FriendManager::Instance()->friendListProcesser.REQUEST_PACKET_FRIEND_LIST(
-        tmp_friendContentData->Count() / reflushCount + 1);
+        static_cast<qint32>(onServersPages / reflushCount + 1));
 }
 
 void UIFriendSystem::OnClick_Profile(int row) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "engine/Routine.h"
 #include "social/FriendManager.h"
 #include "ui/UIBase.h"
@@ -51,6 +53,8 @@ public:
     // From the friend replies
     void AddPage(const QList<FriendInfo>& page);
     void DeleteFriend(qint64 midx);
+    // A listed friend blocked or unblocked: the row stays, the server's pages leave it out or take it back.
+    void SetBlocked(qint64 midx, bool blocked);
     void SetFriendCount(qint64 total, qint64 online);
     void ParseBlockData(const protocol::Object& reply);
     // Search rows for `word`; those of an older word are dropped.
@@ -104,6 +108,7 @@ private:
     qint64 onlineFriendCount = 0;
     int searchPageNum = 0;
     qint64 optionMidx = 0;
+    QSet<qint64> unlistedRows;  // listed friends blocked since
 };
 
 Q_DECLARE_METATYPE(FriendContentData)

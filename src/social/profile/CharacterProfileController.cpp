@@ -105,8 +105,9 @@ QRect UICharacterProfileImageSettingPopup::CutOut(QSize window, QSizeF frame) {
     const double scale = std::min(window.width() / 1920.0, window.height() / 1080.0);
     const int w = int(frame.width() * scale), h = int(frame.height() * scale);
     const int x = int(window.width() - frame.width() * scale) / 2;
-    const int y = int(window.height() - frame.height() * scale) / 2;
-    return {x, y, w, h};
+    // The block's place is measured up from the screen's bottom; the picture's rows count down from its top.
+    const int bottom = int(window.height() - frame.height() * scale) / 2;
+    return {x, window.height() - bottom - h, w, h};
 }
 
 void UICharacterProfileImageSettingPopup::OnClick_UpdateButton() {
@@ -136,10 +137,11 @@ void UIProfileImageConfirmPopup::Init(const UIData& InData) {
 void UIProfileImageConfirmPopup::OnClick_Cancel() { UIInstance::Instance()->ClosePopupUI(); }
 
 void UIProfileImageConfirmPopup::OnClick_Confirm() {
+    // The cover goes up first: an upload that cannot start answers at once, and its answer takes the cover down.
+    UIInstance::Instance()->ShowUIWaitingForReceiveData();
     CDNInstance::Instance()->UploadUserProfileImage(
         GameInstance::Instance()->MIDX, ininfo.profileTexture, this,
         [this](bool isSuccess, const QString& key) { OnImageUpload(isSuccess, key); });
-    UIInstance::Instance()->ShowUIWaitingForReceiveData();
 }
 
 void UIProfileImageConfirmPopup::OnImageUpload(bool isSuccess, const QString& /*key*/) {

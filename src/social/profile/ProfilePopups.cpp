@@ -7,6 +7,7 @@
 #include "app/analytics/Analytics.h"
 #include "app/util/ClipBoard.h"
 #include "chatroom/words/BlockPhrasePopups.h"
+#include "engine/Clock.h"
 #include "engine/Display.h"
 #include "engine/graphics/World.h"
 #include "fandom/FandomProtocol.h"
@@ -165,6 +166,8 @@ void ProfileWindow::PollScore(std::function<QString()> starName) {
 }
 
 void ProfileWindow::ShowScore(const protocol::Object& packet) {
+    if (!packet.GetText(Flag::FLAG_ERROR_CODE).isEmpty())
+        return Logger::Log("errorMessage : " + packet.GetText(Flag::FLAG_ERROR_MESSAGE));
     const double score = packet.GetDouble(Flag::FLAG_STAR_SCORE);
     if (!std::isfinite(score)) return Logger::Log("A score that is no number is skipped", LogLevel::WARN);
     eventstarScore = Grouped(score);
@@ -302,7 +305,7 @@ void UIMyProfilePopup::UpdateEventStarInfo(int myEventStarIndex, const QString& 
     info.eventStarScore = in_Score;
     eventStarText = in_StarName;
     eventfandomName = in_FandomName;
-    eventstarScore = QString::number(in_Score);
+    eventstarScore = QString::number(in_Score, 'g', 15);  // every digit, no separators
     eventstarRank = QString::number(in_Rank);
     eventStarIndex = myEventStarIndex;
     addEventStarBtn = false;
@@ -342,7 +345,7 @@ QString UIMyProfilePopup::ShareMessage() const {
 void UIMyProfilePopup::OnClick_Share() {
     engine::StartRoutine(this, [this]() -> engine::Routine {
         co_await engine::EndOfFrame();
-        const QString fileName = Format("{0}_{1}", "quovara", QDateTime::currentSecsSinceEpoch());
+        const QString fileName = Format("{0}_{1}", "quovara", engine::Clock::Get().UtcNow().toSecsSinceEpoch());
         platform::SharePicture(engine::Display::Get().CaptureWindow(), fileName, ShareMessage(), {});
         ShowToast("Copied! Paste it wherever you like.");
         SendAttributionEvent("MP_Copy_link");

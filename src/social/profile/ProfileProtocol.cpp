@@ -105,8 +105,14 @@ void QuoviteProfile(const Object& packet) {
 }
 
 void RECEIVE_PACKET_USER_DATA(const Object& packet) {
-    if (IsRefused(packet)) return QuoviteManager::Instance()->ExecuteUserDataDelegate(std::nullopt);
-    QuoviteManager::Instance()->ExecuteUserDataDelegate(UserData::ParseSRVObject(packet));
+    std::optional<UserData> data;
+    try {
+        if (!IsRefused(packet)) data = UserData::ParseSRVObject(packet);
+    } catch (const protocol::TypeError& error) {
+        // The one who waits hears of it as of a refusal, so that the wait ends.
+        Logger::Log(QString("A user record that cannot be read is dropped: ") + error.what(), LogLevel::WARN);
+    }
+    QuoviteManager::Instance()->ExecuteUserDataDelegate(data);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ import Quovara
 Card {
     id: root
     property alias starIndex: picture.starIndex
+    property alias showsPicture: picture.visible
     property alias pictureRevision: picture.revision
     property alias title: titleLabel.text
     property alias starName: nameLabel.text

@@ -78,15 +78,17 @@ FullPage {
             }
             StarCard {
                 Layout.fillWidth: true
-                visible: root.popup.eventShown
+                // Outside an event the card is a single line with its info button.
+                implicitHeight: root.popup.eventShown ? 208 : 136
+                showsPicture: root.popup.eventShown
                 title: "EVENT STAR"
                 nameObject: "eventStarNameText"
                 starIndex: root.popup.eventStarIndex
-                starName: root.popup.eventStarText || "Pick your event star"
+                starName: root.popup.eventShown ? root.popup.eventStarText || "Pick your event star" : "No event right now"
                 fandom: root.popup.eventfandomName
 
                 Column {
-                    visible: !root.popup.addEventStarBtn
+                    visible: root.popup.eventShown && !root.popup.addEventStarBtn
                     CaptionText { objectName: "eventStarScore"; text: (root.popup.eventstarScore || "0") + " points" }
                     CaptionText { objectName: "eventStarRank"; text: "#" + (Number(root.popup.eventstarRank) > 0 ? root.popup.eventstarRank : "-") }
                 }

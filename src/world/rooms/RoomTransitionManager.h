@@ -35,8 +35,10 @@ public:
     bool LeaveRoomCompleted = true;  // the state machine waits for this
     bool isTransitioningRoom = false;
 
-private:
+    // Whether TryJoinRoom would start now; when the user is in that party room already, says so.
     bool CanJoinRoom(const QString& roomName) const;
+
+private:
     void BeforeLeaveRoom();
     void DoLeaveRoom();
     engine::Routine AwaitJoin();

@@ -28,6 +28,7 @@
 #include "protocol/Commands.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
+#include "social/profile/ProfilePopups.h"
 #include "unit/FakeWeb.h"
 #include "unit/app/InState.h"
 #include "unit/net/ConnectedApp.h"
@@ -92,6 +93,17 @@ protected:
         ResponseListener::Instance()->Dispatch(command, data);
     }
 };
+
+TEST_F(ChatParty, TheOwnProfileOverThePartyLeadsToTheMessagesAndLeavesThePartyOpen) {
+    UIChatPartyPopup& screen = Screen();
+    PartyMaister::PrivateChat().OpenPrivateChatControl();
+    UIInstance& ui = *UIInstance::Instance();
+    ui.ShowPopupUI<UIMyProfilePopup>(ePopupType::MyProfile, UIMyProfilePopup::MyProfileInfo());
+    ASSERT_TRUE(ui.GetPopup<UIMyProfilePopup>());
+    ui.GetPopup<UIMyProfilePopup>()->OnClick_DMMessage();
+    EXPECT_TRUE(ui.IsOpen(ePopupType::PrivateChatList));
+    EXPECT_EQ(ui.GetPopup<UIChatPartyPopup>(), &screen) << "the chat party stays beneath";
+}
 
 TEST_F(ChatParty, TheKeyboardLiftsTheFooterOnceItTellsItsHeightAndThePickerTakesItsPlace) {
     struct NoKeyboardAfter {

@@ -144,9 +144,20 @@ TEST_F(StaticTables, HostileNamesAreRefusedUnfetchedWhileTheOtherTablesLoad) {
     EXPECT_EQ(DeviceFile("TableVersions"), "none");
 
     Publish("TableVersions", "Item");
-    EXPECT_FALSE(Load());
+    EXPECT_FALSE(Load(Kind::All));
     Publish("TableVersions", "Item,1", 404);
-    EXPECT_FALSE(Load());
+    EXPECT_FALSE(Load(Kind::All));
+    {
+        // A reload hears nothing: the shop, which waits on it, does not open from the rows held.
+        const ConsoleCapture console;
+        QObject receiver;
+        bool reported = false;
+        tables.Load({StaticTableType::FandomShop}, &receiver, [&](bool) { reported = true; });
+        ASSERT_TRUE(
+            RunUntil([&] { return console.Text().find("table versions could not be fetched") != std::string::npos; }));
+        Frames(3);
+        EXPECT_FALSE(reported);
+    }
     Publish("TableVersions", "");
     EXPECT_TRUE(Load(Kind::All));
 }

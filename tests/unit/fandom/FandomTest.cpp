@@ -1,15 +1,19 @@
 #include <QLocale>
 
+#include "app/Core.h"
 #include "app/GameInstance.h"
 #include "app/QuovaraEventManager.h"
+#include "data/TableManager.h"
 #include "fandom/events/PointBoards.h"
 #include "fandom/halloffame/UIHallOfFramePopup.h"
 #include "fandom/leaderboard/LeaderBoardRankManager.h"
 #include "fandom/leaderboard/LobbyLeaderboard.h"
 #include "fandom/leaderboard/RankPanels.h"
 #include "fandom/leaderboard/UILeaderBoard.h"
+#include "fandom/leaderboard/UIStarRanking.h"
 #include "fandom/points/UICheckInPopup.h"
 #include "fandom/points/VitaMeter.h"
+#include "fandom/stars/StarDatasManager.h"
 #include "net/ResponseListener.h"
 #include "protocol/Keys.h"
 #include "ui/UIInstance.h"
@@ -67,24 +71,27 @@ protected:
 
 TEST_F(Fandom, TheMeterShowsTotalsInMillionsAndBillionsAndAnimatesOnlyAChangeOfMillions) {
     VitaMeterView meter;
+    meter.InitGauge(40, 320, 320);  // a travel of 280 above the bottom piece
     const struct {
         qint64 points;
         const char* total;
         const char* label;
         float fill;
+        float fillTop;  // of the fill picture, up from the gauge's bottom
         int animations;
     } cases[] = {
-        {999'999, "999,999", "0 M", 0.999999F, 0},  // the first total never animates
-        {1'000'000, "1,000,000", "1 M", 0, 1},
-        {1'234'567, "1,234,567", "1 M", 0.234567F, 1},
-        {1'234'567'890, "1,234,567,890", "1 B\n234 M", 0.56789F, 2},
-        {12'345'000'000, "12,345,000,000", "12 B\n345 M", 0, 3},
+        {999'999, "999,999", "0 M", 0.999999F, 320, 0},  // the first total never animates
+        {1'000'000, "1,000,000", "1 M", 0, 40, 1},       // empty: the top at the bottom piece's
+        {1'234'567, "1,234,567", "1 M", 0.234567F, 105.68F, 1},
+        {1'234'567'890, "1,234,567,890", "1 B\n234 M", 0.56789F, 199.01F, 2},
+        {12'345'000'000, "12,345,000,000", "12 B\n345 M", 0, 40, 3},
     };
     for (const auto& shown : cases) {
         meter.SetVitaPoint(shown.points);
         EXPECT_EQ(meter.totalVitaPointText.value(), shown.total);
         EXPECT_EQ(meter.vitaPointForMillionText.value(), shown.label);
         EXPECT_NEAR(meter.fillRate.value(), shown.fill, 1e-5);
+        EXPECT_NEAR(meter.fillImagePosY.value() + 160, shown.fillTop, 0.01) << shown.points;
         EXPECT_EQ(meter.pointChangeAnim.value(), shown.animations) << shown.points;
     }
 }
@@ -148,6 +155,8 @@ TEST_F(Fandom, TheBoardShowsItsOwnGenderAndHidesWhatAShorterListLacks) {
     EXPECT_EQ(Names(*board.starRankTop).join(' '), "Female1 Female2 Female3");
     EXPECT_EQ(Names(*board.uIStarRankContents).join(' '), "Female4 Female5 - - - - - - - - - -");
     EXPECT_EQ(ranks.starGender, StarGender::Male) << "the chart screen's gender is its own";
+    Pass(0.5);
+    EXPECT_EQ(board.toggleStarGender->buttonX.value(), 71) << "the switch moves to Female";
 
     QuovaraEventManager::Instance()->SetEventStatus(eEventStatus::InProgress);
     ASSERT_TRUE(ranks.ReadRankLists(Lobby(Entries("Male", 2), Entries("Female", 1))));
@@ -224,6 +233,23 @@ TEST_F(Fandom, ThePagerTurnsPastHalfAPageOrByAFlickAndShowsANewPagesListsFromThe
     EXPECT_NEAR(pager.Step(0.5) - 0.5, 0.05, 1e-9) << "10% of the way each frame";
     pager.TabClick(7, 1);
     EXPECT_EQ(pager.targetIndex.value(), 2) << "no such tab";
+}
+
+TEST_F(Fandom, TheStarPanelRoundsAScoreAndShowsNoneForOneThatIsNoNumber) {
+    TableManager::Instance()->LoadAll();
+    Core::System().StarDatasManager->Load();
+    QuovaraEventManager::Instance()->SetEventStatus(eEventStatus::InProgress);
+    UIStarRanking panel;
+    const std::pair<double, const char*> cases[]{
+        {1234567, "1,234,567"}, {12.6, "13"}, {std::nan(""), "-"}, {HUGE_VAL, "-"}};
+    for (const auto& [score, shown] : cases) {
+        panel.SetInfo(Object()
+                          .PutInt(FLAG_STAR_INDEX, 1)
+                          .PutText(FLAG_STAR_NAME, "Arcoira")
+                          .PutDouble(FLAG_STAR_SCORE, score)
+                          .PutLong(FLAG_STAR_RANK, 1));
+        EXPECT_EQ(panel.points.value(), shown) << score;
+    }
 }
 
 TEST_F(Fandom, RefusedRepliesChangeNothing) {

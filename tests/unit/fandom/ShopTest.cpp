@@ -11,6 +11,7 @@
 #include "net/ResponseListener.h"
 #include "ui/UIInstance.h"
 #include "unit/AppTest.h"
+#include "unit/net/ConnectedApp.h"
 
 using protocol::Object;
 using Result = FandomShopInfo::ResultType;
@@ -193,6 +194,37 @@ TEST_F(Shop, OnlyAnAmbassadorSendsAndOnlyWhilePurchasesRun) {
         EXPECT_EQ(result ? std::optional(result->ReadtitleText()) : std::nullopt, test.result);
         if (result) result->OnClick_Ok();
     }
+}
+
+class ShopRequest : public ConnectedApp {};
+
+TEST_F(ShopRequest, OnlyAnAmbassadorsRedemptionLeavesWithTheOwnStarTheVersionAndTheProduct) {
+    GameInstance& game = *GameInstance::Instance();
+    QuoviteCenter& centre = *Core::System().QuoviteCenter;
+    Core::System().TableVersionChecker->SetLoadResult({"FandomShopCatalogue", "4"}, true);
+    game.myStarName = "Kitewright";
+    game.StarNameOfUserType = "Lunavelle";
+    const struct {
+        UserType role;
+        QuoviteCenterState state;
+    } refused[] = {{UserType::Ambassador, QuoviteCenterState::OpenButCantBuy},
+                   {UserType::Normal, QuoviteCenterState::Open},
+                   {UserType::Moderator, QuoviteCenterState::AlmostOpen}};
+    for (const auto& test : refused) {
+        game.UserType = test.role;
+        centre.CurrentQuoviteCenterState = test.state;
+        shop::RequestPurchaseItem(3);
+        EXPECT_TRUE(Requests(Packet::PACKET_FANDOMSHOP_PURCHASE).isEmpty()) << static_cast<int>(test.role);
+        if (auto* result = UIInstance::Instance()->GetPopup<UIFandomShopResultPopup>()) result->OnClick_Ok();
+    }
+    game.UserType = UserType::Ambassador;
+    centre.CurrentQuoviteCenterState = QuoviteCenterState::Open;
+    shop::RequestPurchaseItem(3);
+    const QList<Object> sent = Requests(Packet::PACKET_FANDOMSHOP_PURCHASE);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_STAR_NAME), "Kitewright") << "the user's own star, not the role's";
+    EXPECT_EQ(sent[0].GetText(Flag::FLAG_DATA_VERSION), "4");
+    EXPECT_EQ(sent[0].GetLong(Flag::FLAG_CATALOGUE_ID), 3);
 }
 
 TEST_F(Shop, AReplyClosesTheConfirmationAndShowsItsResult) {

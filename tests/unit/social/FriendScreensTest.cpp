@@ -1,9 +1,13 @@
+#include "app/GameInstance.h"
+#include "app/QuovaraEventManager.h"
 #include "net/ResponseListener.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
 #include "social/friends/UINotification.h"
 #include "social/profile/ProfilePopups.h"
+#include "ui/hud/UIMainHUD.h"
+#include "ui/hud/UIMenuList.h"
 #include "unit/net/ConnectedApp.h"
 #include "world/signup/preview/SignupCharacter.h"
 
@@ -37,7 +41,12 @@ protected:
                                        .PutLong(FLAG_FRIEND_ONLINE_COUNT, 3));
     }
     UIFriendSystem& OpenWindow() {
+        std::optional<bool> mayMove;
+        QObject listener;
+        QObject::connect(&UIInstance::Instance()->events, &UIEvents::MoveAllowed, &listener,
+                         [&](bool allowed) { mayMove = allowed; });
         friends::OpenFriendSystem();
+        EXPECT_EQ(mayMove, true) << "the avatar may walk while the window is open";
         EXPECT_EQ(Pages(), QList<qint32>{1});
         return *UIInstance::Instance()->GetPopup<UIFriendSystem>();
     }
@@ -79,6 +88,33 @@ TEST_F(FriendScreens, AfterAnUnfriendThePageOfTheNextFriendIsAskedAgain) {
     EXPECT_FALSE(Shown(*window.tmp_friendContentData).contains(105));
 }
 
+TEST_F(FriendScreens, AFriendFoundBySearchIsUnfriendedAndABlockedRowKeepsThePagesInStep) {
+    UIFriendSystem& window = OpenWindow();
+    Page(0, 20);
+    window.OnValueChange("Pal42");
+    Arrive(PACKET_FRIEND_LIST_SEARCH,
+           Object().PutText(FLAG_SEARCH_WORD, "Pal42").PutObjectArray(FLAG_USER_LIST, Rows(42, 1)));
+    Arrive(PACKET_FRIEND_DELETE, Object().PutLong(FLAG_USER_MIDX, 142));
+    EXPECT_EQ(window.search_FriendContentData->Count(), 0) << "the row shown goes";
+    EXPECT_EQ(window.friendCountText.value(), "44");
+    EXPECT_EQ(window.OnlineCountText.value(), "2") << "Pal42 was in a chat party";
+    EXPECT_EQ(window.tmp_friendContentData->Count(), 20);
+    window.OnValueChange("");
+
+    // A block from the panel keeps the row, and the server's pages leave it out; an unblock takes it back.
+    Arrive(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, 103));
+    Arrive(PACKET_FRIEND_BLOCK_DELETE, Object().PutLong(FLAG_USER_MIDX, 103));
+    window.OnDragAction();
+    EXPECT_EQ(Pages(), QList<qint32>{2});
+    Page(20, 20);
+    Arrive(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, 105));
+    window.OnDragAction();
+    EXPECT_EQ(Pages(), QList<qint32>{2}) << "39 of the rows are on the server's first two pages";
+    Page(21, 20);  // the server's page 2 without Pal5
+    EXPECT_EQ(Shown(*window.tmp_friendContentData).last(), 140) << "no friend skipped";
+    EXPECT_EQ(window.tmp_friendContentData->Count(), 41) << "the blocked row stays";
+}
+
 TEST_F(FriendScreens, SearchRowsOfAnOlderWordAreDropped) {
     UIFriendSystem& window = OpenWindow();
     Page(0, 20);
@@ -100,6 +136,14 @@ TEST_F(FriendScreens, SearchRowsOfAnOlderWordAreDropped) {
     EXPECT_FALSE(window.isSearch.value());
     EXPECT_EQ(window.tmp_friendContentData->Count(), 20) << "the full list is back as it was";
     EXPECT_TRUE(window.search_FriendContentData->Count() == 0);
+
+    // A word the server will not search for (it takes up to 50 characters) ends the wait; the page may be asked again.
+    window.OnValueChange(QString(55, 'p'));
+    EXPECT_TRUE(window.isMoreLoading.value());
+    Arrive(PACKET_FRIEND_LIST_SEARCH, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "long"));
+    EXPECT_FALSE(window.isMoreLoading.value()) << "no loading dots for ever";
+    window.OnDragAction();
+    EXPECT_EQ(Requests(PACKET_FRIEND_LIST_SEARCH).last().GetInt(FLAG_PAGE), 0);
 }
 
 TEST_F(FriendScreens, BadRowsAreSkippedAndTheRestShown) {
@@ -218,12 +262,55 @@ TEST_F(FriendScreens, TheCardFollowsTheRelationAndRepliesAboutItsMemberOnly) {
 }
 
 TEST_F(FriendScreens, RefusedProfilesOpenNothingAndGiveTheButtonBack) {
+    UIInstance::Instance()->CreateMainHUD();
+    UIMenuList& menu = *UIInstance::Instance()->MainHUD->menuList;
     for (const protocol::Name command : {PACKET_QUOVITE_INFO, PACKET_QUOVITE_PROFILE}) {
         Arrive(command, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "there is no member 9"));
         EXPECT_FALSE(IsOpen(ePopupType::LobbyUserProfile) || IsOpen(ePopupType::UserProfile) ||
                      IsOpen(ePopupType::MyProfile));
         EXPECT_TRUE(IsOpen(ePopupType::L_Notice));
     }
+    menu.OnClick_EnterProfile();
+    EXPECT_FALSE(menu.profileBtnEnabled.value());
+    Arrive(PACKET_QUOVITE_PROFILE, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "no"));
+    EXPECT_TRUE(menu.profileBtnEnabled.value()) << "the profile button works again";
+}
+
+TEST_F(FriendScreens, TheOwnProfileClosesTheOtherThenTakesTheScoresAndShowsTheCharacterRecordsLooks) {
+    QuovaraEventManager::Instance()->SetEventStatus(eEventStatus::InProgress);
+    GameInstance& game = *GameInstance::Instance();
+    game.myCharacterInfo = {.midx = game.MIDX, .gender = "Male", .hairID = 2, .faceID = 3, .customeID = 4, .eyeID = 5};
+    game.remotePlayerGender = "Female";  // the looks of the member last looked at
+    UIInstance& ui = *UIInstance::Instance();
+    UIUserProfilePopup::InInfo other;
+    other.midx = 7;
+    other.userName = "Jun";
+    other.eventStarName = "Lunavelle";
+    ui.ShowPopupUI<UIUserProfilePopup>(ePopupType::UserProfile, other);
+    UIMyProfilePopup::MyProfileInfo mine;
+    mine.eventStarName = "Arcoira";
+    ui.ShowPopupUI<UIMyProfilePopup>(ePopupType::MyProfile, mine);
+    EXPECT_FALSE(IsOpen(ePopupType::UserProfile));
+    auto* own = ui.GetPopup<UIMyProfilePopup>();
+    ASSERT_TRUE(own);
+    Arrive(PACKET_STAR_SCORE, Object().PutDouble(FLAG_STAR_SCORE, 12345).PutLong(FLAG_STAR_RANK, 2));
+    EXPECT_EQ(own->eventstarScore.value(), "12,345") << "the score goes to the window that asks now";
+    EXPECT_EQ(own->eventstarRank.value(), "2");
+    Arrive(PACKET_STAR_SCORE, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "no such star"));
+    EXPECT_EQ(own->eventstarScore.value(), "12,345") << "a refusal is no score of 0";
+    game.myStarName = "Lunavelle";
+    own->UpdateStarInfo(1, "Lunavelle", "Moonpetals", "", "");
+    Arrive(PACKET_MEMBER_TAG, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "no"));
+    EXPECT_EQ(game.myStarName, "Lunavelle") << "a refused change of star keeps the star";
+    EXPECT_EQ(own->ultimateStarText.value(), "Lunavelle");
+    own->UpdateEventStarInfo(3, "Kitewright", "Kites", "", 4, 1234567, "");
+    EXPECT_EQ(own->eventstarScore.value(), "1234567");
+
+    const auto* avatar = own->View()->findChild<SignupCharacter*>();
+    ASSERT_TRUE(avatar);
+    const SelectedCharacterData looks = avatar->Looks();
+    EXPECT_EQ(looks.in_gender, "Male");
+    EXPECT_EQ(QList({looks.HairID, looks.FaceID, looks.BodyID, looks.EyeID}), QList({2, 3, 4, 5}));
 }
 
 TEST_F(FriendScreens, AProfileShowsOnlyTheLookOfItsOwnMember) {

@@ -48,7 +48,9 @@ TEST_F(ProfileTest, OnlyTheLastUserDataCallbackRunsOnceAndARefusalGivesNone) {
     Arrive(Packet::PACKET_USER_DATA, Object().PutText("userName", "Jun").PutLong("userId", 6));
     profile::Send_PACKET_USER_DATA(7, note("third"));
     Arrive(Packet::PACKET_USER_DATA, Object().PutText(FLAG_ERROR_CODE, "E798"));
-    EXPECT_EQ(calls, (QStringList{"second:Jun", "third:none"}));
+    profile::Send_PACKET_USER_DATA(8, note("fourth"));
+    Arrive(Packet::PACKET_USER_DATA, Object().PutInt("userName", 5).PutLong("userId", 8));  // a damaged record
+    EXPECT_EQ(calls, (QStringList{"second:Jun", "third:none", "fourth:none"}));
 }
 
 TEST_F(ProfileTest, TheCutOutIsTheFrameScaledAsTheCanvasInTheMiddle) {
@@ -56,6 +58,7 @@ TEST_F(ProfileTest, TheCutOutIsTheFrameScaledAsTheCanvasInTheMiddle) {
         {{1920, 1080}, {640, 640}, {640, 220, 640, 640}},
         {{2400, 1080}, {640, 640}, {880, 220, 640, 640}},
         {{1280, 720}, {600, 600}, {440, 160, 400, 400}},
+        {{1001, 1080}, {600, 600}, {344, 385, 312, 312}},  // 383 rows below it, 385 above
     };
     for (const auto& [window, frame, cut] : cases)
         EXPECT_EQ(UICharacterProfileImageSettingPopup::CutOut(window, frame), cut) << window.width();

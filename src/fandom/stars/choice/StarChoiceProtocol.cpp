@@ -22,6 +22,8 @@ void MemberTag(const Object& packet) {
         game.Next(eQuovaraStates::ChooseStar);
         return;
     }
+    if (!packet.GetText(Flag::FLAG_ERROR_CODE).isEmpty())
+        return Logger::Log("errorMessage : " + packet.GetText(Flag::FLAG_ERROR_MESSAGE));
     const QString fandom = packet.GetText(Flag::FLAG_FANDOM_NAME);
     const QString star = packet.GetText(Flag::FLAG_STAR_NAME);
     game.myFandomName = fandom.trimmed();
