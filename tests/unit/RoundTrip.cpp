@@ -136,3 +136,12 @@ TEST_P(Replies, Row) {
 }
 
 std::string ReplyCaseName(const testing::TestParamInfo<ReplyCase>& info) { return info.param.name; }
+
+QList<qint64> RoundTrip::FriendsOf(support::Bot& member) {
+    QList<qint64> midxs;
+    for (const protocol::Object& row :
+         member.Request(Packet::PACKET_FRIEND_LIST, protocol::Object().PutInt(Flag::FLAG_PAGE, 1))
+             .GetObjectArray(Flag::FLAG_USER_LIST))
+        midxs.append(row.GetLong(Flag::FLAG_USER_MIDX));
+    return midxs;
+}

@@ -31,6 +31,8 @@ public:
     std::unique_ptr<support::Bot> Member(const QString& name, const QStringList& options = {"--star", "3"}) const;
     // The second member, "Otherfan", a fan of the same star, made on first use.
     support::Bot& Peer();
+    // The member indices of a member's friends, as the first page of its friend list gives them.
+    static QList<qint64> FriendsOf(support::Bot& member);
 
     // Makes the member the star's ambassador and opens a chat party as the app does; returns once the user is in it.
     void OpenChatParty(const QString& title = "Round trip");

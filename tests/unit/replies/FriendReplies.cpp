@@ -11,14 +11,6 @@ using namespace Flag;
 using namespace Packet;
 using protocol::Object;
 
-QList<qint64> FriendsOf(support::Bot& member) {
-    QList<qint64> midxs;
-    for (const Object& row :
-         member.Request(PACKET_FRIEND_LIST, Object().PutInt(FLAG_PAGE, 1)).GetObjectArray(FLAG_USER_LIST))
-        midxs.append(row.GetLong(FLAG_USER_MIDX));
-    return midxs;
-}
-
 const ReplyCase cases[]{
     {"ARequestReachesTheOtherMember",
      [](RoundTrip& app) {
@@ -37,7 +29,7 @@ const ReplyCase cases[]{
          friends::SendAddFriend(app.Peer().midx, true);
          EXPECT_TRUE(app.Await(PACKET_ADD_FRIEND).GetBool(FLAG_FLAG));
      },
-     [](RoundTrip& app) { EXPECT_EQ(FriendsOf(app.Peer()), QList<qint64>{app.MyMidx()}); }},
+     [](RoundTrip& app) { EXPECT_EQ(RoundTrip::FriendsOf(app.Peer()), QList<qint64>{app.MyMidx()}); }},
     {"ASearchAsLongAsTheFieldTakesIsAnswered",
      [](RoundTrip& app) {
          app.Friends(1, QString(13, u'a'));

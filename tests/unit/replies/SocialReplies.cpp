@@ -18,13 +18,6 @@ using protocol::Object;
 class SocialReplies : public RoundTrip {
 protected:
     UIMenuList& Menu() { return *Ui().MainHUD->menuList; }
-    QList<qint64> FriendsOf(support::Bot& member) {
-        QList<qint64> midxs;
-        for (const Object& row :
-             member.Request(PACKET_FRIEND_LIST, Object().PutInt(FLAG_PAGE, 1)).GetObjectArray(FLAG_USER_LIST))
-            midxs.append(row.GetLong(FLAG_USER_MIDX));
-        return midxs;
-    }
     void AskMe(support::Bot& member) {
         member.Request(PACKET_REQUEST_FRIEND, Object().PutLong(FLAG_USER_TO_MIDX, MyMidx()));
     }
