@@ -1,7 +1,7 @@
 #pragma once
 
+#include <sqlite3.h>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <functional>
@@ -32,10 +32,11 @@ public:
 
 private:
     /// Each statement is parsed once, on its first run, and kept ready for the next.
-    QSqlQuery& Prepared(const char* sql);
+    sqlite3_stmt* Prepared(const char* sql);
 
     QSqlDatabase connection;
-    std::map<QByteArray, QSqlQuery> statements;
+    sqlite3* handle = nullptr;  // the connection's own
+    std::map<QByteArray, sqlite3_stmt*> statements;
     /// Copies what the log holds into the file, on a connection of its own, so that no command waits for the disk.
     std::jthread checkpointer;
 };

@@ -279,25 +279,48 @@ void DirectMessages::ReplyWithPictures(const Request& request) {
 
 void DirectMessages::Send(const Request& request) {
     const Midx self = request.session.midx;
-    const Member peer = Peer(request);
-    if (!AreFriends(server, self, peer.midx)) throw Failure("messages go to friends only");
-    if (Blocks(server, self, peer.midx)) throw Failure("the sender blocks the recipient");
+    const Midx peerMidx = request.params.GetLong(Flag::FLAG_USER_MIDX);
+    if (peerMidx == self) throw Failure("that is the caller");
+    // All that the message waits on, in one look, since each statement costs more than its search.
+    const Database::Row between =
+        server.database
+            .Run(
+                "SELECT EXISTS (SELECT 1 FROM members WHERE midx = ?), (SELECT name FROM members WHERE midx = ?), "
+                "EXISTS (SELECT 1 FROM friends WHERE member = ? AND friend = ?), "
+                "EXISTS (SELECT 1 FROM blocks WHERE blocker = ? AND blocked = ?), "
+                "EXISTS (SELECT 1 FROM blocks WHERE blocker = ? AND blocked = ?), "
+                "(SELECT name FROM members WHERE midx = ?), "
+                "(SELECT muted FROM direct_conversations WHERE member = ? AND peer = ?), "
+                "(SELECT muted FROM direct_conversations WHERE member = ? AND peer = ?)",
+                {peerMidx, peerMidx, self, peerMidx, self, peerMidx, peerMidx, self, self, self, peerMidx, peerMidx,
+                 self})
+            .value(0);
+    if (!between.value(0).toBool()) throw Failure("there is no member " + QString::number(peerMidx));
+    const QString peerName = between.value(1).toString();
+    if (peerName.isEmpty()) throw Failure("the member has no character");
+    if (!between.value(2).toBool()) throw Failure("messages go to friends only");
+    if (between.value(3).toBool()) throw Failure("the sender blocks the recipient");
     const Body body = ParseBody(self, request.params.GetText(Flag::FLAG_CHAT_MESSAGE));
     // A recipient who blocks the sender gets nothing; the sender sees the message as sent.
-    const bool isWithheld = Blocks(server, peer.midx, self);
+    const bool isWithheld = between.value(4).toBool();
+    const QString selfName = between.value(5).toString();
     const qint64 now = server.clock.NowMs();
     qint64 id = 0;
     server.database.Transaction([&] {
-        server.database.Run(
-            "INSERT INTO direct_messages (sender, recipient, body, at, picture, withheld) VALUES (?, ?, ?, ?, ?, ?)",
-            {self, peer.midx, body.compact, now, body.picture.isNull() ? QString("") : body.picture,
-             isWithheld ? 1 : 0});
-        id = server.database.Scalar("SELECT last_insert_rowid()").toLongLong();
+        id = server.database
+                 .Scalar(
+                     "INSERT INTO direct_messages (sender, recipient, body, at, picture, withheld) "
+                     "VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
+                     {self, peerMidx, body.compact, now, body.picture.isNull() ? QString("") : body.picture,
+                      isWithheld ? 1 : 0})
+                 .toLongLong();
         if (!isWithheld)
-            SetFlag("UPDATE direct_conversations SET read = ? WHERE member = ? AND peer = ?", peer.midx, self, 0);
+            server.database.Run(
+                "INSERT INTO direct_conversations (member, peer, read) VALUES (?, ?, 0) "
+                "ON CONFLICT (member, peer) DO UPDATE SET read = 0",
+                {peerMidx, self});
     });
-    const QString selfName = server.members.Get(self).name;
-    const auto messageFor = [&](Midx receiver, const QString& peerName, Midx receiverPeer) {
+    const auto messageFor = [&](Midx receiver, const QString& receiverPeerName, Midx receiverPeer, int muted) {
         return Object()
             .PutLong(Flag::FLAG_USER_MIDX, self)
             .PutText(Flag::FLAG_MESSAGE_IDX, TextId(id))
@@ -307,13 +330,13 @@ void DirectMessages::Send(const Request& request) {
             .PutLong(Flag::FLAG_TIMESTAMP, now)
             .PutText(Flag::FLAG_CHAT_MESSAGE, body.compact)
             .PutLong(Flag::FLAG_TARGET_USER_MIDX, receiverPeer)
-            .PutText(Flag::FLAG_TARGET_USER_NAME, peerName)
+            .PutText(Flag::FLAG_TARGET_USER_NAME, receiverPeerName)
             .PutByte(Flag::FLAG_MESSAGE_READ, receiver == self ? 1 : 0)
-            .PutInt(Flag::FLAG_UNNOTI_FLAG, SideOf(receiver, receiverPeer).muted);
+            .PutInt(Flag::FLAG_UNNOTI_FLAG, muted);
     };
-    request.Reply(messageFor(self, peer.name, peer.midx));
-    if (Session* session = server.game.SessionOf(peer.midx); session && !isWithheld)
-        session->Push(request.command, messageFor(peer.midx, selfName, self));
+    request.Reply(messageFor(self, peerName, peerMidx, between.value(6).toInt()));
+    if (Session* session = server.game.SessionOf(peerMidx); session && !isWithheld)
+        session->Push(request.command, messageFor(peerMidx, selfName, self, between.value(7).toInt()));
 }
 
 void DirectMessages::DeleteMessage(const Request& request) {

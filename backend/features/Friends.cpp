@@ -125,8 +125,10 @@ QList<Friend> Matching(QList<Friend> friends, const QString& word) {
 
 void RequestFriend(Server& server, const Request& request) {
     const Midx self = request.session.midx;
-    const Member target = Other(server, request, Flag::FLAG_USER_TO_MIDX);
-    // What stands between the two, in one look: a request waits for its push on this.
+    const Midx targetMidx = request.params.GetLong(Flag::FLAG_USER_TO_MIDX);
+    if (targetMidx == self) throw Failure("that is the caller");
+    // Who the target is and what stands between the two, in one look: a request waits for its push on this, and
+    // each statement costs more than its search.
     const Database::Row between =
         server.database
             .Run(
@@ -134,9 +136,12 @@ void RequestFriend(Server& server, const Request& request) {
                 "EXISTS (SELECT 1 FROM blocks WHERE (blocker = ? AND blocked = ?) OR (blocker = ? AND blocked = ?)), "
                 "EXISTS (SELECT 1 FROM friend_requests WHERE sender = ? AND target = ?), "
                 "EXISTS (SELECT 1 FROM friend_requests WHERE sender = ? AND target = ?), "
-                "(SELECT name FROM members WHERE midx = ?)",
-                {self, target.midx, self, target.midx, target.midx, self, self, target.midx, target.midx, self, self})
+                "(SELECT name FROM members WHERE midx = ?), (SELECT name FROM members WHERE midx = ?)",
+                {self, targetMidx, self, targetMidx, targetMidx, self, self, targetMidx, targetMidx, self, self,
+                 targetMidx})
             .value(0);
+    const Member target{.midx = targetMidx, .name = between.value(5).toString()};
+    if (!target.HasCharacter()) throw Failure("there is no member " + QString::number(targetMidx));
     if (between.value(0).toBool()) throw Failure("already friends");
     if (between.value(1).toBool()) throw Failure("a block stands between");
     if (between.value(2).toBool()) throw Failure("already asked");

@@ -51,9 +51,9 @@ std::vector<Session*> GameServer::Sessions() const {
 }
 
 Session* GameServer::SessionOf(Midx midx) const {
-    const std::vector<Session*> live = Sessions();
-    const auto found = std::ranges::find(live, midx, &Session::midx);
-    return found == live.end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(
+        sessions, [midx](const auto& session) { return !session->HasEnded() && session->midx == midx; });
+    return found == sessions.end() ? nullptr : found->get();
 }
 
 void GameServer::PushToMembers(const QString& command, const Object& params) const {
