@@ -27,8 +27,10 @@ void LoadShippedData() {
     TableManager::Instance()->LoadAll();
     Core::System().StarDatasManager->Load();
     EmoticonManager::Instance();
-    // Read during sign-in, so that no later frame waits for a model.
-    for (const char* folder : {"Avatar", "Avatar/Models"}) engine::PreloadModels(folder);
+    // Read during sign-in, so that no later frame waits for a model, nor the first frame of the lobby, where a
+    // returning user arrives, for its buildings.
+    for (const char* folder : {"Avatar", "Avatar/Models", "Places/Centre"}) engine::PreloadModels(folder);
+    for (const char* model : {"Places/Lobby", "Places/Portal"}) engine::PreloadModel(model);
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ Future<QImage> FetchPicture(const QString& path) { return pictures.Fetch(Resourc
 
 Future<QImage> FetchHalfPicture(const QString& path) { return halfPictures.Fetch(Resources::Get().Require(path)); }
 
+void PreloadModel(const QString& path) { models.Fetch(Resources::Get().Require(path)); }
+
 void PreloadModels(const QString& folder) {
     for (const Resource& resource : Resources::Get().FindAll(folder))
         if (resource.File().endsWith(".glb")) models.Fetch(resource);

@@ -12,7 +12,8 @@ QImage LoadPicture(const QString& path);
 // These decode on a worker thread. An unsound picture is logged and arrives as a null image.
 Future<QImage> FetchPicture(const QString& path);
 Future<QImage> FetchHalfPicture(const QString& path);  // at half the width and height
-// Reads the models of a folder on worker threads, so that no later frame has to.
+// Reads the models of a folder, or one model, on worker threads, so that no later frame has to.
 void PreloadModels(const QString& folder);
+void PreloadModel(const QString& path);
 
 }  // namespace engine
