@@ -259,7 +259,8 @@ Item {
             }
         }
         // Drawn once into a texture of its own and moved as one picture while the list scrolls: its lines of text
-        // took the renderer longer each frame than the whole board around them.
+        // took the renderer longer each frame than the whole board around them. The texture has the pixels the row
+        // is shown at, not its size in the layout, so that each frame samples no more of it than it shows.
         Rectangle {
             id: content
             objectName: "myRect"
@@ -269,6 +270,7 @@ Item {
             color: Theme.surface
             layer.enabled: true
             layer.smooth: true
+            layer.textureSize: CanvasScale.Pixels(Qt.size(width, height), CanvasScale.pixelsPerUnit)
             Accessible.role: Accessible.Button
             Accessible.name: row.row.text
 
