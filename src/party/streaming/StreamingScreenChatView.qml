@@ -31,7 +31,15 @@ StreamingScreenChat {
                     radius: 11
                     color: root.isActiveLook ? Theme.danger : Theme.muted
                 }
-                TitleText { text: root.isActiveLook ? "Live Party Chat" : "Live Party Chat · off air"; color: Theme.surface; font.pixelSize: 60 }
+                // Off air the title is longer: it is set smaller rather than cut at the board's edge.
+                TitleText {
+                    width: 600 - 2 * header.x - 38
+                    text: root.isActiveLook ? "Live Party Chat" : "Live Party Chat · off air"
+                    color: Theme.surface
+                    font.pixelSize: 60
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 36
+                }
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; top: header.bottom; margins: 40; topMargin: 24 }
