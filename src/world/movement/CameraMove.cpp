@@ -71,8 +71,8 @@ void CameraMove::PositioningCamera(const QVector3D& pivot) {
                                : positionObj->Position();
     const QVector3D way = rest - pivot;
     const engine::Physics& physics = engine::Physics::Get();
-    const auto room = [&](float lift) {
-        const QVector3D raised = Lifted(way, lift);
+    const auto room = [&](float degrees) {
+        const QVector3D raised = Lifted(way, degrees);
         const auto obstacle = physics.Sweep({pivot, raised.normalized()}, raised.length(), LensRadius);
         return obstacle ? obstacle->distance : raised.length();
     };
