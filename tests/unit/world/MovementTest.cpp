@@ -162,6 +162,17 @@ TEST_F(Movement, WithAWallRightBehindTheCameraRisesOverTheAvatarAndKeepsItInView
     }
 }
 
+TEST_F(Movement, TheAvatarHidesWhileTheCameraIsInsideItAndShowsOnceItIsOut) {
+    Enter(SceneDefine::Partyroom, {0, 0, 8});
+    const engine::Camera& camera = *game.CameraMove->MainCamera;
+    avatar->SetPosition(camera.Position() - engine::Up * 1.5F);  // the camera at its chest, before it follows
+    engine::Loop::Get().Step(engine::Clock::FixedStep);
+    EXPECT_FALSE(avatar->HairObj->IsActive());
+    Frames(5);
+    EXPECT_GT(camera.Position().distanceToPoint(avatar->zoomCameraPivot->Position()), 2.4F);
+    EXPECT_TRUE(avatar->HairObj->IsActive());
+}
+
 // In the zone before the big screen the camera eases up and back and the menu keeps to the top; leaving the zone or
 // the room ends it, and the next room starts from the usual place.
 TEST_F(Movement, TheZoneBeforeTheScreenFramesItAboveTheAvatar) {
