@@ -55,22 +55,22 @@ Rectangle {
         x: 116; y: 20
         width: 396
         spacing: 0
-        CaptionText { width: parent.width; text: root.fandomName + " vita"; color: Theme.line; elide: Text.ElideRight }
+        CaptionText { width: parent.width; text: root.fandomName + " vita"; color: Theme.line; font.pixelSize: 32; elide: Text.ElideRight }
         TitleText {
             objectName: "totalVitaPointText"
             width: parent.width
             text: root.meter.totalVitaPointText
             color: Theme.surface
-            font.pixelSize: 64
+            font.pixelSize: 88
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 32
+            minimumPixelSize: 40
         }
         TitleText {
             id: millions
             objectName: "vitaPointForMillionText"
             text: root.meter.vitaPointForMillionText
             color: Theme.mint
-            font.pixelSize: 48
+            font.pixelSize: 56
             SequentialAnimation on scale {
                 id: pointChangeAnim
                 running: false
