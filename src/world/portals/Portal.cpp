@@ -93,6 +93,9 @@ void Portal::BuildRing() {
         letter->SetLocalYaw(angle + 180);
         PortalTextObject.append(letter);
     }
+    // The text's last character, where the ring closes, stands on its head.
+    if (SceneObject* last = PortalTextObject.value(0))
+        last->SetLocalRotation(last->LocalRotation() * QQuaternion::fromAxisAndAngle(engine::Forward, 180));
     bFirst = false;
 }
 
