@@ -51,8 +51,6 @@ def build():
     for x, z, yaw, colour in ((0, -2.4, 0, PRIMARY), (-3.9, -0.9, 42, PINK), (3.9, -0.9, -42, MINT)):
         with place.at(x, 0, z, yaw):
             props.sofa(place, 3.2, colour, (GOLD, CREAM))
-            for offset in (-0.7, 0.7):
-                place.marker("Seat#", offset, 0, 0.2)
     place.solid(
         lathe([(0.5, 0), (0.15, 0.12), (0.15, 0.4), (0.95, 0.44), (0.95, 0.52), (0, 0.52)], 24, False).move(z=0.5),
         WHITE)
@@ -67,6 +65,7 @@ def build():
         props.potted_shrub(place, side * 6.4, -2.6)
         place.solid((cylinder(0.035, 1.9, 6) + cylinder(0.25, 0.06)).move(side * 2.45, 0, -2.9), GOLD)
         props.lantern(place, (side * 2.45, 2.05, -2.9), 0.24, power=1.8, reach=4.5)
-    # A portrait chat covers all but the top of the screen: the camera looks down, to keep the window there.
-    place.marker("Camera", 0, 3.0, 7, 180, pitch=15.4)
+    # A portrait chat covers all but the top of the screen: the camera stands back and looks down, so that the strip
+    # left at the top holds the window over the sofas.
+    place.marker("Camera", 0, 2.4, 12.5, 180, pitch=21.5)
     return place

@@ -64,6 +64,8 @@ def _shell(place):
 def _gallery(place, length):
     """A balcony along a wall, where a crowd in shadow holds up light sticks."""
     place.solid(box(length, 1, 1.7).move(0, GALLERY, 0.85), "#6A48C0", 0.06)
+    # Over the heads of those below, but it keeps the camera out of the balcony and its crowd.
+    place.block(length, HEIGHT - GALLERY, 1.9, y=GALLERY, z=0.95)
     for y, paint in ((GALLERY, across(PINK, PRIMARY, PINK, PRIMARY, PINK)), (GALLERY + 1, "#FFD98F")):
         place.bright(panel(length, 0.09, 4).move(0, y, 1.72), paint)
     place.solid(panel(length, 1.1, 1.1).move(0, 0.55, 0.05), "#8A3C9E")

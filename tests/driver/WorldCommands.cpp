@@ -54,6 +54,7 @@ QJsonObject Describe(const engine::SceneObject& object) {
         state["hair"] = avatar->HairID;
         state["looks"] = QJsonArray{avatar->HairID, avatar->FaceID, avatar->BodyID, avatar->EyeID};
         state["inView"] = avatar->IsInView();
+        state["shown"] = avatar->HairObj && avatar->HairObj->IsActive();  // the camera is not inside it
     }
     return state;
 }

@@ -42,6 +42,13 @@ void PushForward(App& app, double push) {
         {"touch", "0", QString::number(centre["x"].toDouble()), QString::number(centre["y"].toDouble() - 88 * push)});
 }
 
+// With too little room behind the avatar, the camera has risen over it and shows it.
+void KeepsInView(App& app) {
+    const QJsonValue me = app.Until({"me"}, [](const QJsonValue& me) { return me["inView"].toBool(); });
+    EXPECT_TRUE(me["shown"].toBool()) << "the camera is not inside the avatar";
+    EXPECT_GT(Camera(app, "y"), me["y"].toDouble() + 3) << "risen over it";
+}
+
 }  // namespace
 
 using World = Journey;
@@ -161,12 +168,26 @@ TEST_F(World, WallsStopTheAvatarAndItsCamera) {
     EXPECT_THAT(atGate["z"].toDouble(), testing::AllOf(testing::Gt(20), testing::Lt(Edge)));
     EXPECT_EQ(atGate["y"], 0);
     EXPECT_THAT(Camera(app, "z"), testing::AllOf(testing::Gt(atGate["z"].toDouble()), testing::Lt(Edge)));
+    KeepsInView(app);
     app.Shot("world-back-to-the-wall");
 
     ASSERT_EQ(app.Do({"walk", "0", "10"}), true);
     app.Until({"camera"}, [](const QJsonValue& camera) { return camera["z"].toDouble() > 15.5; });
     EXPECT_EQ(app.Do({"walk", "0", "-60"}), false);
     EXPECT_GT(app.Do({"me"})["z"].toDouble(), -21) << "the stage";
+}
+
+TEST_F(World, InAPartyRoomsCornerTheCameraRisesOverTheAvatar) {
+    App& app = InPartyRoom("Minah");
+    Arrive(app, Partyroom);
+    EXPECT_EQ(app.Do({"walk", "15", "20"}), false);
+    const QJsonValue inCorner = app.Do({"me"});
+    EXPECT_GT(inCorner["x"].toDouble(), 12.5);
+    EXPECT_GT(inCorner["z"].toDouble(), 17.5);
+    EXPECT_LT(Camera(app, "x"), 13.8) << "inside the side wall";
+    EXPECT_LT(Camera(app, "z"), 18.8) << "inside the back wall";
+    KeepsInView(app);
+    app.Shot("partyroom-corner", 1);
 }
 
 TEST_F(World, FingersWalkTurnAndZoomAndSoDoesTheWheel) {

@@ -10,8 +10,9 @@ Rectangle {
     onPlayedPointChangeAnimChanged: pointChangeAnim.restart()
     property string fandomName
 
+    // The shape of its screen on the stage, 3.6 by 1.6
     width: 540
-    height: 400
+    height: 240
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.indigo }
         GradientStop { position: 1; color: Qt.tint(Theme.indigo, Qt.alpha(Theme.mint, 0.35)) }
@@ -20,9 +21,9 @@ Rectangle {
     Rectangle {
         id: gaugeBackground
         objectName: "gaugeBackgroundRect"
-        x: 40; y: 40
-        width: 72; height: 320
-        radius: 36
+        x: 28; y: 28
+        width: 56; height: 184
+        radius: 28
         clip: true
         color: Qt.alpha(Theme.surface, 0.15)
         Component.onCompleted: root.meter.InitGauge(bottomImage.height, height, fillImage.height)
@@ -44,32 +45,32 @@ Rectangle {
             objectName: "bottomImageRect"
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 40
-            radius: 36
+            height: 32
+            radius: 28
             color: Theme.primary
             Rectangle { width: parent.width; height: parent.height / 2; color: parent.color }
         }
     }
     Column {
-        x: 144; y: 48
-        width: 360
-        spacing: 8
-        CaptionText { width: parent.width; text: root.fandomName + " vita"; color: Theme.line; elide: Text.ElideRight }
+        x: 116; y: 20
+        width: 396
+        spacing: 0
+        CaptionText { width: parent.width; text: root.fandomName + " vita"; color: Theme.line; font.pixelSize: 32; elide: Text.ElideRight }
         TitleText {
             objectName: "totalVitaPointText"
             width: parent.width
             text: root.meter.totalVitaPointText
             color: Theme.surface
-            font.pixelSize: 64
+            font.pixelSize: 88
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 32
+            minimumPixelSize: 40
         }
         TitleText {
             id: millions
             objectName: "vitaPointForMillionText"
             text: root.meter.vitaPointForMillionText
             color: Theme.mint
-            font.pixelSize: 48
+            font.pixelSize: 56
             SequentialAnimation on scale {
                 id: pointChangeAnim
                 running: false
@@ -82,8 +83,8 @@ Rectangle {
     // The floating entries
     Item {
         objectName: "pointLogBaseTF"
-        x: 144; y: 260
-        width: 360; height: 120
+        x: 320; y: 110
+        width: 200; height: 120
         Repeater {
             model: root.meter.pointLogs
             Row {

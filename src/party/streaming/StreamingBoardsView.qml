@@ -15,8 +15,11 @@ SceneObject {
             active: next.nextTitleText !== ""
             item: Rectangle {
                 id: banner
+                // The title's places are told from the middle of the banner, its widths in the world's units.
+                readonly property real middle: width / 2
+                readonly property real pixelsPerUnit: 100  // the strip is 10.7 units wide
                 // One pass of the title takes half a second for every unit of its width, plus eight.
-                readonly property real periodSeconds: title.width * 0.5 + 8
+                readonly property real periodSeconds: title.width / pixelsPerUnit * 0.5 + 8
                 width: 1070
                 height: 62
                 color: Qt.alpha(Theme.ink, 0.92)
@@ -30,18 +33,19 @@ SceneObject {
                     color: Theme.gold
                     font.pixelSize: 40
                     textFormat: Text.PlainText
-                    // A new title starts again from the middle, with its own length and period.
+                    // A new title starts again from the right edge, with its own length and period.
                     onTextChanged: if (title.text !== "") slide.restart()
                 }
-                // From the middle out to the left, again and again; its period grows with the text.
+                // In at the right edge and out past the left, again and again; its period grows with the text.
                 NumberAnimation {
                     id: slide
+                    objectName: "nextTitleSlide"
                     target: title
                     property: "x"
                     running: banner.visible && title.text !== ""
                     loops: Animation.Infinite
-                    from: banner.width * 0.5
-                    to: -0.5 * banner.width - title.width
+                    from: banner.middle + banner.width * 0.5
+                    to: banner.middle + (-0.5 * banner.width - title.width)
                     duration: banner.periodSeconds * 1000
                 }
             }

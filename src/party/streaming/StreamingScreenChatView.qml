@@ -18,20 +18,25 @@ StreamingScreenChat {
             color: Qt.alpha(Theme.ink, 0.9)
             border { width: 3; color: Qt.alpha(root.isActiveLook ? Theme.pink : Theme.line, 0.6) }
 
-            Row {
+            Column {
                 id: header
                 x: 40
-                y: 56
-                spacing: 16
+                y: 48
 
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 22
-                    height: 22
-                    radius: 11
-                    color: root.isActiveLook ? Theme.danger : Theme.muted
+                Row {
+                    spacing: 16
+
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 22
+                        height: 22
+                        radius: 11
+                        color: root.isActiveLook ? Theme.danger : Theme.muted
+                    }
+                    TitleText { text: "Live Party Chat"; color: Theme.surface; font.pixelSize: 60 }
                 }
-                TitleText { text: root.isActiveLook ? "Live Party Chat" : "Live Party Chat · off air"; color: Theme.surface; font.pixelSize: 60 }
+                // Off air there are no lines, and the state has a line of its own at a size that reads.
+                TitleText { visible: !root.isActiveLook; x: 38; text: "off air"; color: Theme.line; font.pixelSize: 48 }
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; top: header.bottom; margins: 40; topMargin: 24 }

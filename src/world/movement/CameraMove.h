@@ -43,6 +43,7 @@ private:
 
     float cameraDistance = originalDistance;
     float reach = 1;  // how far the camera is on its way from the avatar to positionObj
+    float lift = 0;   // degrees that the camera has risen over the avatar, for want of room behind it
     bool watching = false;
     float watched = 0;                   // from 0, behind the avatar, to 1, at watchingObj
     std::optional<QVector3D> ownAngles;  // the camera's angles behind the avatar

@@ -19,7 +19,7 @@ CameraMove {
             position: Qt.vector3d(0, 2.55, -6)
             angles: Qt.vector3d(5.5, 0, 0)
 
-            PlayerCamera { radius: 1.6 }
+            PlayerCamera { radius: 0.3 }
         }
     }
 }

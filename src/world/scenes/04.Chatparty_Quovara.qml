@@ -4,5 +4,5 @@ import Quovara
 // The lounge behind the chat-party screen. Nobody walks here.
 World {
     Scenery { source: "Places/Chatparty" }
-    Camera { marker: "Camera"; fieldOfView: 52 }
+    Camera { marker: "Camera"; fieldOfView: 58 }
 }

@@ -44,5 +44,18 @@ PartyroomBoards {
 
         VitaMeterView { id: meter }
     }
+    // The same screen between events, when the meter is off
+    Surface {
+        marker: "VitaMeter"
+        active: !meter.isShown
+        item: BoardFace {
+            height: 240
+            icon: "bolt"
+            accent: Theme.mint
+            heading: root.fandomName + " vita"
+            headline: "Resting"
+            footer: "Lights up in an event"
+        }
+    }
     StreamingBoardsView {}
 }

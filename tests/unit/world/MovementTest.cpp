@@ -1,4 +1,5 @@
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "ui/hud/UIMainHUD.h"
 #include "ui/popups/UIErrorPopup.h"
 #include "unit/world/SceneTest.h"
@@ -114,20 +115,61 @@ TEST_F(Movement, TheCameraStopsAtAWallBeforeItsMarkerAndIgnoresOneBehindIt) {
     const CameraMove& rig = *game.CameraMove;
     const auto pulledInBy = [&] { return rig.MainCamera->Position().distanceToPoint(rig.positionObj->Position()); };
     EXPECT_LT(pulledInBy(), 0.01);
+    const float usualPitch = rig.MainCamera->Angles().x();
 
     avatar->SetPosition({10, 0, 16});
     Frames();
     EXPECT_NEAR(rig.MainCamera->Position().z(), BackWall - 0.25, 0.1);
+    EXPECT_NEAR(rig.MainCamera->Angles().x(), usualPitch, 0.01) << "room enough without rising";
     EXPECT_TRUE(avatar->HairObj->IsActive());
-
-    avatar->SetPosition({10, 0, 18});
-    Frames(3);
-    EXPECT_LT(rig.MainCamera->Position().z(), BackWall);
-    EXPECT_FALSE(avatar->HairObj->IsActive()) << "the camera is inside the avatar";
 
     avatar->SetPosition({10, 0, 12});
     Pass(2);
     EXPECT_LT(pulledInBy(), 0.01);
+    EXPECT_NEAR(rig.MainCamera->Angles().x(), usualPitch, 0.01);
+}
+
+// With a wall or a corner right behind the avatar the camera neither goes behind the wall nor into the avatar's head:
+// it rises over the avatar, looking down at it, and keeps it whole in the picture.
+TEST_F(Movement, WithAWallRightBehindTheCameraRisesOverTheAvatarAndKeepsItInView) {
+    constexpr float Wall = 13.8F, BackWall = 18.8F;  // the faces of the party room's walls
+    struct Case {
+        const char* where;
+        QVector3D at;
+        float yaw;  // of the rig; 180 has the camera towards +Z
+    };
+    for (const auto& [where, at, yaw] : {Case{"back to the back wall", {10, 0, 18.3F}, 180},
+                                         {"in a corner", {13.3F, 0, 18.3F}, -135},
+                                         {"back to a side wall", {-13.3F, 0, 0}, 90}}) {
+        SCOPED_TRACE(where);
+        Enter(SceneDefine::Partyroom, {0, 0, 12});
+        CameraMove& rig = *game.CameraMove;
+        rig.SetAngles({CameraMove::ArrivalAngles.x(), yaw, 0});
+        avatar->SetPosition(at);
+        Pass(1);
+        const engine::Camera& camera = *rig.MainCamera;
+        const QVector3D eye = camera.Position(), pivot = avatar->zoomCameraPivot->Position();
+        EXPECT_LT(std::abs(eye.x()), Wall);
+        EXPECT_LT(eye.z(), BackWall);
+        EXPECT_FALSE(engine::Physics::Get().Raycast({eye, (pivot - eye).normalized()}, eye.distanceToPoint(pivot),
+                                                    engine::Physics::Against::Solids))
+            << "nothing solid between the camera and the avatar";
+        EXPECT_GT(eye.distanceToPoint(pivot), 2.4F);
+        EXPECT_GT(eye.y(), pivot.y() + 2) << "risen";
+        EXPECT_TRUE(avatar->HairObj->IsActive()) << "the avatar is shown";
+        for (const QVector3D& part : {avatar->Position(), avatar->Position() + engine::Up * 2.2F})
+            EXPECT_TRUE(camera.Sees(part, 0)) << "feet and head in the picture";
+    }
+}
+
+TEST_F(Movement, TheAvatarHidesWhileTheCameraIsInsideItAndShowsOnceItIsOut) {
+    Enter(SceneDefine::Partyroom, {0, 0, 8});
+    const engine::Camera& camera = *game.CameraMove->MainCamera;
+    avatar->SetPosition(camera.Position() - engine::Up * 1.5F);  // the camera at its chest, before it follows
+    engine::Loop::Get().Step(engine::Clock::FixedStep);
+    EXPECT_FALSE(avatar->HairObj->IsActive());
+    Frames(5);
+    EXPECT_GT(camera.Position().distanceToPoint(avatar->zoomCameraPivot->Position()), 2.4F);
     EXPECT_TRUE(avatar->HairObj->IsActive());
 }
 
