@@ -67,4 +67,24 @@ TEST_F(Reconnecting, AMemberOfWhomTheStartedAgainBackendKnowsNoPlaceLandsInTheLo
     EXPECT_EQ(Error(), "");
 }
 
+TEST_F(Reconnecting, AnAttemptThatTheServerLeavesUnansweredEndsAndCanBeTriedAgain) {
+    StoreAnAccountOfAMemberWhoWasNowhere();
+    backend.Restart();
+    Admin({"fault", "Login", "ignore"});
+    ASSERT_TRUE(RunUntil([] { return Error().startsWith("Connection was lost"); })) << Error().toStdString();
+    Ui().GetPopup<UIErrorPopup>()->OnClick_OkBtn();
+    ASSERT_TRUE(RunUntil([] { return Server().IsConnected; })) << "connected, the zone login unanswered";
+    EXPECT_TRUE(IsWaiting());
+
+    PassReplyTimeout();
+    EXPECT_EQ(Error(), "Could not connect to the server. Tap OK to try again.");
+    EXPECT_FALSE(IsWaiting());
+    Admin({"fault", "Login", "off"});
+    Ui().GetPopup<UIErrorPopup>()->OnClick_OkBtn();
+    ASSERT_TRUE(RunUntil([] {
+        return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Lobby && !Rooms().isTransitioningRoom;
+    })) << "the second attempt, answered";
+    EXPECT_EQ(Error(), "");
+}
+
 }  // namespace
