@@ -20,7 +20,7 @@ public:
         return future;
     }
 
-    // Only the first result counts.
+    // Only the first result counts. Each future has one resolving thread: two at once could both write the value.
     void Resolve(T value) const {
         if (state->ready) return;
         state->value = std::move(value);

@@ -2,6 +2,7 @@
 
 #include "app/GameInstance.h"
 #include "app/signin/AuthInstance.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "net/ServerInstance.h"
 #include "ui/UIInstance.h"
@@ -34,10 +35,19 @@ void ReconnectionState::Attempt() {
     server.Connect();
     if (ui.GetPopup<UIErrorPopup>()) ui.ClosePopupUI<UIErrorPopup>();
     ui.ShowUIWaitingForReceiveData();
+    // A server that takes the connection and then answers nothing is given as long as any reply, and the attempt ends.
+    giveUp.Stop();
+    giveUp = engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (!ServerInstance::IsInReconnection() || !ServerInstance::Instance()->isReconnecting) return;
+        Logger::Log("The reconnection was not answered.", LogLevel::ERROR);
+        ServerInstance::Instance()->DropClient();
+        ReportFailure();
+    });
 }
 
 // The server could not be reached, or refused the zone login, or the new connection broke before the room was back.
 void ReconnectionState::ReportFailure() {
+    giveUp.Stop();
     UIInstance& ui = *UIInstance::Instance();
     ui.CloseUIWaitingForReceiveData();
     if (ui.GetPopup<UIErrorPopup>()) ui.ClosePopupUI<UIErrorPopup>();  // its OK would not try again
@@ -48,6 +58,7 @@ void ReconnectionState::ReportFailure() {
 
 bool ReconnectionState::OnEnd(const State&) {
     ServerInstance& server = *ServerInstance::Instance();
+    giveUp.Stop();
     UIInstance::Instance()->CloseUIWaitingForReceiveData();
     for (auto* event : {&server.ConnectErrorHandler, &server.LoginErrorHandler, &server.LoginSuccessHandler})
         event->Unsubscribe(this);

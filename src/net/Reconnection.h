@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/QuovaraState.h"
+#include "engine/Routine.h"
 
 class ResponseListenerContainer;
 
@@ -15,6 +16,8 @@ private:
     bool OnEnd(const State& newState) override;
     void Attempt();
     void ReportFailure();
+
+    engine::RoutineHandle giveUp;
 };
 
 namespace net {

@@ -66,6 +66,15 @@ bool ServerInstance::IsInReconnection() {
     return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Reconnection;
 }
 
+void ServerInstance::DropClient() {
+    IsConnected = isConnecting = false;
+    keepAlive.Stop();
+    if (!sfxInstance) return;
+    sfxInstance->RemoveAllEventListeners();
+    sfxInstance->Disconnect();
+    sfxInstance.reset();
+}
+
 void ServerInstance::SubscribeToClient() {
     platform::GameClient& client = *sfxInstance;
     client.onConnection.Subscribe(this, &ServerInstance::OnConnection);

@@ -27,6 +27,8 @@ public:
     void DoReconnect();
     static bool CanReconnect();
     static bool IsInReconnection();
+    // Ends the connection, or the attempt at one, without a word, so that the next Connect starts afresh.
+    void DropClient();
     // Throws for a type that has no host.
     void SetHostType(eServerType type);
     void SetHostAdress(const QString& address) { Host = address; }

@@ -79,9 +79,14 @@ TEST_F(Befriending, FortyFiveFriendsPageSearchAndLoseOne) {
     mina.Tap("friendBtn");
     mina.WaitFor("UIFriendSystemPopup/friendRow0/=Palfriend00");
     mina.Shot("friends-window-many");
-    // A drag that ends at the bottom asks the next page.
-    for (int drags = 0; drags < 20 && !mina.Has("UIFriendSystemPopup/=Palfriend44"); ++drags)
+    // A drag that ends at the bottom asks the next page. A list at its end does not move, so each drag waits until the
+    // last one has come to rest and the page that it asked has come.
+    const auto isOff = [](const QJsonValue& flag) { return !flag.toBool(); };
+    for (int drags = 0; drags < 20 && !mina.Has("UIFriendSystemPopup/=Palfriend44"); ++drags) {
         mina.Do({"drag", "UIFriendSystemPopup/friendList", "0", "-700"});
+        mina.Until({"read", "UIFriendSystemPopup/friendList", "moving"}, isOff);
+        mina.Until({"read", "UIFriendSystemPopup/friendList", "loading"}, isOff);
+    }
     mina.WaitFor("UIFriendSystemPopup/=Palfriend44");
     mina.Shot("friends-window-end");
     for (int drags = 0; drags < 20 && !mina.Has("UIFriendSystemPopup/=Palfriend03"); ++drags)

@@ -370,11 +370,14 @@ void UIChatNotice::SetVotePercent(int total) {
 
 // Replies
 
-void UIChatNotice::OnClick_SendReplyWrite(const QString& text) {
-    if (text.trimmed().isEmpty() || boardID.value().isEmpty()) return;
+// Without a connection nothing goes, and the field keeps the reply.
+bool UIChatNotice::OnClick_SendReplyWrite(const QString& text) {
+    if (text.trimmed().isEmpty() || boardID.value().isEmpty() || !ServerInstance::Instance()->IsLoggedIn())
+        return false;
     Send(Packet::PACKET_BOARD_REPLY_WRITE, Object()
                                                .PutText(Flag::FLAG_CHAT_BOARD_ID, boardID.value())
                                                .PutText(Flag::FLAG_CHAT_BOARD_REPLY, text.left(board::kReplyLength)));
+    return true;
 }
 
 void UIChatNotice::RECIEVE_PACKET_BOARD_REPLY_WRITE(const Object&) {}

@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE void OnClick_Like();
     Q_INVOKABLE void OnClick_Content(const QString& voteID);
     Q_INVOKABLE void OnClick_VoteButton();
-    Q_INVOKABLE void OnClick_SendReplyWrite(const QString& text);
+    Q_INVOKABLE bool OnClick_SendReplyWrite(const QString& text);  // whether it went
     Q_INVOKABLE void OnClick_Picture();
     Q_INVOKABLE void OnClick_BoardOption();
     Q_INVOKABLE void OnHold_Reply(int index);  // a press held for a second

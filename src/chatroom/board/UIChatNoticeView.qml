@@ -190,7 +190,7 @@ Item {
                     text: "Send reply"
                     glyph: "send"
                     enabled: commentIF.text.trim() !== ""
-                    onClicked: { root.panel.OnClick_SendReplyWrite(commentIF.text); commentIF.clear() }
+                    onClicked: if (root.panel.OnClick_SendReplyWrite(commentIF.text)) commentIF.clear()
                 }
             }
         }

@@ -10,6 +10,7 @@
 #include "chatparty/photos/ChatPhotoPopups.h"
 #include "data/TableManager.h"
 #include "engine/Clock.h"
+#include "net/ServerInstance.h"
 #include "platform/Device.h"
 #include "protocol/Commands.h"
 #include "social/FriendManager.h"
@@ -344,8 +345,9 @@ QString UIPrivateChatPopup::OnValidateInput(const QString& text) {
     return kept;
 }
 
+// Without a connection nothing goes, and the line stays in the field.
 void UIPrivateChatPopup::SendChatMsg(int emoticonNum) {
-    if (!canWrite.value()) return;
+    if (!canWrite.value() || !ServerInstance::Instance()->IsLoggedIn()) return;
     if (tmp_emoNum.value() == -1 && inputText.value().isEmpty()) return;
     ChatInputData input;
     input.emoNum = emoticonNum;

@@ -227,6 +227,19 @@ TEST_F(BoardPage, AViewShowsThePostWithItsOwnRepliesOnly) {
     page.Dispose();
 }
 
+TEST_F(BoardPage, AReplyGoesOnlyWithAConnectionAndTheFieldKeepsItOtherwise) {
+    UIChatNotice& page = Open();
+    page.OnClick_Row("a");
+    Arrive(PACKET_NOTICE_BOARD_VIEW, View("a", 1));
+    EXPECT_TRUE(page.OnClick_SendReplyWrite("nice"));
+    EXPECT_EQ(Requests(PACKET_BOARD_REPLY_WRITE).size(), 1);
+    EXPECT_FALSE(page.OnClick_SendReplyWrite("  ")) << "blank";
+    Drop();
+    EXPECT_FALSE(page.OnClick_SendReplyWrite("still nice")) << "so the layout leaves it in the field";
+    EXPECT_FALSE(UIInstance::Instance()->IsOpen(ePopupType::UIWaitingForReceiveData));
+    page.Dispose();
+}
+
 TEST_F(BoardPage, VotingSendsOnceAndBarsGrowToTheirShares) {
     UIChatNotice& page = Open();
     page.OnClick_Row("v");

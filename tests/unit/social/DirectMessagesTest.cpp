@@ -132,6 +132,20 @@ TEST_F(DirectMessages, AnUnfriendShutsAnOpenConversationWithThatMemberOnly) {
     EXPECT_EQ(Hub().GetCurrentChatData()->userRelationshipWithMe, static_cast<int>(eFLAG_USER_RELATION::EMPTY));
 }
 
+TEST_F(DirectMessages, ALineEmptiesTheFieldOnceSentButStaysThereWithoutAConnection) {
+    Open(2, {Message(2, R"({"text":"hi"})", "a")});
+    Screen()->InputFieldOnvalueChange("first");
+    Screen()->SendInputfieldText();
+    EXPECT_EQ(Requests(PACKET_PRIVATECHAT_MESSAGE).size(), 1);
+    EXPECT_EQ(Screen()->inputText.value(), "");
+
+    Screen()->InputFieldOnvalueChange("still there?");
+    Drop();
+    Screen()->SendInputfieldText();
+    EXPECT_EQ(Screen()->inputText.value(), "still there?");
+    EXPECT_TRUE(Screen()->isSendButtonOn.value());
+}
+
 TEST_F(DirectMessages, OnlyTheAskedHistoryOpensAndTheIndicatorNeverStays) {
     Hub().TryOpenPrivateChat(2);
     List({Row(2, R"({"text":"x"})", 5), Row(3, R"({"text":"y"})", 4)});
