@@ -214,17 +214,21 @@ Item {
             anchors { fill: parent; topMargin: 8 }
             spacing: 0
             model: root.popup.Rows
-            // A row that grows once it has come (a photo loading, a link's card filling) is followed while the list
-            // is at its end, until the user moves the list away from there.
-            // Only for content taller than any followed yet: positioning makes rows, whose estimated heights move the
+            // The newest row, when it grows or shrinks once it has come (a photo loading, a link's card filling), is
+            // followed while the list is at its end, until the user moves the list away from there.
+            // Only that row's own height counts: positioning makes rows elsewhere, whose estimated heights move the
             // content up and down again, and following each of those moves would never end.
             property bool sticking: true
-            property real followedHeight
+            property Item followedRow
+            property real followedRowHeight
             onMovementStarted: sticking = false
             onMovementEnded: sticking = atYEnd
             onContentHeightChanged: {
-                if (!sticking || contentHeight <= followedHeight + 1) return
-                followedHeight = contentHeight
+                if (!sticking || count < 2) return
+                const newest = itemAtIndex(count - 2)  // above the padding at the foot
+                if (newest === followedRow && (!newest || newest.height === followedRowHeight)) return
+                followedRow = newest
+                followedRowHeight = newest ? newest.height : 0
                 positionViewAtEnd()
             }
             // What lies below the top of the view
