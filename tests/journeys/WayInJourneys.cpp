@@ -36,7 +36,10 @@ TEST_F(WayIn, ARoleGivenWhileSignedInOpensTheWayToStartingPartiesAtOnce) {
     const QSize window(opened["width"].toInt(), opened["height"].toInt());
     ExpectCanvasAtFullHeight(app, window, 16.0 / 9);
     EXPECT_EQ(Hint(app), "The fandom's ambassador or a co-creator starts one from the party list");
+    app.Do({"tapthing", "ChatPartyEntrance"});
+    app.WaitFor("=No chat party right now. The fandom's ambassador or a co-creator starts one from the party list.");
     app.Shot("door-closed-without-role");
+    app.WaitGone("L_NoticePopup");
     app.Do({"look", "Portal7"});
     app.Shot("party-room-portal");
     app.Tap("partyListBtn");
