@@ -225,7 +225,6 @@ TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrowsAndOpensTheLinksInItsSentences)
     EXPECT_EQ(amber.Read("LinkIF"), "http://127.0.0.1:1/gone") << "edited, it holds the whole address";
     amber.Tap("UIWebview/exitButton");
     amber.WaitGone("UIWebview");
-
 }
 
 }  // namespace
