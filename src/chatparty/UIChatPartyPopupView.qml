@@ -214,17 +214,32 @@ Item {
             anchors { fill: parent; topMargin: 8 }
             spacing: 0
             model: root.popup.Rows
-            // A row that grows once it has come (a photo loading, a link's card filling) is followed while the list
-            // is at its end, until the user moves the list away from there.
-            // Only for content taller than any followed yet: positioning makes rows, whose estimated heights move the
+            // The newest rows, when one grows or shrinks once it has come (a photo loading, a link's card filling,
+            // also under a line sent just after), are followed while the list is at its end, until the user moves the
+            // list away from there.
+            // Only those rows' own heights count: positioning makes rows elsewhere, whose estimated heights move the
             // content up and down again, and following each of those moves would never end.
             property bool sticking: true
-            property real followedHeight
+            readonly property int followedCount: 3
+            property var followedRows: []
+            property var followedHeights: []
             onMovementStarted: sticking = false
             onMovementEnded: sticking = atYEnd
             onContentHeightChanged: {
-                if (!sticking || contentHeight <= followedHeight + 1) return
-                followedHeight = contentHeight
+                if (!sticking) return
+                const rows = []
+                const heights = []
+                // Above the padding at the foot
+                for (let index = Math.max(1, count - 1 - followedCount); index <= count - 2; ++index) {
+                    const row = itemAtIndex(index)
+                    rows.push(row)
+                    heights.push(row ? row.height : 0)
+                }
+                const same = rows.length === followedRows.length
+                             && rows.every((row, at) => row === followedRows[at] && heights[at] === followedHeights[at])
+                if (same) return
+                followedRows = rows
+                followedHeights = heights
                 positionViewAtEnd()
             }
             // What lies below the top of the view

@@ -38,6 +38,40 @@ TEST_F(Fandoms, AnUnnamedBalanceIsTheAmbassadorsStarThenTheEventStarThenTheMembe
     EXPECT_ANY_THROW(backend.Admin({"event-star", "Alice", "9999"}));
 }
 
+TEST_F(Fandoms, ARoleReachesTheMembersAppAndTheAmbassadorItReplacesAndTheCommandSaysWhetherItDid) {
+    const support::MemberKey away = backend.AddMember("Carmody", {"--star", "3"});
+    EXPECT_EQ(backend.Admin({"role", "Carmody", "co-creator"}),
+              "Carmody is now VOLTHERRA's co-creator; their app learns it when it next enters the lobby");
+
+    EXPECT_EQ(backend.Admin({"role", "Alice", "ambassador"}),
+              "Alice is now VOLTHERRA's ambassador; their app was told");
+    const Object given = alice.Await(PACKET_USER_ADMIN_INFO);
+    EXPECT_EQ(given.GetInt(FLAG_USER_ADMIN_TYPE), 0);
+    EXPECT_EQ(given.GetText(FLAG_STAR_NAME), "VOLTHERRA");
+    EXPECT_FALSE(given.GetText(FLAG_FANDOM_NAME).isEmpty());
+
+    // A star has one ambassador: the one replaced is told that the role is gone, the new one that it has come.
+    Bot bobby{backend, "Bobby", {"--star", "3"}};
+    EXPECT_EQ(backend.Admin({"role", "Bobby", "ambassador"}),
+              "Bobby is now VOLTHERRA's ambassador; their app was told");
+    const Object lost = alice.Await(PACKET_USER_ADMIN_INFO);
+    EXPECT_EQ(lost.GetInt(FLAG_USER_ADMIN_TYPE), 3);
+    EXPECT_EQ(lost.GetText(FLAG_STAR_NAME), "");
+    EXPECT_EQ(bobby.Await(PACKET_USER_ADMIN_INFO).GetInt(FLAG_USER_ADMIN_TYPE), 0);
+
+    // Given again to the one who holds it, the role is told once; the co-creator away keeps theirs.
+    backend.Admin({"role", "Bobby", "ambassador"});
+    bobby.Await(PACKET_USER_ADMIN_INFO);
+    for (Bot* bot : {&alice, &bobby}) {
+        bot->Sync();
+        for (const auto& event : std::as_const(bot->inbox)) EXPECT_NE(event.cmd, PACKET_USER_ADMIN_INFO);
+    }
+    Bot carmody{backend, away};
+    EXPECT_EQ(carmody.Request(PACKET_USER_ADMIN_INFO).GetInt(FLAG_USER_ADMIN_TYPE), 1);
+    EXPECT_EQ(backend.Admin({"role", "Bobby", "none"}), "Bobby has no role now; their app was told");
+    EXPECT_EQ(bobby.Await(PACKET_USER_ADMIN_INFO).GetInt(FLAG_USER_ADMIN_TYPE), 3);
+}
+
 }  // namespace
 
 namespace {

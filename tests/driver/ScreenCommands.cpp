@@ -1,6 +1,7 @@
 // Commands that look at the window, and that set it and the clock up.
 
 #include <QJsonArray>
+#include <QJsonObject>
 
 #include "driver/Driver.h"
 #include "driver/Screen.h"
@@ -65,6 +66,16 @@ const Command resize("resize", "WIDTH HEIGHT: resize the window", [](Call& call)
         return Window().isActive() && Window().contentItem()->size() == size ? "" : "The window does not follow.";
     };
     co_await WaitOut(obstacle);
+});
+
+const Command window("window", ": the window's size, and the canvas's place and size in it, in pixels", [](Call& call) {
+    const QQuickItem& ui = *engine::Display::Get().UiLayer();
+    const QRectF canvas = ui.mapRectToScene(QRectF(QPointF(), ui.size()));
+    call.result = QJsonObject{
+        {"width", Window().width()},
+        {"height", Window().height()},
+        {"canvas",
+         QJsonObject{{"x", canvas.x()}, {"y", canvas.y()}, {"width", canvas.width()}, {"height", canvas.height()}}}};
 });
 
 const Command minimise("minimise", "1|0: minimise the window, or bring it back", [](Call& call) {

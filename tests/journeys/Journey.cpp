@@ -55,20 +55,26 @@ void Journey::ArriveInLobby(App& app) {
     app.WaitGone("Transition");
     if (app.Has("LastLoading")) TapToContinue(app);
     // During an event the lobby's greetings lie over the prompt for notices: fans to meet, the tip for an event star.
-    for (bool isGreeting = true; isGreeting;) {
-        isGreeting = false;
-        if (app.Has("UISameFandomRequestFriendPopup")) {
-            app.Tap("UISameFandomRequestFriendPopup/skipButton");
-            app.WaitGone("UISameFandomRequestFriendPopup");
-            isGreeting = true;
+    const auto isGreeted = [&app] { return app.Has("UISameFandomRequestFriendPopup") || app.Has("UITipPopup"); };
+    const auto answerGreetings = [&app, &isGreeted] {
+        while (isGreeted()) {
+            if (app.Has("UISameFandomRequestFriendPopup")) {
+                app.Tap("UISameFandomRequestFriendPopup/skipButton");
+                app.WaitGone("UISameFandomRequestFriendPopup");
+            }
+            if (app.Has("UITipPopup")) PutOffEventStar(app);
         }
-        if (app.Has("UITipPopup")) {
-            PutOffEventStar(app);
-            isGreeting = true;
+    };
+    answerGreetings();
+    // A greeting comes with the server's answer to the lobby's start-up, which may be after the prompt has come.
+    while (app.Has("UIPushPopup")) {
+        try {
+            app.Tap("UIPushPopup/cancelButton");
+        } catch (const std::runtime_error&) {
+            if (!isGreeted()) throw;
         }
+        answerGreetings();
     }
-    if (app.Has("UIPushPopup")) app.Tap("UIPushPopup/cancelButton");
-    app.WaitGone("UIPushPopup");
     app.Until({"me"}, [](const QJsonValue& me) { return me.isObject(); });
 }
 

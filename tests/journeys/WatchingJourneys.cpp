@@ -164,13 +164,15 @@ TEST_F(Watching, TheBrowserGoesBackReloadsSharesAndOpensOnlyWebPages) {
     App& app = SignedIn("Browsing");
     const QString site = backend.Setting("video/site");
     app.Do({"browse", site + "/"});
-    app.Until({"read", "LinkIF"}, [&](const QJsonValue& address) { return address == site + "/"; });
+    // The field shows the site, and the whole address while it is edited.
+    app.Until({"read", "LinkIF"}, [&](const QJsonValue& address) { return address == QUrl(site).host(); });
     EXPECT_FALSE(app.Do({"read", "backButton", "enabled"}).toBool());
     app.Type("LinkIF", site + "/watch?v=qvBloom0003");
     app.Key("Return");
     app.Until({"read", "backButton", "enabled"}, [](const QJsonValue& enabled) { return enabled.toBool(); });
     app.Shot("browser", 1);
     app.Tap("backButton");
+    app.Tap("LinkIF");
     app.Until({"read", "LinkIF"}, [&](const QJsonValue& address) { return address == site + "/"; });
     EXPECT_TRUE(app.Do({"read", "fowardButton", "enabled"}).toBool());
     app.Tap("reloadButton");

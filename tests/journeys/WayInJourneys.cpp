@@ -13,6 +13,17 @@ protected:
     static std::string Hint(App& app) {
         return app.Do({"thing", "ChatPartyEntrance", "closedHint"}).toString().toStdString();
     }
+
+    // The window is as large as it was, and the canvas stands in it at its full height with that aspect, centred.
+    static void ExpectCanvasAtFullHeight(App& app, QSize window, double aspect) {
+        const QJsonValue now = app.Do({"window"});
+        EXPECT_EQ(QSize(now["width"].toInt(), now["height"].toInt()), window);
+        const QJsonValue canvas = now["canvas"];
+        EXPECT_NEAR(canvas["height"].toDouble(), window.height(), 1);
+        EXPECT_NEAR(canvas["y"].toDouble(), 0, 1);
+        EXPECT_NEAR(canvas["width"].toDouble(), window.height() * aspect, 1);
+        EXPECT_NEAR(canvas["x"].toDouble(), (window.width() - canvas["width"].toDouble()) / 2, 1);
+    }
 };
 
 TEST_F(WayIn, ARoleGivenWhileSignedInOpensTheWayToStartingPartiesAtOnce) {
@@ -21,14 +32,22 @@ TEST_F(WayIn, ARoleGivenWhileSignedInOpensTheWayToStartingPartiesAtOnce) {
               "Carmody is now Lunavelle's co-creator; their app learns it when it next enters the lobby");
 
     App& app = InPartyRoom("Bellamy", {}, {.star = room, .starIndex = "2"});
+    const QJsonValue opened = app.Do({"window"});
+    const QSize window(opened["width"].toInt(), opened["height"].toInt());
+    ExpectCanvasAtFullHeight(app, window, 16.0 / 9);
     EXPECT_EQ(Hint(app), "The fandom's ambassador or a co-creator starts one from the party list");
+    app.Do({"tapthing", "ChatPartyEntrance"});
+    app.WaitFor("=No chat party right now. The fandom's ambassador or a co-creator starts one from the party list.");
     app.Shot("door-closed-without-role");
+    app.WaitGone("L_NoticePopup");
     app.Do({"look", "Portal7"});
     app.Shot("party-room-portal");
     app.Tap("partyListBtn");
     app.WaitFor("UIPartyListPopup");
     EXPECT_FALSE(app.Has("activationCreateBtn"));
     EXPECT_TRUE(app.Has("roleHint"));
+    // A tall screen turns neither the window nor its size: the canvas is 9:16 at the window's full height.
+    ExpectCanvasAtFullHeight(app, window, 9.0 / 16);
     app.Shot("party-list-without-role");
 
     EXPECT_EQ(backend.Admin({"role", "Bellamy", "ambassador"}),
@@ -39,6 +58,7 @@ TEST_F(WayIn, ARoleGivenWhileSignedInOpensTheWayToStartingPartiesAtOnce) {
     app.WaitFor("reminderCreateBtn");
     app.Tap("UIPartyListPopup/backButton");
     app.WaitGone("UIPartyListPopup");
+    ExpectCanvasAtFullHeight(app, window, 16.0 / 9);
     EXPECT_EQ(Hint(app), "Start one from the party list");
 
     // The streaming party starts from the big screen in the same run.
@@ -102,6 +122,7 @@ TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
     amber.Type("titleIF", "Night owls");
     amber.Tap("nextButton");
     amber.WaitFor("UICreateRoomConfirmPopup");
+    EXPECT_FALSE(amber.Has("titleIF")) << "the form does not show behind its confirmation";
     amber.Shot("chat-party-confirm");
     amber.Tap("UICreateRoomConfirmPopup/okButton");
     ArriveInChatParty(amber);
@@ -144,12 +165,21 @@ TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrowsAndOpensTheLinksInItsSentences)
     App& amber = InPartyRoom("Annabel", "ambassador");
     OpenChatParty(amber, "Night owls");
     App& bobby = InPartyRoom("Bobby");
+    ASSERT_EQ(bobby.Do({"upload-picture", "#8fd3ff"}), true);
     WalkIn(bobby);
     for (int line = 1; line <= 6; ++line) {
         bobby.Type("ChatInputField", QString("line %1").arg(line));
         bobby.Tap("sendButton");
     }
     amber.WaitFor("=line 6");
+    // The sender's own picture stands beside the run, and in the list of those in the party.
+    const auto isLoaded = [](const QJsonValue& loaded) { return loaded.toBool(); };
+    amber.Until({"read", "chatScrollView/profileImage", "isLoaded"}, isLoaded);
+    amber.Tap("userListButton");
+    amber.Until({"read", "user_Bobby/profileImage", "isLoaded"}, isLoaded);
+    amber.Shot("chat-party-participants-pictures");
+    amber.Tap("UIChatPartyUserListPopup/closeButton");
+    amber.WaitGone("UIChatPartyUserListPopup");
 
     PutInGallery(bobby, "tall", QColor("#8fd3ff"), {600, 900});
     bobby.Tap("photoButton");
@@ -159,6 +189,14 @@ TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrowsAndOpensTheLinksInItsSentences)
     amber.Do({"pass", "0.3"});
     EXPECT_TRUE(amber.Do({"read", "chatScrollView", "atYEnd"}).toBool()) << "the photo's row shows whole";
     amber.Shot("chat-party-photo-followed");
+
+    // Once a long message has been deleted, the content is shorter than it was: a row that grows is followed still.
+    const QString story = QString("a long story told at length ").repeated(20).trimmed();
+    bobby.Type("ChatInputField", story);
+    bobby.Tap("sendButton");
+    amber.Do({"tap", "=" + story, "0.8"});
+    amber.Tap("deleteButton");
+    amber.WaitFor("=deleted message");
 
     bobby.Type("ChatInputField", backend.Setting("cdn/url") + "/Pages/kittens.html");
     bobby.Tap("sendButton");
@@ -175,10 +213,16 @@ TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrowsAndOpensTheLinksInItsSentences)
     bobby.Tap("sendButton");
     amber.Tap("=and http://127.0.0.1:1/gone too");
     amber.WaitFor("UIWebview");
-    EXPECT_EQ(amber.Do({"read", "LinkIF", "cursorPosition"}).toInt(), 0) << "the address shows from its site on";
-    // The canvas is 1920 high in a window 720 high: a page is drawn larger than the canvas's units, not at their size.
-    EXPECT_GT(amber.Do({"read", "webPage", "zoomFactor"}).toDouble(), 1.5);
+    EXPECT_EQ(amber.Read("LinkIF"), "127.0.0.1") << "the field shows the site";
+    EXPECT_EQ(amber.Do({"read", "LinkIF", "cursorPosition"}).toInt(), 0);
+    // A page is drawn at the window's own scale: one pixel of the page is one of the window, not one canvas unit. In
+    // the small window of a run without shots that would be 5.33, past the most that a page can be zoomed.
+    const double pixelsPerUnit = amber.Do({"window"})["canvas"]["height"].toDouble() / 1920;
+    amber.Until({"read", "webPage", "loading"}, [](const QJsonValue& loading) { return !loading.toBool(); });
+    EXPECT_NEAR(amber.Do({"read", "webPage", "zoomFactor"}).toDouble(), std::min(1 / pixelsPerUnit, 5.0), 1e-3);
     amber.Shot("web-view-unanswered");
+    amber.Tap("LinkIF");
+    EXPECT_EQ(amber.Read("LinkIF"), "http://127.0.0.1:1/gone") << "edited, it holds the whole address";
     amber.Tap("UIWebview/exitButton");
     amber.WaitGone("UIWebview");
 }

@@ -3,6 +3,7 @@
 #include "app/GameInstance.h"
 #include "chatparty/ChatPartyPopups.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "world/movement/PlayerController.h"
 
 namespace {
@@ -53,6 +54,9 @@ void ChatPartyEntrance::SwitchUI(eChatPartyEntranceType type) {
 }
 
 void ChatPartyEntrance::OnClick_Join() const {
+    // The sign is small from afar: a closed door also says in words who opens it.
+    if (enteranceData.chatPartyEntranceType == static_cast<int>(eChatPartyEntranceType::Default))
+        return ShowToast("No chat party right now. " + closedHint.value() + ".");
     if (enteranceData.chatPartyEntranceType != static_cast<int>(eChatPartyEntranceType::Open)) return;
     if (UIInstance::Instance()->GetPopup<UIChatRoomInfoPopup>()) return;
     const GameInstance& game = *GameInstance::Instance();

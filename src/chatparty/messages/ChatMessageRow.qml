@@ -61,9 +61,11 @@ Item {
         width: 88
         height: 88
         visible: message.first
-        // A member's own picture, unless the message names another.
+        // A member's own picture, unless the message names another; the default one until it has come, or if it
+        // does not.
         midx: message.row.photo === "" ? message.row.midx : 0
         source: message.row.photo
+        path: "Images/LeaderBoardImages/UI_img_ProfileDefault_001"
         TapHandler { onTapped: message.screen.OnClick_Profile(message.row.midx) }
     }
     Rectangle {

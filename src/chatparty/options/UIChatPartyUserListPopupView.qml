@@ -49,6 +49,7 @@ Scrim {
                         radius: 48
                         midx: user.row.ProfileImage === "" ? Number(user.row.midxText) : 0
                         source: user.row.ProfileImage
+                        path: "Images/LeaderBoardImages/UI_img_ProfileDefault_001"
                     }
                     onClicked: root.popup.OnClick_User(row.midxText)
 

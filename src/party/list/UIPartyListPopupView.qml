@@ -56,7 +56,7 @@ FullPage {
                 onSelected: index => index === 0 ? root.popup.OnClick_Activation() : root.popup.ChangeReminderTap()
             }
 
-            CaptionText {
+            BodyText {
                 objectName: "roleHint"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 984

@@ -8,6 +8,7 @@
 #include "party/video/StreamingPopups.h"
 #include "platform/VideoSite.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/P_UINoticeWithTitlePopup.h"
 #include "world/rooms/PartyMaister.h"
@@ -164,9 +165,11 @@ void UIStreamingListPopup::OnClick_StartBtn() {
         info.OKBtnDesc = STREAMINGLISTPOPUP_STARTBTN_OKBTN_PARTYSTART;
         info.onlyOKBtn = false;
         const int first = streamingContentData.first().index;
-        // A moderator may open the list and ask, but only the star's administrators start.
+        // A moderator may open the list and ask, but only the star's administrators start; the moderator is told so.
         info.OKCallback = [first] {
-            if (IsStarAdministrator()) party::Send_PACKET_STREAMING_PLAY(first);
+            if (!IsStarAdministrator())
+                return ShowToast("Only the fandom's ambassador or a co-creator starts a streaming party.");
+            party::Send_PACKET_STREAMING_PLAY(first);
         };
     }
     UIInstance::Instance()->ShowPopupUI<P_UINoticeWithTitlePopup>(ePopupType::P_UINoticeWithTitlePopup, info);

@@ -34,6 +34,8 @@ void UIWebview::Init(const UIData& InData) {
 
 void UIWebview::FillURL(const QString& url) {
     address = url;
+    const QString host = QUrl(url).host();
+    site = host.isEmpty() ? url : host;
     showsEmpty = false;
     canGoBack = Controller()->CanGoBack();
     canGoForward = Controller()->CanGoFoward();

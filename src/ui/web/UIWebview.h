@@ -26,6 +26,7 @@ public:
     Q_INVOKABLE void OnClick_Exit();
 
     VIEW_PROPERTY(QString, address);
+    VIEW_PROPERTY(QString, site);  // the address's host, which the field shows while it is not being edited
     VIEW_PROPERTY(bool, showsEmpty);
     VIEW_PROPERTY(bool, canGoBack);
     VIEW_PROPERTY(bool, canGoForward);

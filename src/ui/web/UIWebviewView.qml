@@ -18,8 +18,8 @@ FullPage {
             implicitHeight: Theme.touchSize
             glyph: "public"
             placeholderText: "An address"
-            text: root.popup.address
-            // Unless it is being edited, the address shows from its start, where its site is.
+            // Unless it is being edited, the field shows the site, from its start.
+            text: activeFocus ? root.popup.address : root.popup.site
             onTextChanged: if (!activeFocus) cursorPosition = 0
             onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
             onAccepted: root.popup.SubmitURL(text)

@@ -27,6 +27,7 @@
 #include "protocol/Keys.h"
 #include "support/Backend.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/L_NoticePopup.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/popups/P_UINoticeWithTitlePopup.h"
 #include "unit/AppTest.h"
@@ -855,6 +856,18 @@ TEST_F(VideoListSheet, PlayAsksFirstDeleteSendsAndOnlyAdministratorsGetTheSheet)
     list->LoadContents({ListEntry(4, true)}, false);
     Frames(2);
     EXPECT_EQ(sheetOf(list, 0), nullptr) << "a member's press opens nothing";
+
+    // A room administrator without the star's role (a moderator) may ask to start: the OK sends nothing, and says who
+    // starts one.
+    list->OnClick_StartBtn();
+    auto* start = UIInstance::Instance()->GetPopup<P_UINoticeWithTitlePopup>();
+    ASSERT_NE(start, nullptr);
+    start->OnClick_OK();
+    Frames(2);
+    EXPECT_TRUE(Requests(Packet::PACKET_STREAMING_PLAY).isEmpty());
+    const auto* told = UIInstance::Instance()->GetPopup<L_NoticePopup>();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->descText.value(), "Only the fandom's ambassador or a co-creator starts a streaming party.");
     PartyMaister::Partyroom().CurrentState = StreamingState::Default;
 }
 
