@@ -14,23 +14,35 @@ Rectangle {
     }
     border { width: root.board.IsNearPlayer ? 6 : 0; color: Theme.gold }
 
-    component Figure: Column {
+    // One figure a line, its name on the left and its value on the right, so that both read from across the room.
+    component Figure: Item {
         id: figure
         property alias label: caption.text
         property alias value: number.text
         property string glyph
-        width: 230
+        width: parent.width
+        height: 50
         Row {
-            spacing: 8
-            Icon { anchors.verticalCenter: parent.verticalCenter; name: figure.glyph; size: 36; color: Theme.gold }
-            CaptionText { id: caption; font.pixelSize: 32; color: Theme.line }
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: figure.glyph; size: 40; color: Theme.gold }
+            CaptionText { id: caption; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 40; color: Theme.line }
         }
-        TitleText { id: number; width: parent.width; font.pixelSize: 48; elide: Text.ElideRight; color: Theme.surface }
+        TitleText {
+            id: number
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 190
+            horizontalAlignment: Text.AlignRight
+            font.pixelSize: 48
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 28
+            color: Theme.surface
+        }
     }
 
     Column {
-        anchors { fill: parent; margins: 28 }
-        spacing: 20
+        anchors { fill: parent; leftMargin: 28; rightMargin: 28; topMargin: 18; bottomMargin: 18 }
+        spacing: 10
 
         Row {
             spacing: 12
@@ -46,10 +58,9 @@ Rectangle {
                 text: root.board.starNameText || "Info board"
             }
         }
-        Grid {
-            columns: 2
-            rowSpacing: 16
-            columnSpacing: 24
+        Column {
+            width: parent.width
+            spacing: 4
 
             Figure { objectName: "membershipPointText"; glyph: "favorite"; label: "Membership"; value: root.board.membershipPointText || "-" }
             Figure { objectName: "roomUserCountText"; glyph: "group"; label: "In the room"; value: root.board.roomUserCountText }
@@ -58,7 +69,7 @@ Rectangle {
         }
     }
     CaptionText {
-        anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 20; bottomMargin: 8 }
         visible: root.board.IsNearPlayer
         font.pixelSize: 28
         color: Theme.gold
