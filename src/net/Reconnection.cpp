@@ -32,6 +32,8 @@ void ReconnectionState::Attempt() {
     ServerInstance& server = *ServerInstance::Instance();
     UIInstance& ui = *UIInstance::Instance();
     server.isReconnecting = true;
+    // A client whose loss is not yet delivered is still there, and Connect would take it for a live one.
+    server.DropClient();
     server.Connect();
     if (ui.GetPopup<UIErrorPopup>()) ui.ClosePopupUI<UIErrorPopup>();
     ui.ShowUIWaitingForReceiveData();
@@ -45,7 +47,8 @@ void ReconnectionState::Attempt() {
     });
 }
 
-// The server could not be reached, or refused the zone login, or the new connection broke before the room was back.
+// The server could not be reached, or refused the zone login or the character, or the new connection broke before the
+// room was back.
 void ReconnectionState::ReportFailure() {
     giveUp.Stop();
     UIInstance& ui = *UIInstance::Instance();

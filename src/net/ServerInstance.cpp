@@ -62,6 +62,19 @@ void ServerInstance::DoReconnect() {
     if (CanReconnect()) GameInstance::Instance()->Next(eQuovaraStates::Reconnection);
 }
 
+bool ServerInstance::CanSignInAgain() {
+    using enum eQuovaraStates;
+    const eQuovaraStates state = GameInstance::Instance()->GetCurrentState();
+    return state >= Intro && state < Lobby;
+}
+
+void ServerInstance::SignInAgain() {
+    UIInstance::Instance()->ExitPopupUI(false);
+    DropClient();
+    Connect();
+    GameInstance::Instance()->Next(eQuovaraStates::Login);
+}
+
 bool ServerInstance::IsInReconnection() {
     return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Reconnection;
 }
@@ -170,8 +183,10 @@ void ServerInstance::ShowConnectionLost(const QString& reason) {
                        ? QString("Connection was lost.")
                        : Format("Connection was lost: {0}.", reason);
     if (CanReconnect()) text += " Tap OK to connect again.";
+    if (CanSignInAgain()) text += " Tap OK to sign in again.";
     UIErrorPopup::Open(text, [text] {
         Logger::Log(text, LogLevel::DEBUG);
+        if (CanSignInAgain()) return Instance()->SignInAgain();
         Instance()->DoReconnect();
     });
 }

@@ -27,6 +27,9 @@ public:
     void DoReconnect();
     static bool CanReconnect();
     static bool IsInReconnection();
+    // Before a room is entered there is none to come back to: the sign-in starts over on a new connection.
+    static bool CanSignInAgain();
+    void SignInAgain();
     // Ends the connection, or the attempt at one, without a word, so that the next Connect starts afresh.
     void DropClient();
     // Throws for a type that has no host.
@@ -38,7 +41,7 @@ public:
     bool IsLoggedIn() const { return IsConnected && !isConnecting; }
     // Tells the user that the app cannot go on; its OK quits.
     static void ShowConnectionFailed();
-    // Tells the user that the connection was lost; in a room, its OK reconnects.
+    // Tells the user that the connection was lost; in a room its OK reconnects, on the way in it signs in again.
     static void ShowConnectionLost(const QString& reason = {});
 
     // Requests go to the room joined last, or to the zone. Without a connection they are dropped.

@@ -173,6 +173,29 @@ TEST_F(SignUp, StartsOverAfterAKillAndSurvivesLosingTheRaceForAName) {
     WaitForLooks(app, "Jiwoo_2", chosen);
 }
 
+// The backend starts again under a newcomer at the birthday and again in the editor. There is no room to come back
+// to: OK signs in again with the account, and the way in starts over on the new connection and goes on.
+TEST_F(SignUp, ALostConnectionOnTheWayInSignsInAgainByOkAndTheWayGoesOn) {
+    App& app = Newcomer("newcomer");
+    app.WaitFor("ContinueBtn");
+    for (const char* where : {"birthday", "editor"}) {
+        SCOPED_TRACE(where);
+        backend.Restart();
+        app.WaitFor("UIErrorPopUp");
+        EXPECT_EQ(app.Read("ErrorDesc"), "Connection was lost. Tap OK to sign in again.");
+        app.Shot(QString("signup-connection-lost-") + where);
+        app.Tap("UIErrorPopUp/okButton");
+        app.WaitGone("UIErrorPopUp");
+        EXPECT_EQ(app.Do({"read", "ContinueBtn", "enabled"}), false) << "back at the birthday";
+        GoToEditor(app);
+    }
+    app.Tap("StartButton");
+    app.Type("NameinputField", "Dasom");
+    app.WaitFor("freeRule/checkImage");
+    app.Tap("okBtn");
+    ArriveInLobby(app);
+}
+
 // The app is killed with its request for the character out: once while the backend leaves it unanswered, once after
 // the backend has made the character, with the answer kept from the app. The first signs up again from the start, the
 // second goes straight in.

@@ -95,6 +95,13 @@ void ChangeLooks(const MyCharacterInfo& looks) {
 
 void DoOnReceivedCharacter(const protocol::Object& packet) {
     if (packet.GetInt(FLAG_COUNT) == 0) {
+        // A reconnection can neither go on without the character nor begin a sign-up: the attempt has failed, and
+        // the user may try it again.
+        if (Game().GetCurrentState() == eQuovaraStates::Reconnection) {
+            Logger::Log("The character did not come back with the reconnection.", LogLevel::ERROR);
+            ServerInstance::Instance()->DropClient();
+            return ServerInstance::Instance()->LoginErrorHandler.Raise({});
+        }
         // A refusal has no count either, and must not send a member through sign-up again.
         if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) return ServerInstance::ShowConnectionFailed();
         TrackWithPlatform("Sign Up");

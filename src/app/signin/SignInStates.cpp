@@ -53,7 +53,8 @@ engine::Routine LoginState::SignIn() {
 }
 
 bool LoginState::OnEnd(const State& newState) {
-    const bool allowed = newState.Id == eQuovaraStates::Intro || newState.Id == eQuovaraStates::CharacterCheck;
+    using enum eQuovaraStates;
+    const bool allowed = newState.Id == Intro || newState.Id == Login || newState.Id == CharacterCheck;
     if (allowed) signingIn.Stop();
     return allowed;
 }
@@ -61,5 +62,6 @@ bool LoginState::OnEnd(const State& newState) {
 void CharacterCheckState::OnBegin() { member::SendCharacterCheck(); }
 
 bool CharacterCheckState::OnEnd(const State& newState) {
-    return newState.Id == eQuovaraStates::EnterBirthday || newState.Id == eQuovaraStates::Lobby;
+    using enum eQuovaraStates;
+    return newState.Id == EnterBirthday || newState.Id == Lobby || newState.Id == Login;
 }

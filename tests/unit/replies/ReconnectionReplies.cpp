@@ -1,5 +1,7 @@
 #include "app/GameInstance.h"
 #include "app/signin/AuthInstance.h"
+#include "app/signin/CharacterReply.h"
+#include "engine/Loop.h"
 #include "platform/AccountProvider.h"
 #include "platform/Settings.h"
 #include "ui/popups/UIErrorPopup.h"
@@ -17,8 +19,8 @@ namespace Provider = platform::AccountProvider;
 class Reconnecting : public RoundTrip {
 protected:
     // Stores an account of this device as the one to sign in with again, and makes it a member past sign-up who has
-    // never entered a room: the backend knows no place of that member.
-    qint64 StoreAnAccountOfAMemberWhoWasNowhere() {
+    // never entered a room: the backend knows no place of that member. Without a character, it is a newcomer's.
+    qint64 StoreAnAccountOfAMemberWhoWasNowhere(bool withCharacter = true) {
         const Provider::Account account = Provider::AddAccount();
         AuthInstance::DoSaveAccountUID(account.id);
         const engine::Future<bool> stored = AuthInstance::Instance()->LoadLoginInfo();
@@ -31,6 +33,7 @@ protected:
         const qint64 midx =
             device->Request(PACKET_GOOGLE_LOGIN, Object().PutText(FLAG_TOKEN, identity.Value()->idToken))
                 .GetLong(FLAG_USER_MIDX);
+        if (!withCharacter) return midx;
 
         const Object looks = support::Bot(backend, "Template").character;
         support::Bot member(backend,
@@ -41,6 +44,16 @@ protected:
         member.Await(PACKET_CHARACTER);
         return midx;
     }
+
+    static bool InReconnection() { return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Reconnection; }
+    static bool InTheLobby() {
+        return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Lobby && !Rooms().isTransitioningRoom;
+    }
+    static void TapOkOnTheLoss() {
+        ASSERT_TRUE(RunUntil([] { return Error().startsWith("Connection was lost"); })) << Error().toStdString();
+        Ui().GetPopup<UIErrorPopup>()->OnClick_OkBtn();
+    }
+    static constexpr auto retry = "Could not connect to the server. Tap OK to try again.";
 };
 
 TEST_F(Reconnecting, AMemberOfWhomTheStartedAgainBackendKnowsNoPlaceLandsInTheLobby) {
@@ -84,6 +97,54 @@ TEST_F(Reconnecting, AnAttemptThatTheServerLeavesUnansweredEndsAndCanBeTriedAgai
     ASSERT_TRUE(RunUntil([] {
         return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Lobby && !Rooms().isTransitioningRoom;
     })) << "the second attempt, answered";
+    EXPECT_EQ(Error(), "");
+}
+
+// The account's member has no character (signed up no further than the account): the reconnection cannot go on, nor
+// can it begin a sign-up. It ends in the popup that tries again, not in no state at all.
+TEST_F(Reconnecting, AMemberWithoutACharacterEndsTheAttemptInThePopupThatTriesAgain) {
+    StoreAnAccountOfAMemberWhoWasNowhere(false);
+    backend.Restart();
+    TapOkOnTheLoss();
+    ASSERT_TRUE(RunUntil([] { return Error() == retry; })) << Error().toStdString();
+    EXPECT_TRUE(InReconnection());
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_FALSE(Server().IsConnected) << "the attempt's connection is dropped";
+}
+
+// The backend refuses a character check only to a connection that has not signed in, which the app never sends: the
+// refusal is hand-made. It must not open the popup that quits over the waiting indicator.
+TEST_F(Reconnecting, AForgedRefusalOfTheCharacterEndsTheAttemptInThePopupThatTriesAgain) {
+    StoreAnAccountOfAMemberWhoWasNowhere();
+    backend.Restart();
+    Admin({"fault", "Login", "ignore"});
+    TapOkOnTheLoss();
+    ASSERT_TRUE(RunUntil([] { return InReconnection() && Server().IsConnected; })) << "the attempt under way";
+
+    member::DoOnReceivedCharacter(Object().PutInt(FLAG_COUNT, 0).PutText(FLAG_ERROR_CODE, "not signed in"));
+    ASSERT_TRUE(RunUntil([] { return Error() == retry; })) << Error().toStdString();
+    EXPECT_EQ(Notice(), "");
+    EXPECT_FALSE(IsWaiting());
+    Admin({"fault", "Login", "off"});
+    Ui().GetPopup<UIErrorPopup>()->OnClick_OkBtn();
+    ASSERT_TRUE(RunUntil(InTheLobby)) << "the second attempt";
+    EXPECT_EQ(Error(), "");
+}
+
+// A loss is told on the app's return to the front as soon as the socket is closed, while a scene load may still hold
+// the event back. OK then must start afresh, not take the old client for a live one.
+TEST_F(Reconnecting, OkOnALossNotYetDeliveredStillReconnects) {
+    StoreAnAccountOfAMemberWhoWasNowhere();
+    GameInstance& game = *GameInstance::Instance();
+    game.IsSceneLoading = true;
+    backend.Restart();
+    ASSERT_TRUE(RunUntil([] { return !Server().sfxInstance->IsConnected(); })) << "the socket closed";
+    engine::Loop::Get().SetPaused(true);
+    engine::Loop::Get().SetPaused(false);
+    TapOkOnTheLoss();
+    ASSERT_TRUE(RunUntil(InReconnection));
+    game.IsSceneLoading = false;
+    ASSERT_TRUE(RunUntil(InTheLobby)) << "state " << static_cast<int>(game.GetCurrentState());
     EXPECT_EQ(Error(), "");
 }
 

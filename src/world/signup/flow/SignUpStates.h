@@ -10,7 +10,9 @@ public:
 
 private:
     void OnBegin() override;
-    bool OnEnd(const State& newState) override { return newState.Id == eQuovaraStates::ChooseStar; }
+    bool OnEnd(const State& newState) override {
+        return newState.Id == eQuovaraStates::ChooseStar || newState.Id == eQuovaraStates::Login;
+    }
 };
 
 class CharacterSelectState : public QuovaraState {
