@@ -167,6 +167,8 @@ TEST_F(Watching, TheBrowserGoesBackReloadsSharesAndOpensOnlyWebPages) {
     // The field shows the site, and the whole address while it is edited.
     app.Until({"read", "LinkIF"}, [&](const QJsonValue& address) { return address == QUrl(site).host(); });
     EXPECT_FALSE(app.Do({"read", "backButton", "enabled"}).toBool());
+    // A page that has not loaded yet is replaced, not kept in the history: the next address waits for it.
+    app.Until({"read", "webPage", "loading"}, [](const QJsonValue& loading) { return !loading.toBool(); });
     app.Type("LinkIF", site + "/watch?v=qvBloom0003");
     app.Key("Return");
     app.Until({"read", "backButton", "enabled"}, [](const QJsonValue& enabled) { return enabled.toBool(); });
