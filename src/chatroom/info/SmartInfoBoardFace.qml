@@ -21,19 +21,19 @@ Rectangle {
         property alias value: number.text
         property string glyph
         width: parent.width
-        height: 50
+        height: 60
         Row {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 10
-            Icon { anchors.verticalCenter: parent.verticalCenter; name: figure.glyph; size: 40; color: Theme.gold }
-            CaptionText { id: caption; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 40; color: Theme.line }
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: figure.glyph; size: 48; color: Theme.gold }
+            CaptionText { id: caption; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 48; color: Theme.line }
         }
         TitleText {
             id: number
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 190
             horizontalAlignment: Text.AlignRight
-            font.pixelSize: 48
+            font.pixelSize: 56
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 28
             color: Theme.surface
@@ -62,10 +62,10 @@ Rectangle {
             width: parent.width
             spacing: 4
 
-            Figure { objectName: "membershipPointText"; glyph: "favorite"; label: "Membership"; value: root.board.membershipPointText || "-" }
-            Figure { objectName: "roomUserCountText"; glyph: "group"; label: "In the room"; value: root.board.roomUserCountText }
+            Figure { objectName: "membershipPointText"; glyph: "favorite"; label: "Members"; value: root.board.membershipPointText || "-" }
+            Figure { objectName: "roomUserCountText"; glyph: "group"; label: "Here now"; value: root.board.roomUserCountText }
             Figure { objectName: "partyRoomGradeText"; glyph: "military_tech"; label: "Grade"; value: root.board.partyRoomGradeText }
-            Figure { objectName: "totalScoreText"; glyph: "bolt"; label: "Total score"; value: root.board.totalScoreText }
+            Figure { objectName: "totalScoreText"; glyph: "bolt"; label: "Score"; value: root.board.totalScoreText }
         }
     }
     CaptionText {
