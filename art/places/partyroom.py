@@ -171,12 +171,13 @@ def _chat_door(place):
 
 
 def _info_board(place):
-    # As large as it can stand under the balcony's edge, so that its figures read from the middle of the room.
-    props.screen(place, "InfoBoard", 4.5, 3, 2.5, trim=GOLD)
-    props.signboard(place, "info", 2.7, 0.6, 4.65, 0.05)
-    place.solid(join(box(0.24, 1, 0.18).move(x, 0, -0.23) for x in (-1.85, 1.85)), LILAC, 0.1)
+    # Taller than wide, so that its figures read in large type from the middle of the room, and no wider than keeps it
+    # clear of the live chat's screen as seen from the zone.
+    props.screen(place, "InfoBoard", 3.6, 3, 2.2, trim=GOLD)
+    props.signboard(place, "info", 2.7, 0.6, 4.35, 0.05)
+    place.solid(join(box(0.24, 0.7, 0.18).move(x, 0, -0.23) for x in (-1.4, 1.4)), LILAC, 0.1)
     place.light((0, 1.5, 1.2), GOLD, 1.4, 4.5)
-    place.block(5, 4.6, 0.5, z=-0.35)
+    place.block(4, 4.6, 0.5, z=-0.35)
 
 
 def _way_out(place):

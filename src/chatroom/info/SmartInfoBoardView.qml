@@ -9,13 +9,13 @@ SmartInfoBoard {
     tag: "SmartInfoObject"
     trigger: volume
 
-    Trigger { id: volume; size: Qt.vector3d(5.1, 3, 3.2); centre: Qt.vector3d(0, 1.5, 1.4) }
+    Trigger { id: volume; size: Qt.vector3d(4.2, 3, 3.2); centre: Qt.vector3d(0, 1.5, 1.4) }
     Surface {
         objectName: "InfoBoardFace"
         marker: "InfoBoard"
         tag: "SmartInfoObject"
         item: SmartInfoBoardFace { board: root }
 
-        Collider { size: Qt.vector3d(4.5, 3, 1) }
+        Collider { size: Qt.vector3d(3.6, 3, 1) }
     }
 }
