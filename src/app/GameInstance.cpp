@@ -74,9 +74,8 @@ QString GameInstance::CheckBadWord(QString text) const {
 
 QString GameInstance::GetChatMsgURL(const QString& text) {
     constexpr auto AnyCase = QRegularExpression::CaseInsensitiveOption;
-    // "www" is a link only with its dot: "awww so cute" is a text.
-    static const QRegularExpression secure(R"((https://|www\.)[a-z0-9/.~]*)", AnyCase);
-    static const QRegularExpression plain(R"((http://|www\.)[a-z0-9/.~]*)", AnyCase);
+    static const QRegularExpression secure("(https://|www.)[a-z0-9/.~]*", AnyCase);
+    static const QRegularExpression plain("(http://|www.)[a-z0-9/.~]*", AnyCase);
     return (text.contains("https") ? secure : plain).match(text).captured();
 }
 
