@@ -80,7 +80,10 @@ def _gallery(place, length):
             place.halo(stick.points.mean(0), 0.9, colour, 0.7)
     for x in np.arange(-length / 2 + 1, length / 2, (length - 2) / 6):
         place.solid(box(0.6, HEIGHT, 0.3, 1.2).move(x, 0, 0.15), "#7C5CD0")
-        props.lantern(place, (x, 3.1, 0.55), 0.16, power=3.4, reach=5)
+        # A lantern hangs from the balcony's edge, out of the way of a camera that rises over an avatar at the wall,
+        # and keeps the lens out of it.
+        props.lantern(place, (x, GALLERY - 0.2, 1.9), 0.16, power=3.4, reach=5)
+        place.block(0.5, 0.5, 0.5, x=x, y=GALLERY - 0.5, z=1.9)
         place.light((x, 1.2, 1.6), PINK, 1.1, 4)
         place.light((x, GALLERY + 2.4, 1.2), place.pick([PINK, PRIMARY, SKY]), 2.2, 5)
 
@@ -168,11 +171,13 @@ def _chat_door(place):
 
 
 def _info_board(place):
-    props.screen(place, "InfoBoard", 3.6, 2.4, 2.2, trim=GOLD)
-    props.signboard(place, "info", 2.7, 0.6, 3.9, 0.05)
-    place.solid(join(box(0.24, 1, 0.18).move(x, 0, -0.23) for x in (-1.4, 1.4)), LILAC, 0.1)
+    # Taller than wide, so that its figures read in large type from the middle of the room, and no wider than keeps it
+    # clear of the live chat's screen as seen from the zone.
+    props.screen(place, "InfoBoard", 3.6, 3, 2.2, trim=GOLD)
+    props.signboard(place, "info", 2.7, 0.6, 4.35, 0.05)
+    place.solid(join(box(0.24, 0.7, 0.18).move(x, 0, -0.23) for x in (-1.4, 1.4)), LILAC, 0.1)
     place.light((0, 1.5, 1.2), GOLD, 1.4, 4.5)
-    place.block(4, 4, 0.5, z=-0.35)
+    place.block(4, 4.6, 0.5, z=-0.35)
 
 
 def _way_out(place):

@@ -109,6 +109,9 @@ TEST_F(PartyList, AMemberSeesTheOwnStarFirstAndJoinsAStreamingPartyInsideItsZone
     EXPECT_EQ(member.Read("liveRow0/talkerText").rfind("0/", 0), 0u);
     EXPECT_EQ(member.Read("liveRow1/starText").rfind("#VOLTHERRA", 0), 0u);
     EXPECT_FALSE(member.Has("activationCreateBtn")) << "a member creates nothing";
+    // The page ended short of the list's height and nothing is on its way: no loading dots under the rows. (The
+    // driver counts no item in a list but its rows, so the list's own switch for its dots is read.)
+    EXPECT_FALSE(member.Do({"read", "livePartyList", "tipShown"}).toBool());
     member.Shot("party-list-live");
     member.Tap("tab1");
     member.WaitFor("reminderList");

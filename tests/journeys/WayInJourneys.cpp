@@ -227,4 +227,22 @@ TEST_F(WayIn, TheChatFollowsItsNewestRowAsItGrowsAndOpensTheLinksInItsSentences)
     amber.WaitGone("UIWebview");
 }
 
+// A long site's name reads whole in the browser's field, beside the buttons in landscape, on a line of its own in
+// portrait.
+TEST_F(WayIn, TheBrowserShowsALongSitesNameWholeEitherWayRound) {
+    App& app = SignedIn("Browsing");
+    for (const QString orientation : {"landscape", "portrait"}) {
+        app.Do({"show", orientation});
+        app.Do({"browse", "https://kittens.quovara.invalid/week"});
+        app.Until({"read", "LinkIF"}, [](const QJsonValue& site) { return site == "kittens.quovara.invalid"; });
+        const auto number = [&](const char* property) { return app.Do({"read", "LinkIF", property}).toDouble(); };
+        EXPECT_LE(number("contentWidth"), number("width") - number("leftPadding") - number("rightPadding"))
+            << orientation.toStdString();
+        app.Shot("web-view-long-site-" + orientation);
+        app.Tap("UIWebview/exitButton");
+        app.WaitGone("UIWebview");
+    }
+    app.Do({"show", "landscape"});
+}
+
 }  // namespace

@@ -7,7 +7,7 @@ Rectangle {
     required property SmartInfoBoard board
 
     width: 540
-    height: 360
+    height: 450
     gradient: Gradient {
         GradientStop { position: 0; color: root.board.IsNearPlayer ? Qt.lighter(Theme.indigo, 1.5) : Theme.indigo }
         GradientStop { position: 1; color: Qt.tint(Theme.indigo, Qt.alpha(Theme.gold, root.board.IsNearPlayer ? 0.5 : 0.3)) }
@@ -21,19 +21,19 @@ Rectangle {
         property alias value: number.text
         property string glyph
         width: parent.width
-        height: 50
+        height: 70
         Row {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 10
-            Icon { anchors.verticalCenter: parent.verticalCenter; name: figure.glyph; size: 40; color: Theme.gold }
-            CaptionText { id: caption; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 40; color: Theme.line }
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: figure.glyph; size: 56; color: Theme.gold }
+            CaptionText { id: caption; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 56; color: Theme.line }
         }
         TitleText {
             id: number
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 190
             horizontalAlignment: Text.AlignRight
-            font.pixelSize: 48
+            font.pixelSize: 64
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 28
             color: Theme.surface
@@ -41,17 +41,17 @@ Rectangle {
     }
 
     Column {
-        anchors { fill: parent; leftMargin: 28; rightMargin: 28; topMargin: 18; bottomMargin: 18 }
+        anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 22; bottomMargin: 22 }
         spacing: 10
 
         Row {
             spacing: 12
-            Icon { anchors.verticalCenter: parent.verticalCenter; name: "star"; size: 56; color: Theme.gold }
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: "star"; size: 60; color: Theme.gold }
             TitleText {
                 objectName: "starNameText"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 400
-                font.pixelSize: 52
+                font.pixelSize: 58
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 28
                 color: Theme.surface
@@ -62,10 +62,10 @@ Rectangle {
             width: parent.width
             spacing: 4
 
-            Figure { objectName: "membershipPointText"; glyph: "favorite"; label: "Membership"; value: root.board.membershipPointText || "-" }
-            Figure { objectName: "roomUserCountText"; glyph: "group"; label: "In the room"; value: root.board.roomUserCountText }
+            Figure { objectName: "membershipPointText"; glyph: "favorite"; label: "Members"; value: root.board.membershipPointText || "-" }
+            Figure { objectName: "roomUserCountText"; glyph: "group"; label: "Here now"; value: root.board.roomUserCountText }
             Figure { objectName: "partyRoomGradeText"; glyph: "military_tech"; label: "Grade"; value: root.board.partyRoomGradeText }
-            Figure { objectName: "totalScoreText"; glyph: "bolt"; label: "Total score"; value: root.board.totalScoreText }
+            Figure { objectName: "totalScoreText"; glyph: "bolt"; label: "Score"; value: root.board.totalScoreText }
         }
     }
     CaptionText {

@@ -16,6 +16,6 @@ SmartInfoBoard {
         tag: "SmartInfoObject"
         item: SmartInfoBoardFace { board: root }
 
-        Collider { size: Qt.vector3d(3.6, 2.4, 1) }
+        Collider { size: Qt.vector3d(3.6, 3, 1) }
     }
 }

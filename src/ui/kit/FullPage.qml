@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Quovara
 
-// A screen of its own: a header with a back button and a title, and its children beneath.
+// A screen of its own: a header with a back button and a title, and its children beneath. Without a title, the
+// header's content has the whole row.
 InputBlocker {
     id: root
     property alias title: titleText.text
@@ -26,7 +27,7 @@ InputBlocker {
             spacing: 32
 
             IconButton { id: backButton; objectName: "backButton"; text: "Back"; glyph: "arrow_back"; onClicked: root.back() }
-            TitleText { id: titleText; Layout.fillWidth: true }
+            TitleText { id: titleText; Layout.fillWidth: true; visible: text !== "" }
         }
     }
     Item {
