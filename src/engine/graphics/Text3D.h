@@ -22,6 +22,7 @@ class Text3D : public engine::Drawable {
 
 public:
     using Drawable::Drawable;
+    ~Text3D() override;
 
     const QString& Text() const { return text; }
     void SetText(const QString& value);

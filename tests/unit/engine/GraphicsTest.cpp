@@ -1,10 +1,13 @@
 #include <QtEndian>
+#include <set>
 
 #include "engine/Guard.h"
+#include "engine/graphics/Alphabet.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Scenery.h"
 #include "engine/graphics/Surface.h"
+#include "engine/graphics/Text3D.h"
 #include "unit/AppTest.h"
 
 using namespace engine;
@@ -241,4 +244,52 @@ TEST_F(SceneObjects, ACameraProjectsWhatItsRaysMeet) {
 
     camera->SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+// Labels of one Hangul syllable each, all different.
+std::vector<std::unique_ptr<Text3D>> Labels(int first, int count) {
+    std::vector<std::unique_ptr<Text3D>> labels;
+    for (int i = 0; i < count; ++i) {
+        labels.push_back(std::make_unique<Text3D>());
+        labels.back()->SetText(QString(QChar(0xAC00 + first + i)));
+    }
+    return labels;
+}
+
+QImage CellOf(const QString& letter) {
+    const Alphabet& alphabet = Alphabet::Shared();
+    const QRectF uv = alphabet[letter].uv;
+    const QSizeF size = alphabet.Picture().size();
+    return alphabet.Picture().copy(
+        QRectF(uv.x() * size.width(), uv.y() * size.height(), uv.width() * size.width(), uv.height() * size.height())
+            .toRect());
+}
+
+TEST_F(SceneObjects, TextsKeepTheirLettersHoweverManyOthersComeAndGo) {
+    Text3D lobby;
+    lobby.SetText("Lobby");
+    const QImage drawnL = CellOf("L");
+    ASSERT_FALSE(drawnL.isNull());
+
+    // Far more letters than the first picture holds, all shown at once: it grows, and "Lobby" keeps its cells.
+    auto crowd = Labels(0, 400);
+    std::set<std::pair<qreal, qreal>> cells;
+    for (const auto& label : crowd) {
+        ASSERT_GT(Alphabet::Shared()[label->Text()].advance, 0) << "lost a letter of the crowd";
+        cells.insert({Alphabet::Shared()[label->Text()].uv.x(), Alphabet::Shared()[label->Text()].uv.y()});
+    }
+    for (const QString letter : {"L", "o", "b", "y"}) {
+        ASSERT_GT(Alphabet::Shared()[letter].advance, 0) << "lost " << letter.toStdString();
+        cells.insert({Alphabet::Shared()[letter].uv.x(), Alphabet::Shared()[letter].uv.y()});
+    }
+    EXPECT_EQ(cells.size(), 404u) << "one cell each";
+    EXPECT_EQ(CellOf("L"), drawnL);
+
+    // Once no label shows them, their cells go to new letters and the picture grows no more.
+    crowd.clear();
+    const QSize grown = Alphabet::Shared().Picture().size();
+    auto others = Labels(1000, 400);
+    EXPECT_EQ(Alphabet::Shared().Picture().size(), grown);
+    EXPECT_GT(Alphabet::Shared()[others.back()->Text()].advance, 0);
+    EXPECT_EQ(CellOf("L"), drawnL);
 }
