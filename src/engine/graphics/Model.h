@@ -41,6 +41,9 @@ struct Material {
     bool doubleSided = false;
     bool repeats = false;
     bool shaded = false;  // two tones and a rim light
+    // Not 0 for a picture that is drawn on while in use: its draws keep one texture under this number, which each
+    // new state of the picture refills, rather than one for each state.
+    qint64 canvas = 0;
 };
 
 struct Joint {

@@ -270,7 +270,8 @@ Stage::Style Stage::StyleOf(const Material& material, bool isPictured) {
 }
 
 Stage::BatchKey Stage::KeyOf(const Material& material, Turn turn) {
-    return {material.picture.cacheKey(), StyleOf(material, !material.picture.isNull()), turn};
+    return {material.canvas, material.canvas ? 0 : material.picture.cacheKey(),
+            StyleOf(material, !material.picture.isNull()), turn};
 }
 
 std::unique_ptr<Stage::Node> Stage::MakeNode(const Material& material, QQuickItem* live) {
@@ -354,6 +355,8 @@ Batch& Stage::BatchFor(const Material& material, Turn turn) {
         // Solid things are drawn from near to far, blended ones from far to near.
         const float bias = turn == Turn::Late ? 0 : turn == Turn::Early ? 100 : 200;
         node.Set(node.depthBias, material.blend == Blend::Opaque ? 0 : bias, "depthBias");
+    } else if (material.canvas) {
+        SetPicture(*found->second, material.picture);
     }
     return found->second->batch;
 }

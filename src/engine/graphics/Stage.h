@@ -77,7 +77,7 @@ private:
     class Texture;
     struct Node;
     using Style = std::tuple<Blend, bool, bool, bool, bool>;
-    using BatchKey = std::tuple<qint64, Style, Turn>;
+    using BatchKey = std::tuple<qint64, qint64, Style, Turn>;  // canvas, picture, style, turn
 
     static Style StyleOf(const Material& material, bool isPictured);
     static BatchKey KeyOf(const Material& material, Turn turn);

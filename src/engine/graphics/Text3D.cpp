@@ -44,7 +44,11 @@ bool Text3D::Draw(Stage& stage) {
 
     constexpr float Size = float(Alphabet::Cell) / Alphabet::FontSize;
     const QQuaternion towardsViewer = YawRotation(180);
-    Batch& batch = stage.BatchFor({alphabet.Picture(), Blend::Alpha, true}, Stage::Turn::Late);
+    // Each new letter changes the picture: the texts keep one texture for it, which is refilled, since one for each
+    // state of it, with its copy of the picture, stays until its draw has gone unused for a minute or two.
+    constexpr qint64 AlphabetCanvas = 1;
+    Batch& batch =
+        stage.BatchFor({alphabet.Picture(), Blend::Alpha, true, false, false, AlphabetCanvas}, Stage::Turn::Late);
     for (qsizetype next = 0; const QString& letter : std::as_const(letters)) {
         ++next;
         if (letter == u'\n') {
