@@ -279,7 +279,7 @@ TEST_F(Watching, TheBoardsCountTheNextVideoComesAndTheLastAdminLeavingEndsIt) {
 
     ambassador.Until({"boards"}, [](const QJsonValue& b) { return b["next"] == "NEXT : Starlit Rehearsal"; });
     ambassador.Shot("streaming-next", 1);
-    ambassador.Shot("streaming-next-whole", 3);  // run in from the right edge, and not yet out at the left
+    ambassador.Shot("streaming-next-whole", 1);  // run in from the right edge, and not yet out at the left
     ambassador.Until({"videos"}, [](const QJsonValue& all) {
         return all["BigScreen"]["id"] == "qvStarlit01" && !all["BigScreen"]["paused"].toBool();
     });
