@@ -71,8 +71,8 @@ Frames Bench::Meter(App& app, const std::function<void()>& meanwhile) {
     Frames frames;
     for (const QJsonValue frame : app.Do({"stop-meter"}).toArray())
         frames.push_back({frame["ms"].toDouble(), frame["logicMs"].toDouble(), frame["mainMs"].toDouble(),
-                          frame["endMs"].toDouble(), frame["draws"].toInt(), frame["steps"].toInt(),
-                          frame["top"].toString()});
+                          frame["cpuMs"].toDouble(), frame["endMs"].toDouble(), frame["draws"].toInt(),
+                          frame["steps"].toInt(), frame["top"].toString()});
     return frames;
 }
 
@@ -115,4 +115,8 @@ void Bench::ReportScroll(const QString& name, const QString& what, const Frames&
              .arg(Median(full, &Frame::logicMs), 0, 'f', 2)
              .arg(Median(empty, &Frame::mainMs), 0, 'f', 2)
              .arg(Median(empty, &Frame::logicMs), 0, 'f', 2));
+    // What the frame cost all the app's threads, the software renderer's included, which the load lengthens less.
+    Note(QString("CPU of all threads %1 ms a frame; empty %2")
+             .arg(Median(full, &Frame::cpuMs), 0, 'f', 2)
+             .arg(Median(empty, &Frame::cpuMs), 0, 'f', 2));
 }

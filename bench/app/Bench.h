@@ -8,6 +8,7 @@ struct Frame {
     double ms = 0;
     double logicMs = 0;
     double mainMs = 0;
+    double cpuMs = 0;  // of all the app's threads
     double endMs = 0;  // on the monotonic clock, which this process shares with the app
     int draws = 0;
     int steps = 0;
@@ -50,7 +51,8 @@ protected:
     App& InChatParty(const QString& title);
     // The frames of six flicks of a list, each by `distance` canvas units and straight back.
     static Frames Fling(App& app, const QString& list, int distance);
-    // A list's median frame full against empty, as `name`, and behind it the frames, of `what`, and the main thread.
+    // A list's median frame full against empty, as `name`, and behind it the frames, of `what`, the main thread and all
+    // the app's threads.
     static void ReportScroll(const QString& name, const QString& what, const Frames& full, const Frames& empty);
 
 private:

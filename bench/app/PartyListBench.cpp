@@ -126,7 +126,8 @@ TEST_F(Bench, PartyList) {
             Pass(0.4);
         }
     };
-    const double ten = Median(Meter(app, fling));
+    const Frames few = Meter(app, fling);
+    const double ten = Median(few);
     for (int page = 1; 10 * page < 2 * Stars; ++page) {
         app.Until({"read", "reminderList", "count"}, [&](const QJsonValue& rows) {
             if (rows.toInt() >= 10 * (page + 1)) return true;
@@ -140,5 +141,10 @@ TEST_F(Bench, PartyList) {
              .arg(app.Do({"read", "reminderList", "count"}).toInt())
              .arg(Median(many), 0, 'f', 2)
              .arg(ten, 0, 'f', 2));
+    Note(QString("main thread %1 ms against %2; CPU of all threads %3 ms a frame against %4")
+             .arg(Median(many, &Frame::mainMs), 0, 'f', 2)
+             .arg(Median(few, &Frame::mainMs), 0, 'f', 2)
+             .arg(Median(many, &Frame::cpuMs), 0, 'f', 2)
+             .arg(Median(few, &Frame::cpuMs), 0, 'f', 2));
     app.Shot("bench-party-list");
 }

@@ -22,7 +22,8 @@ double ClockMs(clockid_t clock) {
 
 // A frame lasts from one finished picture to the next. Its logic is all that the main thread does until the window
 // starts on the picture: sockets, fixed steps, routines, animations, poses and skinning. Its main time is all that the
-// main thread does in it, drawing included: the machine's other work lengthens that far less than the frame.
+// main thread does in it, drawing included: the machine's other work lengthens that far less than the frame. Its CPU
+// time is what all the app's threads spent in it, the software renderer's included.
 class Meter : public QObject {
 public:
     Meter() : QObject(engine::Persistent()) {
@@ -46,11 +47,13 @@ private:
     void EndFrame() {
         const QList<QQuickItem*> screens = engine::Display::Get().UiLayer()->childItems();
         const double mainMs = ClockMs(CLOCK_THREAD_CPUTIME_ID);
+        const double cpuMs = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
         const engine::World* world = engine::World::Main();
         if (sinceStart.isValid())
             frames.append(QJsonObject{{"ms", static_cast<double>(sinceStart.nsecsElapsed()) / 1e6},
                                       {"logicMs", logicMs},
                                       {"mainMs", mainMs - mainMsAtStart},
+                                      {"cpuMs", cpuMs - cpuMsAtStart},
                                       {"endMs", ClockMs(CLOCK_MONOTONIC)},
                                       {"draws", world ? world->LastFrame().draws : 0},
                                       {"steps", steps},
@@ -58,10 +61,12 @@ private:
         steps = 0;
         sinceStart.start();
         mainMsAtStart = mainMs;
+        cpuMsAtStart = cpuMs;
     }
 
     QElapsedTimer sinceStart;
     double mainMsAtStart = 0;
+    double cpuMsAtStart = 0;
     double logicMs = 0;
     int steps = 0;
 };
@@ -75,14 +80,15 @@ const Command startMeter("start-meter", ": time every frame from now on", [](Cal
     co_await engine::NextFrame();
 });
 
-const Command stopMeter(
-    "stop-meter",
-    ": each frame's time, logic and main thread time, end on the monotonic clock, draws, loop steps and topmost screen",
-    [](Call& call) {
-        if (!meter) throw engine::Error("The meter is not running.");
-        call.result = meter->frames;
-        delete meter;
-    });
+const Command stopMeter("stop-meter",
+                        ": each frame's time, logic, main thread and all threads' CPU time, end on the monotonic "
+                        "clock, draws, loop steps and "
+                        "topmost screen",
+                        [](Call& call) {
+                            if (!meter) throw engine::Error("The meter is not running.");
+                            call.result = meter->frames;
+                            delete meter;
+                        });
 
 const Command cpu("cpu", ": the milliseconds of CPU time that all threads have used",
                   [](Call& call) { call.result = ClockMs(CLOCK_PROCESS_CPUTIME_ID); });

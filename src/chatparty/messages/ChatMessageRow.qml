@@ -68,7 +68,8 @@ Item {
         path: "Images/LeaderBoardImages/UI_img_ProfileDefault_001"
         TapHandler { onTapped: message.screen.OnClick_Profile(message.row.midx) }
     }
-    Rectangle {
+    // Opaque but for its outline, so that a screenful of bubbles costs the renderer little more than the list.
+    Plate {
         id: bubble
         objectName: "backgroundImage"
         // The continuation bubble of an own run: the same shape, without the first bubble's room at the edge
@@ -82,7 +83,8 @@ Item {
                                               : (message.wide ? message.row.widePadding.y : message.row.padding.y) + message.contentHeight()
         radius: 36
         // Pale bubbles keep an edge on the pale list.
-        border { width: 2; color: Qt.alpha(Theme.ink, 0.06) }
+        edgeWidth: 2
+        edgeColor: Qt.alpha(Theme.ink, 0.06)
         color: press.pressed && message.holdsText ? Qt.darker(message.row.color, 1.08) : message.row.color
         // Content sits on the bubble's foot, the name, where there is one, above it.
         readonly property real contentTop: Math.max(message.first ? 50 : 25, height - message.contentBlock())

@@ -18,7 +18,8 @@ T.Button {
     Behavior on scale { Ease {} }
     Accessible.name: text
 
-    background: Rectangle {
+    // Opaque inside its outline, as rows of long lists are made of these.
+    background: Plate {
         radius: root.radius
         color: root.hovered && root.enabled ? Qt.tint(root.fill, Qt.alpha(root.ink, 0.1)) : root.fill
 
