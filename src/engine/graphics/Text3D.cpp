@@ -41,10 +41,13 @@ public:
 private:
     static constexpr QRgb Outline = 0x231942;
 
+    // Printable ASCII is drawn from the start. Each later letter changes the picture, which the renderer then uploads
+    // again whole with its mipmaps: a long frame, which a ticking countdown would bring about with each new digit.
     void Clear() {
         letters.clear();
         picture = QImage(Columns * Cell, Columns * Cell, QImage::Format_RGBA8888);
         picture.fill(QColor::fromRgba(Outline));
+        for (char16_t code = u' '; code <= u'~'; ++code) Add(QString(QChar(code)));
     }
 
     void Add(const QString& text) {
@@ -79,6 +82,8 @@ Alphabet& TheAlphabet() {
 }
 
 }  // namespace
+
+const QImage& Text3D::LetterSheet() { return TheAlphabet().Picture(); }
 
 void Text3D::SetText(const QString& value) {
     text = value;

@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Scenery.h"
 #include "engine/graphics/Surface.h"
+#include "engine/graphics/Text3D.h"
 #include "unit/AppTest.h"
 
 using namespace engine;
@@ -171,6 +172,19 @@ TEST_F(SceneObjects, GetNoFramesBelowAnInactiveParent) {
     parent->SetActive(false);
     Frames(3);
     EXPECT_EQ(counter->frames, 2);
+}
+
+// A change of the letters' picture is a whole new texture for the renderer, so a countdown must not bring one about.
+TEST_F(SceneObjects, TextInLatinLettersLeavesThePictureOfTheLettersAsItIs) {
+    auto* text = new Text3D(Persistent());
+    text->SetText("Available in 1 day 23:59:58");
+    const qint64 before = Text3D::LetterSheet().cacheKey();
+    for (const char* later : {"  00:00:09 left ", "0123456789", "The Quick Brown Fox ~ {jumps} over [the] lazy dog?!"})
+        text->SetText(later);
+    EXPECT_EQ(Text3D::LetterSheet().cacheKey(), before);
+
+    text->SetText(QString::fromUtf8("안녕"));  // Hangul: letters drawn as they come
+    EXPECT_NE(Text3D::LetterSheet().cacheKey(), before);
 }
 
 TEST_F(SceneObjects, CountFromTheirMarker) {
