@@ -1,97 +1,24 @@
 #include "engine/graphics/Text3D.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTextBoundaryFinder>
 
+#include "engine/graphics/Alphabet.h"
 #include "engine/graphics/Stage.h"
 
 namespace engine {
-namespace {
 
-// The letters in use, white with a dark outline, in one picture.
-class Alphabet {
-public:
-    static constexpr int FontSize = 44;
-    static constexpr int Cell = 64;
-    static constexpr int Columns = 16;
-
-    struct Letter {
-        QRectF uv;
-        float advance = 0;  // in font sizes
-    };
-
-    Alphabet() {
-        font.setFamilies({"Quicksand", "Inter", "Noto Sans CJK KR", "Noto Color Emoji"});
-        font.setPixelSize(FontSize);
-        Clear();
-    }
-
-    void Include(const QStringList& wanted) {
-        const auto isMissing = [this](const QString& text) { return !letters.contains(text); };
-        if (letters.size() + std::ranges::count_if(wanted, isMissing) > Columns * Columns) Clear();
-        for (const QString& text : wanted)
-            if (isMissing(text) && letters.size() < Columns * Columns) Add(text);
-    }
-
-    Letter operator[](const QString& text) const { return letters.value(text); }
-    const QImage& Picture() const { return picture; }
-
-private:
-    static constexpr QRgb Outline = 0x231942;
-
-    // Printable ASCII is drawn from the start. Each later letter changes the picture, which the renderer then uploads
-    // again whole with its mipmaps: a long frame, which a ticking countdown would bring about with each new digit.
-    void Clear() {
-        letters.clear();
-        picture = QImage(Columns * Cell, Columns * Cell, QImage::Format_RGBA8888);
-        picture.fill(QColor::fromRgba(Outline));
-        for (char16_t code = u' '; code <= u'~'; ++code) Add(QString(QChar(code)));
-    }
-
-    void Add(const QString& text) {
-        const qsizetype row = letters.size() / Columns, column = letters.size() % Columns;
-        const QRectF cell(column * Cell, row * Cell, Cell, Cell);
-        // Colour glyphs have no bold form and no outline.
-        font.setBold(!text.front().isSurrogate());
-        const double advance = QFontMetricsF(font).horizontalAdvance(text);
-        const QPointF start = cell.center() + QPointF(-advance / 2, FontSize * 0.35);
-        QPainterPath shape;
-        if (font.bold()) shape.addText(start, font, text);
-
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipRect(cell.adjusted(1, 1, -1, -1));
-        painter.strokePath(shape, QPen(QColor(Outline), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(start, text);
-        letters.insert(text, {{cell.topLeft() / picture.width(), cell.size() / picture.width()},
-                              static_cast<float>(advance / FontSize)});
-    }
-
-    QFont font;
-    QImage picture;
-    QHash<QString, Letter> letters;
-};
-
-Alphabet& TheAlphabet() {
-    static Alphabet alphabet;
-    return alphabet;
+Text3D::~Text3D() {
+    if (!letters.isEmpty()) Alphabet::Shared().Release(letters);
 }
-
-}  // namespace
-
-const QImage& Text3D::LetterSheet() { return TheAlphabet().Picture(); }
 
 void Text3D::SetText(const QString& value) {
     text = value;
+    Alphabet::Shared().Release(letters);
     letters.clear();
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype start = 0; graphemes.toNextBoundary() > 0; start = graphemes.position())
         letters.append(text.mid(start, graphemes.position() - start));
-    TheAlphabet().Include(letters);
+    Alphabet::Shared().Hold(letters);
 }
 
 bool Text3D::Draw(Stage& stage) {
@@ -106,8 +33,7 @@ bool Text3D::Draw(Stage& stage) {
     if (letters.isEmpty() || isTurnedAway || !stage.View().Contains(pose.position, pose.scale.x() * letters.size()))
         return false;
 
-    Alphabet& alphabet = TheAlphabet();
-    alphabet.Include(letters);
+    const Alphabet& alphabet = Alphabet::Shared();
     const auto startOfLine = [&](qsizetype first) {
         float width = 0;
         for (qsizetype i = first; i < letters.size() && letters[i] != u'\n'; ++i) width += alphabet[letters[i]].advance;

@@ -22,11 +22,10 @@ class Text3D : public engine::Drawable {
 
 public:
     using Drawable::Drawable;
+    ~Text3D() override;
 
     const QString& Text() const { return text; }
     void SetText(const QString& value);
-    // The one picture of the letters in use, which every text is drawn from.
-    static const QImage& LetterSheet();
 
     float height = 0.5F;  // the font's size, in world units
     QColor color = Qt::white;

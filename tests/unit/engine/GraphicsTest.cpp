@@ -1,6 +1,8 @@
 #include <QtEndian>
+#include <set>
 
 #include "engine/Guard.h"
+#include "engine/graphics/Alphabet.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Scenery.h"
@@ -174,19 +176,6 @@ TEST_F(SceneObjects, GetNoFramesBelowAnInactiveParent) {
     EXPECT_EQ(counter->frames, 2);
 }
 
-// A change of the letters' picture is a whole new texture for the renderer, so a countdown must not bring one about.
-TEST_F(SceneObjects, TextInLatinLettersLeavesThePictureOfTheLettersAsItIs) {
-    auto* text = new Text3D(Persistent());
-    text->SetText("Available in 1 day 23:59:58");
-    const qint64 before = Text3D::LetterSheet().cacheKey();
-    for (const char* later : {"  00:00:09 left ", "0123456789", "The Quick Brown Fox ~ {jumps} over [the] lazy dog?!"})
-        text->SetText(later);
-    EXPECT_EQ(Text3D::LetterSheet().cacheKey(), before);
-
-    text->SetText(QString::fromUtf8("안녕"));  // Hangul: letters drawn as they come
-    EXPECT_NE(Text3D::LetterSheet().cacheKey(), before);
-}
-
 TEST_F(SceneObjects, CountFromTheirMarker) {
     auto* lobby = new Scenery(Persistent());
     lobby->SetSource("Places/Lobby");
@@ -255,4 +244,73 @@ TEST_F(SceneObjects, ACameraProjectsWhatItsRaysMeet) {
 
     camera->SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+// Labels of one Hangul syllable each, all different.
+std::vector<std::unique_ptr<Text3D>> Labels(int first, int count) {
+    std::vector<std::unique_ptr<Text3D>> labels;
+    for (int i = 0; i < count; ++i) {
+        labels.push_back(std::make_unique<Text3D>());
+        labels.back()->SetText(QString(QChar(0xAC00 + first + i)));
+    }
+    return labels;
+}
+
+QImage CellOf(const QString& letter) {
+    const Alphabet& alphabet = Alphabet::Shared();
+    const QRectF uv = alphabet[letter].uv;
+    const QSizeF size = alphabet.Picture().size();
+    return alphabet.Picture().copy(
+        QRectF(uv.x() * size.width(), uv.y() * size.height(), uv.width() * size.width(), uv.height() * size.height())
+            .toRect());
+}
+
+TEST_F(SceneObjects, TextsKeepTheirLettersHoweverManyOthersComeAndGo) {
+    Text3D lobby;
+    lobby.SetText("Lobby");
+    const QImage drawnL = CellOf("L");
+    ASSERT_FALSE(drawnL.isNull());
+
+    // Far more letters than the first picture holds, all shown at once: it grows, and "Lobby" keeps its cells.
+    auto crowd = Labels(0, 400);
+    std::set<std::pair<qreal, qreal>> cells;
+    for (const auto& label : crowd) {
+        ASSERT_GT(Alphabet::Shared()[label->Text()].advance, 0) << "lost a letter of the crowd";
+        cells.insert({Alphabet::Shared()[label->Text()].uv.x(), Alphabet::Shared()[label->Text()].uv.y()});
+    }
+    for (const QString letter : {"L", "o", "b", "y"}) {
+        ASSERT_GT(Alphabet::Shared()[letter].advance, 0) << "lost " << letter.toStdString();
+        cells.insert({Alphabet::Shared()[letter].uv.x(), Alphabet::Shared()[letter].uv.y()});
+    }
+    EXPECT_EQ(cells.size(), 404u) << "one cell each";
+    EXPECT_EQ(CellOf("L"), drawnL);
+
+    // Once no label shows them, their cells go to new letters and the picture grows no more.
+    crowd.clear();
+    const QSize grown = Alphabet::Shared().Picture().size();
+    auto others = Labels(1000, 400);
+    EXPECT_EQ(Alphabet::Shared().Picture().size(), grown);
+    EXPECT_GT(Alphabet::Shared()[others.back()->Text()].advance, 0);
+    EXPECT_EQ(CellOf("L"), drawnL);
+}
+
+// Each change of the letters' picture is an upload of the whole of it, so a countdown must not bring one about.
+TEST_F(SceneObjects, TextInLatinLettersLeavesThePictureOfTheLettersAsItIs) {
+    Text3D text;
+    text.SetText("Available in 1 day 23:59:58");
+    const qint64 before = Alphabet::Shared().Picture().cacheKey();
+    for (const char* later : {"  00:00:09 left ", "0123456789", "The Quick Brown Fox ~ {jumps} over [the] lazy dog?!"})
+        text.SetText(later);
+    EXPECT_EQ(Alphabet::Shared().Picture().cacheKey(), before);
+
+    // Other letters are drawn as they come, and when they go their cells do not take the Latin ones'.
+    Labels(2000, 300).clear();
+    const qint64 afterOthers = Alphabet::Shared().Picture().cacheKey();
+    EXPECT_NE(afterOthers, before);
+    auto more = Labels(3000, 600);
+    text.SetText("  12:34:56 left ");
+    more.clear();
+    const qint64 afterMore = Alphabet::Shared().Picture().cacheKey();
+    text.SetText("Available in 9 days 07:08:09");
+    EXPECT_EQ(Alphabet::Shared().Picture().cacheKey(), afterMore);
 }
