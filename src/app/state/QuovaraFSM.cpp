@@ -28,9 +28,9 @@ void LoadShippedData() {
     Core::System().StarDatasManager->Load();
     EmoticonManager::Instance();
     // Read during sign-in, so that no later frame waits for a model, nor the first frame of the lobby, where a
-    // returning user arrives, for its buildings.
+    // returning user arrives, for its buildings, nor the opening frame of the avatar editor for its podium.
     for (const char* folder : {"Avatar", "Avatar/Models", "Places/Centre"}) engine::PreloadModels(folder);
-    for (const char* model : {"Places/Lobby", "Places/Portal"}) engine::PreloadModel(model);
+    for (const char* model : {"Places/Lobby", "Places/Portal", "Places/Podium"}) engine::PreloadModel(model);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ Alphabet::Alphabet() : picture(Columns * Cell, Columns * Cell, QImage::Format_RG
     font.setFamilies({"Quicksand", "Inter", "Noto Sans CJK KR", "Noto Color Emoji"});
     font.setPixelSize(FontSize);
     picture.fill(QColor::fromRgba(Outline));
+    // Printable ASCII is drawn from the start and kept. Each later letter changes the picture, which the renderer then
+    // uploads again whole with its mipmaps: a long frame, which a ticking countdown would bring about with each digit.
+    for (char16_t code = u' '; code <= u'~'; ++code)
+        if (const QString letter(QChar{code}); Add(letter)) ++letters[letter].holders;
 }
 
 Alphabet& Alphabet::Shared() {

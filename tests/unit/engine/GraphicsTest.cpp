@@ -293,3 +293,24 @@ TEST_F(SceneObjects, TextsKeepTheirLettersHoweverManyOthersComeAndGo) {
     EXPECT_GT(Alphabet::Shared()[others.back()->Text()].advance, 0);
     EXPECT_EQ(CellOf("L"), drawnL);
 }
+
+// Each change of the letters' picture is an upload of the whole of it, so a countdown must not bring one about.
+TEST_F(SceneObjects, TextInLatinLettersLeavesThePictureOfTheLettersAsItIs) {
+    Text3D text;
+    text.SetText("Available in 1 day 23:59:58");
+    const qint64 before = Alphabet::Shared().Picture().cacheKey();
+    for (const char* later : {"  00:00:09 left ", "0123456789", "The Quick Brown Fox ~ {jumps} over [the] lazy dog?!"})
+        text.SetText(later);
+    EXPECT_EQ(Alphabet::Shared().Picture().cacheKey(), before);
+
+    // Other letters are drawn as they come, and when they go their cells do not take the Latin ones'.
+    Labels(2000, 300).clear();
+    const qint64 afterOthers = Alphabet::Shared().Picture().cacheKey();
+    EXPECT_NE(afterOthers, before);
+    auto more = Labels(3000, 600);
+    text.SetText("  12:34:56 left ");
+    more.clear();
+    const qint64 afterMore = Alphabet::Shared().Picture().cacheKey();
+    text.SetText("Available in 9 days 07:08:09");
+    EXPECT_EQ(Alphabet::Shared().Picture().cacheKey(), afterMore);
+}

@@ -64,6 +64,11 @@ void UICreateCharacter::Init(const UIData& InData) {
         AnalyticsManager::SendEvent("Arrive_Avatar_Customizing_Screen");
     LoadLeftPanel();
     LoadRightPanel();
+    // The style lists and their pictures are the larger part of the layout: made in a frame of their own.
+    panelsLater = engine::StartRoutine(this, [this]() -> engine::Routine {
+        co_await engine::NextFrame();
+        showsPanels = true;
+    });
 }
 
 void UICreateCharacter::BuildStage() {

@@ -59,6 +59,7 @@ public:
     VIEW_PROPERTY(double, cellSize){168};
     VIEW_PROPERTY(bool, isChanging);
     VIEW_PROPERTY(bool, isWaiting);
+    VIEW_PROPERTY(bool, showsPanels);  // from the frame after the opening one, which shows the stage alone
 
     SelectedCharacterData InSelectedCharacterData;  // always what the figure wears
     class SignupCharacter* signUpCharacter = nullptr;
@@ -78,5 +79,6 @@ private:
     class CreateCharacterCamera* CreateCameraObj = nullptr;
     engine::SceneObject* captureCamera = nullptr;
     SignUpTouchPanel touchPanel;
+    engine::RoutineHandle panelsLater;
     bool bSendEnd = false;
 };
