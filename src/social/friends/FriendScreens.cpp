@@ -5,6 +5,7 @@
 #include "social/friends/UIFriendSystem.h"
 #include "social/profile/ProfilePopups.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 
 namespace friends {
 
@@ -38,6 +39,17 @@ void SetBlocked(qint64 midx, bool blocked) {
 void SetCardRelation(qint64 midx, eFLAG_USER_RELATION relation) {
     UILobbyUserProfilePopup* card = UIInstance::Instance()->GetPopup<UILobbyUserProfilePopup>();
     if (card && card->Midx() == midx) card->SetButton(static_cast<int>(relation));
+}
+
+void FriendRequestAnswered(const protocol::Object& reply) {
+    UIInstance& ui = *UIInstance::Instance();
+    if (auto* card = ui.GetPopup<UILobbyUserProfilePopup>()) card->FriendRequestAnswered(reply);
+    if (auto* profile = ui.GetPopup<UIUserProfilePopup>()) profile->FriendRequestAnswered(reply);
+}
+
+void ShowRequestRefused(const protocol::Object& reply) {
+    const QString why = reply.GetText(Flag::FLAG_ERROR_MESSAGE);
+    ShowToast(why.isEmpty() ? QString("The server refused it.") : why);
 }
 
 void RefreshBlockList() {

@@ -15,10 +15,12 @@
 #include "fandom/stars/choice/UIChooseStarList.h"
 #include "net/ServerInstance.h"
 #include "platform/Share.h"
+#include "protocol/Refusal.h"
 #include "social/FriendManager.h"
 #include "social/QuoviteManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
+#include "social/friends/FriendScreens.h"
 #include "social/friends/UIFriendSystem.h"
 #include "social/profile/CharacterProfileController.h"
 #include "social/profile/ProfileProtocol.h"
@@ -84,10 +86,17 @@ void UILobbyUserProfilePopup::OnClick_Profile() {
 
 void UILobbyUserProfilePopup::OnClickExit() { UIInstance::Instance()->ClosePopupUI(); }
 
+// The button changes once the server has taken the request.
 void UILobbyUserProfilePopup::OnClick_AddFriend() {
+    if (friendRequest.IsWaiting() || !friendRequest.Begin(this)) return;
     FriendManager::Instance()->friendAddProcessor.Send(inInfo.midx);
-    requestButton = false;
-    requestedButton = true;
+}
+
+void UILobbyUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
+    if (!friendRequest.End()) return;
+    if (protocol::IsRefusal(reply)) return friends::ShowRequestRefused(reply);
+    inInfo.relation = static_cast<int>(eFLAG_USER_RELATION::REQUEST_FRIEND);
+    SetButton(inInfo.relation);
 }
 
 void UILobbyUserProfilePopup::OnClick_Accept() { friends::SendAddFriend(inInfo.midx, true); }
@@ -229,7 +238,13 @@ engine::Routine UIUserProfilePopup::GetRemotePlayer() {
 }
 
 void UIUserProfilePopup::OnClick_AddFriend() {
+    if (friendRequest.IsWaiting() || !friendRequest.Begin(this)) return;
     FriendManager::Instance()->friendAddProcessor.Send(inInfo.midx);
+}
+
+void UIUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
+    if (!friendRequest.End()) return;
+    if (protocol::IsRefusal(reply)) return friends::ShowRequestRefused(reply);
     addFriendBtn = false;
     requestButton = true;
 }

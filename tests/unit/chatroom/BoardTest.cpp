@@ -9,6 +9,7 @@
 #include "chatroom/info/UISmartInfoBoard.h"
 #include "engine/Resources.h"
 #include "platform/Device.h"
+#include "social/friends/FriendDialogs.h"
 #include "ui/kit/PagedRowModel.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "unit/app/InState.h"
@@ -313,10 +314,19 @@ TEST_F(BoardPage, MenusShowWhatTheRoleMayDo) {
 }
 
 TEST_F(BoardPage, AReportedReplyIsConfirmedUnlessRefused) {
+    UIReportPopup::ReportData report;
+    report.replyID = "r1";
+    UIReportPopup::Open(report);
+    auto& form = *UIInstance::Instance()->GetPopup<UIReportPopup>();
+    form.OnClick_Button(1);
+    form.OnClick_Send();
     Arrive(PACKET_REPORT_NOTICE_BOARD_REPLY, Object().PutText(FLAG_ERROR_CODE, "E1"));
     EXPECT_FALSE(IsOpen(ePopupType::ReportComplete));
+    EXPECT_TRUE(IsOpen(ePopupType::Report)) << "the form stays after a refusal";
+    form.OnClick_Send();
     Arrive(PACKET_REPORT_NOTICE_BOARD_REPLY, Object().PutText(FLAG_CHAT_BOARD_REPLY_ID, "r1"));
     EXPECT_TRUE(IsOpen(ePopupType::ReportComplete));
+    EXPECT_FALSE(IsOpen(ePopupType::Report));
 }
 
 TEST_F(BoardPage, ModifyBeginWithoutAPostOpensNoEditor) {

@@ -11,6 +11,17 @@ using namespace Flag;
 using namespace Packet;
 using protocol::Object;
 
+// Opens the inbox with the second member's friend request in it.
+UINotification& InboxAskedByThePeer(RoundTrip& app) {
+    app.Peer().Request(PACKET_REQUEST_FRIEND, Object().PutLong(FLAG_USER_TO_MIDX, app.MyMidx()));
+    friends::SendRequestFriendList();
+    app.Await(PACKET_LIST_REQUEST_FRIEND);
+    app.Settle();
+    UINotification& inbox = *app.Ui().GetPopup<UINotification>();
+    EXPECT_EQ(inbox.reqFriendContents->Count(), 1);
+    return inbox;
+}
+
 const ReplyCase cases[]{
     {"ARequestReachesTheOtherMember",
      [](RoundTrip& app) {
@@ -95,6 +106,66 @@ const ReplyCase cases[]{
      [](RoundTrip& app) {
          EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
          EXPECT_EQ(app.Toast(), "Friends could not be loaded. Please try again.");
+     }},
+    {"AnAcceptedRequestLeavesTheInboxOnceTheServerHasTakenIt",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         inbox.OnClick_Accept(0);
+         EXPECT_EQ(inbox.reqFriendContents->Count(), 1) << "before the answer";
+         app.Await(PACKET_ADD_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 0);
+         EXPECT_EQ(RoundTrip::FriendsOf(app.Peer()), QList<qint64>{app.MyMidx()});
+     }},
+    // The two became friends by another way meanwhile, and the request is gone.
+    {"ARefusedAnswerKeepsTheRequestInTheInboxAndSaysWhy",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         app.Admin({"friend", app.MyName(), QString::number(app.Peer().midx)});
+         inbox.OnClick_Ignore(0);
+         app.Await(PACKET_ADD_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 1);
+         EXPECT_EQ(app.Toast(), "no such request");
+     }},
+    {"AnUnansweredAnswerKeepsTheRequestInTheInboxAndSaysSo",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         app.Admin({"fault", PACKET_ADD_FRIEND, "ignore"});
+         inbox.OnClick_Accept(0);
+         app.Settle();
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 1);
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
+    {"AllRequestsAcceptedLeaveTheInboxOnceTheServerHasTakenThem",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         inbox.OnClick_InteractivetAll(true);
+         EXPECT_EQ(inbox.reqFriendContents->Count(), 1) << "before the answer";
+         app.Await(PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 0);
+         EXPECT_FALSE(app.Ui().GetPopup<UINotification>()->allRequestsInteractiveButtons.value());
+         EXPECT_EQ(RoundTrip::FriendsOf(app.Peer()), QList<qint64>{app.MyMidx()});
+     }},
+    {"UnansweredAnswersToAllKeepTheRequestsAndSaySo",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         app.Admin({"fault", PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT, "ignore"});
+         inbox.OnClick_InteractivetAll(false);
+         app.Settle();
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 1);
+         EXPECT_TRUE(app.Ui().GetPopup<UINotification>()->allRequestsInteractiveButtons.value());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
      }},
 };
 
