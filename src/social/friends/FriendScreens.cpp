@@ -1,6 +1,7 @@
 #include "social/friends/FriendScreens.h"
 
 #include "social/FriendManager.h"
+#include "social/friends/FriendCells.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
 #include "social/profile/ProfilePopups.h"
@@ -45,6 +46,7 @@ void FriendRequestAnswered(const protocol::Object& reply) {
     UIInstance& ui = *UIInstance::Instance();
     if (auto* card = ui.GetPopup<UILobbyUserProfilePopup>()) card->FriendRequestAnswered(reply);
     if (auto* profile = ui.GetPopup<UIUserProfilePopup>()) profile->FriendRequestAnswered(reply);
+    RequestFriendContent::FriendRequestAnswered(reply);
 }
 
 void ShowRequestRefused(const protocol::Object& reply) {

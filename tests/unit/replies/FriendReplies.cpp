@@ -1,5 +1,7 @@
+#include "chatroom/invite/InvitePopups.h"
 #include "protocol/Limits.h"
 #include "social/FriendManager.h"
+#include "social/friends/FriendCells.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
 #include "social/friends/UINotification.h"
@@ -20,6 +22,24 @@ UINotification& InboxAskedByThePeer(RoundTrip& app) {
     UINotification& inbox = *app.Ui().GetPopup<UINotification>();
     EXPECT_EQ(inbox.reqFriendContents->Count(), 1);
     return inbox;
+}
+
+// A cell of the chat party's fans to befriend, open with the second member among them.
+RequestFriendContent* CellOfThePeer(RoundTrip& app) {
+    UIChatJoinRequestFriendPopup::Ininfo info;
+    info.userInfos.append({"Otherfan", app.Peer().midx, false});
+    auto* grid = app.Ui().ShowPopupUI<UIChatJoinRequestFriendPopup>(ePopupType::ChatJoinRequestFriend, info);
+    auto* cell = new RequestFriendContent(grid);
+    cell->SetMidx(double(app.Peer().midx));
+    return cell;
+}
+
+bool IsSelected() {
+    return UIInstance::Instance()
+        ->GetPopup<UIChatJoinRequestFriendPopup>()
+        ->findChild<RequestFriendContent*>()
+        ->property("isSelect")
+        .toBool();
 }
 
 const ReplyCase cases[]{
@@ -166,6 +186,23 @@ const ReplyCase cases[]{
          EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 1);
          EXPECT_TRUE(app.Ui().GetPopup<UINotification>()->allRequestsInteractiveButtons.value());
          EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
+    {"ATappedSuggestionIsSelectedOnceTheServerHasTakenItsRequest",
+     [](RoundTrip& app) {
+         CellOfThePeer(app)->OnClick_Content();
+         EXPECT_FALSE(IsSelected()) << "before the answer";
+         app.Await(PACKET_REQUEST_FRIEND);
+     },
+     [](RoundTrip&) { EXPECT_TRUE(IsSelected()); }},
+    {"ARefusedSuggestionStaysUnselectedAndSaysWhy",
+     [](RoundTrip& app) {
+         app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
+         CellOfThePeer(app)->OnClick_Content();
+         app.Await(PACKET_REQUEST_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(IsSelected());
+         EXPECT_EQ(app.Toast(), "a block stands between");
      }},
 };
 
