@@ -73,6 +73,7 @@ bool AwaitedAnswer::Begin(QObject* owner, std::function<void()> onNoAnswer) {
         ExtensionRequestManager::ShowNoReply();
         return false;
     }
+    isOwed = true;
     deadline.Stop();
     deadline = engine::After(owner, ExtensionRequestManager::ReplyTimeout, [onNoAnswer = std::move(onNoAnswer)] {
         if (onNoAnswer) engine::Guard(onNoAnswer);
@@ -82,7 +83,6 @@ bool AwaitedAnswer::Begin(QObject* owner, std::function<void()> onNoAnswer) {
 }
 
 bool AwaitedAnswer::End() {
-    const bool wasWaiting = deadline.IsRunning();
     deadline.Stop();
-    return wasWaiting;
+    return std::exchange(isOwed, false);
 }

@@ -66,9 +66,13 @@ void FriendManager::RecieveDelete(const protocol::Object& packet) {
 }
 
 void FriendManager::Recieve_AddFriendProcessor(const protocol::Object& packet) {
-    if (auto* inbox = UIInstance::Instance()->GetPopup<UINotification>()) inbox->RequestAnswered(packet);
-    if (!packet.GetText(FLAG_ERROR_CODE).isEmpty())
+    auto* inbox = UIInstance::Instance()->GetPopup<UINotification>();
+    const bool isTaken = inbox && inbox->RequestAnswered(packet);
+    if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) {
+        // An accept from a menu that has closed: the refusal is told all the same.
+        if (!isTaken) friends::ShowRequestRefused(packet);
         return Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
+    }
     // The reply repeats the answer: an accepted request makes a friend, an ignored one leaves no relation.
     const bool accepted = packet.GetBool(FLAG_FLAG);
     friends::SetCardRelation(packet.GetLong(FLAG_USER_MIDX),

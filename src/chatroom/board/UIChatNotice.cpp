@@ -250,6 +250,8 @@ void UIChatNotice::RECIEVE_PACKET_NOTICE_BOARD_VIEW(const Object& data) {
     if (data.GetInt(Flag::FLAG_RESULT) == 1) return ShowNotice("The post you clicked on was deleted");
     const QString ownChoice = data.GetText(Flag::FLAG_CHAT_BOARD_VOTE_TYPE);
     const board::PostBody body = board::ReadBody(data.GetText(Flag::FLAG_CHAT_BOARD_COMMENT));
+    // A vote of the post shown before is no longer waited for: its answer is that post's.
+    if (data.GetText(Flag::FLAG_CHAT_BOARD_ID) != boardID.value()) vote.End();
     boardID = data.GetText(Flag::FLAG_CHAT_BOARD_ID);
     writerMidx = double(data.GetLong(Flag::FLAG_USER_MIDX));
     writerName = data.GetText(Flag::FLAG_USER_NAME);

@@ -19,21 +19,25 @@ void RequestFriendContent::OnClick_Content() {
     emit clicked(double(midx));
 }
 
-void RequestFriendContent::FriendRequestAnswered(const protocol::Object& reply) {
+bool RequestFriendContent::FriendRequestAnswered(const protocol::Object& reply) {
     waiting.removeAll(nullptr);
     for (const QPointer<RequestFriendContent>& cell : QList(waiting))
-        if (cell) cell->Answered(reply);
+        if (cell && cell->Answered(reply)) return true;
+    return false;
 }
 
-void RequestFriendContent::Answered(const protocol::Object& reply) {
-    // A refusal does not name the member; a cell of another member keeps waiting for its own acceptance.
+bool RequestFriendContent::Answered(const protocol::Object& reply) {
     const bool isRefused = protocol::IsRefusal(reply);
-    if (!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != midx) return;
+    if (!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != midx) return false;
     waiting.removeAll(this);
-    if (!request.End()) return;
-    if (isRefused) return friends::ShowRequestRefused(reply);
+    if (!request.End()) return false;
+    if (isRefused) {
+        friends::ShowRequestRefused(reply);
+        return true;
+    }
     isSelect = true;
     emit Changed();
+    return true;
 }
 
 void InviteFriendContent::OnClick_Content() const { PartyMaister::PrivateChat().TryOpenPrivateChat(midx); }

@@ -19,8 +19,9 @@ class RequestFriendContent : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE void OnClick_Content();
-    // The server's answer to a friend request, for the cells that wait for one.
-    static void FriendRequestAnswered(const protocol::Object& reply);
+    // The server's answer to a friend request, for the cell that waits for it: an acceptance names its member, a
+    // refusal goes to the one that asked first. False when no cell waits for it.
+    static bool FriendRequestAnswered(const protocol::Object& reply);
     double Midx() const { return double(midx); }
     void SetMidx(double value) {
         midx = qint64(value);
@@ -32,7 +33,7 @@ signals:
     void clicked(double midx);
 
 private:
-    void Answered(const protocol::Object& reply);
+    bool Answered(const protocol::Object& reply);
 
     qint64 midx = 0;
     bool isSelect = false;

@@ -81,7 +81,7 @@ void UIReportPopup::Answered(const protocol::Object& reply) {
     auto* form = UIInstance::Instance()->GetPopup<UIReportPopup>();
     if (!form || !form->answer.End()) return;
     if (protocol::IsRefusal(reply)) return friends::ShowRequestRefused(reply);
-    form->ExitPopup();
+    UIInstance::Instance()->ClosePopupUI(form);  // under the popup that said no answer came, when it was late
     UIReportCompletePopup::Open();
 }
 

@@ -1,5 +1,6 @@
 #include "social/friends/FriendScreens.h"
 
+#include "protocol/Refusal.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendCells.h"
 #include "social/friends/FriendProtocol.h"
@@ -44,9 +45,13 @@ void SetCardRelation(qint64 midx, eFLAG_USER_RELATION relation) {
 
 void FriendRequestAnswered(const protocol::Object& reply) {
     UIInstance& ui = *UIInstance::Instance();
-    if (auto* card = ui.GetPopup<UILobbyUserProfilePopup>()) card->FriendRequestAnswered(reply);
-    if (auto* profile = ui.GetPopup<UIUserProfilePopup>()) profile->FriendRequestAnswered(reply);
-    RequestFriendContent::FriendRequestAnswered(reply);
+    auto* card = ui.GetPopup<UILobbyUserProfilePopup>();
+    auto* profile = ui.GetPopup<UIUserProfilePopup>();
+    // One answer for one request: the first screen that waits for it takes it.
+    const bool isTaken = (card && card->FriendRequestAnswered(reply)) ||
+                         (profile && profile->FriendRequestAnswered(reply)) ||
+                         RequestFriendContent::FriendRequestAnswered(reply);
+    if (!isTaken && protocol::IsRefusal(reply)) ShowRequestRefused(reply);
 }
 
 void ShowRequestRefused(const protocol::Object& reply) {

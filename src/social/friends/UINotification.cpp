@@ -53,13 +53,17 @@ void UINotification::RemoveFriendRequest(qint64 midx) {
     ShowAllButtons();
 }
 
-void UINotification::RequestAnswered(const protocol::Object& reply) {
+bool UINotification::RequestAnswered(const protocol::Object& reply) {
     const bool isRefused = protocol::IsRefusal(reply);
     // The accepted requester is told under the same name, and what it tells is not an answer of this inbox.
-    if (!isRefused && reply.GetLong(Flag::FLAG_USER_MIDX) != answering) return;
-    if (answering == 0 || !answer.End()) return;
-    if (isRefused) return friends::ShowRequestRefused(reply);
+    if (!isRefused && reply.GetLong(Flag::FLAG_USER_MIDX) != answering) return false;
+    if (answering == 0 || !answer.End()) return false;
+    if (isRefused) {
+        friends::ShowRequestRefused(reply);
+        return true;
+    }
     RemoveFriendRequest(std::exchange(answering, 0));
+    return true;
 }
 
 void UINotification::AllRequestsAnswered(const protocol::Object& reply) {

@@ -59,7 +59,7 @@ public:
     void ParseNotiList(const QList<protocol::Object>& array);
     void RemoveFriendRequest(qint64 midx);
     // The server's answer to the accept or ignore of one request, or of all: the rows go once it has taken it.
-    void RequestAnswered(const protocol::Object& reply);
+    bool RequestAnswered(const protocol::Object& reply);
     void AllRequestsAnswered(const protocol::Object& reply);
     void CreateChatroomInviteContent(qint64 midx, const QString& roomName, const QString& chatID, int permission);
     void SetInvitationsLoaded() { isInviteListLoaded = true; }

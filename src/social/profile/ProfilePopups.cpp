@@ -92,11 +92,16 @@ void UILobbyUserProfilePopup::OnClick_AddFriend() {
     FriendManager::Instance()->friendAddProcessor.Send(inInfo.midx);
 }
 
-void UILobbyUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
-    if (!friendRequest.End()) return;
-    if (protocol::IsRefusal(reply)) return friends::ShowRequestRefused(reply);
+bool UILobbyUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
+    const bool isRefused = protocol::IsRefusal(reply);
+    if ((!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != inInfo.midx) || !friendRequest.End()) return false;
+    if (isRefused) {
+        friends::ShowRequestRefused(reply);
+        return true;
+    }
     inInfo.relation = static_cast<int>(eFLAG_USER_RELATION::REQUEST_FRIEND);
     SetButton(inInfo.relation);
+    return true;
 }
 
 void UILobbyUserProfilePopup::OnClick_Accept() { friends::SendAddFriend(inInfo.midx, true); }
@@ -242,11 +247,16 @@ void UIUserProfilePopup::OnClick_AddFriend() {
     FriendManager::Instance()->friendAddProcessor.Send(inInfo.midx);
 }
 
-void UIUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
-    if (!friendRequest.End()) return;
-    if (protocol::IsRefusal(reply)) return friends::ShowRequestRefused(reply);
+bool UIUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
+    const bool isRefused = protocol::IsRefusal(reply);
+    if ((!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != inInfo.midx) || !friendRequest.End()) return false;
+    if (isRefused) {
+        friends::ShowRequestRefused(reply);
+        return true;
+    }
     addFriendBtn = false;
     requestButton = true;
+    return true;
 }
 
 void UIUserProfilePopup::OnClick_SendMessage() { PartyMaister::PrivateChat().TryOpenPrivateChat(inInfo.midx); }

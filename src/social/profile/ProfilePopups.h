@@ -30,8 +30,8 @@ public:
     // The card's own reading of the relation: 1 is the signed-in user's request, 2 the other's.
     void SetButton(int relation);
     qint64 Midx() const { return inInfo.midx; }
-    // The server's answer to the friend request sent from this card.
-    void FriendRequestAnswered(const protocol::Object& reply);
+    // The server's answer to the friend request sent from this card; false when it is not this card's.
+    bool FriendRequestAnswered(const protocol::Object& reply);
 
     Q_INVOKABLE void OnClick_Profile();
     Q_INVOKABLE void OnClickExit();
@@ -139,8 +139,8 @@ public:
     };
 
     void Init(const UIData& InData) override;
-    // The server's answer to the friend request sent from this window.
-    void FriendRequestAnswered(const protocol::Object& reply);
+    // The server's answer to the friend request sent from this window; false when it is not this window's.
+    bool FriendRequestAnswered(const protocol::Object& reply);
 
     Q_INVOKABLE void OnClick_AddFriend();
     Q_INVOKABLE void OnClick_SendMessage();

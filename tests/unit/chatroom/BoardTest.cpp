@@ -8,6 +8,7 @@
 #include "chatroom/board/UIChatNoticeWrite.h"
 #include "chatroom/info/UISmartInfoBoard.h"
 #include "engine/Resources.h"
+#include "net/ExtensionRequestManager.h"
 #include "platform/Device.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/kit/PagedRowModel.h"
@@ -280,6 +281,20 @@ TEST_F(BoardPage, VotingSendsOnceAndBarsGrowToTheirShares) {
     EXPECT_EQ(page.voteButtonText.value(), "Touch to vote");
     EXPECT_FALSE(page.choices->At<board::VoteInfo>(0).bResult);
     EXPECT_TRUE(Requests(PACKET_NOTICE_BOARD_VOTE).isEmpty()) << "vote again sends nothing by itself";
+    page.Dispose();
+}
+
+TEST_F(BoardPage, AVoteLeftForAnotherPostIsNotToldAsUnanswered) {
+    UIChatNotice& page = Open();
+    Arrive(PACKET_NOTICE_BOARD_LIST, Object().PutObjectArray(FLAG_CHAT_BOARD_LIST, {}));
+    page.OnClick_Row("v");
+    Arrive(PACKET_NOTICE_BOARD_VIEW, View("v", 2, {}, {Choice("x", "X", 0), Choice("y", "Y", 0)}));
+    page.OnClick_Content("y");
+    page.OnClick_VoteButton();
+    page.OnClick_Row("w");
+    Arrive(PACKET_NOTICE_BOARD_VIEW, View("w", 2, {}, {Choice("a", "A", 0), Choice("b", "B", 0)}));
+    Pass(ExtensionRequestManager::ReplyTimeout + 1);
+    EXPECT_FALSE(UIInstance::Instance()->IsOpen(ePopupType::Error));
     page.Dispose();
 }
 

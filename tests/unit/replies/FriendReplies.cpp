@@ -204,6 +204,30 @@ const ReplyCase cases[]{
          EXPECT_FALSE(IsSelected());
          EXPECT_EQ(app.Toast(), "a block stands between");
      }},
+    // The second member refuses (a block), a third takes the request that was sent after: each cell gets its own
+    // answer.
+    {"TwoTappedSuggestionsTakeEachItsOwnAnswer",
+     [](RoundTrip& app) {
+         app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
+         const std::unique_ptr<support::Bot> third = app.Member("Thirdfan");
+         RequestFriendContent* refused = CellOfThePeer(app);
+         auto* taken = new RequestFriendContent(refused->parent());
+         taken->SetMidx(double(third->midx));
+         refused->OnClick_Content();
+         taken->OnClick_Content();
+         app.Await(PACKET_REQUEST_FRIEND);
+         app.Await(PACKET_REQUEST_FRIEND);
+         EXPECT_FALSE(refused->property("isSelect").toBool());
+         EXPECT_TRUE(taken->property("isSelect").toBool());
+     },
+     [](RoundTrip& app) { EXPECT_EQ(app.Toast(), "a block stands between"); }},
+    {"ARefusedRequestFromAMenuThatHasClosedIsToldAllTheSame",
+     [](RoundTrip& app) {
+         app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
+         FriendManager::Instance()->friendAddProcessor.Send(app.Peer().midx);
+         app.Await(PACKET_REQUEST_FRIEND);
+     },
+     [](RoundTrip& app) { EXPECT_EQ(app.Toast(), "a block stands between"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Friends, Replies, testing::ValuesIn(cases), ReplyCaseName);

@@ -2,6 +2,7 @@
 #include "chatparty/ChatPartyManager.h"
 #include "chatparty/UIChatPartyPopup.h"
 #include "chatparty/photos/ChatPhotoPopups.h"
+#include "net/ExtensionRequestManager.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
@@ -114,6 +115,19 @@ TEST_F(FriendDialogs, ReportRepliesConfirmUnlessRefused) {
     Arrive(PACKET_REPORT_USER, Object().PutLong(FLAG_USER_MIDX, 7));
     EXPECT_TRUE(IsOpen(ePopupType::ReportComplete));
     EXPECT_FALSE(IsOpen(ePopupType::Report));
+}
+
+// The server stored the report after all: its late answer (hand-made here) closes the form and thanks.
+TEST_F(FriendDialogs, ALateAnswerToAReportStillClosesTheFormAndThanks) {
+    UIReportPopup& popup = OpenReport(About(7));
+    popup.OnClick_Button(2);
+    popup.OnClick_Send();
+    Pass(ExtensionRequestManager::ReplyTimeout + 1);
+    EXPECT_TRUE(IsOpen(ePopupType::Report));
+    EXPECT_TRUE(IsOpen(ePopupType::Error)) << "the server did not answer in time";
+    Arrive(PACKET_REPORT_USER, Object().PutLong(FLAG_USER_MIDX, 7));
+    EXPECT_FALSE(IsOpen(ePopupType::Report));
+    EXPECT_TRUE(IsOpen(ePopupType::ReportComplete));
 }
 
 TEST_F(FriendDialogs, ConfirmationsNameTheMemberAndSendOnlyWhenConfirmed) {
