@@ -135,8 +135,9 @@ private:
     bool IsFull(const Star& star, int permission) const;
     /// Gives an offered role, when the granter may still give it and a place is free.
     void Accept(ChatParty& party, Midx member, Midx granter, int permission);
-    /// Admits the member to the party's next join, or throws why not.
+    /// Admits the member to the party's next join and answers as an accepted enter, or throws why not.
     void Admit(const Request& request, ChatParty& party);
+    void TakeIn(ChatParty& party, Midx midx);
 
     // Life of a party
     bool Admits(const QString& id, Session& user);
@@ -181,9 +182,12 @@ private:
 
     Server& server;
     std::map<QString, ChatParty> parties;
+    /// The party that each member was in when its connection was lost, until the member joins a room again.
+    QHash<Midx, QString> droppedFrom;
     QTimer ticker;
 
     friend QList<OpenChatParty> backend::OpenChatParties(Server& server);
+    friend std::optional<QString> backend::ChatPartyToRejoin(Server& server, Midx midx);
     friend void backend::OpenChatPartyAs(Server& server, const Request& request, const QString& id,
                                          const QString& title);
 };
@@ -467,6 +471,7 @@ bool ChatParties::Admits(const QString& id, Session& user) {
 }
 
 void ChatParties::Joined(Session& user) {
+    droppedFrom.remove(user.midx);
     ChatParty* party = user.room->group == RoomGroup::StarChat ? Find(user.room->name) : nullptr;
     if (!party) return;
     PushToParty(*party, Packet::PACKET_NOTI_ENTER_CHAT,
@@ -477,7 +482,9 @@ void ChatParties::Joined(Session& user) {
 
 void ChatParties::Leaving(Session& user) {
     ChatParty* party = user.room->group == RoomGroup::StarChat ? Find(user.room->name) : nullptr;
+    droppedFrom.remove(user.midx);
     if (!party) return;
+    if (user.HasEnded()) droppedFrom[user.midx] = party->id;
     party->lastReaction.remove(user.midx);
     PushToParty(*party, Packet::PACKET_NOTI_LEAVE_CHAT,
                 Object().PutLong(Flag::FLAG_USER_MIDX, user.midx).PutText(Flag::FLAG_USER_NAME, user.characterName));
@@ -620,8 +627,12 @@ void ChatParties::Enter(const Request& request) {
     Admit(request, *party);
 }
 
-void ChatParties::Admit(const Request& request, ChatParty& chatParty) {
-    const Midx midx = request.session.midx;
+void ChatParties::Admit(const Request& request, ChatParty& party) {
+    TakeIn(party, request.session.midx);
+    request.Reply(Acceptance(party, request.session.midx));
+}
+
+void ChatParties::TakeIn(ChatParty& chatParty, Midx midx) {
     ChatParty* party = &chatParty;
     if (party->restrictions.value(midx) == Restriction::Kick) throw Failure("Kicked");
     const auto now = SteadyClock::now();
@@ -631,7 +642,6 @@ void ChatParties::Admit(const Request& request, ChatParty& chatParty) {
     if (others + party->admitted.size() - party->admitted.contains(midx) >= static_cast<qsizetype>(party->maximum))
         throw Failure("OverflowUser");
     party->admitted[midx] = now;
-    request.Reply(Acceptance(*party, midx));
 }
 
 void ChatParties::Chat(const Request& request) {
@@ -1017,6 +1027,20 @@ QList<OpenChatParty> OpenChatParties(Server&) {
     }
     std::ranges::stable_sort(open, {}, &OpenChatParty::startMs);
     return open;
+}
+
+std::optional<QString> ChatPartyToRejoin(Server&, Midx midx) {
+    if (!instance) return {};
+    ChatParty* party = instance->Find(instance->droppedFrom.value(midx));
+    if (!party) return {};
+    try {
+        instance->TakeIn(*party, midx);
+    } catch (const Failure& failure) {
+        qInfo().noquote() << "member" << midx << "does not come back to chat party" << party->id << ":"
+                          << failure.what();
+        return {};
+    }
+    return party->id;
 }
 
 void OpenChatPartyAs(Server&, const Request& request, const QString& id, const QString& title) {

@@ -22,4 +22,8 @@ QList<OpenChatParty> OpenChatParties(Server& server);
 /// command. Throws Failure, opening nothing, where PACKET_STAR_CHAT_CREATE would be refused or the id is taken.
 void OpenChatPartyAs(Server& server, const Request& request, const QString& id, const QString& title);
 
+/// The chat party that the member was in when its connection was lost, while it is open and takes the member back:
+/// the member is admitted to its next join. None once the member has joined any room since, or left it by choice.
+std::optional<QString> ChatPartyToRejoin(Server& server, Midx midx);
+
 }  // namespace backend

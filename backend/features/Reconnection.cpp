@@ -1,4 +1,5 @@
 #include "Server.h"
+#include "features/ChatParties.h"
 #include "protocol/Message.h"
 
 namespace backend {
@@ -24,7 +25,17 @@ void RememberPlace(Server& server, const Session& user) {
     }
 }
 
+enum RoomType { LobbyType = 0, PartyRoomType = 1, ChatPartyType = 2 };
+
 void ReplyWithPlace(Server& server, const Request& request) {
+    // A connection that was lost in a chat party that is still open comes back to it, without a position.
+    if (const std::optional<QString> party = ChatPartyToRejoin(server, request.session.midx)) {
+        return request.Reply(Object()
+                                 .PutInt(Flag::FLAG_RESULT, 1)
+                                 .PutInt(Flag::FLAG_STATE, 1)
+                                 .PutInt(Flag::FLAG_ROOM_TYPE, ChatPartyType)
+                                 .PutText(Flag::FLAG_ROOM_NAME, *party));
+    }
     const Database::Row place =
         server.database.Run("SELECT room, x, y, z FROM places WHERE midx = ?", {request.session.midx}).value(0);
     const Room* room = server.rooms.Find(place.value(0).toString());
@@ -33,7 +44,7 @@ void ReplyWithPlace(Server& server, const Request& request) {
     if (room) {
         const bool hasPosition = std::ranges::none_of(place, &QVariant::isNull);
         reply.PutInt(Flag::FLAG_STATE, hasPosition ? 0 : 1)
-            .PutInt(Flag::FLAG_ROOM_TYPE, room->star ? 1 : 0)
+            .PutInt(Flag::FLAG_ROOM_TYPE, room->star ? PartyRoomType : LobbyType)
             .PutText(Flag::FLAG_ROOM_NAME, room->name)
             .PutObject(Flag::FLAG_POSITION, Object()
                                                 .PutFloat(Flag::FLAG_X, place[1].toFloat())

@@ -250,8 +250,7 @@ void RECIEVE_PACKET_CHAT_DEEP_LINK_SHARE(const Object& data) {
 
 void RECIEVE_PACKET_REPORT_CHAT_IMAGE(const Object& data) {
     Logger::Log(data.GetText(Flag::FLAG_ERROR_MESSAGE), LogLevel::INFO);
-    if (protocol::IsRefusal(data)) return ShowToast(data.GetText(Flag::FLAG_ERROR_MESSAGE));
-    if (Hub().Screen()) UIReportCompletePopup::Open();
+    UIReportPopup::Answered(data);
 }
 
 }  // namespace

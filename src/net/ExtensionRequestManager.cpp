@@ -67,3 +67,22 @@ void ExtensionRequestManager::End() {
     ServerInstance::Instance()->checkExtensionResponse = nullptr;
     engine::Destroy(this);
 }
+
+bool AwaitedAnswer::Begin(QObject* owner, std::function<void()> onNoAnswer) {
+    if (!ServerInstance::Instance()->IsLoggedIn()) {
+        ExtensionRequestManager::ShowNoReply();
+        return false;
+    }
+    isOwed = true;
+    deadline.Stop();
+    deadline = engine::After(owner, ExtensionRequestManager::ReplyTimeout, [onNoAnswer = std::move(onNoAnswer)] {
+        if (onNoAnswer) engine::Guard(onNoAnswer);
+        ExtensionRequestManager::ShowNoReply();
+    });
+    return true;
+}
+
+bool AwaitedAnswer::End() {
+    deadline.Stop();
+    return std::exchange(isOwed, false);
+}

@@ -53,3 +53,21 @@ private:
     QString currentRequestCMD;
     double waited = 0;
 };
+
+// A request whose effect a screen shows only once the server has answered it: until then the screen keeps what it
+// showed. The owner ends the wait when the answer or a refusal comes; no answer within ReplyTimeout runs `onNoAnswer`
+// and tells the user, as does a request that finds no connection to leave on. An answer that comes later still
+// counts: the server has done what it says.
+class AwaitedAnswer {
+public:
+    // False, with nothing sent and the user told, without a connection; the caller sends only on true.
+    bool Begin(QObject* owner, std::function<void()> onNoAnswer = {});
+    // Within the reply time limit; a second request is not sent meanwhile.
+    bool IsWaiting() const { return deadline.IsRunning(); }
+    // False when nothing is owed an answer.
+    bool End();
+
+private:
+    engine::RoutineHandle deadline;
+    bool isOwed = false;
+};

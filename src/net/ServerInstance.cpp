@@ -70,6 +70,7 @@ bool ServerInstance::CanSignInAgain() {
 
 void ServerInstance::SignInAgain() {
     UIInstance::Instance()->ExitPopupUI(false);
+    isSigningInAgain = true;
     DropClient();
     Connect();
     GameInstance::Instance()->Next(eQuovaraStates::Login);
@@ -128,6 +129,15 @@ void ServerInstance::ShowConnectionFailed() {
     UIInstance::Instance()->ShowPopupUI<P_UINoticePopup>(ePopupType::P_UINoticePopup, info);
 }
 
+void ServerInstance::ShowSignInFailed() {
+    if (!Instance()->isSigningInAgain) return ShowConnectionFailed();
+    Instance()->DropClient();
+    LoadingInstance::Instance()->ShowLoadingHide();
+    UIErrorPopup::Open("Could not connect to the server. Tap OK to try again.", [] {
+        if (CanSignInAgain()) Instance()->SignInAgain();
+    });
+}
+
 void ServerInstance::OnConnection(const platform::ConnectionEvent& event) {
     ProductAnalyticsManager::ActiveUser();
     if (event.success) {
@@ -139,12 +149,12 @@ void ServerInstance::OnConnection(const platform::ConnectionEvent& event) {
     isConnecting = false;
     sfxInstance.reset();  // so that the next Connect tries afresh
     ConnectErrorHandler.Raise({});
-    // The Reconnection state tells of its own failures, and lets the user try again.
-    if (!IsInReconnection()) ShowConnectionFailed();
+    // The Reconnection state and a sign-in again tell of their own failures, and let the user try again.
+    if (!IsInReconnection() && !isSigningInAgain) ShowConnectionFailed();
 }
 
 void ServerInstance::OnLogin(const platform::LoginEvent& event) {
-    isConnecting = false;
+    isConnecting = isSigningInAgain = false;
     GameInstance::Instance()->appUUID = event.user->name;
     Core::System().LogManager->SendAppUUID(event.user->name);
     LoginSuccessHandler.Raise({});
@@ -157,7 +167,7 @@ void ServerInstance::OnLoginError(const platform::ErrorEvent& event) {
     sfxInstance->Disconnect();
     sfxInstance.reset();  // so that the next Connect tries afresh
     LoginErrorHandler.Raise({});
-    if (!IsInReconnection()) ShowConnectionFailed();
+    if (!IsInReconnection() && !isSigningInAgain) ShowConnectionFailed();
 }
 
 void ServerInstance::OnConnectionLost(const platform::ConnectionLostEvent& event) {

@@ -41,6 +41,9 @@ public:
     bool IsLoggedIn() const { return IsConnected && !isConnecting; }
     // Tells the user that the app cannot go on; its OK quits.
     static void ShowConnectionFailed();
+    // The sign-in could not reach the server: at start-up as ShowConnectionFailed; when signing in again after a lost
+    // connection, OK tries again.
+    static void ShowSignInFailed();
     // Tells the user that the connection was lost; in a room its OK reconnects, on the way in it signs in again.
     static void ShowConnectionLost(const QString& reason = {});
 
@@ -78,6 +81,7 @@ public:
     std::unique_ptr<platform::GameClient> sfxInstance;  // none before Connect and after a loss
     bool IsConnected = false;
     bool isReconnecting = false;
+    bool isSigningInAgain = false;                  // from SignInAgain until the zone login succeeds
     QStringList roomTransitionPacketNameList;       // sent with the waiting flag and not yet answered
     CheckExtensionResponse checkExtensionResponse;  // the hook of the running request chain
 

@@ -4,6 +4,8 @@
 #include "net/ServerInstance.h"
 #include "social/dm/PrivateChatScreens.h"
 #include "social/friends/FriendScreens.h"
+#include "social/friends/UINotification.h"
+#include "ui/UIInstance.h"
 #include "world/rooms/PartyMaister.h"
 
 using namespace Flag;
@@ -49,7 +51,8 @@ void FriendManager::ReceiveFriendList(const protocol::Object& packet) { friends:
 void FriendManager::RECIEVE_PACKET_NOTIFY_TO_FRIEND(const protocol::Object& /*packet*/) {}
 
 void FriendManager::Recieve_RequestFriend(const protocol::Object& packet) {
-    Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
+    if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
+    friends::FriendRequestAnswered(packet);
 }
 
 void FriendManager::RecieveDelete(const protocol::Object& packet) {
@@ -63,8 +66,13 @@ void FriendManager::RecieveDelete(const protocol::Object& packet) {
 }
 
 void FriendManager::Recieve_AddFriendProcessor(const protocol::Object& packet) {
-    if (!packet.GetText(FLAG_ERROR_CODE).isEmpty())
+    auto* inbox = UIInstance::Instance()->GetPopup<UINotification>();
+    const bool isTaken = inbox && inbox->RequestAnswered(packet);
+    if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) {
+        // An accept from a menu that has closed: the refusal is told all the same.
+        if (!isTaken) friends::ShowRequestRefused(packet);
         return Logger::Log("errorMessage : " + packet.GetText(FLAG_ERROR_MESSAGE));
+    }
     // The reply repeats the answer: an accepted request makes a friend, an ignored one leaves no relation.
     const bool accepted = packet.GetBool(FLAG_FLAG);
     friends::SetCardRelation(packet.GetLong(FLAG_USER_MIDX),

@@ -124,10 +124,43 @@ TEST_F(ChatParties, APartyIsOpenedEnteredAndLeftWithTheRoomAndTheDoorTold) {
     amy.Await(PACKET_NOTI_ENTER_CHAT);
     bobby.client.Disconnect();
     EXPECT_EQ(amy.Await(PACKET_NOTI_LEAVE_CHAT).GetLong(FLAG_USER_MIDX), bobby.midx);
-    // Coming back, the member is sent to the star's room: the party takes only an entered member.
+    // Coming back, the member is named the party, which is still open.
     const Object place = Bot(backend, bobbyKey).Request(PACKET_RECONNECTION);
-    EXPECT_EQ(place.GetText(FLAG_ROOM_NAME), partyRoom);
+    EXPECT_EQ(place.GetText(FLAG_ROOM_NAME), next);
     EXPECT_EQ(place.GetInt(FLAG_STATE), 1);
+}
+
+// The server names the party that a member's lost connection left, for as long as it is open and the member has gone
+// nowhere else, and lets the member join it again; otherwise the star's room, where the party stands.
+TEST_F(ChatParties, AReconnectionNamesThePartyThatTheLostConnectionLeftWhileItIsOpen) {
+    const QString id = Open(amy);
+    EXPECT_EQ(Enter(bobby, id), "");
+    amy.Await(PACKET_NOTI_ENTER_CHAT);
+    backend.Admin({"drop", "Bobby"});
+    EXPECT_EQ(amy.Await(PACKET_NOTI_LEAVE_CHAT).GetLong(FLAG_USER_MIDX), bobby.midx);
+
+    Bot back(backend, bobbyKey);
+    const Object place = back.Request(PACKET_RECONNECTION);
+    EXPECT_EQ(place.GetInt(FLAG_RESULT), 1);
+    EXPECT_EQ(place.GetInt(FLAG_ROOM_TYPE), 2);
+    EXPECT_EQ(place.GetText(FLAG_ROOM_NAME), id);
+    EXPECT_EQ(place.GetInt(FLAG_STATE), 1) << "no position in a chat party";
+    ASSERT_TRUE(back.Join(id)) << "admitted without an enter of its own";
+    EXPECT_EQ(amy.Await(PACKET_NOTI_ENTER_CHAT).GetLong(FLAG_USER_MIDX), bobby.midx);
+
+    // Left by choice, the party is not named again.
+    ASSERT_TRUE(back.Join(partyRoom));
+    EXPECT_EQ(back.Request(PACKET_RECONNECTION).GetText(FLAG_ROOM_NAME), partyRoom);
+
+    // A party that has closed since is not named: its last administrator has left it.
+    EXPECT_EQ(Enter(back, id), "");
+    backend.Admin({"drop", "Bobby"});
+    amy.Await(PACKET_NOTI_LEAVE_CHAT);
+    ASSERT_TRUE(amy.Join(partyRoom));
+    EXPECT_EQ(amy.Request(PACKET_STAR_CHAT_CHECK).GetInt(FLAG_CHAT_CHECK_RESULT), 0) << "the party has closed";
+    const Object gone = Bot(backend, bobbyKey).Request(PACKET_RECONNECTION);
+    EXPECT_EQ(gone.GetInt(FLAG_ROOM_TYPE), 1);
+    EXPECT_EQ(gone.GetText(FLAG_ROOM_NAME), partyRoom);
 }
 
 TEST_F(ChatParties, OnlyAnAmbassadorOrCoCreatorOpensAPartyWithATitleOfOneToFortyCharacters) {

@@ -119,4 +119,30 @@ TEST_F(LostConnection, WhileTheBackendIsDownOkTellsOfTheFailureAndCanBeTriedAgai
     ExpectEveryoneBackByOk();
 }
 
+// Only the connection is cut, and the backend keeps the chat party: the talker comes back into it, to the other one
+// there. Once the party has closed with its last administrator, the star's party room is where OK leads.
+TEST_F(LostConnection, ACutConnectionComesBackIntoTheChatPartyWhileItIsOpen) {
+    App &amber = *apps[0], &bobby = *apps[1];
+    backend.Admin({"drop", "Bobby"});
+    bobby.WaitFor("UIErrorPopUp");
+    EXPECT_EQ(bobby.Read("ErrorDesc"), "Connection was lost: dropped by the administrator. Tap OK to connect again.");
+    amber.WaitFor("=Bobby Left the Chat Party.");
+    bobby.Tap("UIErrorPopUp/okButton");
+    ArriveInChatParty(bobby);
+    EXPECT_EQ(bobby.Read("titleText"), " Night owls");
+    amber.Until({"count", "=Bobby Joined chat!"}, [](const QJsonValue& rows) { return rows.toInt() == 2; });
+    bobby.Type("ChatInputField", "still here");
+    bobby.Tap("sendButton");
+    amber.WaitFor("=still here");
+    bobby.Shot("reconnected-chat-party");
+
+    backend.Admin({"drop", "Annabel"});
+    ArriveIn(bobby, star);  // the party closed as its last administrator left
+    amber.WaitFor("UIErrorPopUp");
+    amber.Tap("UIErrorPopUp/okButton");
+    amber.Do({"wait-state", "Partyroom"});
+    EXPECT_EQ(amber.Do({"room"}), star);
+    EXPECT_FALSE(amber.Has("UIErrorPopUp") || amber.Has("UIWaitingForReceiveData"));
+}
+
 }  // namespace

@@ -196,6 +196,35 @@ TEST_F(SignUp, ALostConnectionOnTheWayInSignsInAgainByOkAndTheWayGoesOn) {
     ArriveInLobby(app);
 }
 
+// The backend is down when OK signs in again: the failure is told, OK tries again, and once the backend is back the
+// way goes on to the lobby.
+TEST_F(SignUp, ABackendStillDownOnTheWayInIsToldAndOkTriesAgainUntilItIsBack) {
+    App& app = Newcomer("newcomer");
+    app.WaitFor("ContinueBtn");
+    backend.Kill();
+    app.WaitFor("UIErrorPopUp");
+    EXPECT_EQ(app.Read("ErrorDesc"), "Connection was lost. Tap OK to sign in again.");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        app.Tap("UIErrorPopUp/okButton");
+        app.Until({"read", "ErrorDesc"}, [](const QJsonValue& text) {
+            return text == "Could not connect to the server. Tap OK to try again.";
+        });
+        EXPECT_FALSE(app.Has("P_UINoticePopup")) << "no popup that quits";
+    }
+    app.Shot("signup-sign-in-again-failed");
+    backend.Restart();
+    app.Tap("UIErrorPopUp/okButton");
+    app.WaitGone("UIErrorPopUp");
+    EXPECT_EQ(app.Do({"read", "ContinueBtn", "enabled"}), false) << "back at the birthday";
+    GoToEditor(app);
+    app.Tap("StartButton");
+    app.Type("NameinputField", "Dasom");
+    app.WaitFor("freeRule/checkImage");
+    app.Tap("okBtn");
+    ArriveInLobby(app);
+}
+
 // The app is killed with its request for the character out: once while the backend leaves it unanswered, once after
 // the backend has made the character, with the answer kept from the app. The first signs up again from the start, the
 // second goes straight in.

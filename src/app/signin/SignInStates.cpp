@@ -40,7 +40,7 @@ engine::Routine LoginState::SignIn() {
         co_await engine::NextFrame();
     if (!server.IsLoggedIn()) {
         if (server.IsConnecting()) Logger::Log("The zone login was not answered.", LogLevel::ERROR);
-        co_return ServerInstance::ShowConnectionFailed();
+        co_return ServerInstance::ShowSignInFailed();
     }
 
     AuthInstance& auth = *AuthInstance::Instance();

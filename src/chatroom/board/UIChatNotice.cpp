@@ -250,6 +250,8 @@ void UIChatNotice::RECIEVE_PACKET_NOTICE_BOARD_VIEW(const Object& data) {
     if (data.GetInt(Flag::FLAG_RESULT) == 1) return ShowNotice("The post you clicked on was deleted");
     const QString ownChoice = data.GetText(Flag::FLAG_CHAT_BOARD_VOTE_TYPE);
     const board::PostBody body = board::ReadBody(data.GetText(Flag::FLAG_CHAT_BOARD_COMMENT));
+    // A vote of the post shown before is no longer waited for: its answer is that post's.
+    if (data.GetText(Flag::FLAG_CHAT_BOARD_ID) != boardID.value()) vote.End();
     boardID = data.GetText(Flag::FLAG_CHAT_BOARD_ID);
     writerMidx = double(data.GetLong(Flag::FLAG_USER_MIDX));
     writerName = data.GetText(Flag::FLAG_USER_NAME);
@@ -316,33 +318,37 @@ void UIChatNotice::OnClick_VoteButton() {
     if (!voteButtonEnabled.value()) return;  // a vote is on its way
     if (!bVote.value()) {
         if (voteIndex.value().isEmpty()) return;
+        // The server refuses a vote without a word: no answer in time gives the button back, the choice still picked.
+        if (!vote.Begin(this, [this] { voteButtonEnabled = true; })) return;
         voteButtonEnabled = false;
         Object packet = Object()
                             .PutText(Flag::FLAG_CHAT_BOARD_ID, boardID.value())
                             .PutText(Flag::FLAG_CHAT_BOARD_VOTE_ID, voteIndex.value());
         board::PutStarName(packet);
         Send(Packet::PACKET_NOTICE_BOARD_VOTE, packet);
-    } else {
-        voteButtonText = "Touch to vote";
-        bars.Stop();
-        barProgress = 0;
-        for (int i = 0; i < choices->Count(); ++i) {
-            auto choice = choices->At<board::VoteInfo>(i);
-            choice.bResult = false;
-            choice.bSelect = false;
-            choice.picked = false;
-            choices->Set(i, choice);
-        }
-        voteCover = true;
-        voteButtonEnabled = true;
-        participantsShown = false;
+        return;
     }
+    voteButtonText = "Touch to vote";
+    bars.Stop();
+    barProgress = 0;
+    for (int i = 0; i < choices->Count(); ++i) {
+        auto choice = choices->At<board::VoteInfo>(i);
+        choice.bResult = false;
+        choice.bSelect = false;
+        choice.picked = false;
+        choices->Set(i, choice);
+    }
+    voteCover = true;
+    voteButtonEnabled = true;
+    participantsShown = false;
     voteIndex = QString();
-    bVote = !bVote.value();
+    bVote = false;
 }
 
 void UIChatNotice::RECIEVE_PACKET_NOTICE_BOARD_VOTE(const Object& data) {
     if (data.Contains(Flag::FLAG_CHAT_BOARD_ID) && data.GetText(Flag::FLAG_CHAT_BOARD_ID) != boardID.value()) return;
+    if (!vote.End()) return;
+    voteIndex = QString();
     QList<board::VoteInfo> all = Choices();
     board::ApplyCounts(all, data.GetObjectArray(Flag::FLAG_CHAT_BOARD_VOTE_LIST),
                        data.GetText(Flag::FLAG_CHAT_BOARD_VOTE_TYPE));
@@ -455,8 +461,8 @@ void MoveToSmartInfoboardNotice() { chatroom::Send_PACKET_SMART_INFO(2); }
 void OpenInfoBoard() { chatroom::Send_PACKET_SMART_INFO(1); }
 
 void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const Object& data) {
-    if (protocol::IsRefusal(data)) return ShowToast(data.GetText(Flag::FLAG_ERROR_MESSAGE));
-    if (!data.GetText(Flag::FLAG_CHAT_BOARD_REPLY_ID).isEmpty()) UIReportCompletePopup::Open();
+    if (protocol::IsRefusal(data) || !data.GetText(Flag::FLAG_CHAT_BOARD_REPLY_ID).isEmpty())
+        UIReportPopup::Answered(data);
 }
 
 void DoInitListener_Board(ResponseListenerContainer& listeners) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "chatroom/board/BoardData.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/PacketProcessor.h"
 #include "ui/UIBase.h"
 #include "ui/kit/RowModel.h"
@@ -120,6 +121,7 @@ private:
     QList<PacketProcessor*> processors;
     std::function<void()> close;
     engine::RoutineHandle bars;
+    AwaitedAnswer vote;  // the choice stays picked, and the counts come, once the server has taken the vote
 };
 
 namespace board {

@@ -1,7 +1,9 @@
 #include "social/friends/FriendCells.h"
 
 #include "app/analytics/Analytics.h"
+#include "protocol/Refusal.h"
 #include "social/FriendManager.h"
+#include "social/friends/FriendScreens.h"
 #include "ui/UIInstance.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -9,13 +11,33 @@ void RequestFriendContent::OnClick_Content() {
     const UIInstance& ui = *UIInstance::Instance();
     const bool isRequestGrid =
         ui.IsOpen(ePopupType::SameFandomRequestFriend) || ui.IsOpen(ePopupType::ChatJoinRequestFriend);
-    if (isRequestGrid && !isSelect) {
-        isSelect = true;
-        emit Changed();
+    if (isRequestGrid && !isSelect && !request.IsWaiting() && request.Begin(this)) {
         if (ui.IsOpen(ePopupType::SameFandomRequestFriend)) TrackEvent("Friend Request Sent_SameFandom");
         FriendManager::Instance()->friendAddProcessor.Send(midx);
+        waiting.append(this);
     }
     emit clicked(double(midx));
+}
+
+bool RequestFriendContent::FriendRequestAnswered(const protocol::Object& reply) {
+    waiting.removeAll(nullptr);
+    for (const QPointer<RequestFriendContent>& cell : QList(waiting))
+        if (cell && cell->Answered(reply)) return true;
+    return false;
+}
+
+bool RequestFriendContent::Answered(const protocol::Object& reply) {
+    const bool isRefused = protocol::IsRefusal(reply);
+    if (!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != midx) return false;
+    waiting.removeAll(this);
+    if (!request.End()) return false;
+    if (isRefused) {
+        friends::ShowRequestRefused(reply);
+        return true;
+    }
+    isSelect = true;
+    emit Changed();
+    return true;
 }
 
 void InviteFriendContent::OnClick_Content() const { PartyMaister::PrivateChat().TryOpenPrivateChat(midx); }

@@ -1,8 +1,10 @@
 #include "social/friends/FriendDialogs.h"
 
 #include "app/Format.h"
+#include "protocol/Refusal.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendProtocol.h"
+#include "social/friends/FriendScreens.h"
 #include "ui/UIInstance.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -35,24 +37,52 @@ void UIReportPopup::OnValueChange(const QString& text) {
     countText = Format("({0}/200)", sendText.value().size());
 }
 
+// The form stays until the server has taken the report.
 void UIReportPopup::OnClick_Send() {
-    if (!sendButton) return;
-    ExitPopup();
-    if (!info) return;
-    const qint32 reason = type;
-    const QString comment = sendText;
+    if (!sendButton || answer.IsWaiting()) return;
+    if (!info) return ExitPopup();
+    if (!answer.Begin(this)) return;
+    if (!Send(type, sendText)) {
+        answer.End();
+        ExitPopup();
+    }
+}
+
+bool UIReportPopup::Send(qint32 reason, const QString& comment) const {
     if (IsChatPartyOpen()) {
-        if (!info->photoURL.isEmpty())
-            return friends::Send_PACKET_REPORT_CHAT_IMAGE(info->midx, reason, info->photoURL, info->messageID, comment);
-        if (!info->messageID.isEmpty()) return friends::Send_PACKET_REPORT_MESSAGE(info->messageID, reason, comment);
-        if (!info->replyID.isEmpty())
-            return friends::Send_PACKET_REPORT_NOTICE_BOARD_REPLY(info->replyID, reason, comment);
+        if (!info->photoURL.isEmpty()) {
+            friends::Send_PACKET_REPORT_CHAT_IMAGE(info->midx, reason, info->photoURL, info->messageID, comment);
+            return true;
+        }
+        if (!info->messageID.isEmpty()) {
+            friends::Send_PACKET_REPORT_MESSAGE(info->messageID, reason, comment);
+            return true;
+        }
+        if (!info->replyID.isEmpty()) {
+            friends::Send_PACKET_REPORT_NOTICE_BOARD_REPLY(info->replyID, reason, comment);
+            return true;
+        }
     }
     // Outside a chat party a member is reported as a user; a record with only a message or a reply reports that.
-    if (info->midx) return friends::Send_PACKET_REPORT_USER(info->midx, reason, comment);
-    if (!info->messageID.isEmpty()) return friends::Send_PACKET_REPORT_MESSAGE(info->messageID, reason, comment);
-    if (!info->replyID.isEmpty()) return friends::Send_PACKET_REPORT_NOTICE_BOARD_REPLY(info->replyID, reason, comment);
-    Logger::Log("A report about nothing is not sent", LogLevel::WARN);
+    if (info->midx) {
+        friends::Send_PACKET_REPORT_USER(info->midx, reason, comment);
+    } else if (!info->messageID.isEmpty()) {
+        friends::Send_PACKET_REPORT_MESSAGE(info->messageID, reason, comment);
+    } else if (!info->replyID.isEmpty()) {
+        friends::Send_PACKET_REPORT_NOTICE_BOARD_REPLY(info->replyID, reason, comment);
+    } else {
+        Logger::Log("A report about nothing is not sent", LogLevel::WARN);
+        return false;
+    }
+    return true;
+}
+
+void UIReportPopup::Answered(const protocol::Object& reply) {
+    auto* form = UIInstance::Instance()->GetPopup<UIReportPopup>();
+    if (!form || !form->answer.End()) return;
+    if (protocol::IsRefusal(reply)) return friends::ShowRequestRefused(reply);
+    UIInstance::Instance()->ClosePopupUI(form);  // under the popup that said no answer came, when it was late
+    UIReportCompletePopup::Open();
 }
 
 void UIReportCompletePopup::Open() {

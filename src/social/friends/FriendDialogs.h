@@ -1,6 +1,8 @@
 #pragma once
 
+#include "net/ExtensionRequestManager.h"
 #include "protocol/Limits.h"
+#include "protocol/Object.h"
 #include "ui/UIBase.h"
 
 // The report form, which decides from its record, and from whether a chat party is open, what is reported.
@@ -20,6 +22,9 @@ public:
     static constexpr qsizetype maxComment = Limit::reportComment;
 
     static void Open(const ReportData& data);
+    // The server's answer to the report that the open form sent: the form gives way to the thanks, or a refusal is
+    // told and the form stays as it was.
+    static void Answered(const protocol::Object& reply);
 
     void Init(const UIData& InData) override;
     // Reasons count from 1.
@@ -35,7 +40,11 @@ public:
     VIEW_PROPERTY(qint32, type){0};
 
 private:
+    // What the form reports, or false when it names nothing.
+    bool Send(qint32 reason, const QString& comment) const;
+
     std::optional<ReportData> info;
+    AwaitedAnswer answer;
 };
 
 // Tells that a report has arrived.

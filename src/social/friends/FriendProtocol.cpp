@@ -27,10 +27,7 @@ void Send(const QString& command, const Object& packet = {}) {
 
 bool IsRefused(const Object& packet) { return !packet.GetText(FLAG_ERROR_CODE).isEmpty(); }
 
-void RECIEVE_PACKET_REPORT_USER(const Object& packet) {
-    if (IsRefused(packet)) return ShowToast(packet.GetText(FLAG_ERROR_MESSAGE));
-    UIReportCompletePopup::Open();
-}
+void RECIEVE_PACKET_REPORT_USER(const Object& packet) { UIReportPopup::Answered(packet); }
 
 // The incoming requests: the answer to the HUD's button opens the inbox, a push adds to an open one.
 void RequestFriendList(const Object& packet) {
@@ -69,8 +66,8 @@ void RECIEVE_PACKET_FRIEND_RQUEST_CANCEL(const Object& packet) {
     }
 }
 
-void RECIEVE_PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT(const Object&) {
-    if (UINotification* inbox = UIInstance::Instance()->GetPopup<UINotification>()) inbox->RemoveAllFriendRequest();
+void RECIEVE_PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT(const Object& packet) {
+    if (UINotification* inbox = UIInstance::Instance()->GetPopup<UINotification>()) inbox->AllRequestsAnswered(packet);
 }
 
 void RECIEVE_PACKET_FRIEND_BLOCK_LIST(const Object& packet) {
@@ -107,8 +104,7 @@ void ReceiveSuggestions(const QString& command, const Object& packet) {
 }
 
 void RECIEVE_PACKET_REPORT_MESSAGE(const Object& packet) {
-    if (IsRefused(packet)) return ShowToast(packet.GetText(FLAG_ERROR_MESSAGE));
-    if (!packet.GetText(FLAG_MESSAGE_IDX).isEmpty()) UIReportCompletePopup::Open();
+    if (IsRefused(packet) || !packet.GetText(FLAG_MESSAGE_IDX).isEmpty()) UIReportPopup::Answered(packet);
 }
 
 }  // namespace

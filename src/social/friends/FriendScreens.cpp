@@ -1,10 +1,13 @@
 #include "social/friends/FriendScreens.h"
 
+#include "protocol/Refusal.h"
 #include "social/FriendManager.h"
+#include "social/friends/FriendCells.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
 #include "social/profile/ProfilePopups.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 
 namespace friends {
 
@@ -38,6 +41,22 @@ void SetBlocked(qint64 midx, bool blocked) {
 void SetCardRelation(qint64 midx, eFLAG_USER_RELATION relation) {
     UILobbyUserProfilePopup* card = UIInstance::Instance()->GetPopup<UILobbyUserProfilePopup>();
     if (card && card->Midx() == midx) card->SetButton(static_cast<int>(relation));
+}
+
+void FriendRequestAnswered(const protocol::Object& reply) {
+    UIInstance& ui = *UIInstance::Instance();
+    auto* card = ui.GetPopup<UILobbyUserProfilePopup>();
+    auto* profile = ui.GetPopup<UIUserProfilePopup>();
+    // One answer for one request: the first screen that waits for it takes it.
+    const bool isTaken = (card && card->FriendRequestAnswered(reply)) ||
+                         (profile && profile->FriendRequestAnswered(reply)) ||
+                         RequestFriendContent::FriendRequestAnswered(reply);
+    if (!isTaken && protocol::IsRefusal(reply)) ShowRequestRefused(reply);
+}
+
+void ShowRequestRefused(const protocol::Object& reply) {
+    const QString why = reply.GetText(Flag::FLAG_ERROR_MESSAGE);
+    ShowToast(why.isEmpty() ? QString("The server refused it.") : why);
 }
 
 void RefreshBlockList() {

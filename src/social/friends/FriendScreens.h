@@ -20,5 +20,9 @@ void SetBlocked(qint64 midx, bool blocked);
 void SetCardRelation(qint64 midx, eFLAG_USER_RELATION relation);
 // Asks the friends window's blocked users again.
 void RefreshBlockList();
+// The answer to a friend request, for the open window that sent it; a refusal that none takes is told all the same.
+void FriendRequestAnswered(const protocol::Object& reply);
+// Tells the user that a friend request or an answer to one was refused, with the server's reason.
+void ShowRequestRefused(const protocol::Object& reply);
 
 }  // namespace friends

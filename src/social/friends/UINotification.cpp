@@ -4,7 +4,9 @@
 #include "chatparty/ChatPartyProtocol.h"
 #include "net/ExtensionRequestManager.h"
 #include "net/ServerInstance.h"
+#include "protocol/Refusal.h"
 #include "social/friends/FriendProtocol.h"
+#include "social/friends/FriendScreens.h"
 #include "ui/UIInstance.h"
 
 QString ChatroomInviteContent::Title() const {
@@ -51,7 +53,25 @@ void UINotification::RemoveFriendRequest(qint64 midx) {
     ShowAllButtons();
 }
 
-void UINotification::RemoveAllFriendRequest() { reqFriendContents->Remove(0, reqFriendContents->Count()); }
+bool UINotification::RequestAnswered(const protocol::Object& reply) {
+    const bool isRefused = protocol::IsRefusal(reply);
+    // The accepted requester is told under the same name, and what it tells is not an answer of this inbox.
+    if (!isRefused && reply.GetLong(Flag::FLAG_USER_MIDX) != answering) return false;
+    if (answering == 0 || !answer.End()) return false;
+    if (isRefused) {
+        friends::ShowRequestRefused(reply);
+        return true;
+    }
+    RemoveFriendRequest(std::exchange(answering, 0));
+    return true;
+}
+
+void UINotification::AllRequestsAnswered(const protocol::Object& reply) {
+    if (answering != 0 || !answer.End()) return;
+    if (protocol::IsRefusal(reply)) return friends::ShowRequestRefused(reply);
+    reqFriendContents->Remove(0, reqFriendContents->Count());
+    ShowAllButtons();
+}
 
 void UINotification::CreateChatroomInviteContent(qint64 midx, const QString& roomName, const QString& chatID,
                                                  int permission) {
@@ -68,22 +88,17 @@ void UINotification::OnClick_InteractivetAll(bool isAccept) {
     QList<qint64> midxs;
     for (int row = 0; row < reqFriendContents->Count(); ++row)
         midxs.append(reqFriendContents->At<FriendRequest>(row).midx);
+    if (midxs.isEmpty() || answer.IsWaiting() || !answer.Begin(this)) return;
+    answering = 0;
     friends::REQUEST_PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT(midxs, isAccept);
-    reqFriendContents->Remove(0, reqFriendContents->Count());
-    allRequestsInteractiveButtons = false;
 }
 
 void UINotification::OnClickBackBtn() { UIInstance::Instance()->ClosePopupUI(); }
 
 void UINotification::AnswerRequest(int row, bool accept) {
-    if (row < 0 || row >= reqFriendContents->Count()) return;
-    friends::SendAddFriend(reqFriendContents->At<FriendRequest>(row).midx, accept);
-    FriendRequestAction(row);
-}
-
-void UINotification::FriendRequestAction(int row) {
-    reqFriendContents->Remove(row, 1);
-    ShowAllButtons();
+    if (row < 0 || row >= reqFriendContents->Count() || answer.IsWaiting() || !answer.Begin(this)) return;
+    answering = reqFriendContents->At<FriendRequest>(row).midx;
+    friends::SendAddFriend(answering, accept);
 }
 
 void UINotification::OnClick_AcceptInvite(int row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/ExtensionRequestManager.h"
 #include "protocol/Object.h"
 #include "ui/UIBase.h"
 #include "ui/kit/RowModel.h"
@@ -57,7 +58,9 @@ public:
     // From the replies
     void ParseNotiList(const QList<protocol::Object>& array);
     void RemoveFriendRequest(qint64 midx);
-    void RemoveAllFriendRequest();
+    // The server's answer to the accept or ignore of one request, or of all: the rows go once it has taken it.
+    bool RequestAnswered(const protocol::Object& reply);
+    void AllRequestsAnswered(const protocol::Object& reply);
     void CreateChatroomInviteContent(qint64 midx, const QString& roomName, const QString& chatID, int permission);
     void SetInvitationsLoaded() { isInviteListLoaded = true; }
 
@@ -78,11 +81,12 @@ public:
 
 private:
     void AnswerRequest(int row, bool accept);
-    void FriendRequestAction(int row);
     void DeleteInviteContent(int row);
     void ShowAllButtons() { allRequestsInteractiveButtons = type == 0 && reqFriendContents->Count() > 0; }
 
     NotificationInfo notificationInfo;
+    AwaitedAnswer answer;  // one answer at a time
+    qint64 answering = 0;  // the requester answered, or 0 for all
 };
 
 // Sends PACKET_CHATROOM_NOTI_LIST and PACKET_CHATROOM_NOTI_READ (`type` 0 accepts, 1 ignores).

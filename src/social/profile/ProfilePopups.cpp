@@ -15,10 +15,12 @@
 #include "fandom/stars/choice/UIChooseStarList.h"
 #include "net/ServerInstance.h"
 #include "platform/Share.h"
+#include "protocol/Refusal.h"
 #include "social/FriendManager.h"
 #include "social/QuoviteManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
+#include "social/friends/FriendScreens.h"
 #include "social/friends/UIFriendSystem.h"
 #include "social/profile/CharacterProfileController.h"
 #include "social/profile/ProfileProtocol.h"
@@ -84,10 +86,22 @@ void UILobbyUserProfilePopup::OnClick_Profile() {
 
 void UILobbyUserProfilePopup::OnClickExit() { UIInstance::Instance()->ClosePopupUI(); }
 
+// The button changes once the server has taken the request.
 void UILobbyUserProfilePopup::OnClick_AddFriend() {
+    if (friendRequest.IsWaiting() || !friendRequest.Begin(this)) return;
     FriendManager::Instance()->friendAddProcessor.Send(inInfo.midx);
-    requestButton = false;
-    requestedButton = true;
+}
+
+bool UILobbyUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
+    const bool isRefused = protocol::IsRefusal(reply);
+    if ((!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != inInfo.midx) || !friendRequest.End()) return false;
+    if (isRefused) {
+        friends::ShowRequestRefused(reply);
+        return true;
+    }
+    inInfo.relation = static_cast<int>(eFLAG_USER_RELATION::REQUEST_FRIEND);
+    SetButton(inInfo.relation);
+    return true;
 }
 
 void UILobbyUserProfilePopup::OnClick_Accept() { friends::SendAddFriend(inInfo.midx, true); }
@@ -229,9 +243,20 @@ engine::Routine UIUserProfilePopup::GetRemotePlayer() {
 }
 
 void UIUserProfilePopup::OnClick_AddFriend() {
+    if (friendRequest.IsWaiting() || !friendRequest.Begin(this)) return;
     FriendManager::Instance()->friendAddProcessor.Send(inInfo.midx);
+}
+
+bool UIUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
+    const bool isRefused = protocol::IsRefusal(reply);
+    if ((!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != inInfo.midx) || !friendRequest.End()) return false;
+    if (isRefused) {
+        friends::ShowRequestRefused(reply);
+        return true;
+    }
     addFriendBtn = false;
     requestButton = true;
+    return true;
 }
 
 void UIUserProfilePopup::OnClick_SendMessage() { PartyMaister::PrivateChat().TryOpenPrivateChat(inInfo.midx); }

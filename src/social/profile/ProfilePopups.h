@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/ExtensionRequestManager.h"
 #include "net/PacketProcessor.h"
 #include "protocol/Commands.h"
 #include "ui/UIBase.h"
@@ -29,6 +30,8 @@ public:
     // The card's own reading of the relation: 1 is the signed-in user's request, 2 the other's.
     void SetButton(int relation);
     qint64 Midx() const { return inInfo.midx; }
+    // The server's answer to the friend request sent from this card; false when it is not this card's.
+    bool FriendRequestAnswered(const protocol::Object& reply);
 
     Q_INVOKABLE void OnClick_Profile();
     Q_INVOKABLE void OnClickExit();
@@ -54,6 +57,7 @@ public:
 
 private:
     InInfo inInfo;
+    AwaitedAnswer friendRequest;
 };
 
 // What both profile windows share: landscape, the avatar on a podium turned by dragging, and the event star's score
@@ -135,6 +139,8 @@ public:
     };
 
     void Init(const UIData& InData) override;
+    // The server's answer to the friend request sent from this window; false when it is not this window's.
+    bool FriendRequestAnswered(const protocol::Object& reply);
 
     Q_INVOKABLE void OnClick_AddFriend();
     Q_INVOKABLE void OnClick_SendMessage();
@@ -151,6 +157,7 @@ private:
 
     InInfo inInfo;
     engine::RoutineHandle avatarWait;
+    AwaitedAnswer friendRequest;
 };
 
 // The signed-in user's own profile window.

@@ -975,14 +975,15 @@ TEST_F(ChatParty, ThePinnedPostsBarSlidesAwayToItsButtonAndBack) {
     EXPECT_TRUE(in->property("running").toBool());
 }
 
-TEST_F(ChatParty, APictureReportIsCompleteOnlyWhenNotRefused) {
+// The thanks follow the form that sent the report (the round trips show it), and no answer opens them by itself.
+TEST_F(ChatParty, APictureReportsAnswerWithoutTheFormThatWaitsForItOpensNothing) {
     Screen();
     Dispatch(
         Packet::PACKET_REPORT_CHAT_IMAGE,
         Object().PutText(Flag::FLAG_ERROR_CODE, "E798").PutText(Flag::FLAG_ERROR_MESSAGE, "That is your own picture."));
     EXPECT_FALSE(UIInstance::Instance()->IsOpen(ePopupType::ReportComplete));
     Dispatch(Packet::PACKET_REPORT_CHAT_IMAGE, Object().PutText(Flag::FLAG_ERROR_MESSAGE, ""));
-    EXPECT_TRUE(UIInstance::Instance()->IsOpen(ePopupType::ReportComplete));
+    EXPECT_FALSE(UIInstance::Instance()->IsOpen(ePopupType::ReportComplete));
 }
 
 TEST_F(ChatParty, AUserScrolledUpIsToldOfAnothersMessageButNotOfNotices) {

@@ -8,7 +8,9 @@
 #include "chatroom/board/UIChatNoticeWrite.h"
 #include "chatroom/info/UISmartInfoBoard.h"
 #include "engine/Resources.h"
+#include "net/ExtensionRequestManager.h"
 #include "platform/Device.h"
+#include "social/friends/FriendDialogs.h"
 #include "ui/kit/PagedRowModel.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "unit/app/InState.h"
@@ -282,6 +284,20 @@ TEST_F(BoardPage, VotingSendsOnceAndBarsGrowToTheirShares) {
     page.Dispose();
 }
 
+TEST_F(BoardPage, AVoteLeftForAnotherPostIsNotToldAsUnanswered) {
+    UIChatNotice& page = Open();
+    Arrive(PACKET_NOTICE_BOARD_LIST, Object().PutObjectArray(FLAG_CHAT_BOARD_LIST, {}));
+    page.OnClick_Row("v");
+    Arrive(PACKET_NOTICE_BOARD_VIEW, View("v", 2, {}, {Choice("x", "X", 0), Choice("y", "Y", 0)}));
+    page.OnClick_Content("y");
+    page.OnClick_VoteButton();
+    page.OnClick_Row("w");
+    Arrive(PACKET_NOTICE_BOARD_VIEW, View("w", 2, {}, {Choice("a", "A", 0), Choice("b", "B", 0)}));
+    Pass(ExtensionRequestManager::ReplyTimeout + 1);
+    EXPECT_FALSE(UIInstance::Instance()->IsOpen(ePopupType::Error));
+    page.Dispose();
+}
+
 TEST_F(BoardPage, MenusShowWhatTheRoleMayDo) {
     UIChatNotice& page = Open();
     page.OnClick_Row("p");
@@ -313,10 +329,19 @@ TEST_F(BoardPage, MenusShowWhatTheRoleMayDo) {
 }
 
 TEST_F(BoardPage, AReportedReplyIsConfirmedUnlessRefused) {
+    UIReportPopup::ReportData report;
+    report.replyID = "r1";
+    UIReportPopup::Open(report);
+    auto& form = *UIInstance::Instance()->GetPopup<UIReportPopup>();
+    form.OnClick_Button(1);
+    form.OnClick_Send();
     Arrive(PACKET_REPORT_NOTICE_BOARD_REPLY, Object().PutText(FLAG_ERROR_CODE, "E1"));
     EXPECT_FALSE(IsOpen(ePopupType::ReportComplete));
+    EXPECT_TRUE(IsOpen(ePopupType::Report)) << "the form stays after a refusal";
+    form.OnClick_Send();
     Arrive(PACKET_REPORT_NOTICE_BOARD_REPLY, Object().PutText(FLAG_CHAT_BOARD_REPLY_ID, "r1"));
     EXPECT_TRUE(IsOpen(ePopupType::ReportComplete));
+    EXPECT_FALSE(IsOpen(ePopupType::Report));
 }
 
 TEST_F(BoardPage, ModifyBeginWithoutAPostOpensNoEditor) {

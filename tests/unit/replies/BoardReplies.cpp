@@ -1,3 +1,4 @@
+#include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/board/UIChatNotice.h"
 #include "unit/RoundTrip.h"
 
@@ -14,6 +15,29 @@ void OpenBoard(RoundTrip& app) {
     app.OpenChatParty();
     board::MoveToSmartInfoboardNotice();
     ASSERT_TRUE(app.RunUntil([] { return Board() != nullptr; })) << "the board";
+}
+
+// Posts a vote of two choices on the open board and opens it; returns its id. The first choice is picked.
+QString OpenVote(RoundTrip& app) {
+    OpenBoard(app);
+    app.Settle();
+    const protocol::Object posted =
+        app.Request(PACKET_NOTICE_BOARD_CREATE,
+                    protocol::Object()
+                        .PutText(Flag::FLAG_STAR_NAME, chatroom::StarOfRoom())
+                        .PutText(Flag::FLAG_CHAT_BOARD_COMMENT, board::WriteBody("Which one?"))
+                        .PutText(Flag::FLAG_CHAT_BOARD_VOTE_TITLE, "Encore")
+                        .PutInt(Flag::FLAG_CHAT_BOARD_NOTICE_SET, 1)
+                        .PutObjectArray(Flag::FLAG_CHAT_BOARD_VOTE,
+                                        {protocol::Object().PutText(Flag::FLAG_CHAT_BOARD_VOTE_COMMENT, "Starfall"),
+                                         protocol::Object().PutText(Flag::FLAG_CHAT_BOARD_VOTE_COMMENT, "Neon rain")}));
+    const QString id = posted.GetText(Flag::FLAG_CHAT_BOARD_ID);
+    EXPECT_FALSE(id.isEmpty()) << posted.GetText(Flag::FLAG_ERROR_MESSAGE).toStdString();
+    Board()->OnClick_Row(id);
+    app.Await(PACKET_NOTICE_BOARD_VIEW);
+    EXPECT_EQ(Board()->choices->Count(), 2);
+    Board()->OnClick_Content(Board()->choices->At<board::VoteInfo>(0).voteID);
+    return id;
 }
 
 const ReplyCase cases[]{
@@ -36,6 +60,40 @@ const ReplyCase cases[]{
      },
      [](RoundTrip& app) {
          EXPECT_FALSE(Board()->listLoading.value());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
+    {"AVoteShowsAsCastOnceTheServerHasCountedIt",
+     [](RoundTrip& app) {
+         OpenVote(app);
+         Board()->OnClick_VoteButton();
+         EXPECT_FALSE(Board()->bVote.value()) << "not before the answer";
+         EXPECT_FALSE(Board()->voteButtonEnabled.value());
+         app.Await(PACKET_NOTICE_BOARD_VOTE);
+     },
+     [](RoundTrip&) {
+         EXPECT_TRUE(Board()->bVote.value());
+         EXPECT_EQ(Board()->voteButtonText.value(), "Vote again");
+         EXPECT_EQ(Board()->participantsText.value(), "1 participants");
+     }},
+    // Another administrator deletes the post meanwhile: the backend refuses the vote without a word.
+    {"AVoteThatTheServerDoesNotCountLeavesThePickedChoiceToBeSentAgain",
+     [](RoundTrip& app) {
+         const QString post = OpenVote(app);
+         const std::unique_ptr<support::Bot> helper = app.Member("Helper");
+         app.Admin({"role", "Helper", "co-creator"});
+         EXPECT_EQ(
+             helper->Request(PACKET_NOTICE_BOARD_DELETE, protocol::Object().PutText(Flag::FLAG_CHAT_BOARD_ID, post))
+                 .GetInt(Flag::FLAG_RESULT),
+             0);
+         Board()->OnClick_VoteButton();
+         app.Settle();
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(Board()->bVote.value());
+         EXPECT_TRUE(Board()->voteButtonEnabled.value()) << "to be sent again";
+         EXPECT_EQ(Board()->voteButtonText.value(), "Touch to vote");
+         EXPECT_EQ(Board()->voteIndex.value(), Board()->choices->At<board::VoteInfo>(0).voteID);
          EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
      }},
 };

@@ -1,6 +1,7 @@
 #include "chatparty/ChatPartyManager.h"
 #include "chatparty/ChatPartyProtocol.h"
 #include "chatparty/UIChatPartyPopup.h"
+#include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
 #include "support/Bot.h"
 #include "ui/UIInstance.h"
@@ -22,18 +23,30 @@ void OpenScreen() {
 
 bool ReportCompleteIsOpen() { return UIInstance::Instance()->IsOpen(ePopupType::ReportComplete); }
 
+// Reports a picture of that member's from the report form, as the user does.
+void ReportPicture(qint64 midx) {
+    UIReportPopup::ReportData about;
+    about.midx = midx;
+    about.photoURL = "ChatImage/p1";
+    about.messageID = "m1";
+    UIReportPopup::Open(about);
+    auto& form = *UIInstance::Instance()->GetPopup<UIReportPopup>();
+    form.OnClick_Button(1);
+    form.OnClick_Send();
+}
+
 const ReplyCase cases[]{
     {"APictureReportOfTheCallersOwnIsNotToldAsMade",
      [](RoundTrip& app) {
          OpenScreen();
-         friends::Send_PACKET_REPORT_CHAT_IMAGE(app.MyMidx(), 1, "ChatImage/p1", "m1", "");
+         ReportPicture(app.MyMidx());
          app.Await(PACKET_REPORT_CHAT_IMAGE);
      },
      [](RoundTrip&) { EXPECT_FALSE(ReportCompleteIsOpen()); }},
     {"APictureReportOfAnothersIsComplete",
      [](RoundTrip& app) {
          OpenScreen();
-         friends::Send_PACKET_REPORT_CHAT_IMAGE(app.Peer().midx, 1, "ChatImage/p1", "m1", "");
+         ReportPicture(app.Peer().midx);
          app.Await(PACKET_REPORT_CHAT_IMAGE);
      },
      [](RoundTrip&) { EXPECT_TRUE(ReportCompleteIsOpen()); }},

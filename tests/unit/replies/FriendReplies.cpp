@@ -1,5 +1,7 @@
+#include "chatroom/invite/InvitePopups.h"
 #include "protocol/Limits.h"
 #include "social/FriendManager.h"
+#include "social/friends/FriendCells.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
 #include "social/friends/UINotification.h"
@@ -10,6 +12,35 @@ namespace {
 using namespace Flag;
 using namespace Packet;
 using protocol::Object;
+
+// Opens the inbox with the second member's friend request in it.
+UINotification& InboxAskedByThePeer(RoundTrip& app) {
+    app.Peer().Request(PACKET_REQUEST_FRIEND, Object().PutLong(FLAG_USER_TO_MIDX, app.MyMidx()));
+    friends::SendRequestFriendList();
+    app.Await(PACKET_LIST_REQUEST_FRIEND);
+    app.Settle();
+    UINotification& inbox = *app.Ui().GetPopup<UINotification>();
+    EXPECT_EQ(inbox.reqFriendContents->Count(), 1);
+    return inbox;
+}
+
+// A cell of the chat party's fans to befriend, open with the second member among them.
+RequestFriendContent* CellOfThePeer(RoundTrip& app) {
+    UIChatJoinRequestFriendPopup::Ininfo info;
+    info.userInfos.append({"Otherfan", app.Peer().midx, false});
+    auto* grid = app.Ui().ShowPopupUI<UIChatJoinRequestFriendPopup>(ePopupType::ChatJoinRequestFriend, info);
+    auto* cell = new RequestFriendContent(grid);
+    cell->SetMidx(double(app.Peer().midx));
+    return cell;
+}
+
+bool IsSelected() {
+    return UIInstance::Instance()
+        ->GetPopup<UIChatJoinRequestFriendPopup>()
+        ->findChild<RequestFriendContent*>()
+        ->property("isSelect")
+        .toBool();
+}
 
 const ReplyCase cases[]{
     {"ARequestReachesTheOtherMember",
@@ -96,6 +127,107 @@ const ReplyCase cases[]{
          EXPECT_FALSE(app.Ui().GetPopup<UIFriendSystem>()->isMoreLoading.value());
          EXPECT_EQ(app.Toast(), "Friends could not be loaded. Please try again.");
      }},
+    {"AnAcceptedRequestLeavesTheInboxOnceTheServerHasTakenIt",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         inbox.OnClick_Accept(0);
+         EXPECT_EQ(inbox.reqFriendContents->Count(), 1) << "before the answer";
+         app.Await(PACKET_ADD_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 0);
+         EXPECT_EQ(RoundTrip::FriendsOf(app.Peer()), QList<qint64>{app.MyMidx()});
+     }},
+    // The two became friends by another way meanwhile, and the request is gone.
+    {"ARefusedAnswerKeepsTheRequestInTheInboxAndSaysWhy",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         app.Admin({"friend", app.MyName(), QString::number(app.Peer().midx)});
+         inbox.OnClick_Ignore(0);
+         app.Await(PACKET_ADD_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 1);
+         EXPECT_EQ(app.Toast(), "no such request");
+     }},
+    {"AnUnansweredAnswerKeepsTheRequestInTheInboxAndSaysSo",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         app.Admin({"fault", PACKET_ADD_FRIEND, "ignore"});
+         inbox.OnClick_Accept(0);
+         app.Settle();
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 1);
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
+    {"AllRequestsAcceptedLeaveTheInboxOnceTheServerHasTakenThem",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         inbox.OnClick_InteractivetAll(true);
+         EXPECT_EQ(inbox.reqFriendContents->Count(), 1) << "before the answer";
+         app.Await(PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 0);
+         EXPECT_FALSE(app.Ui().GetPopup<UINotification>()->allRequestsInteractiveButtons.value());
+         EXPECT_EQ(RoundTrip::FriendsOf(app.Peer()), QList<qint64>{app.MyMidx()});
+     }},
+    {"UnansweredAnswersToAllKeepTheRequestsAndSaySo",
+     [](RoundTrip& app) {
+         UINotification& inbox = InboxAskedByThePeer(app);
+         app.Admin({"fault", PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT, "ignore"});
+         inbox.OnClick_InteractivetAll(false);
+         app.Settle();
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Ui().GetPopup<UINotification>()->reqFriendContents->Count(), 1);
+         EXPECT_TRUE(app.Ui().GetPopup<UINotification>()->allRequestsInteractiveButtons.value());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
+    {"ATappedSuggestionIsSelectedOnceTheServerHasTakenItsRequest",
+     [](RoundTrip& app) {
+         CellOfThePeer(app)->OnClick_Content();
+         EXPECT_FALSE(IsSelected()) << "before the answer";
+         app.Await(PACKET_REQUEST_FRIEND);
+     },
+     [](RoundTrip&) { EXPECT_TRUE(IsSelected()); }},
+    {"ARefusedSuggestionStaysUnselectedAndSaysWhy",
+     [](RoundTrip& app) {
+         app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
+         CellOfThePeer(app)->OnClick_Content();
+         app.Await(PACKET_REQUEST_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(IsSelected());
+         EXPECT_EQ(app.Toast(), "a block stands between");
+     }},
+    // The second member refuses (a block), a third takes the request that was sent after: each cell gets its own
+    // answer.
+    {"TwoTappedSuggestionsTakeEachItsOwnAnswer",
+     [](RoundTrip& app) {
+         app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
+         const std::unique_ptr<support::Bot> third = app.Member("Thirdfan");
+         RequestFriendContent* refused = CellOfThePeer(app);
+         auto* taken = new RequestFriendContent(refused->parent());
+         taken->SetMidx(double(third->midx));
+         refused->OnClick_Content();
+         taken->OnClick_Content();
+         app.Await(PACKET_REQUEST_FRIEND);
+         app.Await(PACKET_REQUEST_FRIEND);
+         EXPECT_FALSE(refused->property("isSelect").toBool());
+         EXPECT_TRUE(taken->property("isSelect").toBool());
+     },
+     [](RoundTrip& app) { EXPECT_EQ(app.Toast(), "a block stands between"); }},
+    {"ARefusedRequestFromAMenuThatHasClosedIsToldAllTheSame",
+     [](RoundTrip& app) {
+         app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
+         FriendManager::Instance()->friendAddProcessor.Send(app.Peer().midx);
+         app.Await(PACKET_REQUEST_FRIEND);
+     },
+     [](RoundTrip& app) { EXPECT_EQ(app.Toast(), "a block stands between"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Friends, Replies, testing::ValuesIn(cases), ReplyCaseName);

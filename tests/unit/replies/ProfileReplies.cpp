@@ -16,6 +16,17 @@ void OpenCard(RoundTrip& app) {
     app.Await(PACKET_QUOVITE_INFO);
 }
 
+// The card's request and requested buttons.
+std::pair<bool, bool> RequestButtons() { return {Card()->requestButton.value(), Card()->requestedButton.value()}; }
+
+// Opens the card and taps its friend request; the card is as it was until the answer.
+void AskFromTheCard(RoundTrip& app) {
+    OpenCard(app);
+    ASSERT_EQ(RequestButtons(), std::pair(true, false));
+    UIInstance::Instance()->GetPopup<UILobbyUserProfilePopup>()->OnClick_AddFriend();
+    EXPECT_EQ(RequestButtons(), std::pair(true, false)) << "before the answer";
+}
+
 const ReplyCase cases[]{
     {"TheCardShowsTheEventStarOfAFanWhoChoseOne",
      [](RoundTrip& app) {
@@ -67,6 +78,36 @@ const ReplyCase cases[]{
          ASSERT_TRUE(Card());
          EXPECT_TRUE(Card()->requestButton.value());
          EXPECT_FALSE(Card()->sendMessageButton.value());
+     }},
+    {"AFriendRequestFromTheCardShowsAsSentOnceTheServerHasTakenIt",
+     [](RoundTrip& app) {
+         AskFromTheCard(app);
+         app.Await(PACKET_REQUEST_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(RequestButtons(), std::pair(false, true));
+         EXPECT_EQ(app.Peer().Await(PACKET_LIST_REQUEST_FRIEND).GetObjectArray(FLAG_FRIEND_LIST).size(), 1);
+     }},
+    {"ARefusedFriendRequestKeepsTheCardAsItWasAndSaysWhy",
+     [](RoundTrip& app) {
+         app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
+         AskFromTheCard(app);
+         app.Await(PACKET_REQUEST_FRIEND);
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(RequestButtons(), std::pair(true, false));
+         EXPECT_EQ(app.Toast(), "a block stands between");
+     }},
+    {"AnUnansweredFriendRequestKeepsTheCardAsItWasAndSaysSo",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_REQUEST_FRIEND, "ignore"});
+         AskFromTheCard(app);
+         app.Settle();
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(RequestButtons(), std::pair(true, false));
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
      }},
 };
 

@@ -22,6 +22,7 @@ void Report(const UIReportPopup::ReportData& data) {
 }
 
 bool IsCompleteShown() { return UIInstance::Instance()->GetPopup<UIReportCompletePopup>(); }
+bool IsFormShown() { return UIInstance::Instance()->GetPopup<UIReportPopup>(); }
 
 const ReplyCase cases[]{
     {"AUserReportIsFiledAndSaidToBeComplete",
@@ -31,17 +32,32 @@ const ReplyCase cases[]{
      },
      [](RoundTrip& app) {
          EXPECT_TRUE(IsCompleteShown());
+         EXPECT_FALSE(IsFormShown());
          EXPECT_THAT(app.Admin({"reports"}).toStdString(), testing::HasSubstr("not nice"));
      }},
     {"ARefusedUserReportSaysWhyAndIsNotComplete",
      [](RoundTrip& app) {
          Report(About(app.MyMidx()));
+         EXPECT_TRUE(IsFormShown()) << "until the answer";
          app.Await(PACKET_REPORT_USER);
      },
      [](RoundTrip& app) {
          EXPECT_FALSE(IsCompleteShown());
+         EXPECT_TRUE(IsFormShown()) << "to be sent again";
          EXPECT_EQ(app.Toast(), "that is the caller");
          EXPECT_EQ(app.Admin({"reports"}), "");
+     }},
+    {"AnUnansweredReportKeepsTheFormAndSaysSo",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_REPORT_USER, "ignore"});
+         Report(About(app.Peer().midx));
+         app.Settle();
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(IsCompleteShown());
+         EXPECT_TRUE(IsFormShown());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
      }},
     {"APictureReportInAChatPartyIsFiledAndSaidToBeComplete",
      [](RoundTrip& app) {
@@ -67,5 +83,16 @@ const ReplyCase cases[]{
 };
 
 INSTANTIATE_TEST_SUITE_P(Reports, Replies, testing::ValuesIn(cases), ReplyCaseName);
+
+using Reporting = RoundTrip;
+
+TEST_F(Reporting, AReportWithoutAConnectionKeepsTheFormAndSaysTheConnectionWasLost) {
+    const qint64 peer = Peer().midx;
+    Server().DropClient();
+    Report(About(peer));
+    EXPECT_FALSE(IsCompleteShown());
+    EXPECT_TRUE(IsFormShown());
+    EXPECT_TRUE(Error().startsWith("Connection was lost")) << Error().toStdString();
+}
 
 }  // namespace

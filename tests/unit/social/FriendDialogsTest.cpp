@@ -2,6 +2,7 @@
 #include "chatparty/ChatPartyManager.h"
 #include "chatparty/UIChatPartyPopup.h"
 #include "chatparty/photos/ChatPhotoPopups.h"
+#include "net/ExtensionRequestManager.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendDialogs.h"
 #include "social/friends/FriendProtocol.h"
@@ -37,6 +38,8 @@ protected:
         popup.OnClick_Send();
         QStringList commands;
         for (const Object& request : Requests()) commands.append(request.GetText(FLAG_COMMAND));
+        // The form waits for the answer; the next report is another form's.
+        if (IsOpen(ePopupType::Report)) UIInstance::Instance()->ClosePopupUI<UIReportPopup>();
         return commands;
     }
 };
@@ -55,7 +58,7 @@ TEST_F(FriendDialogs, AReasonMustBeChosenAndTheCommentIsCountedAndCut) {
     popup.OnValueChange("");
     EXPECT_EQ(popup.countText.value(), "(0/200)");
     popup.OnClick_Send();
-    EXPECT_FALSE(IsOpen(ePopupType::Report));
+    EXPECT_TRUE(IsOpen(ePopupType::Report)) << "until the answer";
     const QList<Object> sent = Requests(PACKET_REPORT_USER);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].GetLong(FLAG_USER_MIDX), 7);
@@ -95,12 +98,35 @@ TEST_F(FriendDialogs, AHeldPictureIsReportedAsItsMessage) {
 }
 
 TEST_F(FriendDialogs, ReportRepliesConfirmUnlessRefused) {
+    Report(About(7));
+    Arrive(PACKET_REPORT_USER, Object().PutLong(FLAG_USER_MIDX, 7));
+    EXPECT_FALSE(IsOpen(ePopupType::ReportComplete)) << "the form that sent it is gone";
+
+    UIReportPopup& popup = OpenReport(About(7));
+    popup.OnClick_Button(2);
+    popup.OnClick_Send();
     Arrive(PACKET_REPORT_USER, Object().PutText(FLAG_ERROR_CODE, "E798").PutText(FLAG_ERROR_MESSAGE, "no such reason"));
     EXPECT_FALSE(IsOpen(ePopupType::ReportComplete));
     EXPECT_TRUE(IsOpen(ePopupType::L_Notice));
+    EXPECT_TRUE(IsOpen(ePopupType::Report)) << "kept after a refusal";
+    popup.OnClick_Send();
     Arrive(PACKET_REPORT_MESSAGE, Object().PutText(FLAG_MESSAGE_IDX, ""));
     EXPECT_FALSE(IsOpen(ePopupType::ReportComplete));
     Arrive(PACKET_REPORT_USER, Object().PutLong(FLAG_USER_MIDX, 7));
+    EXPECT_TRUE(IsOpen(ePopupType::ReportComplete));
+    EXPECT_FALSE(IsOpen(ePopupType::Report));
+}
+
+// The server stored the report after all: its late answer (hand-made here) closes the form and thanks.
+TEST_F(FriendDialogs, ALateAnswerToAReportStillClosesTheFormAndThanks) {
+    UIReportPopup& popup = OpenReport(About(7));
+    popup.OnClick_Button(2);
+    popup.OnClick_Send();
+    Pass(ExtensionRequestManager::ReplyTimeout + 1);
+    EXPECT_TRUE(IsOpen(ePopupType::Report));
+    EXPECT_TRUE(IsOpen(ePopupType::Error)) << "the server did not answer in time";
+    Arrive(PACKET_REPORT_USER, Object().PutLong(FLAG_USER_MIDX, 7));
+    EXPECT_FALSE(IsOpen(ePopupType::Report));
     EXPECT_TRUE(IsOpen(ePopupType::ReportComplete));
 }
 

@@ -200,6 +200,11 @@ TEST_F(FriendScreens, TheInboxAnswersRequestsAndDropsWithdrawnOnes) {
     EXPECT_TRUE(inbox->allRequestsInteractiveButtons.value());
     inbox->OnClick_Accept(0);
     inbox->OnClick_InteractivetAll(false);
+    EXPECT_EQ(inbox->reqFriendContents->Count(), 2) << "one answer at a time, and the rows stay until it comes";
+    Arrive(PACKET_ADD_FRIEND, Object().PutLong(FLAG_USER_MIDX, 2).PutBool(FLAG_FLAG, true));
+    EXPECT_EQ(inbox->reqFriendContents->Count(), 1);
+    inbox->OnClick_InteractivetAll(false);
+    Arrive(PACKET_CS_FRIEND_REQUEST_ALL_ACCEPT);
     EXPECT_FALSE(inbox->allRequestsInteractiveButtons.value());
     const QList<Object> sent = Requests();
     ASSERT_EQ(sent.size(), 2);
