@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QUrl>
 
@@ -46,13 +47,32 @@ Backend::~Backend() {
 
 QString Backend::Program() { return QUOVARA_BACKEND_PROGRAM; }
 
+// A port that the system chose would be one of those it gives outgoing connections, and any of the tests'
+// connections could take it while a backend is started again on it. So a test's backend listens on ports below that
+// range, chosen at random, and another pair is tried when one is taken.
 void Backend::Start(int gamePort, int httpPort) {
-    isEndedByTest = false;
-    process.start(Program(), QStringList{"--data", DataFolder(), "--game-port", QString::number(gamePort),
-                                         "--http-port", QString::number(httpPort)} +
-                                 options);
-    while (process.readLine() != "ready\n") {
-        if (!process.waitForReadyRead(patienceMs))
+    const bool isAnyPort = gamePort == 0 && httpPort == 0;
+    for (int attempt = 1;; ++attempt) {
+        if (isAnyPort) {
+            gamePort = QRandomGenerator::global()->bounded(20'000, 32'000);
+            httpPort = gamePort + 1;
+        }
+        const qint64 logged = Log().size();
+        isEndedByTest = false;
+        process.start(Program(), QStringList{"--data", DataFolder(), "--game-port", QString::number(gamePort),
+                                             "--http-port", QString::number(httpPort)} +
+                                     options);
+        bool isReady = false;
+        while (!isReady) {
+            if (process.canReadLine())
+                isReady = process.readLine() == "ready\n";
+            else if (!process.waitForReadyRead(patienceMs))
+                break;
+        }
+        if (isReady) return;
+        process.waitForFinished(patienceMs);
+        const bool isPortTaken = Log().mid(logged).contains("cannot listen");
+        if (!isAnyPort || !isPortTaken || attempt == 20)
             throw std::runtime_error("the backend did not start: " + Log().toStdString());
     }
 }
