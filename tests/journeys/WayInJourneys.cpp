@@ -123,6 +123,7 @@ TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
     amber.Tap("nextButton");
     amber.WaitFor("UICreateRoomConfirmPopup");
     EXPECT_FALSE(amber.Has("titleIF")) << "the form does not show behind its confirmation";
+    EXPECT_FALSE(amber.Has("chatPartyCreateBtn")) << "nor the create menu";
     amber.Shot("chat-party-confirm");
     amber.Tap("UICreateRoomConfirmPopup/okButton");
     ArriveInChatParty(amber);
