@@ -127,7 +127,7 @@ def _stage(place):
         props.screen(place, "PointBoard", 3.6, 2, 5.85, trim=ROSE)
         props.screen(place, "VitaMeter", 3.6, 1.6, 3.55, trim=AQUA)
     with place.at(8.0, 0, FRONT + 1.8, -14):
-        props.screen(place, "ScreenChat", 3.6, 5.4, 5.45, "poster3", trim=ROSE)
+        props.screen(place, "ScreenChat", 3.6, 5.4, 5.45, trim=ROSE)
     for side in (-1, 1):
         with place.at(side * 11.7, DECK, STAGE_EDGE - 1.4, -side * 22):
             props.speaker(place, 1.5, 3)
@@ -171,8 +171,8 @@ def _chat_door(place):
 
 
 def _info_board(place):
-    # Taller than wide, so that its figures read in large type from the middle of the room, and no wider than keeps it
-    # clear of the live chat's screen as seen from the zone.
+    # Taller than wide, so that its figures read in large type from the middle of the room; far enough to the side
+    # that neither it nor its sign crosses the live chat's screen as seen from the zone.
     props.screen(place, "InfoBoard", 3.6, 3, 2.2, trim=GOLD)
     props.signboard(place, "info", 2.7, 0.6, 4.35, 0.05)
     place.solid(join(box(0.24, 0.7, 0.18).move(x, 0, -0.23) for x in (-1.4, 1.4)), LILAC, 0.1)
@@ -216,7 +216,7 @@ def _lounge(place):
 def _furnish(place):
     with place.at(-11.4, 0, -4.5, 52):
         _chat_door(place)
-    with place.at(10.0, 0, -9.1, -18):
+    with place.at(10.9, 0, -9.1, -18):
         _info_board(place)
     with place.at(10, 0, -0.1, -45):
         _way_out(place)

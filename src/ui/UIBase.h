@@ -66,6 +66,8 @@ public:
     Q_INVOKABLE virtual void ExitPopup();
     // The back key, while this is the current popup: true when it went back as its own back button does.
     virtual bool GoBack() { return false; }
+    // A menu whose choices open dialogs of their own steps aside while one of those stands over it.
+    virtual bool HidesUnderOthers() const { return false; }
 
     // A popup opened with a record keeps this first value unless it sets its own.
     ePopupType CurrentType = ePopupType::SignUpTokenAccess;

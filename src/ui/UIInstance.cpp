@@ -1,5 +1,7 @@
 #include "ui/UIInstance.h"
 
+#include <algorithm>
+
 #include "app/Defines.h"
 #include "app/ResInstance.h"
 #include "engine/Display.h"
@@ -63,6 +65,7 @@ void UIInstance::Present(UIPopupBase* popup, ePopupType type, const UIData* data
     if (!engine::IsAlive(popup)) return;
 
     popup->Show();
+    ShowOnlyTopMenu();
     emit events.MoveAllowed(options.cantMove);
     emit events.RotateAllowed(options.canRotate);
     if (quovaraNoticeAction) quovaraNoticeAction();
@@ -72,6 +75,16 @@ void UIInstance::Remove(UIPopupBase* popup) {
     mPopupStack.removeOne(popup);
     mPopupUI = mPopupStack.value(0);
     if (popup) popup->Dispose();
+    ShowOnlyTopMenu();
+}
+
+void UIInstance::ShowOnlyTopMenu() {
+    // The toast lets taps through to what lies beneath, so that stays in view under it.
+    const auto top = std::ranges::find_if(
+        mPopupStack, [](const UIPopupBase* popup) { return !dynamic_cast<const L_NoticePopup*>(popup); });
+    for (UIPopupBase* popup : mPopupStack)
+        if (popup->HidesUnderOthers() && popup->View())
+            popup->View()->setVisible(top != mPopupStack.end() && popup == *top);
 }
 
 void UIInstance::ClosePopupUI() {

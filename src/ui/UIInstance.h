@@ -124,6 +124,7 @@ private:
     bool MayOpen(ePopupType type) const;
     void Present(UIPopupBase* popup, ePopupType type, const UIData* data, PopupOptions options);
     void Remove(UIPopupBase* popup);
+    void ShowOnlyTopMenu();
     void CloseByClass(UIPopupBase* found);
     void CheckAwaitedPopup();
     void SetScreen();

@@ -112,8 +112,11 @@ TEST_F(ChatParties, ASecondPartyOfTheStarIsRefusedAndTheFormStays) {
     cora.WaitFor("P_UINoticePopup");
     cora.Tap("P_UINoticePopup/okButton");
     EXPECT_EQ(cora.Read("titleIF"), "Another one");
+    EXPECT_FALSE(cora.Has("chatPartyCreateBtn")) << "the create menu does not show behind the form";
     cora.Do({"reach", "nextButton"});
     cora.Shot("chat-party-create");
+    cora.Tap("exitButton");
+    cora.WaitFor("chatPartyCreateBtn");  // back on the menu that opened the form
 }
 
 TEST_F(ChatParties, AModeratorDeletesMutesAndKicksAndTheKickedReturnsOnceLifted) {

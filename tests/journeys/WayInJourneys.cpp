@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 
 #include "journeys/Journey.h"
 
@@ -9,6 +10,22 @@ constexpr char room[] = "Lunavelle";
 
 class WayIn : public Journey {
 protected:
+    // Rings of dots of growing size over the photo, so that a shot shows where a zoom or a pan has taken it.
+    static void DrawRings(const QString& file) {
+        QImage picture(file);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (int row = 0; row < 10; ++row)
+            for (int column = 0; column < 20; ++column) {
+                painter.setBrush(QColor::fromHsv((column * 18 + row * 36) % 360, 160, 255));
+                const int size = 20 + 4 * column;
+                painter.drawEllipse(QPoint(column * 102 + 51, row * 100 + 50), size / 2, size / 2);
+            }
+        painter.end();
+        ASSERT_TRUE(picture.save(file));
+    }
+
     // What the closed chat-party door says under its sign.
     static std::string Hint(App& app) {
         return app.Do({"thing", "ChatPartyEntrance", "closedHint"}).toString().toStdString();
@@ -123,11 +140,13 @@ TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
     amber.Tap("nextButton");
     amber.WaitFor("UICreateRoomConfirmPopup");
     EXPECT_FALSE(amber.Has("titleIF")) << "the form does not show behind its confirmation";
+    EXPECT_FALSE(amber.Has("chatPartyCreateBtn")) << "nor the create menu";
     amber.Shot("chat-party-confirm");
     amber.Tap("UICreateRoomConfirmPopup/okButton");
     ArriveInChatParty(amber);
     for (const auto& [name, colour] : {std::pair{"first", "#ff8fb1"}, {"second", "#8fd3ff"}}) {
         PutInGallery(amber, name, QColor(colour), {2048, 1000});
+        DrawRings(amber.ProfileFolder() + "/Gallery/Camera/" + name + ".png");
         amber.Tap("photoButton");
         amber.Tap("file0");
         amber.Tap("P_UINoticePopup/okButton");
@@ -152,6 +171,7 @@ TEST_F(WayIn, TheViewersWheelZoomsAboutThePointerAndADragPansTheZoomedPhoto) {
     amber.Do({"drag", "middleArea", "-300", "0"});
     EXPECT_LT(left(), before - 100);
     EXPECT_EQ(amber.Do({"read", "middleArea", "zoom"}).toDouble(), zoom);
+    amber.Shot("viewer-dragged");
     amber.Do({"pass", "0.5"});
     EXPECT_EQ(amber.Do({"read", "photoList", "currentIndex"}).toInt(), 0);
 

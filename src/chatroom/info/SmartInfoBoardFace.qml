@@ -62,7 +62,7 @@ Rectangle {
             width: parent.width
             spacing: 4
 
-            Figure { objectName: "membershipPointText"; glyph: "favorite"; label: "Members"; value: root.board.membershipPointText || "-" }
+            Figure { objectName: "membershipPointText"; glyph: "favorite"; label: "Points"; value: root.board.membershipPointText || "-" }
             Figure { objectName: "roomUserCountText"; glyph: "group"; label: "Here now"; value: root.board.roomUserCountText }
             Figure { objectName: "partyRoomGradeText"; glyph: "military_tech"; label: "Grade"; value: root.board.partyRoomGradeText }
             Figure { objectName: "totalScoreText"; glyph: "bolt"; label: "Score"; value: root.board.totalScoreText }

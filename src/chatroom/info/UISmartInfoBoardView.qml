@@ -86,10 +86,10 @@ FullPage {
 
                     Repeater {
                         model: [
-                            { name: "membershipPointText", label: "Membership points", glyph: "favorite", tint: Theme.pink, value: root.popup.membershipPointText },
-                            { name: "roomUserCountText", label: "In the room", glyph: "group", tint: Theme.mint, value: root.popup.roomUserCountText },
+                            { name: "membershipPointText", label: "Points", glyph: "favorite", tint: Theme.pink, value: root.popup.membershipPointText },
+                            { name: "roomUserCountText", label: "Here now", glyph: "group", tint: Theme.mint, value: root.popup.roomUserCountText },
                             { name: "partyRoomGradeText", label: "Grade", glyph: "military_tech", tint: Theme.gold, value: root.popup.partyRoomGradeText },
-                            { name: "totalPointScoreText", label: "Total score", glyph: "bolt", tint: Theme.primary, value: root.popup.totalPointScoreText }
+                            { name: "totalPointScoreText", label: "Score", glyph: "bolt", tint: Theme.primary, value: root.popup.totalPointScoreText }
                         ]
                         Card {
                             id: figure

@@ -12,6 +12,7 @@ public:
     Q_INVOKABLE void OnClick_CreateChatParty();
     Q_INVOKABLE void OnClick_CreateStreamingParty();
     Q_INVOKABLE void OnClick_Exit() { ExitPopup(); }
+    bool HidesUnderOthers() const override { return true; }
 
     VIEW_PROPERTY(bool, chatPartyCreateBtn);
     VIEW_PROPERTY(bool, streamingPartyCreateBtn);
