@@ -12,6 +12,7 @@
 #include "engine/Preferences.h"
 #include "net/ExtensionRequestManager.h"
 #include "net/ServerInstance.h"
+#include "ui/UIInstance.h"
 
 using engine::Preferences;
 
@@ -46,7 +47,16 @@ engine::Routine LoginState::SignIn() {
     AuthInstance& auth = *AuthInstance::Instance();
     if (auth.IsLoginInfo()) {
         const auto silentSignIn = auth.LoadLoginInfo();
-        if (co_await silentSignIn) co_return auth.SendLogin();
+        if (co_await silentSignIn) {
+            auth.SendLogin();
+            // Its answer leads on to the character check, which ends this routine, or, refused, to the access popup.
+            for (double waited = 0; waited < ExtensionRequestManager::ReplyTimeout;
+                 waited += engine::Clock::Get().DeltaTime()) {
+                co_await engine::NextFrame();
+                if (UIInstance::Instance()->GetPopup<UIAccessPopup>()) co_return;
+            }
+            co_return ServerInstance::ShowSignInUnanswered();
+        }
     }
     auth.ClearLoginInfo();
     UIAccessPopup::OpenOrReset();
@@ -59,9 +69,16 @@ bool LoginState::OnEnd(const State& newState) {
     return allowed;
 }
 
-void CharacterCheckState::OnBegin() { member::SendCharacterCheck(); }
+void CharacterCheckState::OnBegin() {
+    member::SendCharacterCheck();
+    answerDue = engine::After(this, ExtensionRequestManager::ReplyTimeout, ServerInstance::ShowSignInUnanswered);
+}
+
+void CharacterCheckState::Answered() { answerDue.Stop(); }
 
 bool CharacterCheckState::OnEnd(const State& newState) {
     using enum eQuovaraStates;
-    return newState.Id == EnterBirthday || newState.Id == Lobby || newState.Id == Login;
+    const bool allowed = newState.Id == EnterBirthday || newState.Id == Lobby || newState.Id == Login;
+    if (allowed) answerDue.Stop();
+    return allowed;
 }
