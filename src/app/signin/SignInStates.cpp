@@ -49,13 +49,11 @@ engine::Routine LoginState::SignIn() {
         const auto silentSignIn = auth.LoadLoginInfo();
         if (co_await silentSignIn) {
             auth.SendLogin();
-            // Its answer leads on to the character check, which ends this routine, or, refused, to the access popup.
-            for (double waited = 0; waited < ExtensionRequestManager::ReplyTimeout;
-                 waited += engine::Clock::Get().DeltaTime()) {
-                co_await engine::NextFrame();
-                if (UIInstance::Instance()->GetPopup<UIAccessPopup>()) co_return;
-            }
-            co_return ServerInstance::ShowSignInUnanswered();
+            // Its answer leads on to the character check, which ends this wait, or, refused, to the access popup.
+            accountAnswerDue = engine::After(this, ExtensionRequestManager::ReplyTimeout, [] {
+                if (!UIInstance::Instance()->GetPopup<UIAccessPopup>()) ServerInstance::ShowSignInUnanswered();
+            });
+            co_return;
         }
     }
     auth.ClearLoginInfo();
@@ -65,7 +63,10 @@ engine::Routine LoginState::SignIn() {
 bool LoginState::OnEnd(const State& newState) {
     using enum eQuovaraStates;
     const bool allowed = newState.Id == Intro || newState.Id == Login || newState.Id == CharacterCheck;
-    if (allowed) signingIn.Stop();
+    if (allowed) {
+        signingIn.Stop();
+        accountAnswerDue.Stop();
+    }
     return allowed;
 }
 

@@ -23,6 +23,7 @@ private:
     engine::Routine SignIn();
 
     engine::RoutineHandle signingIn;
+    engine::RoutineHandle accountAnswerDue;  // the stored account's sign-in, within the reply time limit
 };
 
 class CharacterCheckState : public QuovaraState {

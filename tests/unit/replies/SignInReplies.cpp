@@ -52,4 +52,30 @@ INSTANTIATE_TEST_SUITE_P(Replies, SigningIn,
                          testing::Values(QString(PACKET_LOGIN_ACCESSKEY), QString(PACKET_CHARACTER)),
                          [](const testing::TestParamInfo<QString>& info) { return info.param.mid(7).toStdString(); });
 
+// The silent sign-in with the account stored on the device, on a sign-in again: its answer does not come either.
+TEST_F(SigningIn, AnUnansweredAccountSignInEndsInThePopupWhoseOkSignsInAgain) {
+    AuthInstance::DoSaveAccountUID(platform::AccountProvider::AddAccount().id);
+    const engine::Future<bool> stored = AuthInstance::Instance()->LoadLoginInfo();
+    ASSERT_TRUE(RunUntil([&] { return stored.IsReady(); }) && stored.Value()) << "the stored sign-in";
+    Admin({"fault", PACKET_GOOGLE_LOGIN, "ignore"});
+    ASSERT_TRUE(RunUntil([] { return Server().IsLoggedIn(); }));
+    const ConsoleCapture console;
+    Server().SignInAgain();
+    ASSERT_TRUE(RunUntil([] { return Server().IsLoggedIn() && !Ui().GetPopup<UIAccessPopup>(); }));
+    // The account's token comes from its provider in real time, and then the sign-in goes out.
+    ASSERT_TRUE(RunUntil([&] { return console.Text().find("SendUserLogin GooglePlay") != std::string::npos; }))
+        << "the account sign-in sent";
+    PassReplyTimeout();
+    EXPECT_EQ(Error(), "The server did not answer. Tap OK to try again.")
+        << "access popup " << (Ui().GetPopup<UIAccessPopup>() != nullptr) << " notice " << Notice().toStdString();
+    EXPECT_EQ(State(), eQuovaraStates::Login);
+    EXPECT_FALSE(Server().IsConnected);
+
+    Admin({"fault", PACKET_GOOGLE_LOGIN, "off"});
+    Ui().GetPopup<UIErrorPopup>()->OnClick_OkBtn();
+    ASSERT_TRUE(RunUntil([] { return State() == eQuovaraStates::EnterBirthday; }))
+        << "a new account's member begins its sign-up; state " << static_cast<int>(State());
+    EXPECT_EQ(Error(), "");
+}
+
 }  // namespace
