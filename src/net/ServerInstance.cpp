@@ -138,6 +138,15 @@ void ServerInstance::ShowSignInFailed() {
     });
 }
 
+void ServerInstance::ShowSignInUnanswered() {
+    Logger::Log("A sign-in step was not answered.", LogLevel::ERROR);
+    Instance()->DropClient();
+    LoadingInstance::Instance()->ShowLoadingHide();
+    UIErrorPopup::Open("The server did not answer. Tap OK to try again.", [] {
+        if (CanSignInAgain()) Instance()->SignInAgain();
+    });
+}
+
 void ServerInstance::OnConnection(const platform::ConnectionEvent& event) {
     ProductAnalyticsManager::ActiveUser();
     if (event.success) {

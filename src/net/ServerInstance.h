@@ -44,6 +44,9 @@ public:
     // The sign-in could not reach the server: at start-up as ShowConnectionFailed; when signing in again after a lost
     // connection, OK tries again.
     static void ShowSignInFailed();
+    // A sign-in step after the zone login (the account, the access key, the character) that the server has not
+    // answered in time: the attempt is dropped, and OK signs in afresh, at the first start as on a sign-in again.
+    static void ShowSignInUnanswered();
     // Tells the user that the connection was lost; in a room its OK reconnects, on the way in it signs in again.
     static void ShowConnectionLost(const QString& reason = {});
 

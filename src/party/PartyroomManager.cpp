@@ -267,10 +267,11 @@ void PartyroomManager::OpenPartyroomControl() {
     SetIsInsideStreamingZone(Initializer.IsInsideStreamingZone);
     Initializer.ExecuteCallback();
     SetStreamingState(Initializer.InitialStreamingState);
-    if (IsStreamingPartyOn()) {
-        party::Send_PACKET_STREAMING_PLAY(-1);
-        SetIsJoiningStreaming(IsInsideStreamingZone);
-    }
+    // A reconnection enters the room again without having left it: what the lost session had joined is not joined
+    // in this one, and a party that ended meanwhile leaves no live chat on screen.
+    IsJoiningStreaming = false;
+    if (IsStreamingPartyOn()) party::Send_PACKET_STREAMING_PLAY(-1);
+    SetIsJoiningStreaming(IsStreamingPartyOn() && IsInsideStreamingZone);
 }
 
 void PartyroomManager::ClosePartyroomControl() {

@@ -75,12 +75,15 @@ protected:
         }
         apps[1]->Shot("reconnected");
 
-        App &amber = *apps[0], &bobby = *apps[1], &guest = *apps[3];
-        for (App* app : {&amber, &bobby}) app->Tap("chatBtn");
+        App &amber = *apps[0], &bobby = *apps[1], &host = *apps[2], &guest = *apps[3];
+        for (App* app : apps) app->Tap("chatBtn");
         amber.Type("ChatInputField", "back again");
         amber.Tap("sendButton");
         amber.WaitFor("~You: back again");
         bobby.WaitFor("~Annabel: back again");
+        guest.Type("ChatInputField", "the screen is dark");
+        guest.Tap("sendButton");
+        host.WaitFor("~Bellamy: the screen is dark");
         // The party ended with the backend, and the big screen says so rather than holding a frame of it.
         EXPECT_THAT(backend.Admin({"streaming", star}).toStdString(), StartsWith("no party"));
         EXPECT_EQ(guest.Do({"videos"})["BigScreen"]["id"], "");

@@ -31,6 +31,7 @@ void RoundTrip::SetUp() {
     // Signed in as a user signs in: the access popup, then the lobby.
     (new QuovaraFSM)->setParent(engine::Persistent());
     ASSERT_TRUE(RunUntil([] { return Ui().GetPopup<UIAccessPopup>() != nullptr; })) << "the access popup";
+    if (SignsInItself()) return;
     UIAccessPopup& popup = *Ui().GetPopup<UIAccessPopup>();
     popup.OnValueChange(me.accessKey);
     popup.OnClick_Confirm();

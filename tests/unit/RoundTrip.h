@@ -22,6 +22,8 @@ public:
 
     // The member's options, as those of support::Backend::AddMember; a fixture that needs others overrides this.
     virtual QStringList MemberOptions() const { return {"--star", "3"}; }
+    // A fixture that tries the sign-in itself is left at the access popup, the zone logged in.
+    virtual bool SignsInItself() const { return false; }
 
     // Any admin command of the backend, with its output: Admin({"role", MyName(), "ambassador"}).
     QString Admin(const QStringList& words) const { return backend.Admin(words); }
@@ -58,6 +60,7 @@ public:
     static void PassReplyTimeout();
     QString MyName() const { return myName; }
     qint64 MyMidx() const { return me.midx; }
+    QString MyAccessKey() const { return me.accessKey; }
 
     support::Backend backend;
 

@@ -4,6 +4,7 @@
 #include "app/GameInstance.h"
 #include "app/analytics/Analytics.h"
 #include "app/signin/AuthInstance.h"
+#include "app/signin/SignInStates.h"
 #include "app/util/DeviceHelpers.h"
 #include "media/PictureAddress.h"
 #include "net/Reconnection.h"
@@ -94,6 +95,7 @@ void ChangeLooks(const MyCharacterInfo& looks) {
 }  // namespace
 
 void DoOnReceivedCharacter(const protocol::Object& packet) {
+    if (Game().GetCurrentState() == eQuovaraStates::CharacterCheck) CharacterCheckState::Answered();
     if (packet.GetInt(FLAG_COUNT) == 0) {
         // A reconnection can neither go on without the character nor begin a sign-up: the attempt has failed, and
         // the user may try it again.

@@ -12,6 +12,7 @@
 #include "engine/Preferences.h"
 #include "net/ExtensionRequestManager.h"
 #include "net/ServerInstance.h"
+#include "ui/UIInstance.h"
 
 using engine::Preferences;
 
@@ -46,7 +47,14 @@ engine::Routine LoginState::SignIn() {
     AuthInstance& auth = *AuthInstance::Instance();
     if (auth.IsLoginInfo()) {
         const auto silentSignIn = auth.LoadLoginInfo();
-        if (co_await silentSignIn) co_return auth.SendLogin();
+        if (co_await silentSignIn) {
+            auth.SendLogin();
+            // Its answer leads on to the character check, which ends this wait, or, refused, to the access popup.
+            accountAnswerDue = engine::After(this, ExtensionRequestManager::ReplyTimeout, [] {
+                if (!UIInstance::Instance()->GetPopup<UIAccessPopup>()) ServerInstance::ShowSignInUnanswered();
+            });
+            co_return;
+        }
     }
     auth.ClearLoginInfo();
     UIAccessPopup::OpenOrReset();
@@ -55,13 +63,23 @@ engine::Routine LoginState::SignIn() {
 bool LoginState::OnEnd(const State& newState) {
     using enum eQuovaraStates;
     const bool allowed = newState.Id == Intro || newState.Id == Login || newState.Id == CharacterCheck;
-    if (allowed) signingIn.Stop();
+    if (allowed) {
+        signingIn.Stop();
+        accountAnswerDue.Stop();
+    }
     return allowed;
 }
 
-void CharacterCheckState::OnBegin() { member::SendCharacterCheck(); }
+void CharacterCheckState::OnBegin() {
+    member::SendCharacterCheck();
+    answerDue = engine::After(this, ExtensionRequestManager::ReplyTimeout, ServerInstance::ShowSignInUnanswered);
+}
+
+void CharacterCheckState::Answered() { answerDue.Stop(); }
 
 bool CharacterCheckState::OnEnd(const State& newState) {
     using enum eQuovaraStates;
-    return newState.Id == EnterBirthday || newState.Id == Lobby || newState.Id == Login;
+    const bool allowed = newState.Id == EnterBirthday || newState.Id == Lobby || newState.Id == Login;
+    if (allowed) answerDue.Stop();
+    return allowed;
 }

@@ -23,13 +23,19 @@ private:
     engine::Routine SignIn();
 
     engine::RoutineHandle signingIn;
+    engine::RoutineHandle accountAnswerDue;  // the stored account's sign-in, within the reply time limit
 };
 
 class CharacterCheckState : public QuovaraState {
 public:
     CharacterCheckState() : QuovaraState("CharacterCheckState", eQuovaraStates::CharacterCheck) {}
 
+    // The character's answer has come: what it leads to (the lobby's room join, the sign-up) has waits of its own.
+    static void Answered();
+
 private:
     void OnBegin() override;
     bool OnEnd(const State& newState) override;
+
+    static inline engine::RoutineHandle answerDue;  // the character's answer, within the reply time limit
 };

@@ -1,8 +1,10 @@
 #include "app/signin/UIAccessPopup.h"
 
+#include "app/GameInstance.h"
 #include "app/analytics/Analytics.h"
 #include "app/signin/AuthInstance.h"
 #include "app/signin/SignInProtocol.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ServerInstance.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -54,6 +56,11 @@ void UIAccessPopup::OnClick_Confirm() {
     if (keyText.value().isEmpty() || !BeginAttempt()) return;
     signin::SendLoginAccessKey(keyText.value().trimmed());
     bSend = true;
+    keyAnswerDue.Stop();
+    keyAnswerDue = engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if (bSend && GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Login)
+            ServerInstance::ShowSignInUnanswered();
+    });
 }
 
 void UIAccessPopup::OnClick_SocialLogin() {

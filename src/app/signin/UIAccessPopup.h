@@ -33,6 +33,8 @@ private:
     bool BeginAttempt();
     engine::Routine TurnPages();
 
+    engine::RoutineHandle keyAnswerDue;  // the key's answer, which leads on to the character check
+
     static constexpr int PageCount = 3;
     static constexpr double PageTime = 5;
 };

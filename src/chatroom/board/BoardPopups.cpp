@@ -5,8 +5,10 @@
 #include "chatroom/ChatRoomAdminInfos.h"
 #include "chatroom/board/UIChatNotice.h"
 #include "engine/Clips.h"
+#include "protocol/Refusal.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 
 // Delete confirmation
 
@@ -123,6 +125,22 @@ void UIChatNoticeEditRules::Onclick_BackBtn() {
     UIInstance::Instance()->ShowPopupUI<UIChatNoticeEditPopup>(ePopupType::ChatNoticeEdit, info);
 }
 
+void UIChatNoticeEditRules::Save(bool isRules, const QString& edited) {
+    if (saving.IsWaiting() || !saving.Begin(this)) return;
+    if (isRules)
+        board::Send_PACKET_CHAT_RULE_UPDATE(edited);
+    else
+        board::Send_PACKET_CHAT_ABOUT_UPDATE(edited);
+}
+
+void UIChatNoticeEditRules::Answered(const protocol::Object& reply) {
+    UIChatNoticeEditRules* editor = UIInstance::Instance()->GetPopup<UIChatNoticeEditRules>();
+    if (!editor || !editor->saving.End()) return;
+    if (!protocol::IsRefusal(reply)) return editor->ExitPopup();
+    const QString why = reply.GetText(Flag::FLAG_ERROR_MESSAGE);
+    ShowToast(why.isEmpty() ? QString("The server refused it.") : why);
+}
+
 void UIChatNoticeEditPopup::Init(const UIData& InData) {
     CurrentType = ePopupType::ChatNoticeEdit;
     ininfo = dynamic_cast<const InInfo&>(InData);
@@ -131,15 +149,13 @@ void UIChatNoticeEditPopup::Init(const UIData& InData) {
 
 void UIChatNoticeEditPopup::OnClick_Confirm() {
     const InInfo kept = ininfo;
-    if (kept.type == 1) {
-        if (kept.editType == 1)
-            board::Send_PACKET_CHAT_RULE_UPDATE(kept.editDesc);
-        else
-            board::Send_PACKET_CHAT_ABOUT_UPDATE(kept.editDesc);
-    }
     UIInstance& ui = *UIInstance::Instance();
     ui.ClosePopupUI(this);
-    if (auto* editor = ui.GetPopup<UIChatNoticeEditRules>()) ui.ClosePopupUI(editor);
+    auto* editor = ui.GetPopup<UIChatNoticeEditRules>();
+    if (!editor) return;
+    // Saving waits for the server with the editor open; discarding closes it.
+    if (kept.type == 1) return editor->Save(kept.editType == 1, kept.editDesc);
+    ui.ClosePopupUI(editor);
 }
 
 #include "moc_BoardPopups.cpp"

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "net/ExtensionRequestManager.h"
+#include "protocol/Message.h"
 #include "ui/UIBase.h"
 
 // The delete confirmation of a post.
@@ -87,6 +89,10 @@ public:
     Q_INVOKABLE void OnValueChange(const QString& text);
     Q_INVOKABLE void OnClick_OkBtn();
     Q_INVOKABLE void Onclick_BackBtn();
+    // Saves the text; the editor stays, with it, until the server has taken it.
+    void Save(bool isRules, const QString& edited);
+    // The server's answer to a save of About or Rules: the editor closes on a success, and says why on a refusal.
+    static void Answered(const protocol::Object& reply);
 
     VIEW_PROPERTY(QString, titleText);
     VIEW_PROPERTY(QString, startText);
@@ -96,6 +102,7 @@ public:
 
 private:
     QString text;
+    AwaitedAnswer saving;
 };
 
 // Asks whether to save (1) or discard (0) an edit of About or Rules.

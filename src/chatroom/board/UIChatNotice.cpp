@@ -467,6 +467,8 @@ void RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY(const Object& data) {
 
 void DoInitListener_Board(ResponseListenerContainer& listeners) {
     listeners.Add(Packet::PACKET_REPORT_NOTICE_BOARD_REPLY, RECIEVE_PACKET_REPORT_NOTICE_BOARD_REPLY);
+    listeners.Add(Packet::PACKET_CHAT_ABOUT_UPDATE, UIChatNoticeEditRules::Answered);
+    listeners.Add(Packet::PACKET_CHAT_RULE_UPDATE, UIChatNoticeEditRules::Answered);
     listeners.Add(Packet::PACKET_PARTY_ROOM_INFO_DETAIL, [](const Object& data) {
         const auto* infoBoard = UIInstance::Instance()->GetPopup<UISmartInfoBoard>();
         if (UIChatNotice* page = infoBoard ? infoBoard->BoardPage() : nullptr)

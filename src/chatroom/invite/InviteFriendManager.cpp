@@ -150,7 +150,9 @@ void RECIEVE_PACKET_NOTI_INVITE_FRIEND(const Object& data) { UIInviteChatNoti::R
 void RECIEVE_PACKET_INVITE_FRIEND(const Object& reply) {
     // Only the picker closes: whatever else lies on top stays.
     UIInstance& ui = *UIInstance::Instance();
-    if (!ui.GetPopup<UIChatInviteFriendPopup>()) return;
+    UIChatInviteFriendPopup* picker = ui.GetPopup<UIChatInviteFriendPopup>();
+    if (!picker) return;
+    picker->Answered();
     // Nobody was invited: the picker stays, with the choice, so that the user may change it.
     if (protocol::IsRefusal(reply)) return ShowToast(InvitationRefusedText);
     ui.ClosePopupUI<UIChatInviteFriendPopup>();

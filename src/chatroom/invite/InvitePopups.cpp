@@ -71,10 +71,22 @@ void UIChatInviteFriendPopup::OnPullEnd() {
 }
 
 void UIChatInviteFriendPopup::OnClick_Submit() {
-    if (!PartyMaister::ChatParty().Screen() || chatroom::Invitations().selectFriendList.isEmpty()) return;
+    if (!PartyMaister::ChatParty().Screen() || chatroom::Invitations().selectFriendList.isEmpty() || isSubmitted)
+        return;
+    if (!invitation.Begin(this, [this] {
+            isSubmitted = false;
+            SetCount();
+        }))
+        return;
     isSubmitted = true;
     SetCount();
     chatroom::Invitations().Invite();
+}
+
+void UIChatInviteFriendPopup::Answered() {
+    invitation.End();
+    isSubmitted = false;
+    SetCount();
 }
 
 void UIChatJoinRequestFriendPopup::Init(const UIData& InData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fandom/samefandom/UISameFandomRequestFriendPopup.h"
+#include "net/ExtensionRequestManager.h"
 #include "ui/UIBase.h"
 #include "ui/kit/RowModel.h"
 
@@ -52,12 +53,16 @@ public:
     VIEW_PROPERTY(bool, isEmpty);
     VIEW_PROPERTY(bool, isWaiting);
 
+    // The server has answered the invitation, a refusal included: OK may send again.
+    void Answered();
+
 private:
     void SetCount();
 
     RowModel* const friends = new RowModel(this);
     RowModel* const chosen = new RowModel(this);
-    bool isSubmitted = false;
+    bool isSubmitted = false;  // OK is off until the invitation's answer, or until it is overdue
+    AwaitedAnswer invitation;
 };
 
 // Fans of the chat party's star who are in it and not friends yet: a tap asks one to be friends.

@@ -578,11 +578,13 @@ TEST_F(BoardEditor, AboutAndRulesAskBeforeSavingAndTheTextsArrivePlain) {
     auto* confirm = UIInstance::Instance()->GetPopup<UIChatNoticeEditPopup>();
     ASSERT_TRUE(confirm);
     confirm->OnClick_Confirm();
-    EXPECT_FALSE(IsOpen(ePopupType::ChatNoticeEditRules));
+    EXPECT_TRUE(IsOpen(ePopupType::ChatNoticeEditRules)) << "until the server has saved it";
     const QList<Object> sent = Requests(PACKET_CHAT_ABOUT_UPDATE);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].GetText(FLAG_CHAT_INFOMATION), "new about");
     EXPECT_EQ(sent[0].GetText(FLAG_STAR_NAME), "Nova");
+    Arrive(PACKET_CHAT_ABOUT_UPDATE, Object());
+    EXPECT_FALSE(IsOpen(ePopupType::ChatNoticeEditRules));
     UIInstance::Instance()->ClosePopupUI(infoBoard);
 }
 

@@ -1,4 +1,5 @@
 #include "chatroom/ChatRoomAdminInfos.h"
+#include "chatroom/board/BoardPopups.h"
 #include "chatroom/board/UIChatNotice.h"
 #include "unit/RoundTrip.h"
 
@@ -40,7 +41,58 @@ QString OpenVote(RoundTrip& app) {
     return id;
 }
 
+UIChatNoticeEditRules* Editor() { return UIInstance::Instance()->GetPopup<UIChatNoticeEditRules>(); }
+
+// The chat party's About (or Rules) edited to `text` and saved by the confirmation's OK.
+void SaveEdit(RoundTrip& app, UIChatNoticeEditRules::NoticeEditRulesData::eChatNoticeType kind, const QString& text) {
+    app.OpenChatParty();
+    UIChatNoticeEditRules::NoticeEditRulesData opened;
+    opened.chatNoticeType = kind;
+    opened._rulesDesc = "Before";
+    UIInstance::Instance()->ShowPopupUI<UIChatNoticeEditRules>(ePopupType::ChatNoticeEditRules, opened);
+    ASSERT_TRUE(Editor());
+    Editor()->OnValueChange(text);
+    Editor()->OnClick_OkBtn();
+    auto* confirm = UIInstance::Instance()->GetPopup<UIChatNoticeEditPopup>();
+    ASSERT_TRUE(confirm);
+    confirm->OnClick_Confirm();
+    EXPECT_FALSE(UIInstance::Instance()->GetPopup<UIChatNoticeEditPopup>());
+    EXPECT_TRUE(Editor()) << "the editor waits for the answer";
+}
+
+using enum UIChatNoticeEditRules::NoticeEditRulesData::eChatNoticeType;
+
 const ReplyCase cases[]{
+    {"AnAboutEditClosesOnceTheServerHasSavedIt",
+     [](RoundTrip& app) {
+         SaveEdit(app, About, "We talk about songs");
+         app.Await(PACKET_CHAT_ABOUT_UPDATE);
+     },
+     [](RoundTrip& app) {
+         EXPECT_FALSE(Editor());
+         EXPECT_EQ(app.Toast(), "");
+     }},
+    {"ARefusedRulesEditKeepsTheEditorAndSaysWhy",
+     [](RoundTrip& app) {
+         SaveEdit(app, Rules, QString(2001, 'r'));
+         app.Await(PACKET_CHAT_RULE_UPDATE);
+     },
+     [](RoundTrip& app) {
+         ASSERT_TRUE(Editor());
+         EXPECT_TRUE(Editor()->okButton.value()) << "to be saved again";
+         EXPECT_EQ(app.Toast(), "at most 2,000 characters");
+     }},
+    {"AnUnansweredAboutEditKeepsTheEditorAndSaysSo",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_CHAT_ABOUT_UPDATE, "ignore"});
+         SaveEdit(app, About, "We talk about songs");
+         app.Settle();
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_TRUE(Editor());
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+     }},
     {"TheListOfPostsComes",
      [](RoundTrip& app) {
          OpenBoard(app);

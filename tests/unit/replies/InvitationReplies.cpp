@@ -15,7 +15,7 @@ using namespace Packet;
 using protocol::Object;
 
 InviteFriendManager& Picker() { return chatroom::Invitations(); }
-const UIChatInviteFriendPopup* Popup() { return UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>(); }
+UIChatInviteFriendPopup* Popup() { return UIInstance::Instance()->GetPopup<UIChatInviteFriendPopup>(); }
 
 // In a chat party, with the second member chosen in the open picker.
 void ChoosePeer(RoundTrip& app) {
@@ -38,17 +38,35 @@ const ReplyCase cases[]{
          EXPECT_FALSE(Popup());
          EXPECT_EQ(app.Peer().Await(PACKET_NOTI_INVITE_FRIEND).GetLong(FLAG_USER_MIDX), app.MyMidx());
      }},
-    {"ARefusedInvitationKeepsThePickerAndItsChoice",
+    {"ARefusedInvitationKeepsThePickerAndItsChoiceWithOkOnAgain",
      [](RoundTrip& app) {
          ChoosePeer(app);
          app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
-         Picker().Invite();
+         ASSERT_TRUE(Popup());
+         Popup()->OnClick_Submit();
+         EXPECT_FALSE(Popup()->okEnabled.value()) << "while the invitation waits";
          app.Await(PACKET_INVITE_FRIEND);
      },
      [](RoundTrip& app) {
          EXPECT_EQ(app.Toast(), "Your friends could not be invited.");
          ASSERT_TRUE(Popup());
          EXPECT_TRUE(Picker().IsSelected(app.Peer().midx));
+         EXPECT_TRUE(Popup()->okEnabled.value());
+     }},
+    {"AnUnansweredInvitationTurnsOkOnAgainAndSaysSo",
+     [](RoundTrip& app) {
+         ChoosePeer(app);
+         app.Admin({"fault", PACKET_INVITE_FRIEND, "ignore"});
+         ASSERT_TRUE(Popup());
+         Popup()->OnClick_Submit();
+         app.Settle();
+         EXPECT_FALSE(Popup()->okEnabled.value());
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
+         ASSERT_TRUE(Popup());
+         EXPECT_TRUE(Popup()->okEnabled.value());
      }},
     {"ARefusedAnswerToAnInvitationShowsNoInvitation",
      [](RoundTrip& app) {
