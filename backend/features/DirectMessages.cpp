@@ -317,7 +317,7 @@ void DirectMessages::Send(const Request& request) {
         if (!isWithheld)
             server.database.Run(
                 "INSERT INTO direct_conversations (member, peer, read) VALUES (?, ?, 0) "
-                "ON CONFLICT (member, peer) DO UPDATE SET read = 0",
+                "ON CONFLICT (member, peer) DO UPDATE SET read = 0 WHERE read <> 0",
                 {peerMidx, self});
     });
     const auto messageFor = [&](Midx receiver, const QString& receiverPeerName, Midx receiverPeer, int muted) {

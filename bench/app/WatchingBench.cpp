@@ -90,34 +90,40 @@ TEST_F(Watching, ScreenChat) {
     host.Send(Packet::PACKET_STREAMING_PLAY, protocol::Object().PutInt(Flag::FLAG_INDEX, 1));
     reader.Await(Packet::PACKET_STREAMING_PLAY);
 
-    const auto delaysOf = [&](const std::function<void(const QString&)>& send,
-                              const std::function<std::optional<QString>()>& take) {
-        std::vector<double> delays;
-        for (int line = 0; line < 200; ++line) {
-            send(QString::number(MonotonicMs(), 'f', 3));
-            std::optional<QString> sent;
-            support::Bot::WaitUntil([&] { return (sent = take()).has_value(); }, "a line");
-            delays.push_back(MonotonicMs() - sent->toDouble());
-        }
+    // Each sends a line and returns its delay at the reader. The two kinds take turns, so that both meet the same
+    // moments of the machine, and a thousand of each make the 99th percentile the tenth slowest rather than the second.
+    const auto delayOf = [&](const std::function<void(const QString&)>& send,
+                             const std::function<std::optional<QString>()>& take) {
+        send(QString::number(MonotonicMs(), 'f', 3));
+        std::optional<QString> sent;
+        support::Bot::WaitUntil([&] { return (sent = take()).has_value(); }, "a line");
+        return MonotonicMs() - sent->toDouble();
+    };
+    const auto sendLive = [&](const QString& text) {
+        host.Send(Packet::PACKET_STREAMING_SCREEN_CHAT,
+                  protocol::Object().PutText(Flag::FLAG_CHAT_MESSAGE, text).PutText(Flag::FLAG_STAR_NAME, room));
+    };
+    const auto takeLive = [&]() -> std::optional<QString> {
+        for (qsizetype i = 0; i < reader.inbox.size(); ++i)
+            if (reader.inbox[i].cmd == Packet::PACKET_STREAMING_SCREEN_CHAT)
+                return reader.inbox.takeAt(i).params.GetText(Flag::FLAG_CHAT_MESSAGE);
+        return std::nullopt;
+    };
+    const auto sendPlain = [&](const QString& text) { host.Say(text); };
+    const auto takePlain = [&]() -> std::optional<QString> {
+        if (reader.heard.isEmpty()) return std::nullopt;
+        return reader.heard.takeFirst().message;
+    };
+    std::vector<double> lives, plains;
+    for (int line = 0; line < 1000; ++line) {
+        lives.push_back(delayOf(sendLive, takeLive));
+        plains.push_back(delayOf(sendPlain, takePlain));
+    }
+    const auto p99 = [](std::vector<double> delays) {
         std::ranges::sort(delays);
         return delays[delays.size() * 99 / 100];
     };
-    const double live = delaysOf(
-        [&](const QString& text) {
-            host.Send(Packet::PACKET_STREAMING_SCREEN_CHAT,
-                      protocol::Object().PutText(Flag::FLAG_CHAT_MESSAGE, text).PutText(Flag::FLAG_STAR_NAME, room));
-        },
-        [&]() -> std::optional<QString> {
-            for (qsizetype i = 0; i < reader.inbox.size(); ++i)
-                if (reader.inbox[i].cmd == Packet::PACKET_STREAMING_SCREEN_CHAT)
-                    return reader.inbox.takeAt(i).params.GetText(Flag::FLAG_CHAT_MESSAGE);
-            return std::nullopt;
-        });
-    const double plain = delaysOf([&](const QString& text) { host.Say(text); },
-                                  [&]() -> std::optional<QString> {
-                                      if (reader.heard.isEmpty()) return std::nullopt;
-                                      return reader.heard.takeFirst().message;
-                                  });
+    const double live = p99(lives), plain = p99(plains);
     Note(QString("p99 of a live line %1 ms, of a public message %2 ms").arg(live).arg(plain));
     Report("screen_chat_p99_ratio", live / plain);
 }

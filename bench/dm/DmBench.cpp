@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int defaultWriters = 100;
-constexpr int samples = 300;
+constexpr int samples = 1000;
 /// The others write a thousand messages a second together, one after another.
 constexpr auto writerGap = 1ms;
 constexpr auto sampleGap = 10ms;
