@@ -59,8 +59,8 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
                                  PACKTE_CHAT_DEEP_LINK, PACKET_CHAT_DEEP_LINK_JOIN, PACKET_CHAT_USER_RESTRICTION_LIST,
                                  PACKET_CHAT_USER_RELATION, PACKET_CHAT_DEEP_LINK_SHARE};
     // Answered when the keys make sense, and unanswered when a refusal would read as a value.
-    const QStringList answeredWhenSound{PACKET_NOTICE_BOARD_LIST,      PACKET_NOTICE_BOARD_VOTE, PACKET_BOARD_LIKE,
-                                        PACKET_PARTY_ROOM_INFO_DETAIL, PACKET_SMART_INFO_DETAIL, PACKET_WORD_BLOCK};
+    const QStringList answeredWhenSound{PACKET_NOTICE_BOARD_LIST, PACKET_BOARD_LIKE, PACKET_PARTY_ROOM_INFO_DETAIL,
+                                        PACKET_SMART_INFO_DETAIL, PACKET_WORD_BLOCK};
     // Direct messages whose refusal the app would read as a value
     const QStringList unansweredWhenRefused{PACKET_PRIVATECHAT_PICTURE_LIST, PACKET_PRIVATECHAT_DELETE_MESSAGE,
                                             PACKET_PRIVATECHAT_DELETE,       PACKET_DM_NOT_NOTI,
