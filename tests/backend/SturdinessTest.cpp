@@ -68,9 +68,9 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
     // A push, which goes to a member only.
     const QStringList pushedOnceSignedIn{PACKET_FRIEND_BLOCK_LIST};
     // A refusal of these would read as a party or a line, so they are refused without an answer.
-    const QStringList silentWhenRefused{PACKET_STREAMING_PLAY,       PACKET_STREAMING_PAUSE,  PACKET_STREAMING_RESTART,
-                                        PACKET_STREAMING_REGIST,     PACKET_STREAMING_DELETE, PACKET_STREAMING_LIST,
-                                        PACKET_STREAMING_SCREEN_CHAT};
+    const QStringList silentWhenRefused{PACKET_STREAMING_PLAY,   PACKET_STREAMING_RESTART,
+                                        PACKET_STREAMING_REGIST, PACKET_STREAMING_DELETE,
+                                        PACKET_STREAMING_LIST,   PACKET_STREAMING_SCREEN_CHAT};
     // Planned parties: a change and the edit lock have no answer, and a refused page or star would read as none.
     const QStringList unansweredPlans{PACKET_REMINDER_MODIFY, PACKET_CS_REMINDER_CREATE_START,
                                       PACKET_CS_REMINDER_CREATE_CANCEL};
