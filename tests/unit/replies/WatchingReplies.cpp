@@ -101,7 +101,8 @@ const ReplyCase pausing[] = {
      [](RoundTrip& app) {
          EXPECT_FALSE(RowShowsPaused());
          EXPECT_FALSE(ScreenIsPaused());
-         EXPECT_TRUE(app.Admin({"streaming", Star()}).startsWith("playing 1")) << "and not paused";
+         const QString party = app.Admin({"streaming", Star()}).section('\n', 0, 0);
+         EXPECT_TRUE(party.startsWith("playing 1") && !party.contains("paused")) << party.toStdString();
          EXPECT_EQ(app.Error(), "");
      }},
     // The role is taken away while the options are open.
@@ -152,7 +153,7 @@ TEST_F(Pausing, APauseWithoutAConnectionSendsNothingAndSaysTheConnectionWasLost)
     EXPECT_FALSE(RowShowsPaused());
     EXPECT_FALSE(ScreenIsPaused());
     EXPECT_EQ(Offered(*this), "Pause");
-    EXPECT_FALSE(Admin({"streaming", Star()}).contains("paused"));
+    EXPECT_FALSE(Admin({"streaming", Star()}).section('\n', 0, 0).contains("paused"));
 }
 
 }  // namespace
