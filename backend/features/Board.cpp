@@ -188,10 +188,11 @@ Board::Board(Server& server) : QObject(&server.game), server(server) {
     Commands& commands = server.commands;
     // A refusal of these would read as a list, a count or a text, so it goes unanswered.
     commands.Add(Packet::PACKET_NOTICE_BOARD_LIST, Route(&Board::List, Commands::Silently));
-    commands.Add(Packet::PACKET_NOTICE_BOARD_VOTE, Route(&Board::CastVote, Commands::Silently));
     commands.Add(Packet::PACKET_BOARD_LIKE, Route(&Board::Like, Commands::Silently));
     commands.Add(Packet::PACKET_PARTY_ROOM_INFO_DETAIL, Route(&Board::ReplyWithStarTexts, Commands::Silently));
     commands.Add(Packet::PACKET_SMART_INFO_DETAIL, Route(&Board::ReplyWithStarDetail, Commands::Silently));
+    // The app waits for a vote's answer with the choice picked, and tells a refusal by its reason.
+    commands.Add(Packet::PACKET_NOTICE_BOARD_VOTE, Route(&Board::CastVote));
     // These say "FLAG_RESULT" 1 when refused; a missing result would read as success.
     for (const auto& [command, handler] : {std::pair{Packet::PACKET_NOTICE_BOARD_VIEW, &Board::View},
                                            {Packet::PACKET_NOTICE_BOARD_CREATE, &Board::Create},

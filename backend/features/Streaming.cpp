@@ -205,9 +205,9 @@ void Pause(Server& server, const Request& request) {
     const Star& star = StarOfRoom(request);
     RequireStarAdministrator(server, request, star);
     Party& party = PlayingParty(request, star);
-    // The apps toggle at each push, so only a change goes out.
+    // The apps toggle at each push, so only a change goes out; the one who asked learns why nothing changed.
     const bool pause = request.params.GetBool(Flag::FLAG_PAUSE);
-    if (pause == party.isPaused) return;
+    if (pause == party.isPaused) throw Failure(pause ? "the video is paused already" : "the video plays already");
     SetPosition(party, PositionMs(party));
     party.isPaused = pause;
     PushToRoom(server, star, Packet::PACKET_STREAMING_PAUSE, EntryKeys(star, party.playing));
@@ -424,7 +424,8 @@ void AddStreaming(Server& server) {
     Commands& commands = server.commands;
     const auto silent = [&server](auto handler) { return Commands::Route{server.Bind(handler), Commands::Silently}; };
     commands.Add(Packet::PACKET_STREAMING_PLAY, silent(Play));
-    commands.Add(Packet::PACKET_STREAMING_PAUSE, silent(Pause));
+    // The app keeps the paused state it shows until the room's push, and tells a refusal by its reason.
+    commands.Add(Packet::PACKET_STREAMING_PAUSE, {server.Bind(Pause)});
     commands.Add(Packet::PACKET_STREAMING_RESTART, silent(Restart));
     commands.Add(Packet::PACKET_STREAMING_REGIST, silent(Register));
     commands.Add(Packet::PACKET_STREAMING_DELETE, silent(Delete));

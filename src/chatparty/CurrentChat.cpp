@@ -16,6 +16,8 @@
 #include "engine/Display.h"
 #include "media/CDNInstance.h"
 #include "media/Pictures.h"
+#include "net/ExtensionRequestManager.h"
+#include "net/ServerInstance.h"
 #include "ui/UIInstance.h"
 #include "ui/popups/P_UINoticePopup.h"
 #include "ui/web/UIWebview.h"
@@ -130,6 +132,8 @@ void CurrentChat::PickPhoto(const QString& file, const QString& question, std::f
     notice.desc = question;
     notice.callback = [screen = QPointer(this), send = std::move(send)] {
         if (!screen) return;
+        // Without a connection the photo would go nowhere: the user is told, and it stays picked.
+        if (!ServerInstance::Instance()->IsLoggedIn()) return ExtensionRequestManager::ShowNoReply();
         screen->picTexture = ResizePhoto(screen->picTexture);
         TrackEvent("Chat_Photo Sent");
         send();

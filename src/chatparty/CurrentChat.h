@@ -94,7 +94,8 @@ protected:
     // The messages of the chat, oldest first.
     virtual const ChatMsgContainer& ChatMessages() const = 0;
     // A picked file: anything but an image is refused with a note; an image is asked about with `question`, and on
-    // yes it is made small and `send` runs, which asks for the picture's id.
+    // yes it is made small and `send` runs, which asks for the picture's id. Without a connection yes sends nothing and
+    // says so.
     void PickPhoto(const QString& file, const QString& question, std::function<void()> send);
     // Opens the gallery; the picked file goes to `picked` while this screen is open.
     void OpenGallery(std::function<void(const QString& file)> picked);

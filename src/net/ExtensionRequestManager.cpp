@@ -3,6 +3,8 @@
 #include "app/GameInstance.h"
 #include "engine/Clock.h"
 #include "net/ServerInstance.h"
+#include "protocol/Keys.h"
+#include "ui/popups/ComingSoon.h"
 #include "ui/popups/UIErrorPopup.h"
 
 PacketRequestContainer::Request PacketRequestContainer::Dequeue() {
@@ -85,4 +87,9 @@ bool AwaitedAnswer::Begin(QObject* owner, std::function<void()> onNoAnswer) {
 bool AwaitedAnswer::End() {
     deadline.Stop();
     return std::exchange(isOwed, false);
+}
+
+void AwaitedAnswer::ShowRefusal(const protocol::Object& reply) {
+    const QString why = reply.GetText(Flag::FLAG_ERROR_MESSAGE);
+    ShowToast(why.isEmpty() ? QString("The server refused it.") : why);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/Routine.h"
+#include "protocol/Object.h"
 
 // The requests of a chain, in order.
 class PacketRequestContainer {
@@ -66,6 +67,8 @@ public:
     bool IsWaiting() const { return deadline.IsRunning(); }
     // False when nothing is owed an answer.
     bool End();
+    // Toasts the reason that a refusal gives.
+    static void ShowRefusal(const protocol::Object& reply);
 
 private:
     engine::RoutineHandle deadline;

@@ -20,7 +20,8 @@ GameInstance& Game() { return *GameInstance::Instance(); }
 PartyroomManager& Room() { return PartyMaister::Partyroom(); }
 StreamingPartyController* Controller() { return Room().Party.get(); }
 
-// The backend refuses these without an answer; one that says no anyway must not read as a party or a line.
+// The backend refuses these without an answer, a pause alone excepted; one that says no anyway must not read as a
+// party or a line.
 bool IsRefusal(const QString& command, const Object& reply) {
     if (!protocol::IsRefusal(reply)) return false;
     qWarning() << "A refusal of" << command << "is skipped:" << reply.GetText(Flag::FLAG_ERROR_CODE);
@@ -65,10 +66,17 @@ void RECIEVE_PACKET_STREAMING_PLAY(const Object& reply) {
     party->PlayVideo(data);
 }
 
+// A refused pause is answered to the one who asked alone, and goes to the list that asked.
 void RECIEVE_PACKET_STREAMING_PAUSE(const Object& reply) {
-    if (IsRefusal(Packet::PACKET_STREAMING_PAUSE, reply) || IsOtherStar(reply)) return;
+    UIStreamingListPopup* list = OpenList();
+    if (IsRefusal(Packet::PACKET_STREAMING_PAUSE, reply)) {
+        if (list) list->PauseRefused(reply);
+        return;
+    }
+    if (IsOtherStar(reply)) return;
     StreamingContentData data;
     data.index = reply.GetInt(Flag::FLAG_INDEX);
+    if (list) list->TogglePause(data.index);
     if (StreamingPartyController* party = Controller()) party->PauseVideo(data);
 }
 

@@ -123,6 +123,10 @@ TEST_F(Board, AVoteIsCastOnceEachLikesToggleAndRepliesReachThePostsViewers) {
     ASSERT_EQ(counts.size(), 2) << "every choice, voted for or not";
     EXPECT_EQ(counts[0].GetInt(FLAG_COUNT), 1);
     EXPECT_EQ(counts[1].GetInt(FLAG_COUNT), 1);
+    // A vote that is not counted is answered with the reason, and no counts.
+    const Object refused = vote(bobby, Object().PutText(FLAG_CHAT_BOARD_VOTE_ID, "none"));
+    EXPECT_EQ(refused.GetText(FLAG_ERROR_MESSAGE), "no such choice");
+    EXPECT_FALSE(refused.Contains(FLAG_CHAT_BOARD_VOTE_LIST));
 
     const auto like = [&](Bot& bot) {
         return bot.Request(PACKET_BOARD_LIKE, Object().PutText(FLAG_CHAT_BOARD_ID, id));

@@ -106,12 +106,19 @@ TEST_F(Streaming, PlayAndPauseReachTheRoomAndALateComerLearnsThePosition) {
     EXPECT_FALSE(HasInInbox(bobby, PACKET_STREAMING_PLAY)) << "a repeated start does not send the room back to 0";
     EXPECT_TRUE(backend.Admin({"streaming", room}).startsWith("playing 1"));
 
-    // The request says what it asks for; a repeat changes nothing and is not sent on, since the apps toggle.
+    // The request says what it asks for; a repeat changes nothing and is not sent on, since the apps toggle. A refusal
+    // goes to the one who asked, with the reason.
     const Object pause = Object().PutText(FLAG_STAR_NAME, room).PutInt(FLAG_INDEX, 1).PutBool(FLAG_PAUSE, true);
     alice.Send(PACKET_STREAMING_PAUSE, pause);
     alice.Send(PACKET_STREAMING_PAUSE, pause);
     EXPECT_EQ(bobby.Await(PACKET_STREAMING_PAUSE).GetInt(FLAG_INDEX), 1);
+    EXPECT_EQ(alice.Await(PACKET_STREAMING_PAUSE).GetInt(FLAG_INDEX), 1);
+    EXPECT_EQ(alice.Await(PACKET_STREAMING_PAUSE).GetText(FLAG_ERROR_MESSAGE), "the video is paused already");
+    bobby.Send(PACKET_STREAMING_PAUSE, Object(pause).PutBool(FLAG_PAUSE, false));
+    EXPECT_EQ(bobby.Await(PACKET_STREAMING_PAUSE).GetText(FLAG_ERROR_MESSAGE),
+              "only the ambassador or a co-creator may");
     Settle();
+    EXPECT_FALSE(HasInInbox(alice, PACKET_STREAMING_PAUSE));
     EXPECT_FALSE(HasInInbox(bobby, PACKET_STREAMING_PAUSE));
 
     const Object now = carol.Request(PACKET_STREAMING_PLAY, Object().PutInt(FLAG_INDEX, -1));

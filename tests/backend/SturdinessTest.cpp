@@ -59,8 +59,8 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
                                  PACKTE_CHAT_DEEP_LINK, PACKET_CHAT_DEEP_LINK_JOIN, PACKET_CHAT_USER_RESTRICTION_LIST,
                                  PACKET_CHAT_USER_RELATION, PACKET_CHAT_DEEP_LINK_SHARE};
     // Answered when the keys make sense, and unanswered when a refusal would read as a value.
-    const QStringList answeredWhenSound{PACKET_NOTICE_BOARD_LIST,      PACKET_NOTICE_BOARD_VOTE, PACKET_BOARD_LIKE,
-                                        PACKET_PARTY_ROOM_INFO_DETAIL, PACKET_SMART_INFO_DETAIL, PACKET_WORD_BLOCK};
+    const QStringList answeredWhenSound{PACKET_NOTICE_BOARD_LIST, PACKET_BOARD_LIKE, PACKET_PARTY_ROOM_INFO_DETAIL,
+                                        PACKET_SMART_INFO_DETAIL, PACKET_WORD_BLOCK};
     // Direct messages whose refusal the app would read as a value
     const QStringList unansweredWhenRefused{PACKET_PRIVATECHAT_PICTURE_LIST, PACKET_PRIVATECHAT_DELETE_MESSAGE,
                                             PACKET_PRIVATECHAT_DELETE,       PACKET_DM_NOT_NOTI,
@@ -68,9 +68,9 @@ TEST_F(Sturdiness, EveryCommandIsSurvivedAndAnsweredWhateverItsKeys) {
     // A push, which goes to a member only.
     const QStringList pushedOnceSignedIn{PACKET_FRIEND_BLOCK_LIST};
     // A refusal of these would read as a party or a line, so they are refused without an answer.
-    const QStringList silentWhenRefused{PACKET_STREAMING_PLAY,       PACKET_STREAMING_PAUSE,  PACKET_STREAMING_RESTART,
-                                        PACKET_STREAMING_REGIST,     PACKET_STREAMING_DELETE, PACKET_STREAMING_LIST,
-                                        PACKET_STREAMING_SCREEN_CHAT};
+    const QStringList silentWhenRefused{PACKET_STREAMING_PLAY,   PACKET_STREAMING_RESTART,
+                                        PACKET_STREAMING_REGIST, PACKET_STREAMING_DELETE,
+                                        PACKET_STREAMING_LIST,   PACKET_STREAMING_SCREEN_CHAT};
     // Planned parties: a change and the edit lock have no answer, and a refused page or star would read as none.
     const QStringList unansweredPlans{PACKET_REMINDER_MODIFY, PACKET_CS_REMINDER_CREATE_START,
                                       PACKET_CS_REMINDER_CREATE_CANCEL};

@@ -222,7 +222,13 @@ TEST_F(Watching, APauseARestartAndAMinimisedWindowKeepEveryoneOnTheSameSecond) {
     Enter(member);
     member.Tap("okButton");
 
-    ChooseForPlaying(ambassador, "RightBtn");
+    // The list tells the pause once the room is told of it.
+    ambassador.Do({"tapthing", "StreamingScreen"});
+    ambassador.Do({"tap", "StreamingContent", "1.3"});
+    ambassador.Tap("RightBtn");
+    ambassador.Until({"read", "PlayState"}, [](const QJsonValue& state) { return state == "Paused"; });
+    ambassador.Shot("streaming-list-paused");
+    ambassador.Tap("ExitBtn");
     member.Until({"videos"}, [](const QJsonValue& all) { return all["BigScreen"]["paused"].toBool(); });
     EXPECT_TRUE(backend.Admin({"streaming", room}).contains("paused"));
 

@@ -58,6 +58,8 @@ engine::Routine AuthInstance::SignInInteractively() {
     }
     Remember(*identity);
     SendLogin();
+    // The chooser waits on the user and the provider's token has a time limit of its own; this is the server's.
+    if (accessPopup()) accessPopup()->AwaitAnswer();
 }
 
 void AuthInstance::Remember(const Provider::Identity& identity) {

@@ -56,9 +56,13 @@ void UIAccessPopup::OnClick_Confirm() {
     if (keyText.value().isEmpty() || !BeginAttempt()) return;
     signin::SendLoginAccessKey(keyText.value().trimmed());
     bSend = true;
-    keyAnswerDue.Stop();
-    keyAnswerDue = engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
-        if (bSend && GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Login)
+    AwaitAnswer();
+}
+
+void UIAccessPopup::AwaitAnswer() {
+    answerDue.Stop();
+    answerDue = engine::After(this, ExtensionRequestManager::ReplyTimeout, [this] {
+        if ((bSend || accountSigningIn) && GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Login)
             ServerInstance::ShowSignInUnanswered();
     });
 }

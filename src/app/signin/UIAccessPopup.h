@@ -14,6 +14,9 @@ public:
 
     void Init() override;
     void SetWarnning();
+    // The key or the account has gone to the server, whose answer leads on to the character check or makes the popup
+    // ready again; without it within the reply time limit the user is told and may sign in afresh.
+    void AwaitAnswer();
 
     Q_INVOKABLE void OnClick_Confirm();
     Q_INVOKABLE void OnClick_SocialLogin();
@@ -33,7 +36,7 @@ private:
     bool BeginAttempt();
     engine::Routine TurnPages();
 
-    engine::RoutineHandle keyAnswerDue;  // the key's answer, which leads on to the character check
+    engine::RoutineHandle answerDue;
 
     static constexpr int PageCount = 3;
     static constexpr double PageTime = 5;

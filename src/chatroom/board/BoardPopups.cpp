@@ -8,7 +8,6 @@
 #include "protocol/Refusal.h"
 #include "social/friends/FriendDialogs.h"
 #include "ui/UIInstance.h"
-#include "ui/popups/ComingSoon.h"
 
 // Delete confirmation
 
@@ -137,8 +136,7 @@ void UIChatNoticeEditRules::Answered(const protocol::Object& reply) {
     UIChatNoticeEditRules* editor = UIInstance::Instance()->GetPopup<UIChatNoticeEditRules>();
     if (!editor || !editor->saving.End()) return;
     if (!protocol::IsRefusal(reply)) return editor->ExitPopup();
-    const QString why = reply.GetText(Flag::FLAG_ERROR_MESSAGE);
-    ShowToast(why.isEmpty() ? QString("The server refused it.") : why);
+    AwaitedAnswer::ShowRefusal(reply);
 }
 
 void UIChatNoticeEditPopup::Init(const UIData& InData) {

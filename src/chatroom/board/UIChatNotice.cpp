@@ -318,7 +318,7 @@ void UIChatNotice::OnClick_VoteButton() {
     if (!voteButtonEnabled.value()) return;  // a vote is on its way
     if (!bVote.value()) {
         if (voteIndex.value().isEmpty()) return;
-        // The server refuses a vote without a word: no answer in time gives the button back, the choice still picked.
+        // A refusal, or no answer in time, gives the button back with the choice still picked.
         if (!vote.Begin(this, [this] { voteButtonEnabled = true; })) return;
         voteButtonEnabled = false;
         Object packet = Object()
@@ -348,6 +348,10 @@ void UIChatNotice::OnClick_VoteButton() {
 void UIChatNotice::RECIEVE_PACKET_NOTICE_BOARD_VOTE(const Object& data) {
     if (data.Contains(Flag::FLAG_CHAT_BOARD_ID) && data.GetText(Flag::FLAG_CHAT_BOARD_ID) != boardID.value()) return;
     if (!vote.End()) return;
+    if (protocol::IsRefusal(data)) {
+        voteButtonEnabled = true;
+        return AwaitedAnswer::ShowRefusal(data);
+    }
     voteIndex = QString();
     QList<board::VoteInfo> all = Choices();
     board::ApplyCounts(all, data.GetObjectArray(Flag::FLAG_CHAT_BOARD_VOTE_LIST),

@@ -33,7 +33,7 @@ Rectangle {
                 visible: root.row.isPlaying
                 spacing: 10
                 Icon { name: root.row.isPaused ? "pause_circle" : "equalizer"; size: 36; color: Theme.pink }
-                CaptionText { text: root.row.isPaused ? "Paused" : "Now playing"; color: Theme.pink; font.weight: Font.DemiBold }
+                CaptionText { objectName: "PlayState"; text: root.row.isPaused ? "Paused" : "Now playing"; color: Theme.pink; font.weight: Font.DemiBold }
             }
             BodyText { objectName: "VideoTitle"; Layout.fillWidth: true; text: root.row.title; elide: Text.ElideRight; font.weight: Font.DemiBold }
             CaptionText { objectName: "VideoURL"; Layout.fillWidth: true; text: root.row.source; elide: Text.ElideMiddle }

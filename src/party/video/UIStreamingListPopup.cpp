@@ -77,11 +77,11 @@ void UIStreamingListPopup::OnDataSourceLoadMoreFinished() {
     const bool isFurtherPageOfNothing = LoadingStatus == LoadingTipStatus::WaitLoad && rows->Count() == 0;
     if (!isWaiting || isFurtherPageOfNothing) return;
     LoadingStatus = LoadingTipStatus::None;
-    ShowRows();
+    rows->Reset(Shown());
     showsEmpty = streamingContentData.isEmpty();
 }
 
-void UIStreamingListPopup::ShowRows() {
+QList<StreamingContentRow> UIStreamingListPopup::Shown() const {
     QList<StreamingContentRow> shown;
     for (const Entry& entry : std::as_const(streamingContentData))
         // The still is always the site's own for the id, whatever address the entry names; the line under the title
@@ -89,7 +89,7 @@ void UIStreamingListPopup::ShowRows() {
         shown.append({entry.index, entry.VideoTitle, QUrl(entry.VideoURL).host() + " · " + entry.YoutubeID,
                       platform::VideoSite::StillUrl(entry.YoutubeID).toString(), entry.isPlaying || entry.isPaused,
                       entry.isPaused});
-    rows->Reset(shown);
+    return shown;
 }
 
 void UIStreamingListPopup::OnDraging(double gap) {
@@ -128,12 +128,7 @@ void UIStreamingListPopup::OpenOptions(const Entry& entry) {
         };
         // The sheet can outlive the list, which a party's beginning closes beneath it.
         info.RightBtnCallback = [list = QPointer(this), index] {
-            if (!list || !IsPartyOn()) return;
-            for (Entry& row : list->streamingContentData) {
-                if (row.index != index) continue;
-                party::Send_PACKET_STREAMING_PAUSE(index, !row.isPaused);
-                row.isPaused = !row.isPaused;
-            }
+            if (list && IsPartyOn()) list->AskToPause(index);
         };
     } else {
         info.LeftBtnText = "Play";
@@ -151,6 +146,31 @@ void UIStreamingListPopup::OpenOptions(const Entry& entry) {
         info.RightBtnCallback = [index] { party::Send_PACKET_STREAMING_DELETE(index); };
     }
     UIInstance::Instance()->ShowPopupUI<UIStreamingContentOptionPopup>(ePopupType::UIStreamingContentOptionPopup, info);
+}
+
+// The row changes when the room is told; until then a second ask sends nothing.
+void UIStreamingListPopup::AskToPause(int index) {
+    if (pausing.IsWaiting()) return;
+    for (const Entry& row : std::as_const(streamingContentData)) {
+        if (row.index != index) continue;
+        if (pausing.Begin(this)) party::Send_PACKET_STREAMING_PAUSE(index, !row.isPaused);
+        return;
+    }
+}
+
+void UIStreamingListPopup::TogglePause(int index) {
+    pausing.End();
+    bool isListed = false;
+    for (Entry& row : streamingContentData) {
+        if (row.index != index || !(row.isPlaying || row.isPaused)) continue;
+        row.isPaused = !row.isPaused;
+        isListed = true;
+    }
+    if (isListed) rows->Refill(Shown());
+}
+
+void UIStreamingListPopup::PauseRefused(const protocol::Object& reply) {
+    if (pausing.End()) AwaitedAnswer::ShowRefusal(reply);
 }
 
 void UIStreamingListPopup::OnClick_StartBtn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/ExtensionRequestManager.h"
 #include "party/streaming/StreamingPartyInfo.h"
 #include "ui/UIBase.h"
 #include "ui/kit/RowModel.h"
@@ -38,6 +39,10 @@ public:
     void RefreshContentInfoList();
     void SetStartButtonActive(bool active) { showsStart = active; }
     void SetAddButtonActive(bool active) { showsAdd = active; }
+    // The room's push of a pause or its end: that entry's row shows it, whoever asked.
+    void TogglePause(int index);
+    // The backend's refusal of the pause that this list asked for.
+    void PauseRefused(const protocol::Object& reply);
 
     Q_INVOKABLE void OnClick_StartBtn();
     Q_INVOKABLE void OnClick_AddBtn();
@@ -64,11 +69,13 @@ private:
     void LoadMoreDataList();
     void OnDataSourceLoadMoreFinished();
     void OpenOptions(const StreamingPartyInfo::StreamingContentData& entry);
-    void ShowRows();
+    void AskToPause(int index);
+    QList<StreamingContentRow> Shown() const;
 
     static constexpr int LoadingTipItemHeight = 200;
     static constexpr double pressTime = 1;
     int pageNum = 0;
     bool isLoadFinished = false;
     engine::RoutineHandle pressTimer;
+    AwaitedAnswer pausing;  // the row keeps its state until the room's push
 };

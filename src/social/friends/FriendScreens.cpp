@@ -1,5 +1,6 @@
 #include "social/friends/FriendScreens.h"
 
+#include "net/ExtensionRequestManager.h"
 #include "protocol/Refusal.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendCells.h"
@@ -7,7 +8,6 @@
 #include "social/friends/UIFriendSystem.h"
 #include "social/profile/ProfilePopups.h"
 #include "ui/UIInstance.h"
-#include "ui/popups/ComingSoon.h"
 
 namespace friends {
 
@@ -54,10 +54,7 @@ void FriendRequestAnswered(const protocol::Object& reply) {
     if (!isTaken && protocol::IsRefusal(reply)) ShowRequestRefused(reply);
 }
 
-void ShowRequestRefused(const protocol::Object& reply) {
-    const QString why = reply.GetText(Flag::FLAG_ERROR_MESSAGE);
-    ShowToast(why.isEmpty() ? QString("The server refused it.") : why);
-}
+void ShowRequestRefused(const protocol::Object& reply) { AwaitedAnswer::ShowRefusal(reply); }
 
 void RefreshBlockList() {
     if (UIInstance::Instance()->GetPopup<UIFriendSystem>()) Send_PACKET_FRIEND_BLOCK_LIST();

@@ -787,7 +787,7 @@ TEST_F(VideoListSheet, APauseAfterTheListClosedOnlyClosesTheSheet) {
     ASSERT_NE(sheet, nullptr);
     sheet->OnClick_Right();
     ASSERT_EQ(Requests(Packet::PACKET_STREAMING_PAUSE).size(), 1);
-    EXPECT_TRUE(list->streamingContentData[0].isPaused);
+    EXPECT_FALSE(list->streamingContentData[0].isPaused) << "shown once the room is told";
 
     sheet = openSheet();
     ASSERT_NE(sheet, nullptr);

@@ -41,6 +41,14 @@ QString OpenVote(RoundTrip& app) {
     return id;
 }
 
+// The vote was not taken: the picked choice stays, and the button sends it again.
+void ExpectTheVoteToBeSentAgain() {
+    EXPECT_FALSE(Board()->bVote.value());
+    EXPECT_TRUE(Board()->voteButtonEnabled.value());
+    EXPECT_EQ(Board()->voteButtonText.value(), "Touch to vote");
+    EXPECT_EQ(Board()->voteIndex.value(), Board()->choices->At<board::VoteInfo>(0).voteID);
+}
+
 UIChatNoticeEditRules* Editor() { return UIInstance::Instance()->GetPopup<UIChatNoticeEditRules>(); }
 
 // The chat party's About (or Rules) edited to `text` and saved by the confirmation's OK.
@@ -127,8 +135,8 @@ const ReplyCase cases[]{
          EXPECT_EQ(Board()->voteButtonText.value(), "Vote again");
          EXPECT_EQ(Board()->participantsText.value(), "1 participants");
      }},
-    // Another administrator deletes the post meanwhile: the backend refuses the vote without a word.
-    {"AVoteThatTheServerDoesNotCountLeavesThePickedChoiceToBeSentAgain",
+    // Another administrator deletes the post meanwhile: the backend refuses the vote, and says why at once.
+    {"ARefusedVoteLeavesThePickedChoiceToBeSentAgainAndSaysWhy",
      [](RoundTrip& app) {
          const QString post = OpenVote(app);
          const std::unique_ptr<support::Bot> helper = app.Member("Helper");
@@ -138,14 +146,23 @@ const ReplyCase cases[]{
                  .GetInt(Flag::FLAG_RESULT),
              0);
          Board()->OnClick_VoteButton();
+         app.Await(PACKET_NOTICE_BOARD_VOTE);
+     },
+     [](RoundTrip& app) {
+         ExpectTheVoteToBeSentAgain();
+         EXPECT_EQ(app.Toast(), "the post is gone");
+         EXPECT_EQ(app.Error(), "");
+     }},
+    {"AnUnansweredVoteLeavesThePickedChoiceToBeSentAgainAndSaysSo",
+     [](RoundTrip& app) {
+         OpenVote(app);
+         app.Admin({"fault", PACKET_NOTICE_BOARD_VOTE, "ignore"});
+         Board()->OnClick_VoteButton();
          app.Settle();
          app.PassReplyTimeout();
      },
      [](RoundTrip& app) {
-         EXPECT_FALSE(Board()->bVote.value());
-         EXPECT_TRUE(Board()->voteButtonEnabled.value()) << "to be sent again";
-         EXPECT_EQ(Board()->voteButtonText.value(), "Touch to vote");
-         EXPECT_EQ(Board()->voteIndex.value(), Board()->choices->At<board::VoteInfo>(0).voteID);
+         ExpectTheVoteToBeSentAgain();
          EXPECT_EQ(app.Error(), "The server did not answer. Please try again.");
      }},
 };

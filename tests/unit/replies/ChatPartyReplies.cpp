@@ -5,6 +5,7 @@
 #include "social/friends/FriendProtocol.h"
 #include "support/Bot.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/P_UINoticePopup.h"
 #include "unit/RoundTrip.h"
 #include "world/rooms/PartyMaister.h"
 
@@ -65,5 +66,23 @@ const ReplyCase cases[]{
 };
 
 INSTANTIATE_TEST_SUITE_P(ChatParty, Replies, testing::ValuesIn(cases), ReplyCaseName);
+
+using PartyPhotos = RoundTrip;
+
+TEST_F(PartyPhotos, APhotoSentWithoutAConnectionSaysTheConnectionWasLost) {
+    OpenChatParty();
+    auto* screen = Ui().GetPopup<UIChatPartyPopup>();
+    ASSERT_TRUE(screen);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    const QString file = folder.filePath("photo.png");
+    ASSERT_TRUE(picture.save(file));
+    screen->PickPhoto(file);
+    ASSERT_EQ(Notice(), "Would you like to send a photo?");
+    Server().DropClient();
+    Ui().GetPopup<P_UINoticePopup>()->OnClick_OK();
+    EXPECT_TRUE(Error().startsWith("Connection was lost")) << Error().toStdString();
+    EXPECT_EQ(Ui().GetPopup<UIChatPartyPopup>(), screen) << "the party's screen stays";
+}
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/GameInstance.h"
+#include "app/signin/AccountChooser.h"
 #include "app/signin/AuthInstance.h"
 #include "app/signin/UIAccessPopup.h"
 #include "platform/AccountProvider.h"
@@ -75,6 +76,31 @@ TEST_F(SigningIn, AnUnansweredAccountSignInEndsInThePopupWhoseOkSignsInAgain) {
     Ui().GetPopup<UIErrorPopup>()->OnClick_OkBtn();
     ASSERT_TRUE(RunUntil([] { return State() == eQuovaraStates::EnterBirthday; }))
         << "a new account's member begins its sign-up; state " << static_cast<int>(State());
+    EXPECT_EQ(Error(), "");
+}
+
+// An account chosen after the access popup's account button: the provider gives its token, and the server leaves the
+// sign-in with it unanswered.
+TEST_F(SigningIn, AnUnansweredSignInWithAChosenAccountEndsInThePopupWhoseOkSignsInAgain) {
+    ASSERT_TRUE(RunUntil([] { return Ui().GetPopup<UIAccessPopup>() && Server().IsLoggedIn(); }));
+    Admin({"fault", PACKET_GOOGLE_LOGIN, "ignore"});
+    const ConsoleCapture console;
+    Ui().GetPopup<UIAccessPopup>()->OnClick_SocialLogin();
+    auto* chooser = Ui().findChild<AccountChooser*>();
+    ASSERT_TRUE(chooser) << "the provider's window";
+    chooser->OnClick_NewAccount();
+    ASSERT_TRUE(RunUntil([&] { return console.Text().find("SendUserLogin GooglePlay") != std::string::npos; }))
+        << "the account sign-in sent";
+    EXPECT_TRUE(Ui().GetPopup<UIAccessPopup>()->accountSigningIn.value());
+    PassReplyTimeout();
+    ASSERT_EQ(Error(), "The server did not answer. Tap OK to try again.");
+    EXPECT_EQ(State(), eQuovaraStates::Login);
+    EXPECT_FALSE(Server().IsConnected) << "the attempt's connection is dropped";
+
+    Admin({"fault", PACKET_GOOGLE_LOGIN, "off"});
+    Ui().GetPopup<UIErrorPopup>()->OnClick_OkBtn();
+    ASSERT_TRUE(RunUntil([] { return State() == eQuovaraStates::EnterBirthday; }))
+        << "the chosen account's new member begins its sign-up; state " << static_cast<int>(State());
     EXPECT_EQ(Error(), "");
 }
 
