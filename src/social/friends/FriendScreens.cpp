@@ -1,5 +1,6 @@
 #include "social/friends/FriendScreens.h"
 
+#include "net/ExtensionRequestManager.h"
 #include "protocol/Refusal.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendCells.h"
@@ -50,13 +51,23 @@ void FriendRequestAnswered(const protocol::Object& reply) {
     // One answer for one request: the first screen that waits for it takes it.
     const bool isTaken = (card && card->FriendRequestAnswered(reply)) ||
                          (profile && profile->FriendRequestAnswered(reply)) ||
-                         RequestFriendContent::FriendRequestAnswered(reply);
+                         RequestFriendContent::FriendRequestAnswered(reply) ||
+                         FriendManager::Instance()->MenuAnswered(Packet::PACKET_REQUEST_FRIEND, reply);
     if (!isTaken && protocol::IsRefusal(reply)) ShowRequestRefused(reply);
 }
 
 void ShowRequestRefused(const protocol::Object& reply) {
     const QString why = reply.GetText(Flag::FLAG_ERROR_MESSAGE);
     ShowToast(why.isEmpty() ? QString("The server refused it.") : why);
+}
+
+RequestAnswer TakeRequestAnswer(AwaitedAnswer& request, qint64 midx, const protocol::Object& reply,
+                                const QString& key) {
+    const bool isRefused = protocol::IsRefusal(reply);
+    if ((!isRefused && reply.GetLong(key) != midx) || !request.End()) return RequestAnswer::NotMine;
+    if (!isRefused) return RequestAnswer::Taken;
+    ShowRequestRefused(reply);
+    return RequestAnswer::Refused;
 }
 
 void RefreshBlockList() {
