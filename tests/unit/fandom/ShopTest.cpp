@@ -8,8 +8,10 @@
 #include "fandom/points/VitaPoints.h"
 #include "fandom/shop/FandomShopController.h"
 #include "fandom/shop/FandomShopPopups.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/UIErrorPopup.h"
 #include "unit/AppTest.h"
 #include "unit/net/ConnectedApp.h"
 
@@ -18,7 +20,8 @@ using Result = FandomShopInfo::ResultType;
 
 namespace {
 
-class Shop : public AppTest {
+// Connected to a server that answers nothing by itself: the replies are the test's.
+class Shop : public ConnectedApp {
 protected:
     Shop() {
         for (const char* table : {"FandomShopCatalogue", "ProductPackageComposition", "Item"})
@@ -273,6 +276,42 @@ TEST_F(Shop, AReplyClosesTheConfirmationAndShowsItsResult) {
     EXPECT_TRUE(Popup<UIFandomShopInfoPopup>());
     ASSERT_TRUE(Popup<UIFandomShopClosePopup>());
     EXPECT_EQ(Popup<UIFandomShopClosePopup>()->titleText, "Sorry, time's up!");
+}
+
+// No answer: the confirmation stays with OK on again, and nothing shows as bought. The hand-made success after that
+// stands for an answer that comes late: the server has done it, so it shows.
+TEST_F(Shop, AnUnansweredPurchaseIsNotShownAsBoughtAndALateAnswerStillCounts) {
+    OpenShop();
+    Popup<UIFandomShopPopup>()->OnClick_Item(1);
+    Popup<UIFandomShopItemDetailPopup>()->OnClick_Ok();
+    UIFandomShopItemPurchasePopup* confirmation = Popup<UIFandomShopItemPurchasePopup>();
+    confirmation->OnClick_Ok();
+    EXPECT_EQ(Requests(Packet::PACKET_FANDOMSHOP_PURCHASE).size(), 1);
+    Pass(ExtensionRequestManager::ReplyTimeout + 1);
+    ASSERT_EQ(Popup<UIFandomShopItemPurchasePopup>(), confirmation);
+    EXPECT_TRUE(confirmation->ReadokEnabled());
+    EXPECT_FALSE(Popup<UIFandomShopResultPopup>());
+    ASSERT_TRUE(Popup<UIErrorPopup>());
+    EXPECT_EQ(Popup<UIErrorPopup>()->ErrorDesc.value(), "The server did not answer. Please try again.");
+
+    Reply(Object().PutBool(Flag::FLAG_SUCCESS, true).PutLong(Flag::FLAG_VITAPOINTS, 380'000));
+    EXPECT_FALSE(Popup<UIFandomShopItemPurchasePopup>());
+    ASSERT_TRUE(Popup<UIFandomShopResultPopup>());
+    EXPECT_EQ(Popup<UIFandomShopResultPopup>()->ReadtitleText(), "Redeemed!");
+    EXPECT_EQ(Popup<UIFandomShopPopup>()->ReadVitaPointText(), "380,000");
+}
+
+TEST_F(Shop, APurchaseWithoutAConnectionIsNotSentAndSaysTheConnectionWasLost) {
+    OpenShop();
+    Popup<UIFandomShopPopup>()->OnClick_Item(1);
+    Popup<UIFandomShopItemDetailPopup>()->OnClick_Ok();
+    Drop();
+    UIFandomShopItemPurchasePopup* confirmation = Popup<UIFandomShopItemPurchasePopup>();
+    ASSERT_TRUE(confirmation) << "a loss outside a room leaves the shop open";
+    confirmation->OnClick_Ok();
+    EXPECT_TRUE(confirmation->ReadokEnabled());
+    ASSERT_TRUE(Popup<UIErrorPopup>());
+    EXPECT_TRUE(Popup<UIErrorPopup>()->ErrorDesc.value().startsWith("Connection was lost"));
 }
 
 TEST(ShopModel, ResultTextsAndLookups) {
