@@ -1,11 +1,14 @@
 #include "app/GameInstance.h"
 #include "app/signin/AuthInstance.h"
 #include "app/signin/CharacterReply.h"
+#include "chatparty/ChatPartyPopups.h"
+#include "chatparty/ChatPartyProtocol.h"
 #include "engine/Loop.h"
 #include "platform/AccountProvider.h"
 #include "platform/Settings.h"
 #include "ui/popups/UIErrorPopup.h"
 #include "unit/RoundTrip.h"
+#include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 namespace {
@@ -145,6 +148,38 @@ TEST_F(Reconnecting, OkOnALossNotYetDeliveredStillReconnects) {
     ASSERT_TRUE(RunUntil(InReconnection));
     game.IsSceneLoading = false;
     ASSERT_TRUE(RunUntil(InTheLobby)) << "state " << static_cast<int>(game.GetCurrentState());
+    EXPECT_EQ(Error(), "");
+}
+
+// The user leaves the chat party and the connection goes before the leave is sent: the backend, which never heard of
+// it, names the party, still open with its host, on the reconnection; the app goes to the party room that it was on
+// the way to.
+TEST_F(Reconnecting, AUserWhoWasLeavingTheChatPartyIsNotTakenBackIntoIt) {
+    StoreAnAccountOfAMemberWhoWasNowhere();
+    backend.Restart();
+    TapOkOnTheLoss();
+    ASSERT_TRUE(RunUntil(InTheLobby)) << "signed in again with the stored account";
+    support::Bot host(backend, "Hostfan");  // a fan of the same star
+    Admin({"role", "Hostfan", "ambassador"});
+    host.Enter(host.character.GetText(FLAG_STAR_NAME));
+    const QString party =
+        host.Request(PACKET_STAR_CHAT_CREATE, Object().PutText(FLAG_CHAT_TITLE, "Leaving early")).GetText(FLAG_UID);
+    ASSERT_TRUE(host.Join(party));
+    chatparty::SendEnterStarChat(party);
+    ASSERT_TRUE(RunUntil([] {
+        return Rooms().CurrentRoomType() == RoomType::StarChat && !Rooms().isTransitioningRoom &&
+               PartyMaister::ChatParty().Screen();
+    })) << "in the chat party";
+
+    Ui().ShowPopupUI<UIChatCheckExitPopup>(ePopupType::ChatExitPopup)->OnClick_OK();
+    Admin({"drop", "Nowherefan"});
+    TapOkOnTheLoss();
+    ASSERT_TRUE(RunUntil([] {
+        return GameInstance::Instance()->GetCurrentState() == eQuovaraStates::Partyroom &&
+               Rooms().CurrentRoomType() == RoomType::PartyRoom && !Rooms().isTransitioningRoom;
+    })) << "state "
+        << static_cast<int>(GameInstance::Instance()->GetCurrentState());
+    EXPECT_EQ(Rooms().GetCurrentRoomInfo().myRoomName, host.character.GetText(FLAG_STAR_NAME));
     EXPECT_EQ(Error(), "");
 }
 
