@@ -23,7 +23,9 @@ namespace {
 // Connected to a server that answers nothing by itself: the replies are the test's.
 class Shop : public ConnectedApp {
 protected:
-    Shop() {
+    // After the connection: the server's settings are read when it is first used.
+    void SetUp() override {
+        ConnectedApp::SetUp();
         for (const char* table : {"FandomShopCatalogue", "ProductPackageComposition", "Item"})
             Core::System().TableVersionChecker->SetLoadResult({table, "1"}, true);
         Item::ToData({"1", "Currency", "VitaPoint", "None", "Play"});
@@ -31,10 +33,10 @@ protected:
         FandomShopCatalogue::ToData({"1", "Cup Sleeves", "", "", "1001", "1", "20000", "1", "7"});
         FandomShopCatalogue::ToData({"2", "Gallery Wall", "", "", "1002", "1", "1234567", "2", "0"});
         SetWindow(-60, 3600);
-        game.UserType = UserType::Ambassador;
-        game.FandomNameOfUserType = "Moonpetals";
-        game.StarNameOfUserType = "Lunavelle";
-        centre.CurrentQuoviteCenterState = QuoviteCenterState::Open;
+        Game().UserType = UserType::Ambassador;
+        Game().FandomNameOfUserType = "Moonpetals";
+        Game().StarNameOfUserType = "Lunavelle";
+        Centre().CurrentQuoviteCenterState = QuoviteCenterState::Open;
     }
 
     // Opens at `open` and closes at `close`, in seconds from now; purchases begin in half a minute and run a day.
@@ -47,10 +49,10 @@ protected:
         });
     }
     FandomShopController& OpenShop() {
-        centre.FandomShopController = new FandomShopController(&centre);
-        centre.FandomShopController->fandomShopCommonStrings.emplace();
-        centre.FandomShopController->DoOnCallBackLoadComplete(true);
-        return *centre.FandomShopController;
+        Centre().FandomShopController = new FandomShopController(&Centre());
+        Centre().FandomShopController->fandomShopCommonStrings.emplace();
+        Centre().FandomShopController->DoOnCallBackLoadComplete(true);
+        return *Centre().FandomShopController;
     }
     template <class T>
     static T* Popup() {
@@ -68,8 +70,8 @@ protected:
         ResponseListener::Instance()->Dispatch(Packet::PACKET_FANDOMSHOP_PURCHASE, reply);
     }
 
-    GameInstance& game = *GameInstance::Instance();
-    QuoviteCenter& centre = *Core::System().QuoviteCenter;
+    static GameInstance& Game() { return *GameInstance::Instance(); }
+    static QuoviteCenter& Centre() { return *Core::System().QuoviteCenter; }
 };
 
 TEST_F(Shop, TheWindowOpensOnlyWithinItsTimesAndWithItsTablesLoaded) {
@@ -120,7 +122,7 @@ TEST_F(Shop, TheWindowCountsToTheStartOfPurchasesOrTheirEndOrNotAtAll) {
         {QuoviteCenterState::Close, ""},
     };
     for (const auto& test : cases) {
-        centre.CurrentQuoviteCenterState = test.state;
+        Centre().CurrentQuoviteCenterState = test.state;
         OpenShop();
         UIFandomShopPopup* window = Popup<UIFandomShopPopup>();
         ASSERT_TRUE(window);
@@ -190,8 +192,8 @@ TEST_F(Shop, OnlyAnAmbassadorSendsAndOnlyWhilePurchasesRun) {
         {UserType::Ambassador, QuoviteCenterState::NotReady, true, std::nullopt},
     };
     for (const auto& test : cases) {
-        game.UserType = test.role;
-        centre.CurrentQuoviteCenterState = test.state;
+        Game().UserType = test.role;
+        Centre().CurrentQuoviteCenterState = test.state;
         EXPECT_EQ(shop::CanPurchaseItem(), test.mayBuy);
         UIFandomShopResultPopup* result = Popup<UIFandomShopResultPopup>();
         EXPECT_EQ(result ? std::optional(result->ReadtitleText()) : std::nullopt, test.result);
