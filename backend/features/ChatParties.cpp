@@ -484,7 +484,8 @@ void ChatParties::Leaving(Session& user) {
     ChatParty* party = user.room->group == RoomGroup::StarChat ? Find(user.room->name) : nullptr;
     droppedFrom.remove(user.midx);
     if (!party) return;
-    if (user.HasEnded()) droppedFrom[user.midx] = party->id;
+    // A member who asked to leave as the connection went is not taken back.
+    if (user.HasEnded() && !user.isLeavingRoom) droppedFrom[user.midx] = party->id;
     party->lastReaction.remove(user.midx);
     PushToParty(*party, Packet::PACKET_NOTI_LEAVE_CHAT,
                 Object().PutLong(Flag::FLAG_USER_MIDX, user.midx).PutText(Flag::FLAG_USER_NAME, user.characterName));

@@ -39,9 +39,9 @@ Star StarOf(const Server& server, const Member& member) {
     return star ? *star : Star();
 }
 
-void ReplyWithCharacter(Server& server, const Request& request) {
+/// The member's character, with what `reply` holds already (the reason of a refusal).
+void ReplyWithCharacterAnd(Server& server, const Request& request, Object reply) {
     const Member member = server.members.Get(request.session.midx);
-    Object reply;
     reply.PutInt(Flag::FLAG_COUNT, member.HasCharacter() ? 1 : 0);
     if (member.HasCharacter()) {
         const Star star = StarOf(server, member);
@@ -64,6 +64,8 @@ void ReplyWithCharacter(Server& server, const Request& request) {
     }
     request.ReplyAs(Packet::PACKET_CHARACTER, reply);
 }
+
+void ReplyWithCharacter(Server& server, const Request& request) { ReplyWithCharacterAnd(server, request, {}); }
 
 void SetBirthday(Server& server, const Request& request) {
     const Member member = server.members.Get(request.session.midx);
@@ -132,7 +134,8 @@ void UpdateCharacter(Server& server, const Request& request) {
 }
 
 void KeepCharacter(Server& server, const Request& request, const Object& why) {
-    request.session.midx ? ReplyWithCharacter(server, request) : request.ReplyAs(Packet::PACKET_CHARACTER, why);
+    // The old looks, and why the new ones were not taken.
+    request.session.midx ? ReplyWithCharacterAnd(server, request, why) : request.ReplyAs(Packet::PACKET_CHARACTER, why);
 }
 
 QString AddMember(Server& server, const QStringList& arguments) {

@@ -87,8 +87,10 @@ void GameServer::Handle(Session& session, const Object& message) {
     switch (OpOf(message)) {
     case Op::Login: return HandleUnlessFaulted(session, "Login", [&] { Login(session, message); });
     case Op::JoinRoom:
+        session.isLeavingRoom = true;
         return HandleUnlessFaulted(session, "JoinRoom", [&] { JoinRoom(session, message.GetText(Field::name)); });
     case Op::LeaveRoom:
+        session.isLeavingRoom = true;
         return HandleUnlessFaulted(session, "LeaveRoom", [&] {
             rooms.Leave(session);
             session.Send(MakeMessage(Op::RoomLeft));
@@ -133,6 +135,7 @@ void GameServer::JoinRoom(Session& session, const QString& name) {
     if (room->admits && !room->admits(session)) return refuse("not admitted");
     session.canBeSignedOut = true;
     rooms.Join(session, *room, member.name);
+    session.isLeavingRoom = false;
 }
 
 void GameServer::RunCommand(Session& session, const Object& params) {

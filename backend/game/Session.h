@@ -64,6 +64,8 @@ public:
     QString characterName;
     protocol::Object variables;
     bool isAnnounced = false;
+    /// From a request to leave the room until the next room is joined: a connection lost meanwhile has left by choice.
+    bool isLeavingRoom = false;
 
 Q_SIGNALS:
     void Received(const protocol::Object& message);

@@ -59,9 +59,10 @@ engine::Routine ExtensionRequestManager::Watch() {
     ShowNoReply();
 }
 
-void ExtensionRequestManager::ShowNoReply() {
+void ExtensionRequestManager::ShowNoReply(bool asToast) {
     if (!ServerInstance::Instance()->IsConnected) return ServerInstance::ShowConnectionLost();
-    UIErrorPopup::Open("The server did not answer. Please try again.");
+    const QString text = "The server did not answer. Please try again.";
+    asToast ? ShowToast(text) : UIErrorPopup::Open(text);
 }
 
 void ExtensionRequestManager::End() {
@@ -70,17 +71,18 @@ void ExtensionRequestManager::End() {
     engine::Destroy(this);
 }
 
-bool AwaitedAnswer::Begin(QObject* owner, std::function<void()> onNoAnswer) {
+bool AwaitedAnswer::Begin(QObject* owner, std::function<void()> onNoAnswer, bool toldByToast) {
     if (!ServerInstance::Instance()->IsLoggedIn()) {
         ExtensionRequestManager::ShowNoReply();
         return false;
     }
     isOwed = true;
     deadline.Stop();
-    deadline = engine::After(owner, ExtensionRequestManager::ReplyTimeout, [onNoAnswer = std::move(onNoAnswer)] {
-        if (onNoAnswer) engine::Guard(onNoAnswer);
-        ExtensionRequestManager::ShowNoReply();
-    });
+    deadline =
+        engine::After(owner, ExtensionRequestManager::ReplyTimeout, [onNoAnswer = std::move(onNoAnswer), toldByToast] {
+            if (onNoAnswer) engine::Guard(onNoAnswer);
+            ExtensionRequestManager::ShowNoReply(toldByToast);
+        });
     return true;
 }
 

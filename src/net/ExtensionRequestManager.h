@@ -37,8 +37,9 @@ public:
     static void Start(PacketRequestContainer container, std::function<void()> in_callback,
                       std::function<void()> onFailure = {});
 
-    // The error popup for a request that the server has not answered.
-    static void ShowNoReply();
+    // The error popup for a request that the server has not answered, or a toast for one sent from a screen that has
+    // closed; without a connection, the popup of the lost connection.
+    static void ShowNoReply(bool asToast = false);
 
 private:
     ExtensionRequestManager() = default;
@@ -61,8 +62,9 @@ private:
 // counts: the server has done what it says.
 class AwaitedAnswer {
 public:
-    // False, with nothing sent and the user told, without a connection; the caller sends only on true.
-    bool Begin(QObject* owner, std::function<void()> onNoAnswer = {});
+    // False, with nothing sent and the user told, without a connection; the caller sends only on true. A request of a
+    // screen that closes as it sends is told unanswered by a toast.
+    bool Begin(QObject* owner, std::function<void()> onNoAnswer = {}, bool toldByToast = false);
     // Within the reply time limit; a second request is not sent meanwhile.
     bool IsWaiting() const { return deadline.IsRunning(); }
     // False when nothing is owed an answer.

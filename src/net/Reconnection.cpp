@@ -9,6 +9,7 @@
 #include "ui/hud/UIMainHUD.h"
 #include "ui/popups/UIErrorPopup.h"
 #include "world/presence/Presence.h"
+#include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
 
 using protocol::Object;
@@ -98,7 +99,12 @@ void RECIEVE_PACKET_RECONNECTION(const Object& packet) {
 
     const QString name = packet.GetText(Flag::FLAG_ROOM_NAME);
     switch (static_cast<RoomType>(packet.GetInt(Flag::FLAG_ROOM_TYPE))) {
-    case RoomType::StarChat: return (void)Rooms().TryJoinRoom(eQuovaraStates::Chatting, name);
+    case RoomType::StarChat:
+        // A user who was on the way out of it when the connection went is not taken back in.
+        if (Rooms().isLeavingChatParty)
+            return (void)Rooms().TryJoinRoom(eQuovaraStates::Partyroom,
+                                             PartyMaister::ChatParty().chattingInfo.StarName);
+        return (void)Rooms().TryJoinRoom(eQuovaraStates::Chatting, name);
     case RoomType::PartyRoom:
         TakePosition(packet, game.lastPartyRoomPos);
         return (void)Rooms().TryJoinRoom(eQuovaraStates::Partyroom, name);

@@ -1,8 +1,11 @@
 #include "social/FriendManager.h"
 
+#include <algorithm>
+
 #include "media/PictureAddress.h"
 #include "net/ServerInstance.h"
 #include "social/dm/PrivateChatScreens.h"
+#include "social/friends/FriendProtocol.h"
 #include "social/friends/FriendScreens.h"
 #include "social/friends/UINotification.h"
 #include "ui/UIInstance.h"
@@ -46,6 +49,39 @@ void FriendManager::Initialized() {
         processor->Register();
 }
 
+void FriendManager::RequestFromMenu(qint64 midx) {
+    SendFromMenu(Packet::PACKET_REQUEST_FRIEND, midx, [this, midx] { friendAddProcessor.Send(midx); });
+}
+
+void FriendManager::AcceptFromMenu(qint64 midx) {
+    SendFromMenu(Packet::PACKET_ADD_FRIEND, midx, [midx] { friends::SendAddFriend(midx, true); });
+}
+
+void FriendManager::SendFromMenu(const QString& command, qint64 midx, const std::function<void()>& send) {
+    // Those answered, and those no longer waited for: a late answer is then told as any menu's.
+    menuWaits.remove_if([](const MenuWait& wait) { return !wait.answer.IsWaiting(); });
+    const bool isWaiting = std::ranges::any_of(
+        menuWaits, [&](const MenuWait& wait) { return wait.command == command && wait.midx == midx; });
+    if (isWaiting) return;
+    MenuWait& wait = menuWaits.emplace_back();
+    wait.command = command;
+    wait.midx = midx;
+    if (wait.answer.Begin(this, {}, true)) send();
+}
+
+bool FriendManager::MenuAnswered(const QString& command, const protocol::Object& reply) {
+    // An acceptance's reply names the requester as its push to a requester names the one who accepted.
+    const QString key = command == Packet::PACKET_ADD_FRIEND ? Flag::FLAG_USER_MIDX : Flag::FLAG_USER_TO_MIDX;
+    for (auto wait = menuWaits.begin(); wait != menuWaits.end(); ++wait) {
+        if (wait->command != command ||
+            friends::TakeRequestAnswer(wait->answer, wait->midx, reply, key) == friends::RequestAnswer::NotMine)
+            continue;
+        menuWaits.erase(wait);
+        return true;
+    }
+    return false;
+}
+
 void FriendManager::ReceiveFriendList(const protocol::Object& packet) { friends::ShowFriendPage(packet); }
 
 void FriendManager::RECIEVE_PACKET_NOTIFY_TO_FRIEND(const protocol::Object& /*packet*/) {}
@@ -67,7 +103,8 @@ void FriendManager::RecieveDelete(const protocol::Object& packet) {
 
 void FriendManager::Recieve_AddFriendProcessor(const protocol::Object& packet) {
     auto* inbox = UIInstance::Instance()->GetPopup<UINotification>();
-    const bool isTaken = inbox && inbox->RequestAnswered(packet);
+    const bool isTaken =
+        (inbox && inbox->RequestAnswered(packet)) || Instance()->MenuAnswered(Packet::PACKET_ADD_FRIEND, packet);
     if (!packet.GetText(FLAG_ERROR_CODE).isEmpty()) {
         // An accept from a menu that has closed: the refusal is told all the same.
         if (!isTaken) friends::ShowRequestRefused(packet);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <list>
+
 #include "app/Singleton.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/PacketProcessor.h"
 #include "protocol/Keys.h"
 
@@ -70,6 +73,14 @@ public:
     FriendManager();
     void Init() {}
 
+    // A friend request to the member, or an acceptance of the member's request, from a menu that closes as it sends:
+    // the answer is waited for here. Nothing is sent without a connection, and a second one to that member is not
+    // sent while the first waits; a refusal, and no answer within the reply time limit, are told by a toast.
+    void RequestFromMenu(qint64 midx);
+    void AcceptFromMenu(qint64 midx);
+    // The answer to one of those, under its command; false when none waits for it.
+    bool MenuAnswered(const QString& command, const protocol::Object& reply);
+
     FriendListProcesser friendListProcesser;
     FriendNotifyProcessor friendNotifyProcessor;
     FriendAddProcessor friendAddProcessor;
@@ -79,7 +90,14 @@ public:
     FriendBlockAddProcessor friendBlockAddProcessor;
 
 private:
+    struct MenuWait {
+        QString command;
+        qint64 midx = 0;
+        AwaitedAnswer answer;
+    };
+
     void Initialized() override;
+    void SendFromMenu(const QString& command, qint64 midx, const std::function<void()>& send);
 
     static void ReceiveFriendList(const protocol::Object& packet);
     static void RECIEVE_PACKET_NOTIFY_TO_FRIEND(const protocol::Object& packet);
@@ -88,4 +106,6 @@ private:
     static void Recieve_AddFriendProcessor(const protocol::Object& packet);
     static void RECIEVE_PACKET_FRIEND_BLOCK_DELETE(const protocol::Object& packet);
     static void RECIEVE_PACKET_FRIEND_BLOCK_ADD(const protocol::Object& packet);
+
+    std::list<MenuWait> menuWaits;  // oldest first
 };

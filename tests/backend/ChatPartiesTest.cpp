@@ -163,6 +163,28 @@ TEST_F(ChatParties, AReconnectionNamesThePartyThatTheLostConnectionLeftWhileItIs
     EXPECT_EQ(gone.GetText(FLAG_ROOM_NAME), partyRoom);
 }
 
+// A leave that reaches the server as the connection ends (the request taken, no answer sent) is a leave all the same.
+TEST_F(ChatParties, ALeaveThatArrivesAsTheConnectionEndsIsNotUndoneByTheReconnection) {
+    const QString id = Open(amy);
+    for (const char* leave : {"LeaveRoom", "JoinRoom"}) {
+        Bot leaving(backend, bobbyKey);
+        ASSERT_EQ(Enter(leaving, id), "") << leave;
+        amy.Await(PACKET_NOTI_ENTER_CHAT);
+        backend.Admin({"fault", leave, "disconnect"});
+        if (QString(leave) == "LeaveRoom")
+            leaving.client.LeaveRoom();
+        else
+            leaving.client.JoinRoom(partyRoom);
+        Bot::WaitUntil([&] { return !leaving.lostReason.isEmpty(); }, "the end of the connection");
+        backend.Admin({"fault", leave, "off"});
+        EXPECT_EQ(amy.Await(PACKET_NOTI_LEAVE_CHAT).GetLong(FLAG_USER_MIDX), bobby.midx) << leave;
+
+        const Object place = Bot(backend, bobbyKey).Request(PACKET_RECONNECTION);
+        EXPECT_EQ(place.GetInt(FLAG_ROOM_TYPE), 1) << leave;
+        EXPECT_EQ(place.GetText(FLAG_ROOM_NAME), partyRoom) << leave;
+    }
+}
+
 TEST_F(ChatParties, OnlyAnAmbassadorOrCoCreatorOpensAPartyWithATitleOfOneToFortyCharacters) {
     Bot carol(backend, "Carol", {"--star", "3"});
     backend.Admin({"role", "Carol", "moderator"});

@@ -97,20 +97,24 @@ TEST_F(SignUp, OfTwoWhoTakeOneNameAtOnceOneIsRefused) {
     EXPECT_NE(a.inbox.last().cmd, b.inbox.last().cmd);
 }
 
-TEST_F(SignUp, AnInvalidChangeIsAnsweredWithTheOldLooks) {
+TEST_F(SignUp, AnInvalidChangeIsAnsweredWithTheOldLooksAndWhy) {
     Bot bot(backend, "Bobby", {"--gender", "Male"});
+    QString why;
     const auto change = [&](const Object& looks) {
         bot.Send(PACKET_UPDATE_CHARACTER, looks);
-        bot.Await(PACKET_CHARACTER);
+        why = bot.Await(PACKET_CHARACTER).GetText(FLAG_ERROR_MESSAGE);
         return bot.Body();
     };
     const Object old = bot.Body();
     const Object female = Creation("Bobby").PutLong(FLAG_USER_MIDX, bot.midx);
     for (const Object& invalid : {Object(female).PutInt(FLAG_USER_EYE, -1), Object(female).PutText(FLAG_USER_HAIR, "1"),
                                   Object(female).Put(FLAG_USER_HAIR, female.Get(FLAG_USER_FACE)),
-                                  Object(female).PutText(FLAG_USER_GENDER, "Male")})
+                                  Object(female).PutText(FLAG_USER_GENDER, "Male")}) {
         EXPECT_TRUE(change(invalid) == old);
+        EXPECT_FALSE(why.isEmpty());
+    }
     EXPECT_TRUE(change(female) == female);
+    EXPECT_EQ(why, "");
 }
 
 TEST_F(SignUp, AStarFoundByTagCanBeChosenAndAnUnknownOneChangesNothing) {

@@ -106,16 +106,10 @@ TEST_F(LostConnection, ABackendStartedAgainTakesEveryWindowBackByOk) {
 TEST_F(LostConnection, WhileTheBackendIsDownOkTellsOfTheFailureAndCanBeTriedAgain) {
     backend.Kill();
     ExpectToldOfTheLoss();
-    for (App* app : apps) {
-        app->Tap("UIErrorPopUp/okButton");
-        app->Until({"read", "ErrorDesc"}, [](const QJsonValue& text) {
-            return text == "Could not connect to the server. Tap OK to try again.";
-        });
-    }
+    const QString failed = "Could not connect to the server. Tap OK to try again.";
+    for (App* app : apps) app->TapOkUntilAnotherErrorReads(failed);
     apps[2]->Shot("reconnection-failed");
-    apps[0]->Tap("UIErrorPopUp/okButton");
-    apps[0]->Until({"read", "ErrorDesc"},
-                   [](const QJsonValue& text) { return text.toString().startsWith("Could not"); });
+    apps[0]->TapOkUntilAnotherErrorReads(failed);  // a second attempt
     std::this_thread::sleep_for(std::chrono::seconds(30));
 
     backend.Restart();

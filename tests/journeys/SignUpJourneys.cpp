@@ -206,10 +206,7 @@ TEST_F(SignUp, ABackendStillDownOnTheWayInIsToldAndOkTriesAgainUntilItIsBack) {
     EXPECT_EQ(app.Read("ErrorDesc"), "Connection was lost. Tap OK to sign in again.");
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        app.Tap("UIErrorPopUp/okButton");
-        app.Until({"read", "ErrorDesc"}, [](const QJsonValue& text) {
-            return text == "Could not connect to the server. Tap OK to try again.";
-        });
+        app.TapOkUntilAnotherErrorReads("Could not connect to the server. Tap OK to try again.");
         EXPECT_FALSE(app.Has("P_UINoticePopup")) << "no popup that quits";
     }
     app.Shot("signup-sign-in-again-failed");

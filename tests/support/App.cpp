@@ -93,6 +93,13 @@ QJsonValue App::Until(const QStringList& command, const std::function<bool(const
     }
 }
 
+void App::TapOkUntilAnotherErrorReads(const QString& text) {
+    const int tapped = Do({"read", "UIErrorPopUp", "serial"}).toInt();
+    Tap("UIErrorPopUp/okButton");
+    Until({"read", "UIErrorPopUp", "serial"}, [tapped](const QJsonValue& serial) { return serial.toInt() > tapped; });
+    Until({"read", "ErrorDesc"}, [&text](const QJsonValue& shown) { return shown == text; });
+}
+
 bool App::IsTour() { return qEnvironmentVariableIsSet("QUOVARA_TOUR"); }
 
 void App::Shot(const QString& name, double settleSeconds) {

@@ -38,6 +38,8 @@ public:
     int Count(const QString& item) { return Do({"count", item}).toInt(); }
     bool Has(const QString& item) { return Count(item) > 0; }
     std::string Read(const QString& item) { return Do({"read", item}).toString().toStdString(); }
+    // Taps OK on the error popup and waits for a later error popup, not the one tapped, to read `text`.
+    void TapOkUntilAnotherErrorReads(const QString& text);
 
     // On a tour, lets motion settle and leaves <name>.png. Otherwise nothing.
     void Shot(const QString& name, double settleSeconds = 0.5);

@@ -10,6 +10,7 @@
 #include "net/Reconnection.h"
 #include "net/ServerInstance.h"
 #include "protocol/Keys.h"
+#include "protocol/Refusal.h"
 #include "social/QuoviteManager.h"
 #include "social/profile/ProfileProtocol.h"
 #include "ui/UIInstance.h"
@@ -19,6 +20,7 @@
 #include "world/presence/Presence.h"
 #include "world/rooms/PartyMaister.h"
 #include "world/rooms/RoomTransitionManager.h"
+#include "world/signup/editor/UICreateCharacter.h"
 
 namespace member {
 namespace {
@@ -122,7 +124,9 @@ void DoOnReceivedCharacter(const protocol::Object& packet) {
         EnterLobby(character);
         TrackWithPlatform("Logined");
     } else if (Game().characterType == eCharacterType::ChangeCharacter) {
-        ChangeLooks(looks);
+        // A refusal carries the looks kept, now stored again, and leaves the editor as the user left it.
+        UICreateCharacter* editor = UIInstance::Instance()->createCharacter;
+        if (editor ? editor->SaveAnswered(packet) : !protocol::IsRefusal(packet)) ChangeLooks(looks);
     } else if (Game().characterType == eCharacterType::CreateCharacter) {
         Game().bFirstSignup = true;
         EnterLobby(character);

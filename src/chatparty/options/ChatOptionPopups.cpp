@@ -102,8 +102,8 @@ void UIChatPartyUserOptionPopup::OnClick_Slot(int slot) {
     case CoCreator: return chatparty::Send_PACKET_CHAT_PERMISSION(Me(), target, 1);
     case Mute: return chatparty::Send_PACKET_CHAT_MUTE_USER(target);
     case Kick: return chatparty::Send_PACKET_CHAT_KICK_USER(target);
-    case AddFriend: return FriendManager::Instance()->friendAddProcessor.Send(target);
-    case Accept: return friends::SendAddFriend(target, true);
+    case AddFriend: return FriendManager::Instance()->RequestFromMenu(target);
+    case Accept: return FriendManager::Instance()->AcceptFromMenu(target);
     case Unfriend: return UIUnfriendUserPopup::Open(target, name);
     case Block: return P_UIBlockUserPopup::Open(target, name);
     case Report: {

@@ -148,7 +148,7 @@ Info::FandomShopItemDetail FandomShopController::GetItemDetailByIndex(qint32 ind
         Info::FandomShopPurchaseData data(*self->fandomShopCommonStrings, chosen.itemName);
         data.title = chosen.itemName;
         data.catalogueID = chosen.itemId;
-        data.okButtonEvent = [](qint64 id) { shop::RequestPurchaseItem(id); };
+        data.okButtonEvent = [](qint64 id) { return shop::RequestPurchaseItem(id); };
         data.cancelButtonEvent = [self] {
             if (self) self->ReleaseFandomShopItemPurchasePopup();
         };
@@ -228,6 +228,8 @@ void RECIEVE_PACKET_FANDOMSHOP_PURCHASE(const protocol::Object& reply) {
     const bool isSuccess = success && *success;
     const qint64* balance = reply.Get(Flag::FLAG_VITAPOINTS).If<qint64>();
     const qint32* code = reply.Get(Flag::FLAG_ERROR_CODE).If<qint32>();
+    if (auto* confirmation = UIInstance::Instance()->GetPopup<UIFandomShopItemPurchasePopup>())
+        confirmation->Answered();
     if (FandomShopController* controller = Newest(); controller && controller->fandomShopItemPurchasePopup)
         controller->ReleaseFandomShopItemPurchasePopup();
     if (isSuccess) {
@@ -258,8 +260,8 @@ bool CanPurchaseItem() {
     return false;
 }
 
-void RequestPurchaseItem(qint64 catalogueID) {
-    if (!CanPurchaseItem()) return;
+bool RequestPurchaseItem(qint64 catalogueID) {
+    if (!CanPurchaseItem()) return false;
     const QString version =
         Core::System().TableVersionChecker->GetVersionFromTableVersions(StaticTableType::FandomShopCatalogue);
     ServerInstance::Instance()->ExtensionSend(Packet::PACKET_FANDOMSHOP_PURCHASE,
@@ -267,6 +269,7 @@ void RequestPurchaseItem(qint64 catalogueID) {
                                                   .PutText(Flag::FLAG_STAR_NAME, GameInstance::Instance()->myStarName)
                                                   .PutText(Flag::FLAG_DATA_VERSION, version)
                                                   .PutLong(Flag::FLAG_CATALOGUE_ID, catalogueID));
+    return true;
 }
 
 void DoInitListener_FandomShopPurchase(ResponseListenerContainer& listeners) {

@@ -71,7 +71,8 @@ namespace shop {
 
 // Opens the result popup and answers false when the user may not buy now.
 bool CanPurchaseItem();
-void RequestPurchaseItem(qint64 catalogueID);
+// False, with nothing sent, when the user may not buy now.
+bool RequestPurchaseItem(qint64 catalogueID);
 void DoInitListener_FandomShopPurchase(ResponseListenerContainer& listeners);
 
 }  // namespace shop

@@ -185,7 +185,7 @@ public:
         QString title;
         QString description1;
         QString description2;
-        std::function<void(qint64)> okButtonEvent;
+        std::function<bool(qint64)> okButtonEvent;  // true once the purchase is sent
         std::function<void()> cancelButtonEvent;
     };
 

@@ -222,9 +222,11 @@ void UIFandomShopItemPurchasePopup::Init(const UIData& InData) {
 }
 
 void UIFandomShopItemPurchasePopup::OnClick_Ok() {
-    if (!okEnabled || !data) return;
-    if (data->okButtonEvent) data->okButtonEvent(data->catalogueID);
+    if (!okEnabled || !data || !data->okButtonEvent || purchase.IsWaiting()) return;
+    if (!purchase.Begin(this, [this] { okEnabled = true; })) return;
     okEnabled = false;
+    // Refused here already (the purchases have not begun, or the user is no Ambassador): that result is shown.
+    if (!data->okButtonEvent(data->catalogueID)) purchase.End();
 }
 
 void UIFandomShopItemPurchasePopup::OnClick_Cancel() const {

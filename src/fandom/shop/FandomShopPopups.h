@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "fandom/shop/FandomShopInfo.h"
+#include "net/ExtensionRequestManager.h"
 #include "ui/UIBase.h"
 #include "ui/kit/RowModel.h"
 
@@ -139,9 +140,12 @@ class UIFandomShopItemPurchasePopup : public UIPopupBase {
 
 public:
     void Init(const UIData& InData) override;
-    // Sends once: the button is then disabled.
+    // Sends once: the button is then disabled until the answer, which closes the popup, or until the reply time limit,
+    // when it stays to be sent again. Without a connection nothing is sent.
     Q_INVOKABLE void OnClick_Ok();
     Q_INVOKABLE void OnClick_Cancel() const;
+    // The server has answered the purchase.
+    void Answered() { purchase.End(); }
 
     VIEW_PROPERTY(QString, titleText){"Redeem"};
     VIEW_PROPERTY(QString, desc1Text);
@@ -150,6 +154,7 @@ public:
 
 private:
     std::optional<FandomShopInfo::FandomShopPurchaseData> data;
+    AwaitedAnswer purchase;
 };
 
 class UIFandomShopInfoPopup : public UIPopupBase {

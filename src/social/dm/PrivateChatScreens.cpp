@@ -467,9 +467,7 @@ void UIPrivateChatMenuPopup::OnClick_PhotoList() {
     UIChatPhotoPopup::Open();
 }
 
-void UIPrivateChatMenuPopup::OnClick_AddFriend() {
-    FriendManager::Instance()->friendAddProcessor.Send(ininfo.friendMidx);
-}
+void UIPrivateChatMenuPopup::OnClick_AddFriend() { FriendManager::Instance()->RequestFromMenu(ininfo.friendMidx); }
 
 void UIPrivateChatMenuPopup::OnClick_Manage() { UIUnfriendUserPopup::Open(ininfo.friendMidx, ininfo.userName); }
 
@@ -571,15 +569,14 @@ void UIPrivateChatUserOptionPopup::OnClick_profile() {
 }
 
 void UIPrivateChatUserOptionPopup::OnClick_addFriend() {
-    if (const auto info = Take(eButtonList::addFriend))
-        FriendManager::Instance()->friendAddProcessor.Send(info->userMidx);
+    if (const auto info = Take(eButtonList::addFriend)) FriendManager::Instance()->RequestFromMenu(info->userMidx);
 }
 
 void UIPrivateChatUserOptionPopup::OnClick_PendingFriend() { Take(eButtonList::PendingFriend); }
 
 void UIPrivateChatUserOptionPopup::OnClick_RecieveFriend() {
     if (const auto info = Take(eButtonList::RecieveFriend); info && Hub().CurrentChat)
-        friends::SendAddFriend(info->userMidx, true);
+        FriendManager::Instance()->AcceptFromMenu(info->userMidx);
 }
 
 void UIPrivateChatUserOptionPopup::OnClick_unfriend() {

@@ -1,7 +1,6 @@
 #include "social/friends/FriendCells.h"
 
 #include "app/analytics/Analytics.h"
-#include "protocol/Refusal.h"
 #include "social/FriendManager.h"
 #include "social/friends/FriendScreens.h"
 #include "ui/UIInstance.h"
@@ -27,16 +26,13 @@ bool RequestFriendContent::FriendRequestAnswered(const protocol::Object& reply) 
 }
 
 bool RequestFriendContent::Answered(const protocol::Object& reply) {
-    const bool isRefused = protocol::IsRefusal(reply);
-    if (!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != midx) return false;
+    const friends::RequestAnswer answer = friends::TakeRequestAnswer(request, midx, reply);
+    if (answer == friends::RequestAnswer::NotMine) return false;
     waiting.removeAll(this);
-    if (!request.End()) return false;
-    if (isRefused) {
-        friends::ShowRequestRefused(reply);
-        return true;
+    if (answer == friends::RequestAnswer::Taken) {
+        isSelect = true;
+        emit Changed();
     }
-    isSelect = true;
-    emit Changed();
     return true;
 }
 

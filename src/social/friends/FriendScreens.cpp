@@ -50,11 +50,21 @@ void FriendRequestAnswered(const protocol::Object& reply) {
     // One answer for one request: the first screen that waits for it takes it.
     const bool isTaken = (card && card->FriendRequestAnswered(reply)) ||
                          (profile && profile->FriendRequestAnswered(reply)) ||
-                         RequestFriendContent::FriendRequestAnswered(reply);
+                         RequestFriendContent::FriendRequestAnswered(reply) ||
+                         FriendManager::Instance()->MenuAnswered(Packet::PACKET_REQUEST_FRIEND, reply);
     if (!isTaken && protocol::IsRefusal(reply)) ShowRequestRefused(reply);
 }
 
 void ShowRequestRefused(const protocol::Object& reply) { AwaitedAnswer::ShowRefusal(reply); }
+
+RequestAnswer TakeRequestAnswer(AwaitedAnswer& request, qint64 midx, const protocol::Object& reply,
+                                const QString& key) {
+    const bool isRefused = protocol::IsRefusal(reply);
+    if ((!isRefused && reply.GetLong(key) != midx) || !request.End()) return RequestAnswer::NotMine;
+    if (!isRefused) return RequestAnswer::Taken;
+    ShowRequestRefused(reply);
+    return RequestAnswer::Refused;
+}
 
 void RefreshBlockList() {
     if (UIInstance::Instance()->GetPopup<UIFriendSystem>()) Send_PACKET_FRIEND_BLOCK_LIST();

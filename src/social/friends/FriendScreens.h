@@ -1,9 +1,11 @@
 #pragma once
 
+#include "protocol/Keys.h"
 #include "protocol/Object.h"
 
 enum class eFLAG_USER_RELATION;
 struct FriendInfo;
+class AwaitedAnswer;
 
 // What the friend replies change on the screens that are open: each does nothing when its screen is closed.
 namespace friends {
@@ -24,5 +26,12 @@ void RefreshBlockList();
 void FriendRequestAnswered(const protocol::Object& reply);
 // Tells the user that a friend request or an answer to one was refused, with the server's reason.
 void ShowRequestRefused(const protocol::Object& reply);
+
+// What a reply is to a screen that waits for the answer to its request about `midx`.
+enum class RequestAnswer { NotMine, Refused, Taken };
+// A taken answer names the member under `key`; a refusal names none, and so is the first waiting screen's. Either ends
+// the wait, and a refusal is told.
+RequestAnswer TakeRequestAnswer(AwaitedAnswer& request, qint64 midx, const protocol::Object& reply,
+                                const QString& key = Flag::FLAG_USER_TO_MIDX);
 
 }  // namespace friends

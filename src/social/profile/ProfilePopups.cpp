@@ -15,7 +15,6 @@
 #include "fandom/stars/choice/UIChooseStarList.h"
 #include "net/ServerInstance.h"
 #include "platform/Share.h"
-#include "protocol/Refusal.h"
 #include "social/FriendManager.h"
 #include "social/QuoviteManager.h"
 #include "social/friends/FriendDialogs.h"
@@ -93,15 +92,12 @@ void UILobbyUserProfilePopup::OnClick_AddFriend() {
 }
 
 bool UILobbyUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
-    const bool isRefused = protocol::IsRefusal(reply);
-    if ((!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != inInfo.midx) || !friendRequest.End()) return false;
-    if (isRefused) {
-        friends::ShowRequestRefused(reply);
-        return true;
+    const friends::RequestAnswer answer = friends::TakeRequestAnswer(friendRequest, inInfo.midx, reply);
+    if (answer == friends::RequestAnswer::Taken) {
+        inInfo.relation = static_cast<int>(eFLAG_USER_RELATION::REQUEST_FRIEND);
+        SetButton(inInfo.relation);
     }
-    inInfo.relation = static_cast<int>(eFLAG_USER_RELATION::REQUEST_FRIEND);
-    SetButton(inInfo.relation);
-    return true;
+    return answer != friends::RequestAnswer::NotMine;
 }
 
 void UILobbyUserProfilePopup::OnClick_Accept() { friends::SendAddFriend(inInfo.midx, true); }
@@ -248,15 +244,12 @@ void UIUserProfilePopup::OnClick_AddFriend() {
 }
 
 bool UIUserProfilePopup::FriendRequestAnswered(const protocol::Object& reply) {
-    const bool isRefused = protocol::IsRefusal(reply);
-    if ((!isRefused && reply.GetLong(Flag::FLAG_USER_TO_MIDX) != inInfo.midx) || !friendRequest.End()) return false;
-    if (isRefused) {
-        friends::ShowRequestRefused(reply);
-        return true;
+    const friends::RequestAnswer answer = friends::TakeRequestAnswer(friendRequest, inInfo.midx, reply);
+    if (answer == friends::RequestAnswer::Taken) {
+        addFriendBtn = false;
+        requestButton = true;
     }
-    addFriendBtn = false;
-    requestButton = true;
-    return true;
+    return answer != friends::RequestAnswer::NotMine;
 }
 
 void UIUserProfilePopup::OnClick_SendMessage() { PartyMaister::PrivateChat().TryOpenPrivateChat(inInfo.midx); }

@@ -4,6 +4,7 @@ import Quovara
 MessageDialog {
     id: root
     required property UIErrorPopup popup
+    readonly property int serial: popup.serial
 
     picture: "Images/Spots/Error"
     title: "Something went wrong"

@@ -13,6 +13,8 @@ void UIErrorPopup::Init(const UIData& InData) {
     CurrentType = ePopupType::Error;
     PopupData = dynamic_cast<const ErrorData&>(InData);
     ErrorDesc = PopupData.ErrorDesc;
+    static int opened = 0;
+    serial = ++opened;
 }
 
 void UIErrorPopup::OnClick_OkBtn() {

@@ -18,6 +18,8 @@ public:
     Q_INVOKABLE void OnClick_OkBtn();
 
     VIEW_PROPERTY(QString, ErrorDesc);
+    // The error popups opened in this run, this one included: tells a popup from the next one of the same text.
+    VIEW_PROPERTY(int, serial);
 
 private:
     ErrorData PopupData;

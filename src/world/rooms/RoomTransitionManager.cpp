@@ -30,6 +30,7 @@ RoomTransitionManager& Rooms() { return *Server().RoomTransitionManager; }
 
 bool RoomTransitionManager::TryJoinRoom(eQuovaraStates state, const QString& roomName) {
     if (!CanJoinRoom(roomName)) return false;
+    isLeavingChatParty = Game().GetCurrentState() == Chatting && state != Chatting;
     JoiningRoomName = roomName;
     isBoundForRoom = true;
     Game().Next(state);
@@ -136,6 +137,7 @@ void RoomTransitionManager::RoomCreationError() {
 
 void RoomTransitionManager::ResponseJoinRoom(const platform::RoomPtr& room) {
     pendingJoin.Stop();
+    isLeavingChatParty = false;
     currentRoomInfo = RoomInfo::Of(*room);
     Game().currentJoinRoom = room;
     Ui().HideLeaderBoardUI(eLeaderBoardType::LeaderBoard);

@@ -34,6 +34,8 @@ public:
 
     bool LeaveRoomCompleted = true;  // the state machine waits for this
     bool isTransitioningRoom = false;
+    // From a move out of a chat party until the next room is entered: a reconnection meanwhile does not go back in.
+    bool isLeavingChatParty = false;
 
     // Whether TryJoinRoom would start now; when the user is in that party room already, says so.
     bool CanJoinRoom(const QString& roomName) const;

@@ -8,8 +8,10 @@
 #include "fandom/points/VitaPoints.h"
 #include "fandom/shop/FandomShopController.h"
 #include "fandom/shop/FandomShopPopups.h"
+#include "net/ExtensionRequestManager.h"
 #include "net/ResponseListener.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/UIErrorPopup.h"
 #include "unit/AppTest.h"
 #include "unit/net/ConnectedApp.h"
 
@@ -18,9 +20,12 @@ using Result = FandomShopInfo::ResultType;
 
 namespace {
 
-class Shop : public AppTest {
+// Connected to a server that answers nothing by itself: the replies are the test's.
+class Shop : public ConnectedApp {
 protected:
-    Shop() {
+    // After the connection: the server's settings are read when it is first used.
+    void SetUp() override {
+        ConnectedApp::SetUp();
         for (const char* table : {"FandomShopCatalogue", "ProductPackageComposition", "Item"})
             Core::System().TableVersionChecker->SetLoadResult({table, "1"}, true);
         Item::ToData({"1", "Currency", "VitaPoint", "None", "Play"});
@@ -28,10 +33,10 @@ protected:
         FandomShopCatalogue::ToData({"1", "Cup Sleeves", "", "", "1001", "1", "20000", "1", "7"});
         FandomShopCatalogue::ToData({"2", "Gallery Wall", "", "", "1002", "1", "1234567", "2", "0"});
         SetWindow(-60, 3600);
-        game.UserType = UserType::Ambassador;
-        game.FandomNameOfUserType = "Moonpetals";
-        game.StarNameOfUserType = "Lunavelle";
-        centre.CurrentQuoviteCenterState = QuoviteCenterState::Open;
+        Game().UserType = UserType::Ambassador;
+        Game().FandomNameOfUserType = "Moonpetals";
+        Game().StarNameOfUserType = "Lunavelle";
+        Centre().CurrentQuoviteCenterState = QuoviteCenterState::Open;
     }
 
     // Opens at `open` and closes at `close`, in seconds from now; purchases begin in half a minute and run a day.
@@ -44,10 +49,10 @@ protected:
         });
     }
     FandomShopController& OpenShop() {
-        centre.FandomShopController = new FandomShopController(&centre);
-        centre.FandomShopController->fandomShopCommonStrings.emplace();
-        centre.FandomShopController->DoOnCallBackLoadComplete(true);
-        return *centre.FandomShopController;
+        Centre().FandomShopController = new FandomShopController(&Centre());
+        Centre().FandomShopController->fandomShopCommonStrings.emplace();
+        Centre().FandomShopController->DoOnCallBackLoadComplete(true);
+        return *Centre().FandomShopController;
     }
     template <class T>
     static T* Popup() {
@@ -65,8 +70,8 @@ protected:
         ResponseListener::Instance()->Dispatch(Packet::PACKET_FANDOMSHOP_PURCHASE, reply);
     }
 
-    GameInstance& game = *GameInstance::Instance();
-    QuoviteCenter& centre = *Core::System().QuoviteCenter;
+    static GameInstance& Game() { return *GameInstance::Instance(); }
+    static QuoviteCenter& Centre() { return *Core::System().QuoviteCenter; }
 };
 
 TEST_F(Shop, TheWindowOpensOnlyWithinItsTimesAndWithItsTablesLoaded) {
@@ -117,7 +122,7 @@ TEST_F(Shop, TheWindowCountsToTheStartOfPurchasesOrTheirEndOrNotAtAll) {
         {QuoviteCenterState::Close, ""},
     };
     for (const auto& test : cases) {
-        centre.CurrentQuoviteCenterState = test.state;
+        Centre().CurrentQuoviteCenterState = test.state;
         OpenShop();
         UIFandomShopPopup* window = Popup<UIFandomShopPopup>();
         ASSERT_TRUE(window);
@@ -187,8 +192,8 @@ TEST_F(Shop, OnlyAnAmbassadorSendsAndOnlyWhilePurchasesRun) {
         {UserType::Ambassador, QuoviteCenterState::NotReady, true, std::nullopt},
     };
     for (const auto& test : cases) {
-        game.UserType = test.role;
-        centre.CurrentQuoviteCenterState = test.state;
+        Game().UserType = test.role;
+        Centre().CurrentQuoviteCenterState = test.state;
         EXPECT_EQ(shop::CanPurchaseItem(), test.mayBuy);
         UIFandomShopResultPopup* result = Popup<UIFandomShopResultPopup>();
         EXPECT_EQ(result ? std::optional(result->ReadtitleText()) : std::nullopt, test.result);
@@ -273,6 +278,42 @@ TEST_F(Shop, AReplyClosesTheConfirmationAndShowsItsResult) {
     EXPECT_TRUE(Popup<UIFandomShopInfoPopup>());
     ASSERT_TRUE(Popup<UIFandomShopClosePopup>());
     EXPECT_EQ(Popup<UIFandomShopClosePopup>()->titleText, "Sorry, time's up!");
+}
+
+// No answer: the confirmation stays with OK on again, and nothing shows as bought. The hand-made success after that
+// stands for an answer that comes late: the server has done it, so it shows.
+TEST_F(Shop, AnUnansweredPurchaseIsNotShownAsBoughtAndALateAnswerStillCounts) {
+    OpenShop();
+    Popup<UIFandomShopPopup>()->OnClick_Item(1);
+    Popup<UIFandomShopItemDetailPopup>()->OnClick_Ok();
+    UIFandomShopItemPurchasePopup* confirmation = Popup<UIFandomShopItemPurchasePopup>();
+    confirmation->OnClick_Ok();
+    EXPECT_EQ(Requests(Packet::PACKET_FANDOMSHOP_PURCHASE).size(), 1);
+    Pass(ExtensionRequestManager::ReplyTimeout + 1);
+    ASSERT_EQ(Popup<UIFandomShopItemPurchasePopup>(), confirmation);
+    EXPECT_TRUE(confirmation->ReadokEnabled());
+    EXPECT_FALSE(Popup<UIFandomShopResultPopup>());
+    ASSERT_TRUE(Popup<UIErrorPopup>());
+    EXPECT_EQ(Popup<UIErrorPopup>()->ErrorDesc.value(), "The server did not answer. Please try again.");
+
+    Reply(Object().PutBool(Flag::FLAG_SUCCESS, true).PutLong(Flag::FLAG_VITAPOINTS, 380'000));
+    EXPECT_FALSE(Popup<UIFandomShopItemPurchasePopup>());
+    ASSERT_TRUE(Popup<UIFandomShopResultPopup>());
+    EXPECT_EQ(Popup<UIFandomShopResultPopup>()->ReadtitleText(), "Redeemed!");
+    EXPECT_EQ(Popup<UIFandomShopPopup>()->ReadVitaPointText(), "380,000");
+}
+
+TEST_F(Shop, APurchaseWithoutAConnectionIsNotSentAndSaysTheConnectionWasLost) {
+    OpenShop();
+    Popup<UIFandomShopPopup>()->OnClick_Item(1);
+    Popup<UIFandomShopItemDetailPopup>()->OnClick_Ok();
+    Drop();
+    UIFandomShopItemPurchasePopup* confirmation = Popup<UIFandomShopItemPurchasePopup>();
+    ASSERT_TRUE(confirmation) << "a loss outside a room leaves the shop open";
+    confirmation->OnClick_Ok();
+    EXPECT_TRUE(confirmation->ReadokEnabled());
+    ASSERT_TRUE(Popup<UIErrorPopup>());
+    EXPECT_TRUE(Popup<UIErrorPopup>()->ErrorDesc.value().startsWith("Connection was lost"));
 }
 
 TEST(ShopModel, ResultTextsAndLookups) {

@@ -1,6 +1,8 @@
+#include "chatparty/options/ChatOptionPopups.h"
 #include "chatroom/invite/InvitePopups.h"
 #include "protocol/Limits.h"
 #include "social/FriendManager.h"
+#include "social/dm/PrivateChatScreens.h"
 #include "social/friends/FriendCells.h"
 #include "social/friends/FriendProtocol.h"
 #include "social/friends/UIFriendSystem.h"
@@ -32,6 +34,17 @@ RequestFriendContent* CellOfThePeer(RoundTrip& app) {
     auto* cell = new RequestFriendContent(grid);
     cell->SetMidx(double(app.Peer().midx));
     return cell;
+}
+
+// The chat party's options for the second member, who stands in that relation to the user, with one slot tapped: the
+// menu closes as it sends.
+void TapInTheUserOptions(RoundTrip& app, int relation, UIChatPartyUserOptionPopup::Slot slot) {
+    UIChatPartyUserOptionPopup::Ininfo info;
+    info.userMidx = app.Peer().midx;
+    info.userName = "Otherfan";
+    info.relation = relation;
+    app.Ui().ShowPopupUI<UIChatPartyUserOptionPopup>(ePopupType::UIChatPartyUserOptionPopup, info)->OnClick_Slot(slot);
+    EXPECT_FALSE(app.Ui().GetPopup<UIChatPartyUserOptionPopup>());
 }
 
 bool IsSelected() {
@@ -224,12 +237,66 @@ const ReplyCase cases[]{
     {"ARefusedRequestFromAMenuThatHasClosedIsToldAllTheSame",
      [](RoundTrip& app) {
          app.Peer().Request(PACKET_FRIEND_BLOCK_ADD, Object().PutLong(FLAG_USER_MIDX, app.MyMidx()));
-         FriendManager::Instance()->friendAddProcessor.Send(app.Peer().midx);
+         UIPrivateChatUserOptionPopup::Ininfo info;
+         info.userMidx = app.Peer().midx;
+         app.Ui()
+             .ShowPopupUI<UIPrivateChatUserOptionPopup>(ePopupType::UIPrivateChatUserOptionPopup, info)
+             ->OnClick_addFriend();
          app.Await(PACKET_REQUEST_FRIEND);
      },
      [](RoundTrip& app) { EXPECT_EQ(app.Toast(), "a block stands between"); }},
+    {"AnUnansweredRequestFromAMenuThatHasClosedIsToldByAToast",
+     [](RoundTrip& app) {
+         app.Admin({"fault", PACKET_REQUEST_FRIEND, "ignore"});
+         TapInTheUserOptions(app, 0, UIChatPartyUserOptionPopup::AddFriend);
+         app.Settle();
+         EXPECT_EQ(app.Toast(), "") << "before the time limit";
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Toast(), "The server did not answer. Please try again.");
+         EXPECT_EQ(app.Error(), "");
+     }},
+    {"AnUnansweredAcceptanceFromAMenuThatHasClosedIsToldByAToast",
+     [](RoundTrip& app) {
+         app.Peer().Request(PACKET_REQUEST_FRIEND, Object().PutLong(FLAG_USER_TO_MIDX, app.MyMidx()));
+         app.Admin({"fault", PACKET_ADD_FRIEND, "ignore"});
+         TapInTheUserOptions(app, 1, UIChatPartyUserOptionPopup::Accept);
+         app.Settle();
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_EQ(app.Toast(), "The server did not answer. Please try again.");
+         EXPECT_EQ(app.Error(), "");
+     }},
+    // The answers come: nothing is told late, and the acceptance is the server's.
+    {"AnsweredRequestsFromMenusTellNothingLater",
+     [](RoundTrip& app) {
+         TapInTheUserOptions(app, 0, UIChatPartyUserOptionPopup::AddFriend);
+         app.Await(PACKET_REQUEST_FRIEND);
+         const std::unique_ptr<support::Bot> third = app.Member("Thirdfan");
+         third->Request(PACKET_REQUEST_FRIEND, Object().PutLong(FLAG_USER_TO_MIDX, app.MyMidx()));
+         FriendManager::Instance()->AcceptFromMenu(third->midx);
+         app.Await(PACKET_ADD_FRIEND);
+         EXPECT_EQ(RoundTrip::FriendsOf(*third), QList<qint64>{app.MyMidx()});
+         app.PassReplyTimeout();
+     },
+     [](RoundTrip& app) {
+         EXPECT_NE(app.Toast(), "The server did not answer. Please try again.");
+         EXPECT_EQ(app.Error(), "");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Friends, Replies, testing::ValuesIn(cases), ReplyCaseName);
+
+using FriendMenus = RoundTrip;
+
+TEST_F(FriendMenus, ARequestFromAMenuWithoutAConnectionSendsNothingAndSaysTheConnectionWasLost) {
+    support::Bot& peer = Peer();
+    Server().DropClient();
+    TapInTheUserOptions(*this, 0, UIChatPartyUserOptionPopup::AddFriend);
+    EXPECT_TRUE(Error().startsWith("Connection was lost")) << Error().toStdString();
+    EXPECT_TRUE(peer.Request(PACKET_LIST_REQUEST_FRIEND).GetObjectArray(FLAG_FRIEND_LIST).isEmpty());
+}
 
 }  // namespace

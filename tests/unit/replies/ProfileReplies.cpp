@@ -1,7 +1,10 @@
+#include "app/GameInstance.h"
 #include "social/FriendManager.h"
 #include "social/profile/ProfilePopups.h"
 #include "social/profile/ProfileProtocol.h"
 #include "unit/RoundTrip.h"
+#include "world/signup/editor/EditorButtons.h"
+#include "world/signup/editor/UICreateCharacter.h"
 
 namespace {
 
@@ -112,5 +115,75 @@ const ReplyCase cases[]{
 };
 
 INSTANTIATE_TEST_SUITE_P(Profiles, Replies, testing::ValuesIn(cases), ReplyCaseName);
+
+// The member's own looks changed in the editor that the profile opens.
+class LooksEditor : public RoundTrip {
+protected:
+    // Opens the editor on the own looks and picks the first outfit that is not worn.
+    UICreateCharacter& PickAnotherOutfit() {
+        UICreateCharacter::OpenForChange();
+        UICreateCharacter& editor = *Ui().createCharacter;
+        editor.OnClickBody();
+        for (int i = 0; i < editor.RightPartBtnList->Count(); ++i) {
+            const auto button = editor.RightPartBtnList->At<UIPartsButton>(i);
+            if (button.isChosen) continue;
+            button.OnClick_Self();
+            break;
+        }
+        EXPECT_NE(editor.InSelectedCharacterData.BodyID, Worn()) << "another outfit";
+        return editor;
+    }
+    static int Worn() { return GameInstance::Instance()->myCharacterInfo.customeID; }
+};
+
+TEST_F(LooksEditor, ASavedOutfitIsWornOnceTheServerHasItAndTheProfileTakesTheEditorsPlace) {
+    UICreateCharacter& editor = PickAnotherOutfit();
+    const int chosen = editor.InSelectedCharacterData.BodyID;
+    editor.OnClick_UpdateCostume();
+    EXPECT_TRUE(editor.isWaiting.value());
+    Await(PACKET_CHARACTER);
+    EXPECT_EQ(Worn(), chosen);
+    Await(PACKET_QUOVITE_PROFILE);
+    EXPECT_FALSE(Ui().createCharacter);
+    EXPECT_EQ(Error(), "");
+}
+
+// Parts that make no avatar: the backend keeps the old looks and says why.
+TEST_F(LooksEditor, ARefusedOutfitKeepsTheEditorWithTheChoiceAndSaysWhy) {
+    UICreateCharacter& editor = PickAnotherOutfit();
+    const int worn = Worn();
+    editor.InSelectedCharacterData.BodyID = 999999;
+    editor.OnClick_UpdateCostume();
+    Await(PACKET_CHARACTER);
+    Settle();
+    ASSERT_EQ(Ui().createCharacter.data(), &editor);
+    EXPECT_FALSE(editor.isWaiting.value());
+    EXPECT_EQ(editor.InSelectedCharacterData.BodyID, 999999);
+    EXPECT_EQ(Worn(), worn);
+    EXPECT_EQ(Toast(), "these parts do not make an avatar");
+}
+
+TEST_F(LooksEditor, AnUnansweredOutfitGivesTheButtonsBackWithTheChoiceAndSaysSo) {
+    Admin({"fault", PACKET_UPDATE_CHARACTER, "ignore"});
+    UICreateCharacter& editor = PickAnotherOutfit();
+    const int chosen = editor.InSelectedCharacterData.BodyID;
+    editor.OnClick_UpdateCostume();
+    Settle();
+    EXPECT_TRUE(editor.isWaiting.value());
+    PassReplyTimeout();
+    ASSERT_EQ(Ui().createCharacter.data(), &editor);
+    EXPECT_FALSE(editor.isWaiting.value());
+    EXPECT_EQ(editor.InSelectedCharacterData.BodyID, chosen);
+    EXPECT_NE(Worn(), chosen);
+    EXPECT_EQ(Error(), "The server did not answer. Please try again.");
+}
+
+TEST_F(LooksEditor, AnOutfitSavedWithoutAConnectionIsNotSentAndSaysTheConnectionWasLost) {
+    UICreateCharacter& editor = PickAnotherOutfit();
+    Server().DropClient();
+    editor.OnClick_UpdateCostume();
+    EXPECT_FALSE(editor.isWaiting.value());
+    EXPECT_TRUE(Error().startsWith("Connection was lost")) << Error().toStdString();
+}
 
 }  // namespace

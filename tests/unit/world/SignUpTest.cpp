@@ -8,7 +8,6 @@
 #include "ui/UIInstance.h"
 #include "unit/AppTest.h"
 #include "world/avatar/BaseCharacter.h"
-#include "world/avatar/UserCharacterInfoManager.h"
 #include "world/signup/birthday/DatePicker.h"
 #include "world/signup/birthday/UIEnterBirthday.h"
 #include "world/signup/editor/UICreateCharacter.h"
@@ -255,9 +254,7 @@ TEST_F(SignUpTest, TheChangeModeNeedsNoAvatarInTheScene) {
     ui.uiCharacterSelect->OnClick_Back();
     EXPECT_TRUE(editor->signUpCharacter->IsActive());
 
-    editor->OnClick_UpdateCostume();
-    EXPECT_TRUE(editor->isWaiting.value());
-    EXPECT_EQ(Core::System().UserCharacterInfoManager->characterInfo.FLAG_USER_COSTUME, 1332);
+    // Hand-made answers to looks sent (the round trips send them).
     Receive(Packet::PACKET_CHARACTER, Object().PutInt(Flag::FLAG_COUNT, 1).PutInt(Flag::FLAG_USER_HAIR, 1111));
     EXPECT_EQ(game.myCharacterInfo.hairID, 1111);
     // The own profile that the change asks for takes the editor's place.

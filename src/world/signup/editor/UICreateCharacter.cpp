@@ -7,8 +7,10 @@
 #include "app/ResInstance.h"
 #include "app/analytics/Analytics.h"
 #include "engine/graphics/World.h"
+#include "protocol/Refusal.h"
 #include "social/profile/ProfileProtocol.h"
 #include "ui/UIInstance.h"
+#include "ui/popups/ComingSoon.h"
 #include "world/avatar/BaseCharacter.h"
 #include "world/avatar/UserCharacterInfoManager.h"
 #include "world/signup/editor/EditorButtons.h"
@@ -179,6 +181,7 @@ void UICreateCharacter::OnClick_StartBtn() {
 }
 
 void UICreateCharacter::OnClick_UpdateCostume() {
+    if (saving.IsWaiting() || !saving.Begin(this, [this] { SetWaiting(false); })) return;
     StoreLooks();
     Core::System().UserCharacterInfoManager->SendUpdateUserCharacter();
     DoUpdateCostume();
@@ -188,6 +191,15 @@ void UICreateCharacter::DoUpdateCostume() {
     TrackEvent("AvatarUpdate_MyProfile");
     SetWaiting(true);
     if (BaseCharacter* avatar = GameInstance::Instance()->MyPlayer) avatar->ClearAnimationDirty();
+}
+
+bool UICreateCharacter::SaveAnswered(const protocol::Object& reply) {
+    saving.End();
+    if (!protocol::IsRefusal(reply)) return true;
+    SetWaiting(false);
+    const QString why = reply.GetText(Flag::FLAG_ERROR_MESSAGE);
+    ShowToast(why.isEmpty() ? QString("The new looks could not be saved.") : why);
+    return false;
 }
 
 void UICreateCharacter::OnClick_BackButton() {

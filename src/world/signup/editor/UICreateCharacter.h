@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/ExtensionRequestManager.h"
+#include "protocol/Object.h"
 #include "ui/UIBase.h"
 #include "ui/kit/RowModel.h"
 #include "world/avatar/CostumeDefine.h"
@@ -43,6 +45,9 @@ public:
     // While the server has the looks, the buttons are unusable and the capture camera shows the figure.
     void SetWaiting(bool waiting);
     void FailCreateCharacter() { SetWaiting(false); }
+    // The server's answer to the looks sent from a member's editor; false for a refusal, which keeps the editor with
+    // the user's choices and tells why.
+    bool SaveAnswered(const protocol::Object& reply);
     // Makes the style lists two columns wide, that far apart, in the next frame.
     void SetSizeContents(float space);
 
@@ -80,5 +85,6 @@ private:
     engine::SceneObject* captureCamera = nullptr;
     SignUpTouchPanel touchPanel;
     engine::RoutineHandle panelsLater;
+    AwaitedAnswer saving;  // the looks sent; no answer in time gives the buttons back with the choices as they are
     bool bSendEnd = false;
 };
