@@ -275,6 +275,7 @@ TEST_F(Fandom, ANewcomerByALinkIsToastedItsPointsOnceAndClaimsTheMissionOnce) {
 }
 
 TEST_F(Fandom, AnEventStarTheAdministratorSetsReachesTheAppWhenItReconnects) {
+    AMinutePastTheHalfHour();
     const QString star = MakeAccountHolder("Dorafan");
     App& dora = Launch("Dorafan");
     ArriveInLobby(dora);

@@ -193,6 +193,7 @@ TEST_F(Befriending, TheOwnProfileShowsTheStarAndCopiesItsLink) {
 
 TEST_F(Befriending, DuringAnEventTheOwnProfileFollowsTheScoreAndAFriendsProfileOpensFromTheList) {
     backend.Admin({"event", "1"});
+    AMinutePastTheHalfHour();
     support::Bot jun(backend, "Junseokie");
     jun.Enter("Lunavelle");
     App& mina = SignedIn("Minaflower");

@@ -1,6 +1,7 @@
 #include "journeys/Journey.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -131,6 +132,14 @@ void Journey::OpenChatParty(App& app, const QString& title) {
 void Journey::FollowEventStarTip(App& app) {
     for (int page = 1; page < 8; ++page) app.Tap("UITipPopup/nextButton");
     app.Tap("UITipPopup/confirmButton");
+}
+
+void Journey::AMinutePastTheHalfHour() {
+    constexpr qint64 halfHourMs = 30 * 60 * 1000;
+    const QDateTime now = QDateTime::fromString(backend.Admin({"clock", "+0"}).trimmed(), Qt::ISODateWithMs);
+    ASSERT_TRUE(now.isValid());
+    const qint64 intoIt = now.toMSecsSinceEpoch() % halfHourMs;
+    backend.Admin({"clock", QString("+%1").arg((halfHourMs - intoIt) / 1000 + 60)});
 }
 
 void Journey::PutOffEventStar(App& app) {

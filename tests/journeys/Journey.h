@@ -115,6 +115,9 @@ protected:
     // During an event, a fan without an event star is shown the tip that leads to choosing one.
     static void FollowEventStarTip(App& app);
     static void PutOffEventStar(App& app);
+    // Members with an event star are told at :00 and :30 of the backend's clock that they may check in, in a popup over
+    // whatever is open. Moving the clock to a minute past the latest of those keeps it away for 29 minutes.
+    void AMinutePastTheHalfHour();
 
     void TearDown() override { apps.clear(); }
 
